@@ -1,0 +1,115 @@
+// The board's state and DoStep (see session.h).
+#include "session.h"
+
+#include "core/numtext.h"
+#include "core/random.h"
+
+namespace orvane {
+
+const char* const kCaptionLife = "Orvane - Orvane \"ЖИЗНЬ\"";
+const char* const kCaptionGravity = "Orvane - Orvane \"ГРАВИТАЦИЯ\"";
+const char* const kCaptionPotential = "Orvane - Orvane \"ПОТЕНЦИАЛЬНОЕ ПОЛЕ\"";
+
+namespace {
+// The step counter wraps instead of overflowing: a counter past 2^31 - 1 is of no use to anyone,
+// but it must not be undefined behaviour.
+int32_t Increment(int32_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v) + 1u); }
+}  // namespace
+
+Session::Session(IWindow& window) : window_(window) { Resize(90, 90); }
+
+void Session::Resize(int32_t columns, int32_t rows) { ResizeBoard(board, columns, rows); }
+
+void Session::Spray() {
+    orvane::Spray(board, SharedRandom());
+    window_.RepaintGrid();
+}
+
+void Session::ClearBoard() {
+    board.Cells.Fill(0);
+    board.Trail.Fill(0);
+    StepNo = 0;
+    window_.SetStatusText(0, "Шаг: " + IntToStr(StepNo));
+    for (int panel = 3; panel <= 5; ++panel) window_.SetStatusText(panel, "");
+    window_.RepaintGrid();
+}
+
+void Session::SelectFieldKind(FieldKindId kind) {
+    switch (kind) {
+        case FieldKindId::Life:
+            window_.ShowFieldKind(kind, kCaptionLife);
+            if (!LifeField) LifeField = std::make_unique<CovLife>();
+            FieldKind = LifeField.get();
+            break;
+        case FieldKindId::Gravity:
+            window_.ShowFieldKind(kind, kCaptionGravity);
+            if (!GravityField) GravityField = std::make_unique<CovGravity>();
+            FieldKind = GravityField.get();
+            break;
+        case FieldKindId::Potential:
+            window_.ShowFieldKind(kind, kCaptionPotential);
+            PotentialField = std::make_unique<CovGravityTrue>();
+            FieldKind = PotentialField.get();
+            break;
+    }
+    Kind = kind;
+}
+
+void Session::DoStep() {
+    StepNo = Increment(StepNo);
+    int32_t population = 0;
+    StepContext context{window_, StepNo};
+    FieldKind->Step(context, board.ColCount, board.RowCount, board.Cells, board.Trail, population,
+                    Births, Deaths);
+    if (window_.VacuumOn()) Vacuum();
+    Display(population);
+    PrevPopulation = population;
+}
+
+void Session::Vacuum() {
+    const int32_t columns = board.ColCount;
+    const int32_t rows = board.RowCount;
+    const double chance = 0.5 / (static_cast<double>(columns) * static_cast<double>(rows));
+    TBoolField& cells = board.Cells;
+    for (int32_t c = 0; c < columns; ++c) {
+        for (int32_t r = 0; r < rows; ++r) {
+            const Neighbours nb = WrappedNeighbours(c, r, columns, rows);
+            bool occupied = false;
+            for (int k = 0; k < 8 && !occupied; ++k) occupied = cells[nb.col[k]][nb.row[k]] != 0;
+            if (occupied || SharedRandom().NextReal() >= chance) continue;
+            // The diagonals are positions 1, 3, 5 and 7 of the neighbour list.
+            for (int k = 1; k < 8; k += 2) cells[nb.col[k]][nb.row[k]] = 1;
+            Births = static_cast<int32_t>(static_cast<uint32_t>(Births) + 4u);
+        }
+    }
+}
+
+void Session::Display(int32_t population) {
+    int32_t n = 0;
+    if (!TryStrToInt(window_.ShowStepText(), n) || n == 0) return;
+    if (n != -1 && StepNo % n != 0) return;
+
+    const int32_t blue = SharedRandom().NextInt(255);
+    const int32_t green = SharedRandom().NextInt(255);
+    const int32_t red = ((StepNo % 255) + 255) % 255;
+    window_.SetIndicatorColor(static_cast<TColor>(red + 256 * green + 65536 * blue));
+    window_.RepaintGrid();
+
+    window_.SetStatusText(0, "Шаг: " + IntToStr(StepNo));
+    window_.SetStatusText(1, "Популяция (шт.): " + IntToStr(population));
+    if (PotentialFieldCurrent()) {
+        window_.SetStatusText(2, "Составнх объектов (шт.): " + IntToStr(Births));
+        return;
+    }
+    window_.SetStatusText(2, "Рождаемость (шт.): " + IntToStr(Births) + ", смертность (шт.): " +
+                                 IntToStr(Deaths) + ", прирост (шт.): " +
+                                 IntToStr(int64_t{Births} - Deaths));
+    if (PrevPopulation == 0 && population > 0)
+        window_.SetStatusText(3, "Зарождение (шаг.): " + IntToStr(StepNo));
+    else if (PrevPopulation > 0 && population == 0)
+        window_.SetStatusText(4, "Смерть (шаг.): " + IntToStr(StepNo));
+    else if (PrevPopulation == population && population != 0)
+        window_.SetStatusText(5, "Стационар (шаг.): " + IntToStr(StepNo));
+}
+
+}  // namespace orvane

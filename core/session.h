@@ -1,0 +1,67 @@
+// The board's state as the main window owns it (the layers, the step counter, the counters, the
+// field kinds) and the operations on it that are not about threads: one step with its statistics
+// (DoStep), resizing, Spray, Clear's board part and the field-kind selection.
+//
+// A Session is not thread-safe by itself; RunControl keeps the run thread and the window's thread
+// apart around it.
+#pragma once
+
+#include <memory>
+
+#include "core/board.h"
+#include "core/window.h"
+#include "fields/gravity.h"
+#include "fields/life.h"
+#include "potential/potential_field.h"
+
+namespace orvane {
+
+/// Window captions of the three field kinds.
+extern const char* const kCaptionLife;
+extern const char* const kCaptionGravity;
+extern const char* const kCaptionPotential;
+
+class Session {
+public:
+    /// A 90 by 90 empty board with no field kind selected yet; the start-up selects the potential
+    /// field.
+    explicit Session(IWindow& window);
+
+    IWindow& Window() { return window_; }
+
+    Board board;
+    int32_t StepNo = 0;
+    int32_t PrevPopulation = 0;
+    int32_t Births = 0;
+    int32_t Deaths = 0;
+
+    std::unique_ptr<CovLife> LifeField;
+    std::unique_ptr<CovGravity> GravityField;
+    std::unique_ptr<CovGravityTrue> PotentialField;
+    COrvane* FieldKind = nullptr;
+    FieldKindId Kind = FieldKindId::Potential;
+
+    bool PotentialFieldCurrent() const { return FieldKind && Kind == FieldKindId::Potential; }
+
+    /// One step: count it, apply the current rule, the vacuum when it is on, then on every N-th
+    /// step (N from the show-every box) the indicator, the repaint and the status texts.
+    void DoStep();
+
+    /// Resizes both layers, keeping the overlap (strong guarantee: see orvane::ResizeBoard).
+    void Resize(int32_t columns, int32_t rows);
+    void Spray();
+    /// Empties both layers, sets the step counter to 0 and writes panels 0 and 3 to 5; the caller
+    /// selects the potential field afterwards.
+    void ClearBoard();
+    /// Puts the kind's check mark and caption on the window and makes it current: Life and Gravity
+    /// are created at their first selection, the potential field anew at every selection.
+    void SelectFieldKind(FieldKindId kind);
+
+private:
+    void Vacuum();
+    void Display(int32_t population);
+
+    IWindow& window_;
+};
+
+}  // namespace orvane

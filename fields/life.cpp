@@ -1,0 +1,44 @@
+// The plain Life rule (see life.h).
+#include "life.h"
+
+namespace orvane {
+
+Neighbours WrappedNeighbours(int32_t c, int32_t r, int32_t columns, int32_t rows) {
+    const int32_t left = c == 0 ? columns - 1 : c - 1;
+    const int32_t right = c == columns - 1 ? 0 : c + 1;
+    const int32_t up = r == 0 ? rows - 1 : r - 1;
+    const int32_t down = r == rows - 1 ? 0 : r + 1;
+    return {{left, left, c, right, right, right, c, left}, {r, up, up, up, r, down, down, down}};
+}
+
+void CovLife::Step(StepContext&, int32_t columns, int32_t rows, TBoolField& Cells, TBoolField&,
+                   int32_t& Population, int32_t& Births, int32_t& Deaths) {
+    TBoolField next(columns, rows);
+    Births = 0;
+    Deaths = 0;
+    for (int32_t c = 0; c < columns; ++c) {
+        for (int32_t r = 0; r < rows; ++r) {
+            const Neighbours nb = WrappedNeighbours(c, r, columns, rows);
+            int n = 0;
+            for (int k = 0; k < 8; ++k) n += Cells[nb.col[k]][nb.row[k]] ? 1 : 0;
+            if (Cells[c][r]) {
+                if (n == 2 || n == 3)
+                    next[c][r] = 1;
+                else
+                    ++Deaths;
+            } else if (n == 3) {
+                next[c][r] = 1;
+                ++Births;
+            }
+        }
+    }
+    Population = 0;
+    for (int32_t c = 0; c < columns; ++c) {
+        for (int32_t r = 0; r < rows; ++r) {
+            Cells[c][r] = next[c][r];
+            if (next[c][r]) ++Population;
+        }
+    }
+}
+
+}  // namespace orvane

@@ -1,0 +1,23 @@
+// Conway's Life (birth on 3, survival on 2 or 3) on a board glued at its edges.
+#pragma once
+
+#include "orvane.h"
+
+namespace orvane {
+
+/// The eight neighbours of (c, r) in the order the Life rule and the vacuum visit them: left, upper
+/// left, upper, upper right, right, lower right, lower, lower left, each wrapped at the edges.
+struct Neighbours {
+    int32_t col[8];
+    int32_t row[8];
+};
+Neighbours WrappedNeighbours(int32_t c, int32_t r, int32_t columns, int32_t rows);
+
+/// The plain Life rule, cell by cell as the rule reads; the reference for any faster version.
+class CovLife : public COrvane {
+public:
+    void Step(StepContext& context, int32_t columns, int32_t rows, TBoolField& Cells,
+              TBoolField& Trail, int32_t& Population, int32_t& Births, int32_t& Deaths) override;
+};
+
+}  // namespace orvane

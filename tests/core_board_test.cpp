@@ -1,0 +1,99 @@
+// The board's layers: resizing with the overlap kept, the strong guarantee, Spray.
+#include <gtest/gtest.h>
+
+#include "core/board.h"
+
+using namespace orvane;
+
+namespace {
+
+Board MakeBoard(int32_t columns, int32_t rows) {
+    Board board;
+    ResizeBoard(board, columns, rows);
+    return board;
+}
+
+// Every cell set in Cells, every other cell set in Trail, so both layers' contents can be checked.
+void Paint(Board& board) {
+    for (int32_t c = 0; c < board.ColCount; ++c)
+        for (int32_t r = 0; r < board.RowCount; ++r) {
+            board.Cells[c][r] = 1;
+            board.Trail[c][r] = (c + r) % 2;
+        }
+}
+
+}  // namespace
+
+TEST(ResizeBoard, KeepsTheOverlapOfBothLayers) {
+    struct Case {
+        int32_t fromC, fromR, toC, toR;
+    };
+    for (const Case& k : {Case{90, 90, 100, 100}, Case{3, 7, 7, 3}, Case{90, 90, 50, 50},
+                          Case{5, 5, 5, 5}, Case{1, 1, 2, 9}}) {
+        Board board = MakeBoard(k.fromC, k.fromR);
+        Paint(board);
+        ResizeBoard(board, k.toC, k.toR);
+        ASSERT_EQ(board.Cells.Columns(), k.toC);
+        ASSERT_EQ(board.Trail.Rows(), k.toR);
+        for (int32_t c = 0; c < k.toC; ++c)
+            for (int32_t r = 0; r < k.toR; ++r) {
+                const bool kept = c < k.fromC && r < k.fromR;
+                EXPECT_EQ(board.Cells[c][r], kept ? 1 : 0) << c << "," << r;
+                EXPECT_EQ(board.Trail[c][r], kept ? (c + r) % 2 : 0) << c << "," << r;
+            }
+    }
+}
+
+TEST(ResizeBoard, WhatWasCutOffComesBackEmpty) {
+    Board board = MakeBoard(90, 90);
+    Paint(board);
+    ResizeBoard(board, 50, 50);
+    ResizeBoard(board, 90, 90);
+    EXPECT_EQ(board.Cells.Count(), 50 * 50);
+    EXPECT_EQ(board.Cells[60][10], 0);
+    EXPECT_EQ(board.Cells[49][49], 1);
+}
+
+TEST(ResizeBoard, AFailureLeavesSizeAndLayersAsTheyWere) {
+    Board board = MakeBoard(4, 3);
+    Paint(board);
+    const Board before = board;
+    EXPECT_THROW(ResizeBoard(board, 2'000'000'000, 2'000'000'000), std::runtime_error);
+    EXPECT_THROW(ResizeBoard(board, 0, 5), std::invalid_argument);
+    EXPECT_THROW(ResizeBoard(board, 5, -1), std::invalid_argument);
+    EXPECT_EQ(board.ColCount, 4);
+    EXPECT_EQ(board.RowCount, 3);
+    EXPECT_TRUE(board.Cells == before.Cells);
+    EXPECT_TRUE(board.Trail == before.Trail);
+}
+
+TEST(Spray, OverwritesEveryCellAboutHalfAndIsTheSameInEveryRun) {
+    Board a = MakeBoard(90, 90);
+    Paint(a);
+    Board b = MakeBoard(90, 90);
+    RandomGenerator first;
+    RandomGenerator second;
+    Spray(a, first);
+    Spray(b, second);
+    EXPECT_TRUE(a.Cells == b.Cells);
+    const int64_t set = a.Cells.Count();
+    EXPECT_GT(set, 8100 * 45 / 100);
+    EXPECT_LT(set, 8100 * 55 / 100);
+    // Trail is not touched.
+    EXPECT_EQ(a.Trail.Count(), 8100 / 2);
+    // A second spray draws on from where the first stopped.
+    Spray(b, second);
+    EXPECT_FALSE(a.Cells == b.Cells);
+}
+
+TEST(RandomGenerator, RealsInUnitIntervalIntegersInRange) {
+    RandomGenerator g;
+    for (int i = 0; i < 10000; ++i) {
+        const double r = g.NextReal();
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+        const int32_t n = g.NextInt(255);
+        ASSERT_GE(n, 0);
+        ASSERT_LT(n, 255);
+    }
+}

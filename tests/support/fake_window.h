@@ -1,0 +1,110 @@
+// A window for tests: records what the logic writes and answers the set-up dialogs from scripted
+// answers.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/window.h"
+
+namespace orvane::testing {
+
+/// One scripted answer of the point-data dialog: the text left in the edit box and how the dialog
+/// was closed.
+struct PointAnswer {
+    enum Close { Ok, All, Closed };
+    std::string text;
+    Close close = Ok;
+};
+
+class FakeWindow : public IWindow {
+    std::mutex mutex_;
+    template <class F>
+    auto Locked(F f) {
+        std::lock_guard lock(mutex_);
+        return f();
+    }
+
+public:
+    FakeWindow() {
+        for (int i = 0; i < StatusPanelCount; ++i) status[i] = kInitialStatusTexts[i];
+    }
+
+    std::string ShowStepText() override { return Locked([&] { return showStep; }); }
+    void SetShowStepText(const std::string& text) override {
+        Locked([&] { showStep = text; });
+    }
+    std::string SleepTimeText() override { return Locked([&] { return sleepTime; }); }
+    bool VacuumOn() override { return Locked([&] { return vacuum; }); }
+    void SetVacuumOn(bool on) override { Locked([&] { vacuum = on; }); }
+    void ShowFieldKind(FieldKindId kind, const std::string& text) override {
+        Locked([&] { checkedKind = kind, caption = text; });
+    }
+    void SetStatusText(int panel, const std::string& text) override {
+        Locked([&] { status[panel] = text; });
+    }
+    void RepaintGrid() override { Locked([&] { ++repaints; }); }
+    void SetIndicatorColor(TColor color) override { Locked([&] { indicator = color; }); }
+    void SetActionCaption(ActionId action, const std::string& text) override {
+        Locked([&] { captions[static_cast<int>(action)] = text; });
+    }
+    void SetActionEnabled(ActionId action, bool enabled) override {
+        Locked([&] { this->enabled[static_cast<int>(action)] = enabled; });
+    }
+    void SetBusyCursor(bool busy) override { Locked([&] { busyCursor = busy; }); }
+
+    std::string InputQuery(const std::string& c, const std::string& prompt,
+                           const std::string& defaultText) override {
+        std::lock_guard lock(mutex_);
+        log.push_back("query:" + c + "|" + prompt + "|" + defaultText);
+        if (queryAnswers.empty()) return defaultText;
+        std::string answer = queryAnswers.front();
+        queryAnswers.pop_front();
+        return answer;
+    }
+    bool AskPointValue(const std::string& c, const std::string& label, std::string& text,
+                       bool showEdit) override {
+        std::lock_guard lock(mutex_);
+        log.push_back("ask:" + c + "|" + label + "|" + (showEdit ? text : std::string("<hidden>")));
+        if (pointAnswers.empty()) throw std::logic_error("unexpected point question: " + label);
+        PointAnswer answer = pointAnswers.front();
+        pointAnswers.pop_front();
+        if (showEdit) text = answer.text;
+        if (answer.close == PointAnswer::Ok) forAll = true;
+        if (answer.close == PointAnswer::All) forAll = false;
+        return forAll;
+    }
+    TColor PickColor(TColor preset) override {
+        std::lock_guard lock(mutex_);
+        log.push_back("color:" + std::to_string(preset));
+        if (colorAnswers.empty()) return preset;
+        const int answer = colorAnswers.front();
+        colorAnswers.pop_front();
+        return answer < 0 ? preset : static_cast<TColor>(answer);
+    }
+
+    // What the logic wrote, and the answers it will get; read and set while no step runs.
+    std::string showStep = "1";
+    std::string sleepTime = "0";
+    bool vacuum = false;
+    FieldKindId checkedKind = FieldKindId::Potential;
+    std::string caption;
+    std::string status[StatusPanelCount];
+    int repaints = 0;
+    TColor indicator = clBtnFace;
+    std::string captions[3] = {"&Шаг", "&Старт", "&Загрузить"};
+    bool enabled[3] = {true, true, true};
+    bool busyCursor = false;
+
+    std::deque<std::string> queryAnswers;
+    std::deque<PointAnswer> pointAnswers;
+    std::deque<int> colorAnswers;  // -1 cancels the picker
+    bool forAll = false;           // the point dialog's hidden choice
+    std::vector<std::string> log;
+};
+
+}  // namespace orvane::testing
