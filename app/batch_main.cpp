@@ -13,7 +13,7 @@
 #include "app/batch_window.h"
 #include "core/numtext.h"
 #include "core/session.h"
-#include "files/board_file.h"
+#include "files/file_commands.h"
 
 using namespace orvane;
 
@@ -128,10 +128,9 @@ int Run(Options& o) {
     if (o.size) session.Resize(StrToInt(o.size->first), StrToInt(o.size->second));
     session.SelectFieldKind(o.kind);
     if (!o.input.empty()) {
-        if (EndsWith(o.input, ".lif"))
-            LoadFile(session, o.input, LoadEntry::LifePattern);
-        else
-            LoadFile(session, o.input, LoadEntry::BoardFile);
+        const LoadEntry entry = EndsWith(o.input, ".lif") ? LoadEntry::LifePattern : LoadEntry::BoardFile;
+        const LoadResult loaded = LoadFile(session, o.input, static_cast<int>(entry));
+        if (!loaded.ok) throw std::runtime_error(loaded.error);
     }
     if (o.spray) session.Spray();
 

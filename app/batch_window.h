@@ -48,6 +48,8 @@ public:
     void SetActionCaption(ActionId, const std::string&) override {}
     void SetActionEnabled(ActionId, bool) override {}
     void SetBusyCursor(bool) override {}
+    void ReportError(const std::string&) override {}
+    void PostToWindowThread(std::function<void()> task) override { task(); }
 
     std::string InputQuery(const std::string&, const std::string&, const std::string&) override {
         return answers_.G;

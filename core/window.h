@@ -2,13 +2,15 @@
 // the plain-C++ libraries to the user interface goes through IWindow. The Qt window implements it;
 // tests use a fake; the batch runner a console stand-in.
 //
-// Threads: a step can run on the run thread, so every member may be called from it. Writers
-// (status texts, repaint, indicator, captions) must not wait for the window's thread; readers of the
-// edit boxes return the last text the user typed; the set-up dialogs are the only members that wait
-// for an answer, and they are called only while the caller holds nothing the window's thread needs.
+// Threads: a step can run on the run thread, so every member but the dialogs may be called from it.
+// Writers (status texts, repaint, indicator, captions, errors) must not wait for the window's
+// thread; readers of the edit boxes return the last text the user typed. The set-up dialogs are
+// called on the window's thread only: the run control brings a question from another thread there
+// with PostToWindowThread.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace orvane {
@@ -58,6 +60,10 @@ public:
     virtual void SetActionCaption(ActionId action, const std::string& caption) = 0;
     virtual void SetActionEnabled(ActionId action, bool enabled) = 0;
     virtual void SetBusyCursor(bool busy) = 0;
+    /// Shows an error that left a command or a run, as a message box titled "Orvane".
+    virtual void ReportError(const std::string& message) = 0;
+    /// Runs task on the window's thread, later, in order; never waits for it.
+    virtual void PostToWindowThread(std::function<void()> task) = 0;
 
     // The potential field's set-up dialogs. They block the caller until the user answers.
     /// The text prompt: the edited text on OK, the default text on cancel or close.

@@ -41,6 +41,14 @@ public:
     double FirstCollisionTime(double horizon) const;
     double FirstCollisionTimeOutsideClusters(double horizon) const;
     void ResolveCollisions(double dt);
+
+    /// The sums the status bar shows: the energy (kinetic less the pair potential) and the momentum.
+    struct Totals {
+        double E = 0;
+        double Px = 0;
+        double Py = 0;
+    };
+    Totals EnergyAndMomentum() const;
 };
 
 }  // namespace orvane

@@ -56,11 +56,33 @@ public:
         Locked([&] { this->enabled[static_cast<int>(action)] = enabled; });
     }
     void SetBusyCursor(bool busy) override { Locked([&] { busyCursor = busy; }); }
+    void ReportError(const std::string& message) override {
+        Locked([&] { errors.push_back(message); });
+    }
+    void PostToWindowThread(std::function<void()> task) override {
+        Locked([&] { posted.push_back(std::move(task)); });
+    }
+    /// Runs what was posted, as the window's event loop would; returns how many tasks ran.
+    int Pump() {
+        int ran = 0;
+        for (;;) {
+            std::function<void()> task;
+            {
+                std::lock_guard lock(mutex_);
+                if (posted.empty()) return ran;
+                task = std::move(posted.front());
+                posted.pop_front();
+            }
+            task();
+            ++ran;
+        }
+    }
 
     std::string InputQuery(const std::string& c, const std::string& prompt,
                            const std::string& defaultText) override {
         std::lock_guard lock(mutex_);
         log.push_back("query:" + c + "|" + prompt + "|" + defaultText);
+        if (onDialog) onDialog();
         if (queryAnswers.empty()) return defaultText;
         std::string answer = queryAnswers.front();
         queryAnswers.pop_front();
@@ -70,6 +92,7 @@ public:
                        bool showEdit) override {
         std::lock_guard lock(mutex_);
         log.push_back("ask:" + c + "|" + label + "|" + (showEdit ? text : std::string("<hidden>")));
+        if (onDialog) onDialog();
         if (pointAnswers.empty()) throw std::logic_error("unexpected point question: " + label);
         PointAnswer answer = pointAnswers.front();
         pointAnswers.pop_front();
@@ -105,6 +128,9 @@ public:
     std::deque<int> colorAnswers;  // -1 cancels the picker
     bool forAll = false;           // the point dialog's hidden choice
     std::vector<std::string> log;
+    std::vector<std::string> errors;
+    std::function<void()> onDialog;  // called (under the fake's lock) whenever a dialog shows
+    std::deque<std::function<void()>> posted;
 };
 
 }  // namespace orvane::testing

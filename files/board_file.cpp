@@ -1,0 +1,174 @@
+// The board file's writer and reader (see board_file.h).
+#include "board_file.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/numtext.h"
+#include "files/file_io.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+
+void AppendLayer(std::string& out, const TBoolField& layer, int32_t columns, int32_t rows) {
+    for (int32_t r = 0; r < rows; ++r) {
+        for (int32_t c = 0; c < columns; ++c) out += layer[c][r] ? '1' : '0';
+        out += kLineEnd;
+    }
+}
+
+void AppendLine(std::string& out, std::string_view text) {
+    out += text;
+    out += kLineEnd;
+}
+
+[[noreturn]] void ThrowEndedEarly(const std::string& what) {
+    throw std::runtime_error("Файл кончился раньше времени: " + what);
+}
+
+class BoardFileReader {
+public:
+    BoardFileReader(Session& session, std::string_view bytes, const ReadLimits& limits)
+        : session_(session), in_(bytes), limits_(limits) {}
+
+    void Read() {
+        // The first two lines read as empty at the end of the file, as every missing line of the
+        // original format did, so an empty file gives the conversion error of an empty line.
+        std::string_view line;
+        in_.ReadLine(line);
+        const int32_t columns = StrToInt(line);
+        in_.ReadLine(line);
+        const int32_t rows = StrToInt(line);
+        if (columns <= 0 || rows <= 0)
+            throw std::runtime_error("Неверный размер поля в файле: " + IntToStr(columns) + " x " +
+                                     IntToStr(rows) + " (оба числа должны быть положительными)");
+
+        Board& board = session_.board;
+        CheckBoardGrowth(columns, rows, board.ColCount, board.RowCount, limits_);
+        session_.Resize(std::max(columns, board.ColCount), std::max(rows, board.RowCount));
+
+        ReadLayer(board.Cells, columns, rows, "Cells");
+        if (!session_.PotentialFieldCurrent() || !session_.PotentialField) return;
+        if (in_.AtEnd()) return;
+        ReadPotentialSection(*session_.PotentialField, columns, rows);
+    }
+
+private:
+    // Row by row, C characters whatever they are (line ends included), then the rest of the line.
+    void ReadLayer(TBoolField& layer, int32_t columns, int32_t rows, const char* name) {
+        for (int32_t r = 0; r < rows; ++r) {
+            for (int32_t c = 0; c < columns; ++c) {
+                char ch;
+                if (!in_.ReadChar(ch))
+                    ThrowEndedEarly("блок " + std::string(name) + " оборван в строке поля " +
+                                    IntToStr(int64_t{r} + 1) + " из " + IntToStr(rows));
+                layer[c][r] = ch != '0';
+            }
+            in_.SkipLine();
+        }
+    }
+
+    std::string_view NextLine(const std::string& what) {
+        std::string_view line;
+        const int64_t number = in_.LineNumber();
+        if (!in_.ReadLine(line)) ThrowEndedEarly("нет строки " + IntToStr(number) + " (" + what + ")");
+        return line;
+    }
+
+    double NextReal(const std::string& what) { return StrToFloat(NextLine(what)); }
+    int32_t NextInt(const std::string& what) { return StrToInt(NextLine(what)); }
+
+    void ReadPotentialSection(CovGravityTrue& field, int32_t columns, int32_t rows) {
+        ReadLayer(session_.board.Trail, columns, rows, "Trail");
+        field.G = NextReal("G");
+        session_.StepNo = NextInt("номер шага");
+        session_.Window().SetStatusText(0, "Шаг: " + IntToStr(session_.StepNo));
+        field.Time = NextReal("время");
+        session_.Window().SetStatusText(3, "Время: " + FormatSci(field.Time, 4));
+        const int32_t count = NextInt("число тел");
+
+        // The clusters go first: they point into the body list that is emptied next.
+        field.Clusters.FreeAll();
+        if (!field.Bodies) field.Bodies.emplace();
+        field.Bodies->clear();
+        for (int32_t i = 0; i < count; ++i) field.Bodies->push_back(ReadBody(i + 1, count));
+    }
+
+    CObj ReadBody(int32_t index, int32_t count) {
+        const std::string body = "тело " + IntToStr(index) + " из " + IntToStr(count);
+        const int64_t firstLine = in_.LineNumber();
+        std::string name(NextLine(body + ": имя"));
+        const TColor color = static_cast<TColor>(NextInt(body + ": цвет"));
+        const int32_t x = NextInt(body + ": X");
+        const int32_t y = NextInt(body + ": Y");
+        const double vx = NextReal(body + ": VX");
+        const double vy = NextReal(body + ": VY");
+        const int64_t massLine = in_.LineNumber();
+        const double mass = NextReal(body + ": масса");
+        // Every force and every cluster divides by a body's mass: a zero mass has no meaning there.
+        if (mass == 0)
+            throw std::runtime_error("Тело " + IntToStr(index) + " («" + Cp1251ToUtf8(name) +
+                                     "», запись со строки " + IntToStr(firstLine) +
+                                     ") имеет нулевую массу (строка " + IntToStr(massLine) + ")");
+        CObj obj(x, y, vx, vy, mass, std::move(name), color);
+        obj.SX = NextReal(body + ": SX");
+        obj.SY = NextReal(body + ": SY");
+        obj.AX = NextReal(body + ": AX");
+        obj.AY = NextReal(body + ": AY");
+        return obj;
+    }
+
+    Session& session_;
+    TextReader in_;
+    const ReadLimits& limits_;
+};
+
+}  // namespace
+
+std::string BoardFileText(const Session& session) {
+    const Board& board = session.board;
+    const int32_t columns = board.ColCount;
+    const int32_t rows = board.RowCount;
+    std::string out;
+    out.reserve((static_cast<size_t>(columns) + 2) * static_cast<size_t>(rows) + 32);
+    AppendLine(out, IntToStr(columns));
+    AppendLine(out, IntToStr(rows));
+    AppendLayer(out, board.Cells, columns, rows);
+
+    const CovGravityTrue* field = session.PotentialField.get();
+    if (!session.PotentialFieldCurrent() || !field || !field->Bodies) return out;
+    out.reserve(out.size() * 2 + 64 + field->Bodies->size() * 200);
+    AppendLayer(out, board.Trail, columns, rows);
+    AppendLine(out, FloatToStr(field->G));
+    AppendLine(out, " " + IntToStr(session.StepNo));
+    AppendLine(out, FloatToStr(field->Time));
+    AppendLine(out, IntToStr(static_cast<int64_t>(field->Bodies->size())));
+    for (const CObj& b : *field->Bodies) {
+        AppendLine(out, b.Name);
+        // TColor is a signed 32-bit value in the file, so system colours come out negative.
+        AppendLine(out, IntToStr(static_cast<int32_t>(b.Color)));
+        AppendLine(out, IntToStr(b.X));
+        AppendLine(out, IntToStr(b.Y));
+        AppendLine(out, FloatToStr(b.VX));
+        AppendLine(out, FloatToStr(b.VY));
+        AppendLine(out, FloatToStr(b.Mass));
+        AppendLine(out, FloatToStr(b.SX));
+        AppendLine(out, FloatToStr(b.SY));
+        AppendLine(out, FloatToStr(b.AX));
+        AppendLine(out, FloatToStr(b.AY));
+    }
+    return out;
+}
+
+void WriteBoardFile(const Session& session, const std::string& path) {
+    WriteFileReplacing(path, BoardFileText(session));
+}
+
+void ReadBoardFile(Session& session, std::string_view bytes, const ReadLimits& limits) {
+    BoardFileReader(session, bytes, limits).Read();
+}
+
+}  // namespace orvane

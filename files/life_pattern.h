@@ -1,0 +1,33 @@
+// The import of Life 1.05 pattern files (.lif): blocks of pattern rows placed by "#P" lines relative
+// to the pattern's centre, which lands on the board's centre cell.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/session.h"
+#include "files/file_text.h"
+
+namespace orvane {
+
+struct PatternOffset {
+    int32_t x = 0;  // columns, to the right
+    int32_t y = 0;  // rows, downwards
+};
+
+/// The two offsets of a "#P" line. Positions counted from 1: the first text runs from position 4
+/// to the first blank at or after it (or the line's end); the second starts one position after the
+/// first ends and runs to the next blank (or the end). Each is read by the integer rule, so an
+/// empty or malformed text throws "'text' is not a valid integer value".
+PatternOffset ReadPatternOffset(std::string_view line);
+
+/// Places the pattern's cells into Cells: a first pass measures the room the pattern needs and
+/// grows the board (never shrinks it), a second sets a cell for every character but "." and clears
+/// it for ".". Cells outside the pattern's rows keep their state; Trail, the step counter, the
+/// status bar and the field kind are not touched.
+///
+/// Faults of the first pass change nothing: an unreadable "#P" line, a pattern needing a board
+/// side beyond 2^31 - 1 cells, a board beyond limits.maxBoardCells, or memory that cannot be had.
+void ImportLifePattern(Session& session, std::string_view bytes, const ReadLimits& limits = {});
+
+}  // namespace orvane

@@ -1,0 +1,120 @@
+// The potential field's set-up: the gravitational constant and one body per occupied cell, each
+// with the name, colour, mass and velocity the user gives in the point-data dialog.
+#include <algorithm>
+#include <string>
+
+#include "core/numtext.h"
+#include "potential_field.h"
+
+namespace orvane {
+
+namespace {
+
+// The answers carried from one point to the next, and which questions are still asked. A question
+// answered "for all" is not asked again; its last answer serves every following point.
+struct PointAnswers {
+    std::string name;  // Windows-1251
+    TColor color = clBlack;
+    double mass = 1;
+    double vx = 0;
+    double vy = 0;
+    bool askName = true;
+    bool askColor = true;
+    bool askMass = true;
+    bool askVX = true;
+    bool askVY = true;
+};
+
+// The point-data dialog's edit box keeps its text between showings, also while it is hidden.
+struct PointDialog {
+    IWindow& window;
+    std::string caption;
+    std::string edit;
+
+    bool Ask(const std::string& label, const std::string& text) {
+        edit = text;
+        return window.AskPointValue(caption, label, edit, true);
+    }
+    bool AskHidden(const std::string& label) {
+        return window.AskPointValue(caption, label, edit, false);
+    }
+};
+
+// A zero mass has no acceleration under the pair law; the question is put again until the
+// answer is a number other than zero.
+double ReadMass(PointDialog& dialog, bool& askAgain) {
+    double mass = StrToFloat(dialog.edit);
+    while (mass == 0) {
+        askAgain = dialog.Ask("Масса не может быть нулевой. Масса:", dialog.edit);
+        mass = StrToFloat(dialog.edit);
+    }
+    return mass;
+}
+
+void AskPoint(PointDialog& dialog, PointAnswers& a) {
+    if (a.askName) {
+        a.askName = dialog.Ask("Имя:", Cp1251ToUtf8(a.name));
+        a.name = Utf8ToCp1251(dialog.edit);
+    }
+    if (a.askColor) {
+        const bool again = dialog.AskHidden("Выберите Цвет");
+        // A cancelled picker hands back the preset, the colour carried so far.
+        const TColor picked = dialog.window.PickColor(a.color);
+        a.askColor = again;
+        a.color = picked;
+    }
+    if (a.askMass) {
+        a.askMass = dialog.Ask("Масса:", FloatToStr(a.mass));
+        a.mass = ReadMass(dialog, a.askMass);
+    }
+    if (a.askVX) {
+        a.askVX = dialog.Ask("Скорость по оси X:", FloatToStr(a.vx));
+        a.vx = StrToFloat(dialog.edit);
+    }
+    if (a.askVY) {
+        a.askVY = dialog.Ask("Скорость по оси Y:", FloatToStr(a.vy));
+        a.vy = StrToFloat(dialog.edit);
+    }
+}
+
+}  // namespace
+
+void CovGravityTrue::PlaceBodies(IWindow& window, int32_t columns, int32_t rows, TBoolField& Cells,
+                                 TBoolField& Trail) {
+    Bodies.emplace();
+    Clusters.FreeAll();
+    Time = 0;
+
+    PointAnswers answers;
+
+    G = 1;
+    G = StrToFloat(window.InputQuery("Ввод Гравитационной постоянной", "G=", FloatToStr(G)));
+
+    // Never index past the layers, whatever size the caller claims.
+    columns = std::min({columns, Cells.Columns(), Trail.Columns()});
+    rows = std::min({rows, Cells.Rows(), Trail.Rows()});
+
+    PointDialog dialog{window, {}, {}};
+    for (int32_t column = 0; column < columns; ++column) {
+        for (int32_t row = 0; row < rows; ++row) {
+            if (!Cells[column][row]) continue;
+
+            // The point shows as marked while it is asked about; an error leaves it so.
+            Cells[column][row] = false;
+            Trail[column][row] = true;
+            window.RepaintGrid();
+
+            dialog.caption =
+                "Запрос данных для точки " + IntToStr(column) + ", " + IntToStr(row);
+            AskPoint(dialog, answers);
+            Bodies->emplace_back(column, row, answers.vx, answers.vy, answers.mass, answers.name,
+                                 answers.color);
+
+            Cells[column][row] = true;
+            Trail[column][row] = false;
+            window.RepaintGrid();
+        }
+    }
+}
+
+}  // namespace orvane

@@ -1,0 +1,190 @@
+// The potential field's step: sub-steps until a body changes cell or the budget is spent, the
+// cell pass that keeps the board's layers in line with the bodies, the counters and status texts.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "core/numtext.h"
+#include "potential_field.h"
+#include "rounding.h"
+
+namespace orvane {
+
+namespace {
+
+using potential_detail::Rounded;
+
+constexpr int32_t kStartSubSteps = 1000;
+constexpr double kHalfCell = 0.5;
+constexpr double kContactNow = 1e-20;
+// Offsets are carried into the neighbouring cell a hair before half a cell, so that a body that has
+// travelled exactly half a cell by accumulated sub-steps does cross.
+constexpr double kCrossing = 0.4999999999;
+
+struct Cell {
+    int32_t column = 0;
+    int32_t row = 0;
+};
+
+bool OnBoard(int32_t column, int32_t row, int32_t columns, int32_t rows) {
+    return column >= 0 && row >= 0 && column < columns && row < rows;
+}
+
+// Carries an offset that has passed half a cell into the neighbouring cell; the second test looks
+// at the offset as the first left it. A cell at the edge of the 32-bit range keeps its body (and
+// the offset) rather than wrap around.
+void Recentre(int32_t& cell, double& offset, bool& moved) {
+    if (offset < -kCrossing && cell > std::numeric_limits<int32_t>::min()) {
+        cell = cell - 1;
+        offset = offset + 1;
+        moved = true;
+    }
+    if (offset > kCrossing && cell < std::numeric_limits<int32_t>::max()) {
+        cell = cell + 1;
+        offset = offset - 1;
+        moved = true;
+    }
+}
+
+int32_t CountToInt32(size_t n) {
+    return static_cast<int32_t>(std::min<size_t>(n, std::numeric_limits<int32_t>::max()));
+}
+
+// How a sub-step ends: with the cell pass and the loop going on, with the cell pass as the last
+// thing the loop does (nothing moves any more), or at once (a collision brought everything to rest).
+enum class SubStepEnd { Continue, LastPass, Abandon };
+
+SubStepEnd RunSubStep(CovGravityTrue& field) {
+    field.Clusters.FreeAll();
+    field.ComputeAccelerations();
+
+    double T = field.HalfCellTime(kHalfCell);
+    if (T == -1) return SubStepEnd::LastPass;
+
+    double dt = T / field.SubSteps;
+    double tc = field.FirstCollisionTime(dt);
+    if (tc < 0) {
+        field.AdvanceAll(dt);
+    } else if (tc <= kContactNow) {
+        field.ResolveCollisions(dt);
+        T = field.HalfCellTime(kHalfCell);
+        if (T <= 0) return SubStepEnd::Abandon;
+        dt = T / field.SubSteps;
+        // Clusters move as blocks now; only a contact with another body can cut the sub-step short.
+        tc = field.FirstCollisionTimeOutsideClusters(dt);
+        field.AdvanceAll(tc != -1 ? tc : dt);
+    } else {
+        // Ends the sub-step exactly at the first contact.
+        field.AdvanceAll(tc);
+    }
+    return SubStepEnd::Continue;
+}
+
+// The board's layers follow the bodies: a body's old cell is marked, its new cell occupied. The
+// previous cell outlives a body that is off the board, as the last cell left on the board.
+void CellPass(CovGravityTrue& field, int32_t columns, int32_t rows, TBoolField& Cells,
+              TBoolField& Trail, Cell& previous, bool& moved) {
+    for (CObj& b : *field.Bodies) {
+        if (OnBoard(b.X, b.Y, columns, rows)) {
+            Cells[b.X][b.Y] = false;
+            Trail[b.X][b.Y] = true;
+            previous = {b.X, b.Y};
+        }
+        Recentre(b.X, b.SX, moved);
+        Recentre(b.Y, b.SY, moved);
+        if (!OnBoard(b.X, b.Y, columns, rows)) continue;
+        Cells[b.X][b.Y] = true;
+        Trail[b.X][b.Y] = false;
+        // Another body may still sit in the cell this one left.
+        const bool left = previous.column != b.X || previous.row != b.Y;
+        if (left && OnBoard(previous.column, previous.row, columns, rows) &&
+            field.BodyAt(previous.column, previous.row) != nullptr) {
+            Cells[previous.column][previous.row] = true;
+            Trail[previous.column][previous.row] = false;
+        }
+    }
+}
+
+// The display period typed by the user. A zero period has no remainder to take.
+int64_t DisplayPeriod(IWindow& window) {
+    const int32_t N = StrToInt(window.ShowStepText());
+    if (N == 0) throw std::runtime_error("Division by zero");
+    return N;
+}
+
+void WriteStatus(const CovGravityTrue& field, StepContext& context) {
+    IWindow& window = context.window;
+    // 64-bit arithmetic: StepNo mod -1 and N - remainder stay defined for every 32-bit input.
+    const int64_t N = DisplayPeriod(window);
+    const int64_t remainder = static_cast<int64_t>(context.StepNo) % N;
+    window.SetStatusText(0, "Шаг: " + IntToStr(context.StepNo) + "/" + IntToStr(N - remainder));
+    if (remainder != 0) return;
+
+    window.SetStatusText(3, "Время: " + FormatSci(field.Time, 5));
+    const CovGravityTrue::Totals t = field.EnergyAndMomentum();
+    window.SetStatusText(4, "Энер: " + FormatSci(t.E, 6));
+    window.SetStatusText(5, "Имп.: " + FormatSci(t.Px, 3) + " " + FormatSci(t.Py, 3));
+}
+
+}  // namespace
+
+const CObj* CovGravityTrue::BodyAt(int32_t column, int32_t row) const {
+    if (!Bodies) return nullptr;
+    for (const CObj& b : *Bodies)
+        if (b.X == column && b.Y == row) return &b;
+    return nullptr;
+}
+
+// Each term is rounded before it is added. A pair at one and the same position has no finite
+// potential; it is left out so the sum stays a number.
+CovGravityTrue::Totals CovGravityTrue::EnergyAndMomentum() const {
+    Totals t;
+    if (!Bodies) return t;
+    const std::vector<CObj>& bodies = *Bodies;
+    const size_t n = bodies.size();
+    for (size_t i = 0; i < n; ++i) {
+        const CObj& b = bodies[i];
+        t.E = t.E + Rounded(b.Mass * (b.VX * b.VX + b.VY * b.VY) / 2);
+        t.Px = t.Px + Rounded(b.Mass * b.VX);
+        t.Py = t.Py + Rounded(b.Mass * b.VY);
+        for (size_t j = i + 1; j < n; ++j) {
+            const CObj& c = bodies[j];
+            const double dx = (b.X + b.SX) - (c.X + c.SX);
+            const double dy = (b.Y + b.SY) - (c.Y + c.SY);
+            const double d = std::sqrt(dx * dx + dy * dy);
+            if (d == 0) continue;
+            t.E = t.E - Rounded(G * b.Mass * c.Mass / d);
+        }
+    }
+    return t;
+}
+
+void CovGravityTrue::Step(StepContext& context, int32_t columns, int32_t rows, TBoolField& Cells,
+                          TBoolField& Trail, int32_t& Population, int32_t& Births, int32_t&) {
+    // Never index past the layers, whatever size the caller claims.
+    columns = std::max(0, std::min({columns, Cells.Columns(), Trail.Columns()}));
+    rows = std::max(0, std::min({rows, Cells.Rows(), Trail.Rows()}));
+
+    if (!Bodies) PlaceBodies(context.window, columns, rows, Cells, Trail);
+
+    SubSteps = kStartSubSteps;
+    bool moved = false;
+    int32_t k = 0;
+    Cell previous;
+    // SubSteps is read afresh at every test: the half-cell time may raise it.
+    while (!moved && k < SubSteps) {
+        k = k + 1;
+        const SubStepEnd end = RunSubStep(*this);
+        if (end == SubStepEnd::Abandon) break;
+        CellPass(*this, columns, rows, Cells, Trail, previous, moved);
+        if (end == SubStepEnd::LastPass) break;
+    }
+
+    Population = CountToInt32(Bodies->size());
+    Births = CountToInt32(Clusters.Items.size());
+    WriteStatus(*this, context);
+}
+
+}  // namespace orvane
+

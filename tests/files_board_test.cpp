@@ -1,0 +1,522 @@
+// Tests of the board file: the writer's exact text, the reader's handling of sizes, rows, the
+// potential section and its faults, and the round trip.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/numtext.h"
+#include "files/board_file.h"
+#include "files_test_support.h"
+#include "support/board_text.h"
+
+namespace orvane {
+namespace {
+
+using testing::CrLf;
+using testing::FileFixture;
+using testing::RowsOf;
+using testing::SplitCrLf;
+
+// Makes the session's board 3 by 2 with cells (0, 0) and (2, 1).
+void DrawSmallBoard(Session& s) {
+    s.Resize(3, 2);
+    s.board.Cells.Fill(0);
+    s.board.Cells[0][0] = 1;
+    s.board.Cells[2][1] = 1;
+}
+
+// What a file's reader must report when it throws.
+std::string LoadError(Session& s, const std::string& bytes, const ReadLimits& limits = {}) {
+    try {
+        ReadBoardFile(s, bytes, limits);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "<no error>";
+}
+
+// A potential field as after its first step: one body, step 1, a marked cell.
+void GivePotentialState(Session& s) {
+    CovGravityTrue& f = *s.PotentialField;
+    f.G = 2.5;
+    f.Time = 0.125;
+    f.Bodies.emplace();
+    CObj body(1, 0, -0.75, 3, 1.5, "Sun", 255);
+    body.SX = 0.25;
+    body.SY = -0.375;
+    body.AX = 1e-5;
+    body.AY = -1.5e20;
+    f.Bodies->push_back(body);
+    s.board.Trail[0][1] = 1;
+    s.StepNo = 1;
+}
+
+class BoardFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetDecimalSeparator(','); }
+    void TearDown() override { SetDecimalSeparator(','); }
+};
+
+TEST_F(BoardFileTest, LifeBoardIsWrittenAsFourCrLfLines) {
+    FileFixture f(FieldKindId::Life);
+    DrawSmallBoard(f.session);
+    EXPECT_EQ(BoardFileText(f.session), "3\r\n2\r\n100\r\n001\r\n");
+}
+
+TEST_F(BoardFileTest, PotentialFieldBeforeItsFirstStepWritesOnlyTheCells) {
+    FileFixture f(FieldKindId::Potential);
+    DrawSmallBoard(f.session);
+    f.session.board.Trail[1][1] = 1;  // marks alone do not make the section
+    f.session.PotentialField->G = 7;
+    EXPECT_EQ(BoardFileText(f.session), "3\r\n2\r\n100\r\n001\r\n");
+}
+
+TEST_F(BoardFileTest, GravityBoardWithBodiesInAnOldPotentialFieldWritesOnlyTheCells) {
+    FileFixture f(FieldKindId::Potential);
+    DrawSmallBoard(f.session);
+    GivePotentialState(f.session);
+    f.session.SelectFieldKind(FieldKindId::Gravity);
+    EXPECT_EQ(BoardFileText(f.session), "3\r\n2\r\n100\r\n001\r\n");
+}
+
+TEST_F(BoardFileTest, PotentialSectionFollowsTheCellsWithEveryField) {
+    FileFixture f(FieldKindId::Potential);
+    DrawSmallBoard(f.session);
+    GivePotentialState(f.session);
+    f.session.PotentialField->Bodies->front().Color = clBackground;
+    const std::vector<std::string> expected = {
+        "3", "2", "100", "001",                 // size and Cells
+        "000", "100",                           // Trail
+        "2,5", " 1", "0,125", "1",              // G, step, time, bodies
+        "Sun", "-16777215", "1", "0",           // name, colour (signed), X, Y
+        "-0,75", "3", "1,5",                    // VX, VY, mass
+        "0,25", "-0,375", "1E-5", "-1,5E20"};   // SX, SY, AX, AY
+    EXPECT_EQ(SplitCrLf(BoardFileText(f.session)), expected);
+}
+
+TEST_F(BoardFileTest, WriterUsesTheCurrentDecimalSeparator) {
+    FileFixture f(FieldKindId::Potential);
+    DrawSmallBoard(f.session);
+    GivePotentialState(f.session);
+    SetDecimalSeparator('.');
+    const std::vector<std::string> lines = SplitCrLf(BoardFileText(f.session));
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_EQ(lines[6], "2.5");
+    EXPECT_EQ(lines[8], "0.125");
+    EXPECT_EQ(lines[14], "-0.75");
+}
+
+TEST_F(BoardFileTest, FileAfterOneRealPotentialStep) {
+    FileFixture f(FieldKindId::Potential);
+    Session& s = f.session;
+    s.board.Cells[10][20] = 1;
+    f.window.queryAnswers = {"3"};
+    f.window.pointAnswers = {{"Star", testing::PointAnswer::Ok},
+                             {"", testing::PointAnswer::Ok},
+                             {"2", testing::PointAnswer::Ok},
+                             {"0,5", testing::PointAnswer::Ok},
+                             {"0", testing::PointAnswer::Ok}};
+    f.window.colorAnswers = {0x00FF00};
+    s.DoStep();
+    ASSERT_EQ(s.StepNo, 1);
+    ASSERT_TRUE(s.PotentialField->Bodies.has_value());
+    ASSERT_EQ(s.PotentialField->Bodies->size(), 1u);
+    const CObj& b = s.PotentialField->Bodies->front();
+
+    const std::vector<std::string> lines = SplitCrLf(BoardFileText(s));
+    ASSERT_EQ(lines.size(), 2u + 90u + 90u + 4u + 11u);
+    const std::vector<std::string> trailRows = RowsOf(s.board.Trail);
+    for (int r = 0; r < 90; ++r) {
+        EXPECT_EQ(lines[2 + r], RowsOf(s.board.Cells)[r]) << "Cells row " << r;
+        EXPECT_EQ(lines[92 + r], trailRows[r]) << "Trail row " << r;
+    }
+    const std::vector<std::string> tail(lines.begin() + 182, lines.end());
+    const std::vector<std::string> expected = {
+        "3", " 1", FloatToStr(s.PotentialField->Time), "1",
+        "Star", "65280", IntToStr(b.X), IntToStr(b.Y), FloatToStr(b.VX), FloatToStr(b.VY), "2",
+        FloatToStr(b.SX), FloatToStr(b.SY), FloatToStr(b.AX), FloatToStr(b.AY)};
+    EXPECT_EQ(tail, expected);
+    EXPECT_EQ(b.VX, 0.5);
+}
+
+TEST_F(BoardFileTest, RoundTripRestoresEveryFieldToFifteenDigits) {
+    FileFixture source(FieldKindId::Potential);
+    Session& s = source.session;
+    s.Resize(7, 5);
+    s.board.Cells[6][4] = 1;
+    s.board.Cells[0][2] = 1;
+    s.board.Trail[3][3] = 1;
+    s.StepNo = 1234567;
+    CovGravityTrue& field = *s.PotentialField;
+    field.G = 1.0 / 3.0;
+    field.Time = 98765.4321e-3;
+    field.Bodies.emplace();
+    CObj a(-3, 700, 0.1 + 0.2, -1e-300, -2.5, "\xD1\xEE\xEB\xED\xF6\xE5 1", 0x123456);
+    a.SX = 0.49999999999999994;
+    a.SY = -1.0 / 7.0;
+    a.AX = 6.02214076e23;
+    a.AY = -0.0001;
+    CObj b(2, 3, 0, 0, 1e-5, "", clBtnFace);
+    field.Bodies->push_back(a);
+    field.Bodies->push_back(b);
+    const std::string text = BoardFileText(s);
+
+    FileFixture target(FieldKindId::Potential);
+    Session& t = target.session;
+    t.Resize(7, 5);
+    t.board.Trail.Fill(1);
+    // A stale cluster must not survive the load.
+    t.PotentialField->Clusters.Items.push_back(std::make_unique<CComplexObj>());
+    SetDecimalSeparator('.');  // reading does not depend on the separator of the writer
+    ReadBoardFile(t, text);
+
+    EXPECT_EQ(t.board.ColCount, 7);
+    EXPECT_EQ(t.board.RowCount, 5);
+    for (int c = 0; c < 7; ++c)
+        for (int r = 0; r < 5; ++r) {
+            EXPECT_EQ(t.board.Cells[c][r], s.board.Cells[c][r]) << c << "," << r;
+            EXPECT_EQ(t.board.Trail[c][r], s.board.Trail[c][r]) << c << "," << r;
+        }
+    EXPECT_EQ(t.StepNo, 1234567);
+    const CovGravityTrue& back = *t.PotentialField;
+    const auto rounded = [](double v) { return StrToFloat(FloatToStr(v)); };
+    EXPECT_EQ(back.G, rounded(field.G));
+    EXPECT_NEAR(back.G, 1.0 / 3.0, 1e-15);
+    EXPECT_EQ(back.Time, rounded(field.Time));
+    EXPECT_TRUE(back.Clusters.Items.empty());
+    ASSERT_TRUE(back.Bodies.has_value());
+    ASSERT_EQ(back.Bodies->size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const CObj& want = (*field.Bodies)[i];
+        const CObj& got = (*back.Bodies)[i];
+        EXPECT_EQ(got.Name, want.Name);
+        EXPECT_EQ(got.Color, want.Color);
+        EXPECT_EQ(got.X, want.X);
+        EXPECT_EQ(got.Y, want.Y);
+        EXPECT_EQ(got.VX, rounded(want.VX));
+        EXPECT_EQ(got.VY, rounded(want.VY));
+        EXPECT_EQ(got.Mass, rounded(want.Mass));
+        EXPECT_EQ(got.SX, rounded(want.SX));
+        EXPECT_EQ(got.SY, rounded(want.SY));
+        EXPECT_EQ(got.AX, rounded(want.AX));
+        EXPECT_EQ(got.AY, rounded(want.AY));
+    }
+    // 0.1 + 0.2 is 0.30000000000000004: fifteen digits bring back 0.3.
+    EXPECT_EQ((*back.Bodies)[0].VX, 0.3);
+    // Writing what was read gives the same text again.
+    SetDecimalSeparator(',');
+    EXPECT_EQ(BoardFileText(t), text);
+}
+
+TEST_F(BoardFileTest, LoadingWritesStepAndTimePanels) {
+    FileFixture f(FieldKindId::Potential);
+    ReadBoardFile(f.session, CrLf({"1", "1", "0", "1", "1,5", " 42", "123,456", "0"}));
+    EXPECT_EQ(f.window.status[0], "Шаг: 42");
+    EXPECT_EQ(f.window.status[3], "Время: 1,235E+002");
+    EXPECT_EQ(f.window.status[1], kInitialStatusTexts[1]);
+    EXPECT_EQ(f.session.StepNo, 42);
+    EXPECT_EQ(f.session.PotentialField->G, 1.5);
+    EXPECT_EQ(f.session.PotentialField->Time, 123.456);
+    ASSERT_TRUE(f.session.PotentialField->Bodies.has_value());
+    EXPECT_TRUE(f.session.PotentialField->Bodies->empty());
+    EXPECT_EQ(f.session.board.Trail[0][0], 1);
+}
+
+TEST_F(BoardFileTest, SmallFileIntoLargeBoardChangesOnlyItsCells) {
+    FileFixture f(FieldKindId::Life);
+    Session& s = f.session;
+    for (int c = 0; c < 90; ++c)
+        for (int r = 0; r < 90; ++r) s.board.Cells[c][r] = (c + r) % 3 == 0;
+    s.board.Trail[50][50] = 1;
+    const TBoolField before = s.board.Cells;
+    ReadBoardFile(s, CrLf({"3", "2", "100", "001"}));
+    ASSERT_EQ(s.board.ColCount, 90);
+    ASSERT_EQ(s.board.RowCount, 90);
+    for (int c = 0; c < 90; ++c)
+        for (int r = 0; r < 90; ++r) {
+            if (c < 3 && r < 2) continue;
+            ASSERT_EQ(s.board.Cells[c][r], before[c][r]) << c << "," << r;
+        }
+    EXPECT_EQ(RowsOf(s.board.Cells)[0].substr(0, 3), "100");
+    EXPECT_EQ(RowsOf(s.board.Cells)[1].substr(0, 3), "001");
+    EXPECT_EQ(s.board.Trail[50][50], 1);
+}
+
+TEST_F(BoardFileTest, LargerFileGrowsTheBoard) {
+    FileFixture f(FieldKindId::Life);
+    Session& s = f.session;
+    s.board.Cells[89][89] = 1;
+    s.board.Trail[89][0] = 1;
+    std::string text = "120\r\n100\r\n";
+    for (int r = 0; r < 100; ++r) text += std::string(120, r == 99 ? '1' : '0') + "\r\n";
+    // The file's rows cover the old cell, so the file decides it.
+    ReadBoardFile(s, text);
+    EXPECT_EQ(s.board.ColCount, 120);
+    EXPECT_EQ(s.board.RowCount, 100);
+    EXPECT_EQ(s.board.Cells.Columns(), 120);
+    EXPECT_EQ(s.board.Trail.Rows(), 100);
+    EXPECT_EQ(s.board.Cells.Count(), 120);
+    EXPECT_EQ(s.board.Cells[119][99], 1);
+    EXPECT_EQ(s.board.Cells[89][89], 0);
+    EXPECT_EQ(s.board.Trail[89][0], 1);  // Life reads no Trail: the old mark stays
+}
+
+TEST_F(BoardFileTest, FileWiderButLowerGrowsOnlyTheColumns) {
+    FileFixture f(FieldKindId::Life);
+    f.session.board.Cells[5][80] = 1;
+    ReadBoardFile(f.session, CrLf({"95", "1", std::string(95, '1')}));
+    EXPECT_EQ(f.session.board.ColCount, 95);
+    EXPECT_EQ(f.session.board.RowCount, 90);
+    EXPECT_EQ(f.session.board.Cells[5][80], 1);
+    EXPECT_EQ(f.session.board.Cells[94][0], 1);
+}
+
+struct RowCase {
+    const char* name;
+    std::string file;
+    std::vector<std::string> rows;  // the first rows of Cells after loading, as far as the file goes
+};
+
+class BoardRowTest : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(BoardRowTest, RowsAreReadCharacterByCharacter) {
+    SetDecimalSeparator(',');
+    FileFixture f(FieldKindId::Life);
+    f.session.board.Cells.Fill(1);  // a cell the file reads as "0" must come out clear
+    ReadBoardFile(f.session, GetParam().file);
+    const std::vector<std::string> rows = RowsOf(f.session.board.Cells);
+    for (size_t r = 0; r < GetParam().rows.size(); ++r)
+        EXPECT_EQ(rows[r].substr(0, GetParam().rows[r].size()), GetParam().rows[r]) << "row " << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoardRowTest,
+    ::testing::Values(
+        // C = 5: "101" then CR and LF set columns 3 and 4; the skip passes over "00000" whole.
+        RowCase{"ShortRowTakesTheLineEnd", CrLf({"5", "2", "101", "00000", "11011"}),
+                {"10111", "11011"}},
+        // C = 4: only the CR is taken; the LF ends the skip and the next row reads as usual.
+        RowCase{"ShortRowTakesOnlyTheCarriageReturn", CrLf({"4", "2", "101", "0110"}),
+                {"1011", "0110"}},
+        RowCase{"LongRowIsCutAtC", CrLf({"3", "2", "10111111", "010000"}), {"101", "010"}},
+        // With LF-only ends C = 4 takes the LF itself, so the skip eats the next line.
+        RowCase{"LineFeedOnlyEnds", "4\n2\n101\n1111\n0000\n", {"1011", "0000"}},
+        // A CR alone is an ordinary character: it sets its cell.
+        RowCase{"LoneCarriageReturnIsACell", "3\r\n1\r\n0\r0\r\n", {"010"}},
+        RowCase{"AnythingButZeroSetsTheCell", CrLf({"4", "1", "0a*0"}), {"0110"}},
+        RowCase{"LastLineWithoutLineEnd", "3\r\n2\r\n100\r\n001", {"100", "001"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardFileTest, BadFirstLineChangesNothing) {
+    FileFixture f(FieldKindId::Potential);
+    Session& s = f.session;
+    s.board.Cells[1][1] = 1;
+    s.StepNo = 9;
+    const TBoolField before = s.board.Cells;
+    EXPECT_EQ(LoadError(s, CrLf({"abc", "2", "100", "001"})), "'abc' is not a valid integer value");
+    EXPECT_EQ(s.board.ColCount, 90);
+    EXPECT_EQ(s.board.Cells, before);
+    EXPECT_EQ(s.StepNo, 9);
+    EXPECT_EQ(f.window.status[0], kInitialStatusTexts[0]);
+    EXPECT_FALSE(s.PotentialField->Bodies.has_value());
+}
+
+TEST_F(BoardFileTest, EmptyFileAndEmptySizeLinesGiveTheEmptyTextError) {
+    FileFixture f(FieldKindId::Life);
+    EXPECT_EQ(LoadError(f.session, ""), "'' is not a valid integer value");
+    EXPECT_EQ(LoadError(f.session, "3\r\n"), "'' is not a valid integer value");
+    EXPECT_EQ(LoadError(f.session, "3\r\n 2x\r\n"), "' 2x' is not a valid integer value");
+}
+
+TEST_F(BoardFileTest, PotentialSectionIsIgnoredWhileLifeIsCurrent) {
+    FileFixture source(FieldKindId::Potential);
+    DrawSmallBoard(source.session);
+    GivePotentialState(source.session);
+    const std::string text = BoardFileText(source.session);
+
+    FileFixture f(FieldKindId::Life);
+    f.session.StepNo = 77;
+    f.session.board.Trail[2][0] = 1;
+    ReadBoardFile(f.session, text);
+    EXPECT_EQ(RowsOf(f.session.board.Cells)[0].substr(0, 3), "100");
+    EXPECT_EQ(RowsOf(f.session.board.Cells)[1].substr(0, 3), "001");
+    EXPECT_EQ(f.session.board.Trail.Count(), 1);
+    EXPECT_EQ(f.session.board.Trail[2][0], 1);
+    EXPECT_EQ(f.session.StepNo, 77);
+    for (int p = 0; p < StatusPanelCount; ++p) EXPECT_EQ(f.window.status[p], kInitialStatusTexts[p]);
+}
+
+TEST_F(BoardFileTest, BothDecimalSeparatorsAreRead) {
+    for (const char sep : {',', '.'}) {
+        SetDecimalSeparator(sep);
+        for (const char* g : {"0,5", "0.5", "5E-1", "+0.5e0", " 0,5 "}) {
+            FileFixture f(FieldKindId::Potential);
+            ReadBoardFile(f.session, CrLf({"1", "1", "1", "0", g, "1", "2.25", "0"}));
+            EXPECT_EQ(f.session.PotentialField->G, 0.5) << g << " with " << sep;
+            EXPECT_EQ(f.session.PotentialField->Time, 2.25);
+        }
+    }
+}
+
+// A file that ends right after its Cells block comes from Life, Gravity or an unstarted potential
+// field; loading it into a potential field must not fail nor touch the field.
+TEST_F(BoardFileTest, FileEndingAfterCellsLeavesThePotentialFieldAlone) {
+    for (const std::string text : {"3\r\n2\r\n100\r\n001\r\n", "3\r\n2\r\n100\r\n001",
+                                   "3\n2\n100\n001\n", "3\r\n2\r\n100\r\n001junk\r\n"}) {
+        FileFixture f(FieldKindId::Potential);
+        GivePotentialState(f.session);
+        f.session.StepNo = 5;
+        const std::vector<CObj> bodies = *f.session.PotentialField->Bodies;
+        const TBoolField trail = f.session.board.Trail;
+        ReadBoardFile(f.session, text);
+        EXPECT_EQ(RowsOf(f.session.board.Cells)[1].substr(0, 3), "001") << text;
+        EXPECT_EQ(*f.session.PotentialField->Bodies, bodies);
+        EXPECT_EQ(f.session.PotentialField->G, 2.5);
+        EXPECT_EQ(f.session.PotentialField->Time, 0.125);
+        EXPECT_EQ(f.session.board.Trail, trail);
+        EXPECT_EQ(f.session.StepNo, 5);
+        EXPECT_EQ(f.window.status[0], kInitialStatusTexts[0]);
+    }
+    FileFixture fresh(FieldKindId::Potential);
+    ReadBoardFile(fresh.session, "3\r\n2\r\n100\r\n001\r\n");
+    EXPECT_FALSE(fresh.session.PotentialField->Bodies.has_value());
+}
+
+struct ShortCase {
+    const char* name;
+    std::string file;
+    std::string message;
+};
+
+class ShortFileTest : public ::testing::TestWithParam<ShortCase> {};
+
+TEST_P(ShortFileTest, FileEndingInsideABlockOrTheSectionIsRefused) {
+    SetDecimalSeparator(',');
+    FileFixture f(FieldKindId::Potential);
+    EXPECT_EQ(LoadError(f.session, GetParam().file), GetParam().message);
+}
+
+const std::string kEnded = "Файл кончился раньше времени: ";
+const std::string kHead = CrLf({"3", "2", "100", "001"});
+const std::string kTrail = CrLf({"000", "100"});
+const std::string kNumbers = CrLf({"2,5", " 1", "0,125"});
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortFileTest,
+    ::testing::Values(
+        ShortCase{"CellsRowMissing", CrLf({"3", "2", "100"}),
+                  kEnded + "блок Cells оборван в строке поля 2 из 2"},
+        ShortCase{"CellsRowCut", "3\r\n2\r\n100\r\n0", kEnded + "блок Cells оборван в строке поля 2 из 2"},
+        ShortCase{"NoCellsAtAll", CrLf({"3", "2"}), kEnded + "блок Cells оборван в строке поля 1 из 2"},
+        ShortCase{"FirstCellsRowCut", "3\r\n2\r\n10", kEnded + "блок Cells оборван в строке поля 1 из 2"},
+        ShortCase{"TrailCut", kHead + "000\r\n", kEnded + "блок Trail оборван в строке поля 2 из 2"},
+        ShortCase{"TrailRowCut", kHead + "0", kEnded + "блок Trail оборван в строке поля 1 из 2"},
+        ShortCase{"NoG", kHead + kTrail, kEnded + "нет строки 7 (G)"},
+        ShortCase{"NoStep", kHead + kTrail + "2,5\r\n", kEnded + "нет строки 8 (номер шага)"},
+        ShortCase{"NoTime", kHead + kTrail + "2,5\r\n 1\r\n", kEnded + "нет строки 9 (время)"},
+        ShortCase{"NoCount", kHead + kTrail + kNumbers, kEnded + "нет строки 10 (число тел)"},
+        ShortCase{"NoBody", kHead + kTrail + kNumbers + "1\r\n", kEnded + "нет строки 11 (тело 1 из 1: имя)"},
+        ShortCase{"BodyCut",
+                  kHead + kTrail + kNumbers + CrLf({"1", "Sun", "255", "1", "0", "0", "0", "1", "0", "0", "0"}),
+                  kEnded + "нет строки 21 (тело 1 из 1: AY)"},
+        ShortCase{"EmptyLineIsNotANumber", kHead + kTrail + CrLf({"", " 1"}),
+                  "'' is not a valid floating point value"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardFileTest, ShortFileKeepsWhatWasReadBeforeTheEnd) {
+    FileFixture f(FieldKindId::Potential);
+    const std::string body = CrLf({"A", "1", "0", "0", "0", "0", "2", "0", "0", "0", "0"});
+    LoadError(f.session, kHead + kTrail + kNumbers + "3\r\n" + body + "B\r\n");
+    const CovGravityTrue& field = *f.session.PotentialField;
+    EXPECT_EQ(field.G, 2.5);
+    EXPECT_EQ(f.session.StepNo, 1);
+    ASSERT_TRUE(field.Bodies.has_value());
+    ASSERT_EQ(field.Bodies->size(), 1u);
+    EXPECT_EQ(field.Bodies->front().Name, "A");
+    EXPECT_EQ(field.Bodies->front().Mass, 2);
+}
+
+TEST_F(BoardFileTest, ZeroMassIsRefused) {
+    for (const char* mass : {"0", "-0", "0,000", "0E5"}) {
+        FileFixture f(FieldKindId::Potential);
+        const std::string text = kHead + kTrail + kNumbers +
+                                 CrLf({"2", "A", "1", "0", "0", "0", "0", "3", "0", "0", "0", "0",
+                                       "\xC1", "1", "0", "0", "0", "0", mass, "0", "0", "0", "0"});
+        EXPECT_EQ(LoadError(f.session, text),
+                  "Тело 2 («Б», запись со строки 22) имеет нулевую массу (строка 28)")
+            << mass;
+        EXPECT_EQ(f.session.PotentialField->Bodies->size(), 1u);
+    }
+}
+
+TEST_F(BoardFileTest, RealsThatOverflowADoubleAreRefused) {
+    FileFixture f(FieldKindId::Potential);
+    const std::string body = CrLf({"1", "A", "1", "0", "0", "1e309", "0", "3", "0", "0", "0", "0"});
+    EXPECT_EQ(LoadError(f.session, kHead + kTrail + kNumbers + body),
+              "'1e309' is not a valid floating point value");
+    EXPECT_EQ(LoadError(f.session, kHead + kTrail + CrLf({"-2E400"})),
+              "'-2E400' is not a valid floating point value");
+    // The largest double and tiny values still read.
+    FileFixture g(FieldKindId::Potential);
+    ReadBoardFile(g.session, kHead + kTrail + CrLf({"1,79769313486231E308", " 1", "4,9E-324", "0"}));
+    EXPECT_EQ(g.session.PotentialField->G, 1.79769313486231e308);
+    EXPECT_GT(g.session.PotentialField->Time, 0);
+}
+
+TEST_F(BoardFileTest, BodiesFarOffTheBoardLoadAndStep) {
+    FileFixture f(FieldKindId::Potential);
+    Session& s = f.session;
+    const std::string text =
+        kHead + kTrail + kNumbers +
+        CrLf({"3",
+              "far", "1", "2000000000", "-2000000000", "0,5", "-0,5", "1", "0,4", "-0,4", "0", "0",
+              "left", "1", "-1", "45", "0", "0", "2", "0", "0", "0", "0",
+              "near", "1", "1", "1", "0", "0", "3", "0", "0", "0", "0"});
+    ReadBoardFile(s, text);
+    ASSERT_EQ(s.PotentialField->Bodies->size(), 3u);
+    EXPECT_EQ(s.PotentialField->Bodies->front().X, 2000000000);
+    EXPECT_EQ(s.PotentialField->Bodies->front().Y, -2000000000);
+    // Steps must never index the layers at those cells (the sanitizer build watches this).
+    for (int i = 0; i < 3; ++i) s.DoStep();
+    EXPECT_EQ(s.StepNo, 4);
+    EXPECT_EQ(s.board.ColCount, 90);
+}
+
+TEST_F(BoardFileTest, NonPositiveSizesAreRefusedBeforeAnythingChanges) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {CrLf({"0", "2", "", ""}), "Неверный размер поля в файле: 0 x 2 (оба числа должны быть положительными)"},
+        {CrLf({"3", "-2", "100"}), "Неверный размер поля в файле: 3 x -2 (оба числа должны быть положительными)"},
+        {CrLf({"-2147483648", "0"}),
+         "Неверный размер поля в файле: -2147483648 x 0 (оба числа должны быть положительными)"}};
+    for (const auto& [text, message] : cases) {
+        FileFixture f(FieldKindId::Life);
+        f.session.board.Cells[0][0] = 1;
+        EXPECT_EQ(LoadError(f.session, text), message);
+        EXPECT_EQ(f.session.board.ColCount, 90);
+        EXPECT_EQ(f.session.board.Cells.Count(), 1);
+    }
+}
+
+TEST_F(BoardFileTest, EnormousBoardIsRefusedBeforeAnythingChanges) {
+    FileFixture f(FieldKindId::Life);
+    f.session.board.Cells[0][0] = 1;
+    EXPECT_EQ(LoadError(f.session, CrLf({"2000000000", "2", "1"})),
+              "Поле 2000000000 x 90 слишком велико: допускается не больше 268435456 ячеек");
+    EXPECT_EQ(LoadError(f.session, CrLf({"2147483647", "2147483647"})),
+              "Поле 2147483647 x 2147483647 слишком велико: допускается не больше 268435456 ячеек");
+    EXPECT_EQ(f.session.board.ColCount, 90);
+    EXPECT_EQ(f.session.board.RowCount, 90);
+    EXPECT_EQ(f.session.board.Cells.Count(), 1);
+
+    // The limit counts the grown board, not the file's own rectangle.
+    EXPECT_EQ(LoadError(f.session, CrLf({"91", "1", "1"}), ReadLimits{90 * 90}),
+              "Поле 91 x 90 слишком велико: допускается не больше 8100 ячеек");
+    // A file that does not grow the board is never refused by the limit.
+    ReadBoardFile(f.session, CrLf({"2", "1", "01"}), ReadLimits{1});
+    EXPECT_EQ(f.session.board.Cells[1][0], 1);
+}
+
+}  // namespace
+}  // namespace orvane

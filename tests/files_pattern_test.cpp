@@ -1,0 +1,277 @@
+// Tests of the Life 1.05 pattern import: the offsets of "#P" lines, placement around the board's
+// centre, the board's growth and the patterns that must be refused without changing anything.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/numtext.h"
+#include "files/life_pattern.h"
+#include "files_test_support.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVANE_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVANE_ASAN 1
+#endif
+
+namespace {
+// The sanitizer's operator new stops the program on a failed allocation instead of throwing
+// bad_alloc, whatever its options say, so the memory test runs only in the plain build.
+bool AllocatorFailuresThrow() {
+#ifdef ORVANE_ASAN
+    return false;
+#else
+    return true;
+#endif
+}
+}  // namespace
+
+namespace orvane {
+namespace {
+
+using testing::CrLf;
+using testing::FileFixture;
+
+std::set<std::pair<int, int>> SetCells(const TBoolField& layer) {
+    std::set<std::pair<int, int>> cells;
+    for (int c = 0; c < layer.Columns(); ++c)
+        for (int r = 0; r < layer.Rows(); ++r)
+            if (layer[c][r]) cells.insert({c, r});
+    return cells;
+}
+
+std::string ImportError(Session& s, const std::string& bytes, const ReadLimits& limits = {}) {
+    try {
+        ImportLifePattern(s, bytes, limits);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "<no error>";
+}
+
+struct OffsetCase {
+    std::string line;
+    int32_t x, y;
+};
+
+class PatternOffsetTest : public ::testing::TestWithParam<OffsetCase> {};
+
+TEST_P(PatternOffsetTest, ReadsBothOffsets) {
+    const PatternOffset o = ReadPatternOffset(GetParam().line);
+    EXPECT_EQ(o.x, GetParam().x);
+    EXPECT_EQ(o.y, GetParam().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PatternOffsetTest,
+                         ::testing::Values(OffsetCase{"#P -3 -2", -3, -2},
+                                           OffsetCase{"#P 5 7 anything", 5, 7},
+                                           OffsetCase{"#P 12 +4", 12, 4},
+                                           OffsetCase{"#Px3 4", 3, 4},  // position 3 is not looked at
+                                           OffsetCase{"#P 0 -0", 0, 0},
+                                           OffsetCase{"#P -2147483648 2147483647", INT32_MIN, INT32_MAX}));
+
+struct BadOffsetCase {
+    std::string line;
+    std::string message;
+};
+
+class BadPatternOffsetTest : public ::testing::TestWithParam<BadOffsetCase> {};
+
+TEST_P(BadPatternOffsetTest, FailsWithTheConversionError) {
+    try {
+        ReadPatternOffset(GetParam().line);
+        FAIL() << "no error for " << GetParam().line;
+    } catch (const ConvertError& e) {
+        EXPECT_EQ(std::string(e.what()), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadPatternOffsetTest,
+    ::testing::Values(BadOffsetCase{"#P -3  -2", "'' is not a valid integer value"},
+                      BadOffsetCase{"#P", "'' is not a valid integer value"},
+                      BadOffsetCase{"#P ", "'' is not a valid integer value"},
+                      BadOffsetCase{"#P 12", "'' is not a valid integer value"},
+                      BadOffsetCase{"#P  1 2", "'' is not a valid integer value"},
+                      BadOffsetCase{"#P a 1", "'a' is not a valid integer value"},
+                      BadOffsetCase{"#P 1 2x 3", "'2x' is not a valid integer value"},
+                      BadOffsetCase{"#P 2147483648 0", "'2147483648' is not a valid integer value"}));
+
+TEST(LifePatternTest, GliderLandsAroundTheCentre) {
+    FileFixture f(FieldKindId::Life);
+    ImportLifePattern(f.session, CrLf({"#Life 1.05", "#P -1 -1", ".*.", "..*", "***"}));
+    EXPECT_EQ(f.session.board.ColCount, 90);
+    EXPECT_EQ(f.session.board.RowCount, 90);
+    const std::set<std::pair<int, int>> expected = {{45, 44}, {46, 45}, {44, 46}, {45, 46}, {46, 46}};
+    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
+    EXPECT_EQ(f.session.board.Trail.Count(), 0);
+}
+
+TEST(LifePatternTest, PatternWithoutPlacementStartsAtTheCentre) {
+    FileFixture f(FieldKindId::Potential);
+    ImportLifePattern(f.session, "**\n.*\n*");
+    const std::set<std::pair<int, int>> expected = {{45, 45}, {46, 45}, {46, 46}, {45, 47}};
+    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
+    EXPECT_FALSE(f.session.PotentialField->Bodies.has_value());
+}
+
+TEST(LifePatternTest, FarLeftBlockWidensTheBoard) {
+    FileFixture f(FieldKindId::Life);
+    ImportLifePattern(f.session, CrLf({"#P -60 -2", "**********"}));
+    EXPECT_EQ(f.session.board.ColCount, 140);
+    EXPECT_EQ(f.session.board.RowCount, 90);
+    std::set<std::pair<int, int>> expected;
+    for (int c = 10; c <= 19; ++c) expected.insert({c, 43});
+    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
+}
+
+TEST(LifePatternTest, TallBlockBelowGrowsTheRows) {
+    FileFixture f(FieldKindId::Life);
+    // y = 50 and two rows: H = 2 * 52 = 104; cy = 52, rows 102 and 103.
+    ImportLifePattern(f.session, CrLf({"#P 0 50", "*", "*"}));
+    EXPECT_EQ(f.session.board.ColCount, 90);
+    EXPECT_EQ(f.session.board.RowCount, 104);
+    const std::set<std::pair<int, int>> expected = {{45, 102}, {45, 103}};
+    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
+}
+
+TEST(LifePatternTest, OddBoardHasItsCentreAtTheLowerHalf) {
+    FileFixture f(FieldKindId::Life);
+    f.session.Resize(91, 91);
+    ImportLifePattern(f.session, CrLf({"#P 0 0", "*"}));
+    EXPECT_EQ(SetCells(f.session.board.Cells), (std::set<std::pair<int, int>>{{45, 45}}));
+}
+
+TEST(LifePatternTest, ImportOverADrawnBoardTouchesOnlyThePatternsCharacters) {
+    FileFixture f(FieldKindId::Life);
+    Session& s = f.session;
+    s.board.Cells.Fill(1);
+    s.board.Trail[45][45] = 1;
+    s.StepNo = 3;
+    ImportLifePattern(s, CrLf({"#P 0 0", ".*.", "..", "", "*"}));
+    TBoolField expected(90, 90);
+    expected.Fill(1);
+    expected[45][45] = 0;
+    expected[47][45] = 0;
+    expected[45][46] = 0;
+    expected[46][46] = 0;
+    EXPECT_EQ(s.board.Cells, expected);
+    EXPECT_EQ(s.board.Trail.Count(), 1);
+    EXPECT_EQ(s.StepNo, 3);
+    for (int p = 0; p < StatusPanelCount; ++p) EXPECT_EQ(f.window.status[p], kInitialStatusTexts[p]);
+}
+
+TEST(LifePatternTest, OtherControlLinesChangeNothingAndAnyCharacterButDotLives) {
+    FileFixture f(FieldKindId::Life);
+    ImportLifePattern(f.session, CrLf({"#Life 1.05", "#D a glider", "#N", "#R 23/3", "#p 1 1",
+                                       "#", "OO O", "x\r."}));
+    // The CR inside "x\r." (not before the LF) is a live cell of its own.
+    const std::set<std::pair<int, int>> expected = {{45, 45}, {46, 45}, {47, 45}, {48, 45},
+                                                    {45, 46}, {46, 46}};
+    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
+    EXPECT_EQ(f.session.board.ColCount, 90);
+}
+
+TEST(LifePatternTest, EmptyLineSkipsABoardRow) {
+    FileFixture f(FieldKindId::Life);
+    f.session.board.Cells[45][46] = 1;
+    ImportLifePattern(f.session, "#P 0 0\r\n*\r\n\r\n**\r\n");
+    const std::set<std::pair<int, int>> expected = {{45, 45}, {45, 46}, {45, 47}, {46, 47}};
+    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
+}
+
+TEST(LifePatternTest, SeveralBlocksArePlacedByTheirOwnOffsets) {
+    FileFixture f(FieldKindId::Life);
+    ImportLifePattern(f.session, CrLf({"*", "#P 3 -4", "*.*", "#P -10 20", "*"}));
+    const std::set<std::pair<int, int>> expected = {{45, 45}, {48, 41}, {50, 41}, {35, 65}};
+    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
+}
+
+// Compares everything an import may change with what it was before.
+void ExpectUnchanged(const Session& s, const Board& before) {
+    EXPECT_EQ(s.board.ColCount, before.ColCount);
+    EXPECT_EQ(s.board.RowCount, before.RowCount);
+    EXPECT_EQ(s.board.Cells, before.Cells);
+    EXPECT_EQ(s.board.Trail, before.Trail);
+}
+
+TEST(LifePatternTest, UnreadableOffsetChangesNothing) {
+    FileFixture f(FieldKindId::Life);
+    f.session.board.Cells[1][2] = 1;
+    const Board before = f.session.board;
+    // The good rows before the bad line are not placed either: the first pass fails first.
+    EXPECT_EQ(ImportError(f.session, CrLf({"#P 0 0", "****", "#P -3  -2", "*"})),
+              "'' is not a valid integer value");
+    ExpectUnchanged(f.session, before);
+    EXPECT_EQ(ImportError(f.session, CrLf({"#P 10", "*"})), "'' is not a valid integer value");
+    ExpectUnchanged(f.session, before);
+}
+
+struct HugeCase {
+    const char* name;
+    std::string pattern;
+    std::string message;
+};
+
+class HugePatternTest : public ::testing::TestWithParam<HugeCase> {};
+
+TEST_P(HugePatternTest, IsRefusedBeforeAnythingChanges) {
+    FileFixture f(FieldKindId::Life);
+    f.session.board.Cells[7][7] = 1;
+    const Board before = f.session.board;
+    EXPECT_EQ(ImportError(f.session, GetParam().pattern), GetParam().message);
+    ExpectUnchanged(f.session, before);
+}
+
+const std::string kNoRoom = "Образец не помещается на поле: ему нужно поле ";
+const std::string kSide = " ячеек, а сторона поля не может быть больше 2147483647 ячеек";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HugePatternTest,
+    ::testing::Values(
+        HugeCase{"WidestOffset", CrLf({"#P 2147483647 0", "*"}), kNoRoom + "4294967296 x 2" + kSide},
+        HugeCase{"MostNegativeOffset", CrLf({"#P -2147483648 0", ""}), kNoRoom + "4294967296 x 2" + kSide},
+        HugeCase{"JustTooWide", CrLf({"#P 1073741823 0", "**"}), kNoRoom + "2147483650 x 2" + kSide},
+        HugeCase{"TooTall", CrLf({"#P 0 1073741823", "*"}), kNoRoom + "2 x 2147483648" + kSide},
+        HugeCase{"LowestOffset", CrLf({"#P 0 -2147483648", "*"}), kNoRoom + "2 x 4294967298" + kSide},
+        HugeCase{"WithinSidesButTooManyCells", CrLf({"#P 1000000000 0", "*"}),
+                 "Поле 2000000002 x 90 слишком велико: допускается не больше 268435456 ячеек"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LifePatternTest, LargestSideThatFitsIsAcceptedUpToTheLimit) {
+    FileFixture f(FieldKindId::Life);
+    // 2 * (1073741822 + 1) = 2147483646 fits 32 bits; the cell limit is what refuses it here.
+    EXPECT_EQ(ImportError(f.session, CrLf({"#P 1073741822 0", "*"}), ReadLimits{1000}),
+              "Поле 2147483646 x 90 слишком велико: допускается не больше 1000 ячеек");
+    EXPECT_EQ(f.session.board.ColCount, 90);
+}
+
+TEST(LifePatternTest, MemoryThatCannotBeHadIsReportedAndChangesNothing) {
+    if (!AllocatorFailuresThrow())
+        GTEST_SKIP() << "the address sanitizer aborts on an impossible allocation";
+    FileFixture f(FieldKindId::Life);
+    f.session.board.Cells[3][3] = 1;
+    const Board before = f.session.board;
+    const ReadLimits unlimited{INT64_MAX};
+    // 2^31 - 2 squared bytes in each layer is far beyond any machine.
+    EXPECT_EQ(ImportError(f.session, CrLf({"#P 1073741822 1073741822", "*"}), unlimited),
+              "Недостаточно памяти для поля 2147483646 x 2147483646 ячеек");
+    ExpectUnchanged(f.session, before);
+}
+
+TEST(LifePatternTest, BoardFileReadAsPatternUsesItsLinesAsRows) {
+    FileFixture f(FieldKindId::Life);
+    ImportLifePattern(f.session, CrLf({"3", "2", "100", "001"}));
+    const std::set<std::pair<int, int>> expected = {{45, 45}, {45, 46}, {45, 47}, {46, 47},
+                                                    {47, 47}, {45, 48}, {46, 48}, {47, 48}};
+    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,228 @@
+// Tests of the potential field's set-up: the G prompt, the point-data questions, the answers
+// carried from point to point, the board marks, and the failures that stop it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/numtext.h"
+#include "potential/potential_field.h"
+#include "support/fake_window.h"
+
+namespace orvane {
+namespace {
+
+using testing::FakeWindow;
+using testing::PointAnswer;
+constexpr auto Ok = PointAnswer::Ok;
+constexpr auto All = PointAnswer::All;
+
+const std::string kCaption = "Запрос данных для точки ";
+
+// A board of 3 columns by 6 rows with points at [0][5], [2][1] and [2][3].
+struct Rig {
+    FakeWindow window;
+    TBoolField Cells{3, 6};
+    TBoolField Trail{3, 6};
+    int32_t Population = 0, Births = 0, Deaths = 0;
+    CovGravityTrue field;
+
+    Rig() {
+        SetDecimalSeparator('.');
+        Cells[0][5] = Cells[2][1] = Cells[2][3] = true;
+        window.queryAnswers = {"0"};  // G = 0 keeps the bodies still after the set-up
+    }
+    void Answer(std::initializer_list<PointAnswer> answers) {
+        window.pointAnswers.insert(window.pointAnswers.end(), answers);
+    }
+    // The five questions of one point, each closed with `close`.
+    void AnswerPoint(const std::string& name, const std::string& mass, const std::string& vx,
+                     const std::string& vy, PointAnswer::Close close = Ok) {
+        Answer({{name, close}, {"", close}, {mass, close}, {vx, close}, {vy, close}});
+    }
+    void Step() {
+        StepContext context{window, 1};
+        field.Step(context, 3, 6, Cells, Trail, Population, Births, Deaths);
+    }
+    size_t Count(const std::string& label) const {
+        return std::count_if(window.log.begin(), window.log.end(), [&](const std::string& e) {
+            return e.find("|" + label + "|") != std::string::npos;
+        });
+    }
+};
+
+TEST(PlaceBodies, PointsColumnByColumnWithCarriedDefaults) {
+    Rig rig;
+    rig.window.colorAnswers = {11, 22, 33};
+    rig.AnswerPoint("A", "2.5", "1", "-1");
+    rig.AnswerPoint("B", "3", "0.5", "0");
+    rig.AnswerPoint("C", "4", "0", "0.25");
+    // The set-up on its own: a step would move the bodies on at once.
+    rig.field.PlaceBodies(rig.window, 3, 6, rig.Cells, rig.Trail);
+
+    const std::vector<std::string> expected = {
+        "query:Ввод Гравитационной постоянной|G=|1",
+        "ask:" + kCaption + "0, 5|Имя:|",
+        "ask:" + kCaption + "0, 5|Выберите Цвет|<hidden>",
+        "color:0",
+        "ask:" + kCaption + "0, 5|Масса:|1",
+        "ask:" + kCaption + "0, 5|Скорость по оси X:|0",
+        "ask:" + kCaption + "0, 5|Скорость по оси Y:|0",
+        "ask:" + kCaption + "2, 1|Имя:|A",
+        "ask:" + kCaption + "2, 1|Выберите Цвет|<hidden>",
+        "color:11",
+        "ask:" + kCaption + "2, 1|Масса:|2.5",
+        "ask:" + kCaption + "2, 1|Скорость по оси X:|1",
+        "ask:" + kCaption + "2, 1|Скорость по оси Y:|-1",
+        "ask:" + kCaption + "2, 3|Имя:|B",
+    };
+    ASSERT_GE(rig.window.log.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(rig.window.log.begin(),
+                                       rig.window.log.begin() + expected.size()),
+              expected);
+
+    ASSERT_EQ(rig.field.Bodies->size(), 3u);
+    const std::vector<CObj>& b = *rig.field.Bodies;
+    EXPECT_EQ(b[0], CObj(0, 5, 1, -1, 2.5, "A", 11));
+    EXPECT_EQ(b[1], CObj(2, 1, 0.5, 0, 3, "B", 22));
+    EXPECT_EQ(b[2], CObj(2, 3, 0, 0.25, 4, "C", 33));
+    EXPECT_EQ(rig.field.G, 0);
+    EXPECT_EQ(rig.field.Time, 0);
+    EXPECT_EQ(rig.window.repaints, 6);  // marked while asked, coloured when done
+    EXPECT_TRUE(rig.field.Clusters.Items.empty());
+}
+
+TEST(PlaceBodies, VisitedCellsEndOccupiedAndUnmarked) {
+    Rig rig;
+    rig.Trail[2][1] = true;
+    rig.Trail[1][1] = true;  // not a point: left alone
+    for (int i = 0; i < 3; ++i) rig.AnswerPoint("", "1", "0", "0");
+    rig.Step();
+    for (auto [c, r] : {std::pair{0, 5}, {2, 1}, {2, 3}}) {
+        EXPECT_TRUE(rig.Cells[c][r]);
+        EXPECT_FALSE(rig.Trail[c][r]);
+    }
+    EXPECT_TRUE(rig.Trail[1][1]);
+}
+
+TEST(PlaceBodies, MassForAllStopsOnlyTheMassQuestion) {
+    Rig rig;
+    rig.Answer({{"a", Ok}, {"", Ok}, {"5", All}, {"1", Ok}, {"2", Ok}});
+    rig.Answer({{"b", Ok}, {"", Ok}, {"3", Ok}, {"4", Ok}});
+    rig.Answer({{"c", Ok}, {"", Ok}, {"5", Ok}, {"6", Ok}});
+    rig.Step();
+    ASSERT_EQ(rig.field.Bodies->size(), 3u);
+    for (const CObj& b : *rig.field.Bodies) EXPECT_EQ(b.Mass, 5);
+    EXPECT_EQ(rig.Count("Масса:"), 1u);
+    EXPECT_EQ(rig.Count("Имя:"), 3u);
+    EXPECT_EQ((*rig.field.Bodies)[2].VX, 5);
+    EXPECT_EQ((*rig.field.Bodies)[2].VY, 6);
+    EXPECT_TRUE(rig.window.pointAnswers.empty());
+}
+
+TEST(PlaceBodies, EverythingForAllAsksNothingLater) {
+    Rig rig;
+    rig.window.colorAnswers = {255};
+    rig.AnswerPoint("Тело", "-2", "0.5", "0.75", All);
+    rig.Step();  // a further question would find no scripted answer and fail
+    ASSERT_EQ(rig.field.Bodies->size(), 3u);
+    for (const CObj& b : *rig.field.Bodies) {
+        EXPECT_EQ(b.Name, Utf8ToCp1251("Тело"));
+        EXPECT_EQ(b.Color, 255u);
+        EXPECT_EQ(b.Mass, -2);
+    }
+    EXPECT_EQ(rig.Count("Имя:"), 1u);
+    EXPECT_EQ(rig.window.log.size(), 1u + 6u);  // G, five questions and the picker
+}
+
+TEST(PlaceBodies, CancelledPickerKeepsTheCarriedColour) {
+    Rig rig;
+    rig.window.colorAnswers = {-1, 255, -1};
+    for (int i = 0; i < 3; ++i) rig.AnswerPoint("", "1", "0", "0");
+    rig.Step();
+    const std::vector<CObj>& b = *rig.field.Bodies;
+    EXPECT_EQ(b[0].Color, 0u);
+    EXPECT_EQ(b[1].Color, 255u);
+    EXPECT_EQ(b[2].Color, 255u);
+}
+
+TEST(PlaceBodies, GravitationalConstantPrompt) {
+    struct Case {
+        std::deque<std::string> answers;
+        double G;
+    };
+    for (const Case& k : {Case{{}, 1}, Case{{"2.5"}, 2.5}, Case{{" -1E-3 "}, -0.001}}) {
+        Rig rig;
+        rig.Cells.Fill(0);
+        rig.window.queryAnswers = k.answers;
+        rig.Step();
+        EXPECT_EQ(rig.field.G, k.G);
+        EXPECT_EQ(rig.window.log.size(), 1u);
+    }
+}
+
+TEST(PlaceBodies, BadGStopsBeforeAnyPoint) {
+    Rig rig;
+    rig.window.queryAnswers = {"один"};
+    EXPECT_THROW(rig.Step(), ConvertError);
+    EXPECT_EQ(rig.field.G, 1);
+    ASSERT_TRUE(rig.field.Bodies.has_value());
+    EXPECT_TRUE(rig.field.Bodies->empty());
+    EXPECT_TRUE(rig.Cells[0][5]);
+    EXPECT_EQ(rig.window.log.size(), 1u);
+}
+
+TEST(PlaceBodies, BadNumberAtTheSecondPoint) {
+    Rig rig;
+    rig.AnswerPoint("A", "1", "0", "0");
+    rig.Answer({{"B", Ok}, {"", Ok}, {"тяжёлая", Ok}});
+    EXPECT_THROW(rig.Step(), ConvertError);
+
+    ASSERT_EQ(rig.field.Bodies->size(), 1u);
+    EXPECT_EQ(rig.field.Time, 0);
+    EXPECT_TRUE(rig.Cells[0][5]);
+    EXPECT_FALSE(rig.Trail[0][5]);
+    EXPECT_FALSE(rig.Cells[2][1]);  // being asked about: cleared and marked
+    EXPECT_TRUE(rig.Trail[2][1]);
+    EXPECT_TRUE(rig.Cells[2][3]);   // not reached: still drawn, but no body
+    EXPECT_EQ(rig.field.BodyAt(2, 3), nullptr);
+
+    const size_t asked = rig.window.log.size();
+    rig.Step();
+    EXPECT_EQ(rig.window.log.size(), asked);
+    EXPECT_EQ(rig.Population, 1);
+}
+
+TEST(PlaceBodies, ZeroMassIsAskedAgain) {
+    Rig rig;
+    rig.Answer({{"A", Ok}, {"", Ok}, {"0", Ok}, {"-0", Ok}, {"7", All}, {"0", Ok}, {"0", Ok}});
+    rig.Answer({{"B", Ok}, {"", Ok}, {"0", Ok}, {"0", Ok}});
+    rig.Answer({{"C", Ok}, {"", Ok}, {"0", Ok}, {"0", Ok}});
+    rig.Step();
+    EXPECT_EQ(rig.Count("Масса:"), 1u);
+    EXPECT_EQ(rig.Count("Масса не может быть нулевой. Масса:"), 2u);
+    EXPECT_EQ(rig.window.log[5], "ask:" + kCaption + "0, 5|Масса не может быть нулевой. Масса:|0");
+    ASSERT_EQ(rig.field.Bodies->size(), 3u);
+    for (const CObj& b : *rig.field.Bodies) EXPECT_EQ(b.Mass, 7);
+}
+
+TEST(PlaceBodies, ZeroMassThenABadNumberStops) {
+    Rig rig;
+    rig.Answer({{"A", Ok}, {"", Ok}, {"0", Ok}, {"x", Ok}});
+    EXPECT_THROW(rig.Step(), ConvertError);
+    EXPECT_TRUE(rig.field.Bodies->empty());
+}
+
+TEST(PlaceBodies, NamesAreStoredAsWindows1251) {
+    Rig rig;
+    rig.AnswerPoint("Луна", "1", "0", "0");
+    rig.AnswerPoint("Луна", "1", "0", "0");
+    rig.Answer({{"月", Ok}});
+    EXPECT_THROW(rig.Step(), ConvertError);
+    ASSERT_EQ(rig.field.Bodies->size(), 2u);
+    EXPECT_EQ((*rig.field.Bodies)[0].Name, "\xCB\xF3\xED\xE0");
+    // The carried name is offered back as the window's text.
+    EXPECT_EQ(rig.window.log[7], "ask:" + kCaption + "2, 1|Имя:|Луна");
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,339 @@
+// Tests of the potential field's step: sub-steps and the cell pass, the counters, the status
+// texts, robustness at the numeric limits, and determinism.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "core/numtext.h"
+#include "potential/potential_field.h"
+#include "support/fake_window.h"
+
+namespace orvane {
+namespace {
+
+using testing::FakeWindow;
+
+constexpr int32_t kInt32Max = std::numeric_limits<int32_t>::max();
+constexpr int32_t kInt32Min = std::numeric_limits<int32_t>::min();
+
+CObj Body(int32_t x, int32_t y, double vx, double vy, double mass = 1, double sx = 0,
+          double sy = 0) {
+    CObj b(x, y, vx, vy, mass, "", 0);
+    b.SX = sx;
+    b.SY = sy;
+    return b;
+}
+
+// A 10 by 10 board with the window and the counters one step needs.
+struct Rig {
+    FakeWindow window;
+    TBoolField Cells{10, 10};
+    TBoolField Trail{10, 10};
+    int32_t Population = -1;
+    int32_t Births = -1;
+    int32_t Deaths = 42;
+    int32_t StepNo = 0;
+
+    Rig() { SetDecimalSeparator('.'); }
+
+    // A field already set up with these bodies, their cells drawn.
+    CovGravityTrue Field(std::vector<CObj> bodies, double G = 1) {
+        CovGravityTrue f;
+        f.G = G;
+        for (const CObj& b : bodies)
+            if (b.X >= 0 && b.X < 10 && b.Y >= 0 && b.Y < 10) Cells[b.X][b.Y] = true;
+        f.Bodies = std::move(bodies);
+        return f;
+    }
+
+    void Step(CovGravityTrue& f) {
+        StepContext context{window, ++StepNo};
+        f.Step(context, 10, 10, Cells, Trail, Population, Births, Deaths);
+    }
+};
+
+TEST(PotentialStep, FirstStepOnAnEmptyBoard) {
+    Rig rig;
+    CovGravityTrue f;
+    rig.Step(f);
+    ASSERT_TRUE(f.Bodies.has_value());
+    EXPECT_TRUE(f.Bodies->empty());
+    EXPECT_EQ(rig.Population, 0);
+    EXPECT_EQ(rig.Births, 0);
+    EXPECT_EQ(rig.Deaths, 42);
+    EXPECT_EQ(f.Time, 0);
+    ASSERT_EQ(rig.window.log.size(), 1u);  // the G prompt only
+
+    rig.Step(f);
+    EXPECT_EQ(rig.window.log.size(), 1u);
+}
+
+TEST(PotentialStep, ABodyAtRestStays) {
+    Rig rig;
+    CovGravityTrue f = rig.Field({Body(4, 5, 0, 0)});
+    rig.Step(f);
+    EXPECT_EQ(f.Time, 0);
+    EXPECT_EQ(rig.Population, 1);
+    EXPECT_EQ(rig.Births, 0);
+    EXPECT_TRUE(rig.Cells[4][5]);
+    EXPECT_FALSE(rig.Trail[4][5]);
+    EXPECT_EQ((*f.Bodies)[0], Body(4, 5, 0, 0));
+}
+
+TEST(PotentialStep, ABodyMovingRightCrossesEveryOtherStep) {
+    Rig rig;
+    CovGravityTrue f = rig.Field({Body(4, 5, 1, 0)});
+    const CObj& b = (*f.Bodies)[0];
+
+    rig.Step(f);
+    EXPECT_EQ(f.SubSteps, 1000);
+    EXPECT_NEAR(f.Time, 0.5, 1e-12);
+    EXPECT_EQ(b.X, 5);
+    EXPECT_NEAR(b.SX, -0.5, 1e-9);
+    EXPECT_TRUE(rig.Cells[5][5]);
+    EXPECT_FALSE(rig.Trail[5][5]);
+    EXPECT_FALSE(rig.Cells[4][5]);
+    EXPECT_TRUE(rig.Trail[4][5]);
+
+    rig.Step(f);
+    EXPECT_NEAR(f.Time, 1.0, 1e-12);
+    EXPECT_EQ(b.X, 5);
+    EXPECT_NEAR(b.SX, 0, 1e-9);
+
+    rig.Step(f);
+    EXPECT_EQ(b.X, 6);
+    EXPECT_TRUE(rig.Cells[6][5]);
+    EXPECT_TRUE(rig.Trail[5][5]);
+    EXPECT_EQ(rig.Population, 1);
+}
+
+TEST(PotentialStep, ABodyMovingUpTakesAHundredThousandSubSteps) {
+    Rig rig;
+    CovGravityTrue f = rig.Field({Body(4, 5, 0, -1)});
+    const CObj& b = (*f.Bodies)[0];
+
+    rig.Step(f);
+    EXPECT_EQ(f.SubSteps, 100'000);
+    EXPECT_NEAR(f.Time, 0.5, 1e-9);
+    EXPECT_EQ(b.Y, 5);  // carried into row 4 and straight back
+    EXPECT_NEAR(b.SY, -0.5, 1e-9);
+
+    rig.Step(f);
+    EXPECT_EQ(b.Y, 4);
+    EXPECT_NEAR(f.Time, 0.5 + 0.000005, 1e-9);
+    EXPECT_TRUE(rig.Cells[4][4]);
+    EXPECT_TRUE(rig.Trail[4][5]);
+}
+
+TEST(PotentialStep, ABodyLeavingTheBoardIsStillCounted) {
+    Rig rig;
+    CovGravityTrue f = rig.Field({Body(9, 5, 1, 0, 1, 0.45)});
+    rig.Step(f);
+    EXPECT_EQ((*f.Bodies)[0].X, 10);
+    EXPECT_FALSE(rig.Cells[9][5]);
+    EXPECT_TRUE(rig.Trail[9][5]);
+    EXPECT_EQ(rig.Cells.Count(), 0);
+    EXPECT_EQ(rig.Population, 1);
+}
+
+TEST(PotentialStep, ACellLeftByOneOfTwoBodiesStaysOccupied) {
+    Rig rig;
+    CovGravityTrue f = rig.Field({Body(4, 5, 0, 0), Body(4, 5, 0, 0, 1, 0.6)}, 0);
+    rig.Step(f);
+    EXPECT_EQ((*f.Bodies)[1].X, 5);
+    EXPECT_TRUE(rig.Cells[4][5]);
+    EXPECT_FALSE(rig.Trail[4][5]);
+    EXPECT_TRUE(rig.Cells[5][5]);
+}
+
+TEST(PotentialStep, ATouchingPairSticksAndComesToRest) {
+    Rig rig;
+    CovGravityTrue f = rig.Field({Body(4, 5, 0, 0), Body(4, 5, 0, 0, 1, 0.3)});
+    rig.Step(f);
+    // The pull made them touch; as one cluster they line up on one offset and nothing is left
+    // to move, so the step ends in that sub-step with the cluster counted.
+    EXPECT_EQ(rig.Births, 1);
+    EXPECT_EQ(rig.Population, 2);
+    EXPECT_EQ(f.Time, 0);
+    const std::vector<CObj>& b = *f.Bodies;
+    EXPECT_EQ(b[0].SX, 0);
+    EXPECT_EQ(b[1].SX, 0);
+    EXPECT_EQ(b[0].AX, 0);
+    EXPECT_EQ(b[1].AX, 0);
+
+    rig.Step(f);  // clusters live for one sub-step only
+    EXPECT_EQ(rig.Births, 0);
+    EXPECT_EQ(f.Time, 0);
+}
+
+TEST(PotentialStep, OffsetsOfExactlyHalfACell) {
+    struct Case {
+        double offset;
+        int32_t cell;
+        double after;
+    };
+    const Case cases[] = {{0.5, 5, -0.5}, {-0.5, 4, -0.5}, {0.4, 4, 0.4}, {-1.2, 3, -0.2}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.offset);
+        Rig rig;
+        CovGravityTrue f = rig.Field({Body(4, 4, 0, 0, 1, k.offset, k.offset)}, 0);
+        rig.Step(f);
+        const CObj& b = (*f.Bodies)[0];
+        EXPECT_EQ(b.X, k.cell);
+        EXPECT_EQ(b.Y, k.cell);
+        EXPECT_DOUBLE_EQ(b.SX, k.after);
+        EXPECT_DOUBLE_EQ(b.SY, k.after);
+        EXPECT_TRUE(rig.Cells[k.cell][k.cell]);
+    }
+}
+
+TEST(PotentialStatus, PanelsFollowTheDisplayPeriod) {
+    Rig rig;
+    rig.window.showStep = "10";
+    CovGravityTrue f = rig.Field({Body(4, 5, 0, 0)});
+    rig.StepNo = 6;
+    rig.Step(f);
+    EXPECT_EQ(rig.window.status[0], "Шаг: 7/3");
+    for (int panel = 3; panel <= 5; ++panel)
+        EXPECT_EQ(rig.window.status[panel], kInitialStatusTexts[panel]);
+
+    rig.StepNo = 9;
+    rig.Step(f);
+    EXPECT_EQ(rig.window.status[0], "Шаг: 10/10");
+    EXPECT_EQ(rig.window.status[3], "Время: 0.0000E+000");
+    EXPECT_EQ(rig.window.status[4], "Энер: 0.00000E+000");
+    EXPECT_EQ(rig.window.status[5], "Имп.: 0.00E+000 0.00E+000");
+}
+
+TEST(PotentialStatus, EnergyAndMomentumOfAMovingBody) {
+    Rig rig;
+    CovGravityTrue f = rig.Field({Body(2, 5, 1.5, -0.25, 2)});
+    rig.Step(f);
+    EXPECT_EQ(rig.window.status[3], "Время: 3.3333E-001");
+    EXPECT_EQ(rig.window.status[4], "Энер: 2.31250E+000");
+    EXPECT_EQ(rig.window.status[5], "Имп.: 3.00E+000 -5.00E-001");
+    rig.Step(f);
+    EXPECT_EQ(rig.window.status[4], "Энер: 2.31250E+000");
+    EXPECT_EQ(rig.window.status[5], "Имп.: 3.00E+000 -5.00E-001");
+}
+
+TEST(PotentialStatus, PairPotentialTwoCellsApart) {
+    Rig rig;
+    CovGravityTrue f = rig.Field({Body(2, 5, 0, 0), Body(4, 5, 0, 0)});
+    const CovGravityTrue::Totals t = f.EnergyAndMomentum();
+    EXPECT_EQ(t.E, -0.5);
+    EXPECT_EQ(t.Px, 0);
+    EXPECT_EQ(t.Py, 0);
+}
+
+TEST(PotentialStatus, CoincidentBodiesLeaveTheirPairOut) {
+    Rig rig;
+    CovGravityTrue f = rig.Field({Body(3, 3, 0, 0, 2, 0.25, 0.1), Body(3, 3, 0, 0, 3, 0.25, 0.1)});
+    rig.Step(f);
+    EXPECT_EQ(rig.window.status[4], "Энер: 0.00000E+000");
+    EXPECT_EQ(f.Time, 0);
+}
+
+TEST(PotentialStatus, BadDisplayPeriods) {
+    struct Case {
+        const char* text;
+        bool conversion;
+    };
+    for (const Case& k : {Case{"abc", true}, Case{"", true}, Case{"0", false}}) {
+        SCOPED_TRACE(k.text);
+        Rig rig;
+        rig.window.showStep = k.text;
+        CovGravityTrue f = rig.Field({Body(4, 5, 1, 0)});
+        if (k.conversion)
+            EXPECT_THROW(rig.Step(f), ConvertError);
+        else
+            EXPECT_THROW(rig.Step(f), std::runtime_error);
+        // The step itself is done; only its texts are missing.
+        EXPECT_EQ((*f.Bodies)[0].X, 5);
+        EXPECT_EQ(rig.Population, 1);
+        EXPECT_EQ(rig.window.status[0], kInitialStatusTexts[0]);
+    }
+}
+
+TEST(PotentialStatus, NegativePeriodAtTheSmallestStepNumber) {
+    Rig rig;
+    rig.window.showStep = "-1";
+    CovGravityTrue f = rig.Field({Body(4, 5, 0, 0)});
+    // The step counter wraps to the smallest value after 2^31 - 1 steps.
+    StepContext context{rig.window, kInt32Min};
+    f.Step(context, 10, 10, rig.Cells, rig.Trail, rig.Population, rig.Births, rig.Deaths);
+    EXPECT_EQ(rig.window.status[0], "Шаг: -2147483648/-1");
+    EXPECT_EQ(rig.window.status[3], "Время: 0.0000E+000");
+}
+
+TEST(PotentialLimits, BodiesAtTheEdgesOfTheCellRange) {
+    Rig rig;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    CovGravityTrue f = rig.Field(
+        {Body(kInt32Max, kInt32Max, 0, 0, 1, 0.7, 0.7), Body(kInt32Min, kInt32Min, 0, 0, 1, -0.7, -0.7),
+         Body(-5'000'000, 3, 1e300, -1e300, 1e-300), Body(20, 20, nan, 0, 1, nan, 0),
+         Body(4, 5, 1, 0)},
+        0);
+    rig.Step(f);
+    rig.Step(f);
+    const std::vector<CObj>& b = *f.Bodies;
+    EXPECT_EQ(b[0].X, kInt32Max);
+    EXPECT_EQ(b[0].Y, kInt32Max);
+    EXPECT_EQ(b[1].X, kInt32Min);
+    EXPECT_EQ(b[1].Y, kInt32Min);
+    EXPECT_EQ(rig.Population, 5);
+    EXPECT_EQ(rig.Cells.Count(), 1);  // only the ordinary body is on the board
+}
+
+TEST(PotentialLimits, HugeForcesStayDefined) {
+    Rig rig;
+    CovGravityTrue f = rig.Field({Body(1, 1, 0, 0, 1e200), Body(8, 8, 0, 0, -1e200),
+                                  Body(1, 1, 0, 0, 1e-300)},
+                                 1e300);
+    rig.window.showStep = "1";
+    rig.Step(f);
+    EXPECT_EQ(rig.Population, 3);
+    EXPECT_FALSE(rig.window.status[4].empty());
+}
+
+// Everything the step leaves behind, bit for bit.
+std::vector<uint64_t> Fingerprint(const CovGravityTrue& f, const Rig& rig) {
+    std::vector<uint64_t> out;
+    auto put = [&](double v) { out.push_back(std::bit_cast<uint64_t>(v)); };
+    for (const CObj& b : *f.Bodies) {
+        out.push_back(static_cast<uint32_t>(b.X));
+        out.push_back(static_cast<uint32_t>(b.Y));
+        for (double v : {b.VX, b.VY, b.Mass, b.SX, b.SY, b.AX, b.AY}) put(v);
+    }
+    put(f.Time);
+    out.push_back(static_cast<uint32_t>(f.SubSteps));
+    out.push_back(f.Clusters.Items.size());
+    for (int32_t c = 0; c < 10; ++c)
+        for (int32_t r = 0; r < 10; ++r) out.push_back(rig.Cells[c][r] * 2 + rig.Trail[c][r]);
+    return out;
+}
+
+TEST(PotentialStep, IdenticalRunsAreBitIdentical) {
+    auto run = [](std::vector<uint64_t>& result, std::vector<std::string>& texts) {
+        Rig rig;
+        CovGravityTrue f = rig.Field({Body(1, 1, 5, 0, 1), Body(4, 1, 0, 0, 2),
+                                      Body(4, 4, -1, 0.3, -1), Body(6, 2, 0, 0.5, 3),
+                                      Body(6, 3, 0, 0, 1, 0.1)});
+        for (int i = 0; i < 8; ++i) {
+            rig.Step(f);
+            texts.push_back(rig.window.status[4] + rig.window.status[5]);
+        }
+        result = Fingerprint(f, rig);
+    };
+    std::vector<uint64_t> first, second;
+    std::vector<std::string> firstTexts, secondTexts;
+    run(first, firstTexts);
+    run(second, secondTexts);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(firstTexts, secondTexts);
+}
+
+}  // namespace
+}  // namespace orvane

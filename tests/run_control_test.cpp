@@ -1,0 +1,242 @@
+// Run control: Start, Stop, Step, the replacement of the run thread, the delay, a run ended by an
+// error, set-up questions from the run thread, and a stress run against the window's commands.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "core/run_control.h"
+#include "support/fake_window.h"
+
+using namespace orvane;
+using namespace orvane::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+class RunControlTest : public ::testing::Test {
+protected:
+    // Waits, serving posted tasks as the window's event loop would, until done() or a deadline.
+    template <class F>
+    bool PumpUntil(F done, std::chrono::milliseconds limit = 10s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            window.Pump();
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+    int32_t StepNo() {
+        return rc.WithSession([](Session& s) { return s.StepNo; });
+    }
+    int32_t LoneCellRow() {
+        return rc.WithSession([](Session& s) {
+            for (int32_t r = 0; r < s.board.RowCount; ++r)
+                if (s.board.Cells[0][r]) return r;
+            return -1;
+        });
+    }
+
+    FakeWindow window;
+    RunControl rc{window};
+};
+
+}  // namespace
+
+TEST_F(RunControlTest, StartUpIsStoppedWithThePotentialField) {
+    EXPECT_FALSE(rc.Running());
+    EXPECT_EQ(window.caption, "Orvane - Orvane \"ПОТЕНЦИАЛЬНОЕ ПОЛЕ\"");
+    auto frame = rc.CurrentFrame();
+    EXPECT_EQ(frame->ColCount, 90);
+    EXPECT_EQ(frame->RowCount, 90);
+    EXPECT_EQ(StepNo(), 0);
+}
+
+TEST_F(RunControlTest, StartThenStopCountsOnlyTheRunsSteps) {
+    rc.ResizeCommand(1, 7);
+    rc.SelectFieldKind(FieldKindId::Gravity);
+    rc.ToggleCell(0, 0);
+    window.showStep = "3";
+    rc.StartStopCommand();
+    EXPECT_TRUE(rc.Running());
+    EXPECT_EQ(window.captions[int(ActionId::Start)], "&Стоп");
+    EXPECT_FALSE(window.enabled[int(ActionId::FileLoad)]);
+    ASSERT_TRUE(PumpUntil([&] { return StepNo() >= 5; }));
+    rc.StartStopCommand();
+    EXPECT_FALSE(rc.Running());
+    const int32_t runSteps = StepNo();
+    // A lone cell falls through rows 0 to 5 and wraps: its row tells how many steps were made.
+    EXPECT_EQ(LoneCellRow(), (runSteps + 1) % 6);
+    EXPECT_EQ(window.showStep, "1");
+    EXPECT_EQ(window.status[0], "Шаг: " + std::to_string(runSteps));
+    EXPECT_EQ(window.captions[int(ActionId::Start)], "&Старт");
+    EXPECT_TRUE(window.enabled[int(ActionId::FileLoad)]);
+    EXPECT_EQ(window.indicator, clBtnFace);
+    EXPECT_FALSE(window.busyCursor);
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(StepNo(), runSteps) << "a paused run thread makes no step";
+}
+
+TEST_F(RunControlTest, StepCommandShowsTheWaitCaptionOnlyWhileItsStepRuns) {
+    std::string captionDuring;
+    bool busyDuring = false;
+    window.onDialog = [&] {
+        captionDuring = window.captions[int(ActionId::Step)];
+        busyDuring = window.busyCursor;
+    };
+    rc.StepCommand();  // the potential field's set-up asks for G, on this (the window's) thread
+    EXPECT_EQ(captionDuring, "ЖДИ");
+    EXPECT_TRUE(busyDuring);
+    EXPECT_EQ(window.captions[int(ActionId::Step)], "&Шаг");
+    EXPECT_FALSE(window.busyCursor);
+    EXPECT_EQ(StepNo(), 1);
+}
+
+TEST_F(RunControlTest, SelectingAKindOrResizingEndsARunButKeepsTheCaption) {
+    rc.SelectFieldKind(FieldKindId::Gravity);
+    rc.StartStopCommand();
+    ASSERT_TRUE(PumpUntil([&] { return StepNo() >= 2; }));
+    rc.SelectFieldKind(FieldKindId::Life);
+    EXPECT_FALSE(rc.Running());
+    EXPECT_EQ(window.captions[int(ActionId::Start)], "&Стоп");
+    EXPECT_FALSE(window.enabled[int(ActionId::FileLoad)]);
+    const int32_t after = StepNo();
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(StepNo(), after);
+    // The next Start/Stop starts a run with Life.
+    rc.StartStopCommand();
+    EXPECT_TRUE(rc.Running());
+    ASSERT_TRUE(PumpUntil([&] { return StepNo() >= after + 2; }));
+    rc.ResizeCommand(50, 50);
+    EXPECT_FALSE(rc.Running());
+    EXPECT_EQ(rc.CurrentFrame()->ColCount, 50);
+}
+
+TEST_F(RunControlTest, SelectingOrResizingWhileStoppedMakesNoStep) {
+    rc.SelectFieldKind(FieldKindId::Life);
+    rc.ResizeCommand(20, 30);
+    rc.SelectFieldKind(FieldKindId::Potential);
+    EXPECT_EQ(StepNo(), 0);
+    EXPECT_TRUE(window.log.empty()) << "no set-up question was asked";
+}
+
+TEST_F(RunControlTest, DelayTextDecidesThePause) {
+    rc.SelectFieldKind(FieldKindId::Gravity);
+    window.sleepTime = "-200";
+    rc.StartStopCommand();
+    std::this_thread::sleep_for(300ms);
+    const int32_t slow = StepNo();
+    EXPECT_GE(slow, 1);
+    EXPECT_LE(slow, 3) << "about one step per 200 ms";
+    rc.StartStopCommand();
+    window.sleepTime = "abc";
+    const int32_t before = StepNo();
+    rc.StartStopCommand();
+    ASSERT_TRUE(PumpUntil([&] { return StepNo() >= before + 50; }, 5s));
+    rc.StartStopCommand();
+}
+
+TEST_F(RunControlTest, VacuumTwiceLeavesItAsItWas) {
+    rc.VacuumCommand();
+    EXPECT_TRUE(window.vacuum);
+    rc.VacuumCommand();
+    EXPECT_FALSE(window.vacuum);
+}
+
+TEST_F(RunControlTest, ARunEndedByAnErrorLooksStopped) {
+    window.showStep = "abc";  // the potential field's step reads it and fails
+    rc.StartStopCommand();
+    ASSERT_TRUE(PumpUntil([&] { return !rc.Running(); }));
+    ASSERT_TRUE(PumpUntil([&] { return window.captions[int(ActionId::Start)] == "&Старт"; }));
+    EXPECT_TRUE(window.enabled[int(ActionId::FileLoad)]);
+    EXPECT_EQ(window.indicator, clBtnFace);
+    ASSERT_EQ(window.errors.size(), 1u);
+    EXPECT_EQ(window.errors[0], "'abc' is not a valid integer value");
+    // The next Start starts a new run.
+    window.showStep = "1";
+    rc.StartStopCommand();
+    EXPECT_TRUE(rc.Running());
+    ASSERT_TRUE(PumpUntil([&] { return StepNo() >= 3; }));
+    rc.StartStopCommand();
+}
+
+TEST_F(RunControlTest, FirstPotentialStepOnTheRunThreadAsksOnTheWindowsThread) {
+    rc.ToggleCell(3, 4);
+    rc.ToggleCell(5, 6);
+    window.queryAnswers = {"2"};
+    window.pointAnswers = {{"Луна", PointAnswer::All}, {"", PointAnswer::All},
+                           {"3", PointAnswer::All},    {"0", PointAnswer::All},
+                           {"0", PointAnswer::All}};
+    const auto windowThread = std::this_thread::get_id();
+    std::thread::id askedOn;
+    window.onDialog = [&] { askedOn = std::this_thread::get_id(); };
+    rc.StartStopCommand();
+    ASSERT_TRUE(PumpUntil([&] { return StepNo() >= 1 && window.pointAnswers.empty(); }));
+    rc.StartStopCommand();
+    EXPECT_EQ(askedOn, windowThread);
+    rc.WithSession([](Session& s) {
+        const auto& bodies = *s.PotentialField->Bodies;
+        ASSERT_EQ(bodies.size(), 2u);
+        EXPECT_EQ(s.PotentialField->G, 2);
+        EXPECT_EQ(bodies[1].Mass, 3);
+        EXPECT_EQ(bodies[1].Name, "\xCB\xF3\xED\xE0");  // "Луна" in Windows-1251
+    });
+}
+
+TEST_F(RunControlTest, DestroyingTheThreadWhileItsStepWaitsForAnAnswerDoesNotLockUp) {
+    rc.ToggleCell(1, 1);
+    rc.StartStopCommand();
+    ASSERT_TRUE(PumpUntil([&] { return !window.log.empty(); }));  // the G prompt is up
+    window.queryAnswers.clear();
+    rc.SelectFieldKind(FieldKindId::Life);  // returns: the question is abandoned
+    EXPECT_FALSE(rc.Running());
+    EXPECT_TRUE(window.errors.empty()) << "an abandoned step is not an error to report";
+}
+
+TEST_F(RunControlTest, ToggleDuringARunIsAppliedBetweenSteps) {
+    rc.ResizeCommand(12, 12);
+    rc.SelectFieldKind(FieldKindId::Gravity);
+    rc.StartStopCommand();
+    for (int i = 0; i < 200; ++i) {
+        rc.ToggleCell(i % 12, 0);
+        window.Pump();
+    }
+    rc.StartStopCommand();
+    // Gravity keeps every column's count: 200 toggles of row 0 leave each column's parity.
+    rc.WithSession([](Session& s) {
+        for (int c = 0; c < 12; ++c) {
+            int count = 0;
+            for (int r = 0; r < 12; ++r) count += s.board.Cells[c][r];
+            const int toggles = 200 / 12 + (c < 200 % 12 ? 1 : 0);
+            EXPECT_EQ(count % 2, toggles % 2) << "column " << c;
+        }
+    });
+}
+
+TEST_F(RunControlTest, StressRunAgainstEveryCommand) {
+    rc.ResizeCommand(24, 24);
+    rc.SelectFieldKind(FieldKindId::Life);
+    window.vacuum = true;
+    rc.StartStopCommand();
+    const auto end = std::chrono::steady_clock::now() + 3s;
+    for (int i = 0; std::chrono::steady_clock::now() < end; ++i) {
+        window.Pump();
+        rc.ToggleCell(i % 24, (i / 24) % 24);
+        auto frame = rc.CurrentFrame();
+        for (int32_t c = 0; c < frame->ColCount; ++c) (void)frame->CellColor(c, c % frame->RowCount);
+        switch (i % 9) {
+            case 0: rc.SprayCommand(); break;
+            case 1: rc.ClearCommand(); break;
+            case 2: rc.ResizeCommand(16 + i % 11, 16 + i % 7); break;
+            case 3: rc.SelectFieldKind(i % 2 ? FieldKindId::Gravity : FieldKindId::Life); break;
+            case 4: rc.WithSession([](Session& s) { return s.board.Cells.Count(); }); break;
+            case 5: rc.StepCommand(); break;
+            default: break;
+        }
+        if (!rc.Running()) rc.StartStopCommand();
+        if (i % 50 == 49) std::this_thread::sleep_for(1ms);
+    }
+    if (rc.Running()) rc.StartStopCommand();
+    EXPECT_TRUE(window.errors.empty());
+}

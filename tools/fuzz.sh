@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of the file readers with clang and runs each for a number of seconds
+# over a copy of its seed corpus (the seeds in tests/data/fuzz stay as they are).
+#
+#   tools/fuzz.sh [seconds per target, default 30] [target ...]
+#
+# Targets: fuzz_board_file, fuzz_life_pattern (both by default). Crash inputs land in
+# build-fuzz/fuzz-findings/<target>/; the run stops with a non-zero status when one is found.
+set -euo pipefail
+
+seconds="${1:-30}"
+shift || true
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  targets=(fuzz_board_file fuzz_life_pattern)
+fi
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${ORVANE_FUZZ_BUILD:-$root/build-fuzz}"
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DORVANE_FUZZ=ON -DORVANE_GUI=OFF \
+  -DORVANE_BENCH=OFF >/dev/null
+cmake --build "$build" -j2 --target "${targets[@]}"
+
+status=0
+for target in "${targets[@]}"; do
+  case "$target" in
+    fuzz_board_file) seeds="$root/tests/data/fuzz/board" ;;
+    fuzz_life_pattern) seeds="$root/tests/data/fuzz/pattern" ;;
+    *) echo "unknown target: $target" >&2; exit 2 ;;
+  esac
+  corpus="$build/fuzz-corpus/$target"
+  findings="$build/fuzz-findings/$target"
+  mkdir -p "$corpus" "$findings"
+  cp -n "$seeds"/* "$corpus"/ 2>/dev/null || true
+  echo "== $target: ${seconds}s over $(ls "$corpus" | wc -l) inputs"
+  if ! "$build/files/$target" "$corpus" -max_total_time="$seconds" -max_len=4096 \
+      -rss_limit_mb=2048 -timeout=10 -artifact_prefix="$findings/" -print_final_stats=1; then
+    echo "!! $target found a failing input: see $findings" >&2
+    status=1
+  fi
+done
+exit $status
