@@ -42,6 +42,7 @@ public:
     bool VacuumOn() override { return vacuum_; }
     void SetVacuumOn(bool on) override { vacuum_ = on; }
     void ShowFieldKind(FieldKindId, const std::string&) override {}
+    void SetCaption(const std::string&) override {}
     void SetStatusText(int panel, const std::string& text) override { status_[panel] = text; }
     void RepaintGrid() override {}
     void SetIndicatorColor(TColor) override { shown_ = true; }

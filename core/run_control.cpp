@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/numtext.h"
+#include "files/file_commands.h"
 
 namespace orvane {
 
@@ -77,6 +78,7 @@ public:
     void ShowFieldKind(FieldKindId kind, const std::string& caption) override {
         window_.ShowFieldKind(kind, caption);
     }
+    void SetCaption(const std::string& caption) override { window_.SetCaption(caption); }
     void SetStatusText(int panel, const std::string& text) override {
         window_.SetStatusText(panel, text);
     }
@@ -369,6 +371,22 @@ bool RunControl::ToggleCell(int32_t column, int32_t row) {
     std::unique_lock board(boardMutex_, std::try_to_lock);
     if (board.owns_lock()) ApplyPendingToggles();
     return set;
+}
+
+bool RunControl::LoadCommand(const std::string& path, int entry) {
+    const LoadResult loaded =
+        WithSessionReplacingThread([&](Session& s) { return LoadFile(s, path, entry); });
+    if (!loaded.ok) {
+        window_.ReportError(loaded.error);
+        return false;
+    }
+    window_.SetCaption(loaded.caption);
+    window_.RepaintGrid();
+    return true;
+}
+
+void RunControl::SaveCommand(const std::string& path) {
+    WithSession([&](Session& s) { SaveFile(s, path); });
 }
 
 bool RunControl::Running() const { return thread_ && !thread_->Paused() && !thread_->Finished(); }

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -99,6 +100,16 @@ public:
     /// Inverts one cell; returns the state the window is to paint at once. Cells off the board
     /// (negative coordinates) are ignored and false is returned.
     bool ToggleCell(int32_t column, int32_t row);
+
+    /// The Load command once the user has chosen a file and a filter entry (1 board file, 2 Life
+    /// pattern): the run thread is replaced, the file read; on success the caption names the file
+    /// and the grid is repainted, on failure the error is reported and what was read stays.
+    bool LoadCommand(const std::string& path, int entry);
+    /// The Save command once the user has chosen a file; throws with the message to show.
+    void SaveCommand(const std::string& path);
+
+    /// How far the step under way has come; readable from any thread at any time.
+    const StepProgress& Progress() const { return session_.Progress; }
 
     /// True while the run thread runs its loop.
     bool Running() const;

@@ -58,7 +58,8 @@ void Session::SelectFieldKind(FieldKindId kind) {
 void Session::DoStep() {
     StepNo = Increment(StepNo);
     int32_t population = 0;
-    StepContext context{window_, StepNo};
+    Progress.Report(0, 0);
+    StepContext context{window_, StepNo, &Progress};
     FieldKind->Step(context, board.ColCount, board.RowCount, board.Cells, board.Trail, population,
                     Births, Deaths);
     if (window_.VacuumOn()) Vacuum();

@@ -40,6 +40,8 @@ public:
     std::unique_ptr<CovGravityTrue> PotentialField;
     COrvane* FieldKind = nullptr;
     FieldKindId Kind = FieldKindId::Potential;
+    /// Progress of the step under way, for a window that waits for it.
+    StepProgress Progress;
 
     bool PotentialFieldCurrent() const { return FieldKind && Kind == FieldKindId::Potential; }
 

@@ -52,6 +52,8 @@ public:
 
     /// The check mark of the settings menu's radio group and the window caption that goes with it.
     virtual void ShowFieldKind(FieldKindId kind, const std::string& caption) = 0;
+    /// The window caption alone (after loading a file).
+    virtual void SetCaption(const std::string& caption) = 0;
 
     virtual void SetStatusText(int panel, const std::string& text) = 0;
     /// Repaint the whole grid from the board as it now stands.

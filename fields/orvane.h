@@ -2,6 +2,7 @@
 // rule and reports the step's counters.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "core/board.h"
@@ -9,11 +10,24 @@
 
 namespace orvane {
 
+/// How far a long step has come, written by the stepping thread and read by the window's thread
+/// while it waits (the potential field's sub-steps can run into the millions).
+struct StepProgress {
+    std::atomic<int32_t> done{0};
+    std::atomic<int32_t> total{0};
+
+    void Report(int32_t doneNow, int32_t totalNow) {
+        done.store(doneNow, std::memory_order_relaxed);
+        total.store(totalNow, std::memory_order_relaxed);
+    }
+};
+
 /// What a step may read and write besides the board: the window (status texts, the show-every
-/// text, the set-up dialogs) and the number of the step under way.
+/// text, the set-up dialogs), the number of the step under way, and where to report progress.
 struct StepContext {
     IWindow& window;
     int32_t StepNo;
+    StepProgress* progress = nullptr;
 };
 
 /// Base of all field kinds. Step may change any element of either layer in place but never resizes

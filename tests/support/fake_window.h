@@ -44,6 +44,9 @@ public:
     void ShowFieldKind(FieldKindId kind, const std::string& text) override {
         Locked([&] { checkedKind = kind, caption = text; });
     }
+    void SetCaption(const std::string& text) override {
+        Locked([&] { caption = text; });
+    }
     void SetStatusText(int panel, const std::string& text) override {
         Locked([&] { status[panel] = text; });
     }

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# orvane-batch's exit statuses and messages: 1 for a load, option or set-up error, 2 for bad usage.
+set -uo pipefail
+batch=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail=0
+
+expect() {  # expect STATUS TEXT-IN-STDERR ARGS...
+  local status=$1 text=$2
+  shift 2
+  "$batch" "$@" >/dev/null 2>"$work/err"
+  local got=$?
+  if [ "$got" != "$status" ] || ! grep -qF -- "$text" "$work/err"; then
+    echo "orvane-batch $*: status $got, stderr: $(cat "$work/err")"
+    fail=1
+  fi
+}
+
+printf 'abc\r\n2\r\n' > "$work/bad.ov"
+expect 1 "'abc' is not a valid integer value" "$work/bad.ov"
+expect 1 "Масса не может быть нулевой" --mass 0
+expect 1 "'heavy' is not a valid floating point value" --mass heavy
+expect 1 "'x' is not a valid floating point value" --G x
+expect 1 "" "$work/missing.ov"
+expect 2 "usage:" --kind plasma
+expect 2 "usage:" --steps
+expect 2 "usage:" --bogus
+expect 2 "usage:" a.ov b.ov
+expect 1 "'-' is not a valid integer value" --steps -
+
+# Only every N-th step is printed.
+lines=$("$batch" --kind life --steps 12 --show-every 5 | cut -f1 | tr '\n' ' ')
+[ "$lines" = "Шаг: 5 Шаг: 10 " ] || { echo "show-every: $lines"; fail=1; }
+exit $fail
