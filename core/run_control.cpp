@@ -295,6 +295,7 @@ void RunControl::StepCommand() {
         }
     } restore{window_};
     auto lock = LockBoard();
+    RecordLocked();
     session_.DoStep();
 }
 
@@ -330,6 +331,7 @@ void RunControl::VacuumCommand() { window_.SetVacuumOn(!window_.VacuumOn()); }
 void RunControl::ClearCommand() {
     {
         auto lock = LockBoard();
+        RecordLocked();
         session_.ClearBoard();
     }
     SelectFieldKind(FieldKindId::Potential);
@@ -337,6 +339,7 @@ void RunControl::ClearCommand() {
 
 void RunControl::SprayCommand() {
     auto lock = LockBoard();
+    RecordLocked();
     session_.Spray();
 }
 
@@ -352,7 +355,13 @@ void RunControl::SelectFieldKind(FieldKindId kind) {
 }
 
 void RunControl::ResizeCommand(int32_t columns, int32_t rows) {
-    WithSessionReplacingThread([&](Session& s) { s.Resize(columns, rows); });
+    WithSessionReplacingThread([&](Session& s) {
+        // Only a resize that happens is worth taking back.
+        if (columns == s.board.ColCount && rows == s.board.RowCount) return;
+        BoardState before = BoardState::Capture(s);
+        s.Resize(columns, rows);
+        Remember(std::move(before));
+    });
 }
 
 bool RunControl::ToggleCell(int32_t column, int32_t row) {
@@ -374,8 +383,10 @@ bool RunControl::ToggleCell(int32_t column, int32_t row) {
 }
 
 bool RunControl::LoadCommand(const std::string& path, int entry) {
-    const LoadResult loaded =
-        WithSessionReplacingThread([&](Session& s) { return LoadFile(s, path, entry); });
+    const LoadResult loaded = WithSessionReplacingThread([&](Session& s) {
+        RecordLocked();
+        return LoadFile(s, path, entry);
+    });
     if (!loaded.ok) {
         window_.ReportError(loaded.error);
         return false;
@@ -387,6 +398,39 @@ bool RunControl::LoadCommand(const std::string& path, int entry) {
 
 void RunControl::SaveCommand(const std::string& path) {
     WithSession([&](Session& s) { SaveFile(s, path); });
+}
+
+void RunControl::RecordLocked() { Remember(BoardState::Capture(session_)); }
+
+void RunControl::Remember(BoardState before) {
+    history_.Record(std::move(before));
+    canUndo_.store(true);
+    canRedo_.store(false);
+}
+
+void RunControl::BeginStroke() {
+    auto lock = LockBoard();
+    RecordLocked();
+}
+
+bool RunControl::UndoCommand() { return MoveThroughHistory(true); }
+bool RunControl::RedoCommand() { return MoveThroughHistory(false); }
+
+bool RunControl::MoveThroughHistory(bool undo) {
+    if (Running()) StartStopCommand();
+    // The state brought back may hold another field kind or potential field: no step may use the
+    // old ones, so the run thread is replaced as a field-kind selection would.
+    const bool moved = WithSessionReplacingThread([&](Session& s) {
+        const bool done = undo ? history_.Undo(s) : history_.Redo(s);
+        canUndo_.store(history_.CanUndo());
+        canRedo_.store(history_.CanRedo());
+        return done;
+    });
+    if (moved) {
+        window_.SetStatusText(0, "Шаг: " + IntToStr(WithSession([](Session& s) { return s.StepNo; })));
+        window_.RepaintGrid();
+    }
+    return moved;
 }
 
 bool RunControl::Running() const { return thread_ && !thread_->Paused() && !thread_->Finished(); }

@@ -30,6 +30,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/history.h"
 #include "core/session.h"
 #include "core/window.h"
 
@@ -111,6 +112,16 @@ public:
     /// How far the step under way has come; readable from any thread at any time.
     const StepProgress& Progress() const { return session_.Progress; }
 
+    /// A mouse stroke begins: the board as it is now becomes the state that undo brings back.
+    void BeginStroke();
+    /// Takes back (or brings back) the last command that changed the board other than by a run:
+    /// a stroke, Clear, Spray, Load, resizing or the Step command. During a run, the run is stopped
+    /// first. False when there is nothing to take back.
+    bool UndoCommand();
+    bool RedoCommand();
+    bool CanUndo() const { return canUndo_.load(); }
+    bool CanRedo() const { return canRedo_.load(); }
+
     /// True while the run thread runs its loop.
     bool Running() const;
 
@@ -171,6 +182,10 @@ private:
     template <class R>
     R AskOnWindowThread(std::function<R()> question);
     void OnRunThreadError(const std::string& message);
+    /// Keeps the state before a change for undo; the caller holds the board lock.
+    void RecordLocked();
+    void Remember(BoardState before);
+    bool MoveThroughHistory(bool undo);
 
     IWindow& window_;
     std::unique_ptr<StepWindow> stepWindow_;
@@ -183,6 +198,10 @@ private:
 
     std::mutex frameMutex_;
     std::shared_ptr<Frame> frame_;
+
+    History history_;  // guarded by the board lock
+    std::atomic<bool> canUndo_{false};
+    std::atomic<bool> canRedo_{false};
 
     std::shared_ptr<QuestionQueue> questions_ = std::make_shared<QuestionQueue>();
     std::unique_ptr<CLifeThread> thread_;

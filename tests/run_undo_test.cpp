@@ -1,0 +1,135 @@
+// Undo and redo: a stroke, Clear, Spray, Load, resizing and a potential-field Step are taken back
+// and brought back whole; a run is stopped first; the history keeps to its memory budget.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "core/history.h"
+#include "core/run_control.h"
+#include "support/fake_window.h"
+
+using namespace orvane;
+using namespace orvane::testing;
+
+namespace {
+
+class UndoTest : public ::testing::Test {
+protected:
+    BoardState State() {
+        return rc.WithSession([](Session& s) { return BoardState::Capture(s); });
+    }
+    static void ExpectSame(const BoardState& a, const BoardState& b) {
+        EXPECT_EQ(a.board.ColCount, b.board.ColCount);
+        EXPECT_EQ(a.board.RowCount, b.board.RowCount);
+        EXPECT_TRUE(a.board.Cells == b.board.Cells);
+        EXPECT_TRUE(a.board.Trail == b.board.Trail);
+        EXPECT_EQ(a.StepNo, b.StepNo);
+        EXPECT_EQ(a.Births, b.Births);
+        EXPECT_EQ(a.PrevPopulation, b.PrevPopulation);
+        EXPECT_EQ(a.Kind, b.Kind);
+        EXPECT_EQ(a.Time, b.Time);
+        EXPECT_EQ(a.G, b.G);
+        EXPECT_EQ(a.Bodies, b.Bodies);
+    }
+
+    FakeWindow window;
+    RunControl rc{window};
+};
+
+}  // namespace
+
+TEST_F(UndoTest, AStrokeIsTakenBackWhole) {
+    const BoardState empty = State();
+    rc.BeginStroke();
+    for (int c = 0; c < 5; ++c) rc.ToggleCell(c, 3);
+    const BoardState drawn = State();
+    EXPECT_EQ(drawn.board.Cells.Count(), 5);
+    EXPECT_TRUE(rc.UndoCommand());
+    ExpectSame(State(), empty);
+    EXPECT_TRUE(rc.CanRedo());
+    EXPECT_TRUE(rc.RedoCommand());
+    ExpectSame(State(), drawn);
+    EXPECT_FALSE(rc.RedoCommand());
+}
+
+TEST_F(UndoTest, ClearSprayAndResizeComeBack) {
+    rc.SelectFieldKind(FieldKindId::Life);
+    rc.SprayCommand();
+    const BoardState sprayed = State();
+    rc.ClearCommand();
+    EXPECT_EQ(State().Kind, FieldKindId::Potential);
+    rc.ResizeCommand(30, 20);
+    EXPECT_TRUE(rc.UndoCommand());  // the resize
+    EXPECT_EQ(State().board.ColCount, 90);
+    EXPECT_TRUE(rc.UndoCommand());  // Clear, with the field kind it replaced
+    ExpectSame(State(), sprayed);
+    EXPECT_EQ(window.caption, "Orvane - Orvane \"ЖИЗНЬ\"");
+    EXPECT_TRUE(rc.UndoCommand());  // Spray
+    EXPECT_EQ(State().board.Cells.Count(), 0);
+    EXPECT_FALSE(rc.UndoCommand());
+}
+
+TEST_F(UndoTest, PotentialStepComesBackWithBodiesAndTime) {
+    rc.ToggleCell(2, 2);
+    window.pointAnswers = {{"", PointAnswer::All}, {"", PointAnswer::All}, {"1", PointAnswer::All},
+                           {"1", PointAnswer::All}, {"0", PointAnswer::All}};
+    rc.StepCommand();  // the set-up and one step
+    const BoardState first = State();
+    ASSERT_TRUE(first.Bodies.has_value());
+    rc.StepCommand();
+    const BoardState second = State();
+    EXPECT_GT(second.Time, first.Time);
+    EXPECT_TRUE(rc.UndoCommand());
+    ExpectSame(State(), first);
+    EXPECT_TRUE(rc.UndoCommand());
+    EXPECT_FALSE(State().Bodies.has_value()) << "before the first step the field had no bodies";
+    EXPECT_TRUE(rc.RedoCommand());
+    EXPECT_TRUE(rc.RedoCommand());
+    ExpectSame(State(), second);
+    // A new command drops what could be redone.
+    rc.UndoCommand();
+    rc.SprayCommand();
+    EXPECT_FALSE(rc.CanRedo());
+}
+
+TEST_F(UndoTest, LoadIsTakenBack) {
+    const std::string path = ::testing::TempDir() + "undo_load.ov";
+    std::ofstream(path, std::ios::binary) << "3\r\n2\r\n111\r\n101\r\n";
+    rc.SelectFieldKind(FieldKindId::Life);
+    const BoardState before = State();
+    ASSERT_TRUE(rc.LoadCommand(path, 1));
+    EXPECT_EQ(State().board.Cells.Count(), 5);
+    EXPECT_TRUE(rc.UndoCommand());
+    ExpectSame(State(), before);
+    std::remove(path.c_str());
+}
+
+TEST_F(UndoTest, UndoDuringARunStopsItFirst) {
+    rc.SelectFieldKind(FieldKindId::Gravity);
+    rc.SprayCommand();
+    rc.StartStopCommand();
+    ASSERT_TRUE(rc.Running());
+    EXPECT_TRUE(rc.UndoCommand());
+    EXPECT_FALSE(rc.Running());
+    EXPECT_EQ(window.captions[int(ActionId::Start)], "&Старт");
+    EXPECT_EQ(State().board.Cells.Count(), 0);
+}
+
+TEST(History, KeepsToItsBudgetButAlwaysTheLastState) {
+    FakeWindow window;
+    Session session(window);
+    session.SelectFieldKind(FieldKindId::Life);
+    const size_t oneState = BoardState::Capture(session).Bytes();
+    History history(oneState * 3);
+    for (int i = 1; i <= 10; ++i) {
+        history.Record(BoardState::Capture(session));
+        session.StepNo = i;
+    }
+    int undone = 0;
+    while (history.Undo(session)) ++undone;
+    EXPECT_GE(undone, 1);
+    EXPECT_LE(undone, 3);
+    EXPECT_EQ(session.StepNo, 10 - undone);
+}
