@@ -70,6 +70,8 @@ class RunControl::StepWindow : public IWindow {
 public:
     StepWindow(RunControl& owner, IWindow& window) : owner_(owner), window_(window) {}
 
+    bool WantsStepFigures() override { return window_.WantsStepFigures(); }
+    void StepShown(const StepFigures& figures) override { window_.StepShown(figures); }
     std::string ShowStepText() override { return window_.ShowStepText(); }
     void SetShowStepText(const std::string& text) override { window_.SetShowStepText(text); }
     std::string SleepTimeText() override { return window_.SleepTimeText(); }

@@ -3,6 +3,7 @@
 
 #include "core/numtext.h"
 #include "core/random.h"
+#include "fields/life.h"
 
 namespace orvane {
 
@@ -38,12 +39,12 @@ void Session::SelectFieldKind(FieldKindId kind) {
     switch (kind) {
         case FieldKindId::Life:
             window_.ShowFieldKind(kind, kCaptionLife);
-            if (!LifeField) LifeField = std::make_unique<CovLife>();
+            if (!LifeField) LifeField = std::make_unique<CovLifeFast>();
             FieldKind = LifeField.get();
             break;
         case FieldKindId::Gravity:
             window_.ShowFieldKind(kind, kCaptionGravity);
-            if (!GravityField) GravityField = std::make_unique<CovGravity>();
+            if (!GravityField) GravityField = std::make_unique<CovGravityFast>();
             FieldKind = GravityField.get();
             break;
         case FieldKindId::Potential:
@@ -85,6 +86,23 @@ void Session::Vacuum() {
     }
 }
 
+StepFigures Session::Figures(int32_t population) const {
+    StepFigures f;
+    f.StepNo = StepNo;
+    f.Kind = Kind;
+    f.Population = population;
+    f.Births = Births;
+    f.Deaths = Deaths;
+    if (PotentialFieldCurrent()) {
+        const CovGravityTrue::Totals totals = PotentialField->EnergyAndMomentum();
+        f.Time = PotentialField->Time;
+        f.Energy = totals.E;
+        f.MomentumX = totals.Px;
+        f.MomentumY = totals.Py;
+    }
+    return f;
+}
+
 void Session::Display(int32_t population) {
     int32_t n = 0;
     if (!TryStrToInt(window_.ShowStepText(), n) || n == 0) return;
@@ -98,6 +116,7 @@ void Session::Display(int32_t population) {
 
     window_.SetStatusText(0, "Шаг: " + IntToStr(StepNo));
     window_.SetStatusText(1, "Популяция (шт.): " + IntToStr(population));
+    if (window_.WantsStepFigures()) window_.StepShown(Figures(population));
     if (PotentialFieldCurrent()) {
         window_.SetStatusText(2, "Составнх объектов (шт.): " + IntToStr(Births));
         return;

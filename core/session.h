@@ -10,8 +10,8 @@
 
 #include "core/board.h"
 #include "core/window.h"
-#include "fields/gravity.h"
-#include "fields/life.h"
+#include "fields/gravity_fast.h"
+#include "fields/life_fast.h"
 #include "potential/potential_field.h"
 
 namespace orvane {
@@ -35,8 +35,8 @@ public:
     int32_t Births = 0;
     int32_t Deaths = 0;
 
-    std::unique_ptr<CovLife> LifeField;
-    std::unique_ptr<CovGravity> GravityField;
+    std::unique_ptr<CovLifeFast> LifeField;
+    std::unique_ptr<CovGravityFast> GravityField;
     std::unique_ptr<CovGravityTrue> PotentialField;
     COrvane* FieldKind = nullptr;
     FieldKindId Kind = FieldKindId::Potential;
@@ -62,6 +62,7 @@ public:
 private:
     void Vacuum();
     void Display(int32_t population);
+    StepFigures Figures(int32_t population) const;
 
     IWindow& window_;
 };

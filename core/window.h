@@ -39,9 +39,27 @@ inline constexpr const char* kInitialStatusTexts[StatusPanelCount] = {
     "Шаг:", "Популяция:", "Рождаемость и Смертность за шаг", "Зарождение:", "Смерть:",
     "Стационар:", "XY:"};
 
+/// The figures of one shown step, for a window that charts them.
+struct StepFigures {
+    int32_t StepNo = 0;
+    FieldKindId Kind = FieldKindId::Life;
+    int32_t Population = 0;
+    int32_t Births = 0;  // the number of clusters in the potential field
+    int32_t Deaths = 0;
+    double Time = 0;     // the potential field only
+    double Energy = 0;
+    double MomentumX = 0;
+    double MomentumY = 0;
+};
+
 class IWindow {
 public:
     virtual ~IWindow() = default;
+
+    /// Whether the window charts the shown steps' figures; nothing is computed for it otherwise.
+    virtual bool WantsStepFigures() { return false; }
+    /// The figures of a step that has just been shown.
+    virtual void StepShown(const StepFigures&) {}
 
     // Tool-bar edit boxes and the vacuum switch.
     virtual std::string ShowStepText() = 0;

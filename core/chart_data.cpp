@@ -1,0 +1,51 @@
+// The live chart's data (see chart_data.h).
+#include "chart_data.h"
+
+#include <cmath>
+
+namespace orvane {
+
+ChartData::ChartData(size_t capacity) : capacity_(capacity < 2 ? 2 : capacity) { Start(kind_); }
+
+void ChartData::Start(FieldKindId kind) {
+    kind_ = kind;
+    if (kind == FieldKindId::Potential)
+        series_ = {{"Энергия", {}}, {"Импульс", {}}, {"Составные объекты", {}}};
+    else
+        series_ = {{"Популяция", {}}, {"Рождаемость", {}}, {"Смертность", {}}};
+}
+
+void ChartData::Clear() { Start(kind_); }
+
+const char* ChartData::XTitle() const { return kind_ == FieldKindId::Potential ? "Время" : "Шаг"; }
+
+void ChartData::Add(const StepFigures& f) {
+    const bool potential = f.Kind == FieldKindId::Potential;
+    const double x = potential ? f.Time : static_cast<double>(f.StepNo);
+    const std::vector<Point>& first = series_.front().points;
+    if (f.Kind != kind_ || (!first.empty() && x < first.back().x)) Start(f.Kind);
+
+    if (potential) {
+        series_[0].points.push_back({x, f.Energy});
+        series_[1].points.push_back({x, std::hypot(f.MomentumX, f.MomentumY)});
+        series_[2].points.push_back({x, static_cast<double>(f.Births)});
+    } else {
+        series_[0].points.push_back({x, static_cast<double>(f.Population)});
+        series_[1].points.push_back({x, static_cast<double>(f.Births)});
+        series_[2].points.push_back({x, static_cast<double>(f.Deaths)});
+    }
+    if (series_.front().points.size() > capacity_) Thin();
+}
+
+void ChartData::Thin() {
+    // Keeps the points at even positions and always the newest one.
+    for (Series& s : series_) {
+        std::vector<Point> kept;
+        kept.reserve(s.points.size() / 2 + 1);
+        for (size_t i = 0; i < s.points.size(); i += 2) kept.push_back(s.points[i]);
+        if (s.points.size() % 2 == 0) kept.push_back(s.points.back());
+        s.points = std::move(kept);
+    }
+}
+
+}  // namespace orvane

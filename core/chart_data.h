@@ -1,0 +1,48 @@
+// The live chart's data: the figures of shown steps as a few bounded series (population, births
+// and deaths against the step for the cell rules; energy, momentum and clusters against the time
+// for the potential field).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/window.h"
+
+namespace orvane {
+
+class ChartData {
+public:
+    struct Point {
+        double x;
+        double y;
+    };
+    struct Series {
+        std::string name;
+        std::vector<Point> points;
+    };
+
+    /// At most `capacity` points per series; when full, every other point goes, so a long run
+    /// keeps its whole shape at half the detail.
+    explicit ChartData(size_t capacity = 2000);
+
+    /// Adds a shown step. A step of another field kind than the last, or one that goes back in
+    /// its x (a cleared or reloaded board), starts the chart afresh.
+    void Add(const StepFigures& figures);
+    void Clear();
+
+    FieldKindId Kind() const { return kind_; }
+    /// "Шаг" or "Время".
+    const char* XTitle() const;
+    const std::vector<Series>& AllSeries() const { return series_; }
+
+private:
+    void Start(FieldKindId kind);
+    void Thin();
+
+    size_t capacity_;
+    FieldKindId kind_ = FieldKindId::Life;
+    std::vector<Series> series_;
+};
+
+}  // namespace orvane
