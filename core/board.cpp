@@ -1,6 +1,8 @@
 // The board's layers, resizing and Spray (see board.h).
 #include "board.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <new>
 #include <stdexcept>
@@ -28,10 +30,22 @@ int64_t TBoolField::Count() const {
 }
 
 namespace {
+
 std::string NoMemoryMessage(int32_t columns, int32_t rows) {
     return "Недостаточно памяти для поля " + std::to_string(columns) + " x " +
            std::to_string(rows) + " ячеек";
 }
+
+// Linux hands out address space freely and kills the process when the zeroed pages are touched, so
+// two layers larger than the machine's memory are refused before anything is allocated.
+bool FitsInMemory(int32_t columns, int32_t rows) {
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return true;
+    const double layers = 2.0 * static_cast<double>(columns) * static_cast<double>(rows);
+    return layers <= static_cast<double>(pages) * static_cast<double>(pageSize);
+}
+
 }  // namespace
 
 void ResizeBoard(Board& board, int32_t columns, int32_t rows) {
@@ -39,6 +53,7 @@ void ResizeBoard(Board& board, int32_t columns, int32_t rows) {
         throw std::invalid_argument("Размер поля должен быть положительным: " +
                                     std::to_string(columns) + " x " + std::to_string(rows));
     if (columns == board.ColCount && rows == board.RowCount) return;
+    if (!FitsInMemory(columns, rows)) throw std::runtime_error(NoMemoryMessage(columns, rows));
     // Both new layers are made before either replaces the old one, so a failure changes nothing.
     try {
         TBoolField cells = board.Cells.Resized(columns, rows);
