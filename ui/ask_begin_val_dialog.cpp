@@ -1,0 +1,106 @@
+// The point-data dialog of the potential field's set-up: one question about one point.
+#include "ask_begin_val_dialog.h"
+
+#include <QColorDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/numtext.h"
+#include "form_font.h"
+
+namespace orvane {
+
+TfmAskBeginVal::TfmAskBeginVal(QWidget* parent) : QDialog(parent) {
+    setObjectName("fmAskBeginVal");
+    setWindowTitle("Запрос данных для точки ");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(FormFont());
+    setFixedSize(391, 124);
+    move(513, 112);
+
+    lParamName = new QLabel("Название параметра:", this);
+    lParamName->setObjectName("lParamName");
+    lParamName->setGeometry(8, 24, 118, 21);
+    edVal = new QLineEdit(this);
+    edVal->setObjectName("edVal");
+    edVal->setGeometry(128, 24, 209, 21);
+
+    buOk = new QPushButton("&Да", this);
+    buOk->setObjectName("buOk");
+    buOk->setGeometry(80, 81, 75, 24);
+    buOk->setDefault(true);
+    buAll = new QPushButton("Для &всех", this);
+    buAll->setObjectName("buAll");
+    buAll->setGeometry(224, 81, 75, 24);
+    buAll->setStyleSheet("color: red");
+
+    rbIsForAll = new QRadioButton("rbIsForAll", this);
+    rbIsForAll->setObjectName("rbIsForAll");
+    rbIsForAll->setGeometry(32, 56, 113, 17);
+    rbIsForAll->setVisible(false);
+    // Alone in its group, an auto-exclusive radio button could never be unchecked again.
+    rbIsForAll->setAutoExclusive(false);
+
+    cdColor = new QColorDialog(this);
+    cdColor->setObjectName("cdColor");
+    cdColor->setOption(QColorDialog::DontUseNativeDialog);
+
+    setTabOrder(edVal, buOk);
+    setTabOrder(buOk, buAll);
+
+    connect(buOk, &QPushButton::clicked, this, [this] { Close(true); });
+    connect(buAll, &QPushButton::clicked, this, [this] { Close(false); });
+}
+
+bool TfmAskBeginVal::Ask(const QString& caption, const QString& label, QString& text,
+                         bool showEdit) {
+    setWindowTitle(caption);
+    lParamName->setText(label);
+    edVal->setText(text);
+    edVal->setVisible(showEdit);
+    if (showEdit) {
+        edVal->selectAll();
+        edVal->setFocus();
+    } else {
+        buOk->setFocus();
+    }
+    exec();
+    edVal->setVisible(true);
+    text = edVal->text();
+    return rbIsForAll->isChecked();
+}
+
+void TfmAskBeginVal::Close(bool askAgain) {
+    // Names are kept in Windows-1251, so a character outside it is refused here, where the user
+    // can still change it.
+    if (edVal->isVisible()) {
+        try {
+            Utf8ToCp1251(edVal->text().toStdString());
+        } catch (const ConvertError& e) {
+            QMessageBox::warning(this, "Orvane",
+                                 QString::fromStdString(e.what()) +
+                                     ".\nИмя может состоять из русских и латинских букв, цифр "
+                                     "и обычных знаков.");
+            edVal->setFocus();
+            return;
+        }
+    }
+    rbIsForAll->setChecked(askAgain);
+    accept();
+}
+
+void TfmAskBeginVal::keyPressEvent(QKeyEvent* event) {
+    // Esc answers "for all", as the cancel button of the dialog; the title bar's close box does not.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        buAll->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace orvane

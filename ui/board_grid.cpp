@@ -1,0 +1,167 @@
+// The board on screen: a scrolled grid painted from the published frame.
+#include "board_grid.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+
+#include <algorithm>
+#include <climits>
+
+#include "colors.h"
+
+namespace orvane {
+
+namespace {
+
+const QColor kGridLine(0xC0, 0xC0, 0xC0);
+
+int ClampToInt(qint64 v) { return static_cast<int>(std::min<qint64>(v, INT_MAX)); }
+
+}  // namespace
+
+TBoardGrid::TBoardGrid(QWidget* parent) : QAbstractScrollArea(parent) {
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void TBoardGrid::SetFrameSource(FrameSource source) {
+    source_ = std::move(source);
+    RepaintBoard();
+}
+
+void TBoardGrid::SetCellSize(int pixels) {
+    cellSize_ = std::max(1, pixels);
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+void TBoardGrid::RepaintBoard() {
+    const std::shared_ptr<Frame> frame = source_ ? source_() : nullptr;
+    const int columns = frame ? frame->ColCount : 0;
+    const int rows = frame ? frame->RowCount : 0;
+    if (columns != columns_ || rows != rows_) {
+        columns_ = columns;
+        rows_ = rows;
+        UpdateScrollBars();
+    }
+    viewport()->update();
+}
+
+void TBoardGrid::RepaintCell(int column, int row) {
+    if (column < 0 || row < 0) return;
+    viewport()->repaint(CellRect(column, row));
+}
+
+QPoint TBoardGrid::CellAt(QPoint viewportPos) const {
+    const qint64 x = qint64{viewportPos.x()} + horizontalScrollBar()->value();
+    const qint64 y = qint64{viewportPos.y()} + verticalScrollBar()->value();
+    if (x < 0 || y < 0) return {-1, -1};
+    const qint64 column = x / Pitch();
+    const qint64 row = y / Pitch();
+    if (column >= columns_ || row >= rows_) return {-1, -1};
+    return {static_cast<int>(column), static_cast<int>(row)};
+}
+
+QRect TBoardGrid::CellRect(int column, int row) const {
+    return QRect(ClampToInt(qint64{column} * Pitch()) - horizontalScrollBar()->value(),
+                 ClampToInt(qint64{row} * Pitch()) - verticalScrollBar()->value(), cellSize_,
+                 cellSize_);
+}
+
+void TBoardGrid::SetHint(const QString& text) {
+    if (text == hint_) return;
+    hint_ = text;
+    if (hint_.isEmpty())
+        QToolTip::hideText();
+    else if (QToolTip::isVisible())
+        QToolTip::showText(QCursor::pos(), hint_, viewport());
+}
+
+void TBoardGrid::UpdateScrollBars() {
+    const QSize view = viewport()->size();
+    const int width = ClampToInt(qint64{columns_} * Pitch());
+    const int height = ClampToInt(qint64{rows_} * Pitch());
+    horizontalScrollBar()->setRange(0, std::max(0, width - view.width()));
+    verticalScrollBar()->setRange(0, std::max(0, height - view.height()));
+    horizontalScrollBar()->setPageStep(view.width());
+    verticalScrollBar()->setPageStep(view.height());
+    horizontalScrollBar()->setSingleStep(Pitch());
+    verticalScrollBar()->setSingleStep(Pitch());
+}
+
+void TBoardGrid::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void TBoardGrid::paintEvent(QPaintEvent* event) {
+    QPainter p(viewport());
+    const QRect exposed = event->rect();
+    p.fillRect(exposed, palette().color(QPalette::Window));
+
+    const std::shared_ptr<Frame> frame = source_ ? source_() : nullptr;
+    if (!frame || frame->ColCount <= 0 || frame->RowCount <= 0) return;
+
+    const int dx = horizontalScrollBar()->value();
+    const int dy = verticalScrollBar()->value();
+    const int pitch = Pitch();
+    const QRect content(-dx, -dy, ClampToInt(qint64{frame->ColCount} * pitch),
+                        ClampToInt(qint64{frame->RowCount} * pitch));
+    const QRect area = exposed & content;
+    if (area.isEmpty()) return;
+
+    const int c0 = (area.left() + dx) / pitch;
+    const int c1 = std::min(frame->ColCount - 1, (area.right() + dx) / pitch);
+    const int r0 = (area.top() + dy) / pitch;
+    const int r1 = std::min(frame->RowCount - 1, (area.bottom() + dy) / pitch);
+
+    // Most cells are empty: paint the area white, lay the grid lines over it, then only the cells
+    // that are not white.
+    p.fillRect(area, Qt::white);
+    for (int c = c0; c <= c1; ++c)
+        p.fillRect(QRect(c * pitch + cellSize_ - dx, area.top(), 1, area.height()), kGridLine);
+    for (int r = r0; r <= r1; ++r)
+        p.fillRect(QRect(area.left(), r * pitch + cellSize_ - dy, area.width(), 1), kGridLine);
+    for (int c = c0; c <= c1; ++c) {
+        for (int r = r0; r <= r1; ++r) {
+            const TColor color = frame->CellColor(c, r);
+            if (color != clWhite)
+                p.fillRect(QRect(c * pitch - dx, r * pitch - dy, cellSize_, cellSize_),
+                           ToQColor(color));
+        }
+    }
+}
+
+void TBoardGrid::mousePressEvent(QMouseEvent* event) {
+    const QPoint cell = CellAt(event->position().toPoint());
+    emit CellPressed(cell.x(), cell.y());
+}
+
+void TBoardGrid::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint cell = CellAt(event->position().toPoint());
+    emit CellMoved(cell.x(), cell.y());
+}
+
+void TBoardGrid::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint cell = CellAt(event->position().toPoint());
+    emit CellReleased(cell.x(), cell.y());
+}
+
+bool TBoardGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        if (hint_.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), hint_, viewport());
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+}  // namespace orvane

@@ -1,0 +1,33 @@
+// The field size dialog: the board's cell count and the cell size in pixels.
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace orvane {
+
+/// Tells its caller through edNum: the text "cancel" there means nothing is to be applied;
+/// otherwise both boxes hold positive integers. Closing by the title bar counts as cancel.
+class TfmFieldLength : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr const char* kCancelMark = "cancel";
+
+    explicit TfmFieldLength(QWidget* parent = nullptr);
+
+    QLineEdit* edNum;
+    QLineEdit* edSize;
+    QPushButton* bbOk;
+    QPushButton* bbCancel;
+
+public slots:
+    void reject() override;
+
+private:
+    void bbOkClick();
+};
+
+}  // namespace orvane
