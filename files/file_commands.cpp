@@ -7,7 +7,7 @@
 #include "core/numtext.h"
 #include "files/board_file.h"
 #include "files/file_io.h"
-#include "files/life_pattern.h"
+#include "files/pattern_formats.h"
 
 namespace orvane {
 
@@ -15,14 +15,18 @@ LoadResult LoadFile(Session& session, const std::string& path, int entry,
                     const ReadLimits& limits) {
     LoadResult result;
     try {
-        if (entry != static_cast<int>(LoadEntry::BoardFile) &&
-            entry != static_cast<int>(LoadEntry::LifePattern))
+        if (entry < static_cast<int>(LoadEntry::BoardFile) ||
+            entry > static_cast<int>(LoadEntry::PlainText))
             throw std::invalid_argument("Неизвестный тип файла: " + IntToStr(entry));
         const std::string bytes = ReadWholeFile(path);
-        if (entry == static_cast<int>(LoadEntry::BoardFile))
-            ReadBoardFile(session, bytes, limits);
-        else
-            ImportLifePattern(session, bytes, limits);
+        switch (static_cast<LoadEntry>(entry)) {
+            case LoadEntry::BoardFile: ReadBoardFile(session, bytes, limits); break;
+            case LoadEntry::LifePattern: result.note = ImportLifeFile(session, bytes, limits).note; break;
+            case LoadEntry::Rle: result.note = ImportRlePattern(session, bytes, limits).note; break;
+            case LoadEntry::PlainText:
+                result.note = ImportPlainTextPattern(session, bytes, limits).note;
+                break;
+        }
         result.ok = true;
         result.caption = "Orvane - файл " + path;
     } catch (const std::bad_alloc&) {

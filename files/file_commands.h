@@ -9,8 +9,9 @@
 
 namespace orvane {
 
-/// The open dialog's filter entries: 1 board files (*.ov), 2 Life patterns (*.lif).
-enum class LoadEntry { BoardFile = 1, LifePattern = 2 };
+/// The open dialog's filter entries: 1 board files (*.ov), 2 Life patterns (*.lif, Life 1.05 or
+/// 1.06 by the header), 3 RLE patterns (*.rle), 4 plain text patterns (*.cells).
+enum class LoadEntry { BoardFile = 1, LifePattern = 2, Rle = 3, PlainText = 4 };
 
 struct LoadResult {
     bool ok = false;
@@ -18,6 +19,9 @@ struct LoadResult {
     std::string caption;
     /// On failure the message to show; what was read before the fault stays applied.
     std::string error;
+    /// On success, when not empty, a remark for the status bar, such as a pattern's rule that is
+    /// not Conway's (the pattern is loaded all the same).
+    std::string note;
 };
 
 /// Reads the file at path by the chosen entry, never by its extension. Catches every error. The

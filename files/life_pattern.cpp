@@ -2,8 +2,6 @@
 #include "life_pattern.h"
 
 #include <algorithm>
-#include <limits>
-#include <stdexcept>
 
 #include "core/numtext.h"
 
@@ -13,8 +11,7 @@ namespace {
 
 bool IsControlLine(std::string_view line) { return !line.empty() && line[0] == '#'; }
 bool IsPlacementLine(std::string_view line) { return line.size() >= 2 && line[0] == '#' && line[1] == 'P'; }
-
-constexpr int64_t kMaxSide = std::numeric_limits<int32_t>::max();
+bool IsRuleLine(std::string_view line) { return line.size() >= 2 && line[0] == '#' && line[1] == 'R'; }
 
 }  // namespace
 
@@ -32,60 +29,33 @@ PatternOffset ReadPatternOffset(std::string_view line) {
     return offset;
 }
 
-void ImportLifePattern(Session& session, std::string_view bytes, const ReadLimits& limits) {
+ImportResult ImportLifePattern(Session& session, std::string_view bytes, const ReadLimits& limits) {
     TextReader in(bytes);
     std::string_view line;
+    PatternLayout layout;
+    ImportResult result;
 
-    // First pass: the room the pattern needs, with absolute offsets so that blocks left of or above
-    // the centre get as much as those right of or below it. Counted in 64 bits: a 32-bit offset
-    // doubled does not fit 32 bits.
-    int64_t width = 0, height = 0, x = 0, y = 0;
+    // The room is measured with absolute offsets so that blocks left of or above the centre get as
+    // much as those right of or below it; a row counts with its block's offset and its place in
+    // the block, an empty row too.
+    PatternOffset block;
+    int64_t rowInBlock = 0;
     while (in.ReadLine(line)) {
         if (IsPlacementLine(line)) {
-            const PatternOffset offset = ReadPatternOffset(line);
-            x = offset.x < 0 ? -int64_t{offset.x} : offset.x;
-            y = offset.y < 0 ? -int64_t{offset.y} : offset.y;
-        } else if (!IsControlLine(line)) {
-            width = std::max(width, 2 * (x + static_cast<int64_t>(line.size())));
-            ++y;
-            height = std::max(height, 2 * y);
-        }
-    }
-    if (width > kMaxSide || height > kMaxSide)
-        throw std::runtime_error("Образец не помещается на поле: ему нужно поле " + IntToStr(width) +
-                                 " x " + IntToStr(height) +
-                                 " ячеек, а сторона поля не может быть больше " +
-                                 IntToStr(kMaxSide) + " ячеек");
-
-    Board& board = session.board;
-    const int64_t columns = std::max<int64_t>(width, board.ColCount);
-    const int64_t rows = std::max<int64_t>(height, board.RowCount);
-    CheckBoardGrowth(columns, rows, board.ColCount, board.RowCount, limits);
-    session.Resize(static_cast<int32_t>(columns), static_cast<int32_t>(rows));
-
-    // Second pass: the same lines, now placed around the centre with their signs.
-    const int64_t cx = board.ColCount / 2;
-    const int64_t cy = board.RowCount / 2;
-    x = cx;
-    y = cy;
-    in.Rewind();
-    while (in.ReadLine(line)) {
-        if (IsPlacementLine(line)) {
-            const PatternOffset offset = ReadPatternOffset(line);
-            x = cx + offset.x;
-            y = cy + offset.y;
+            block = ReadPatternOffset(line);
+            rowInBlock = 0;
+        } else if (IsRuleLine(line)) {
+            result.note = RuleNote(line.substr(2));
         } else if (!IsControlLine(line)) {
             const int64_t length = static_cast<int64_t>(line.size());
-            // The first pass sized the board for exactly these rows; this guards the layers should
-            // the two passes ever disagree.
-            if (length > 0 && !(board.Contains(x, y) && board.Contains(x + length - 1, y)))
-                throw std::logic_error("Строка образца вышла за пределы поля");
-            for (int64_t i = 0; i < length; ++i)
-                board.Cells[static_cast<int32_t>(x + i)][static_cast<int32_t>(y)] =
-                    line[static_cast<size_t>(i)] != '.';
-            ++y;
+            layout.width = std::max(layout.width, RoomFor(block.x, length));
+            layout.height = std::max(layout.height, RoomFor(block.y, rowInBlock + 1));
+            if (length > 0) layout.AddText(block.x, int64_t{block.y} + rowInBlock, line);
+            ++rowInBlock;
         }
     }
+    PlacePattern(session, layout, limits);
+    return result;
 }
 
 }  // namespace orvane

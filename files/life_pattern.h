@@ -7,6 +7,7 @@
 
 #include "core/session.h"
 #include "files/file_text.h"
+#include "files/pattern_common.h"
 
 namespace orvane {
 
@@ -21,13 +22,14 @@ struct PatternOffset {
 /// empty or malformed text throws "'text' is not a valid integer value".
 PatternOffset ReadPatternOffset(std::string_view line);
 
-/// Places the pattern's cells into Cells: a first pass measures the room the pattern needs and
-/// grows the board (never shrinks it), a second sets a cell for every character but "." and clears
-/// it for ".". Cells outside the pattern's rows keep their state; Trail, the step counter, the
-/// status bar and the field kind are not touched.
+/// Places the pattern's cells into Cells: the whole file is read and measured first, then the board
+/// grows (never shrinks) and every character but "." sets a cell, "." clears it. Cells outside the
+/// pattern's rows keep their state; Trail, the step counter, the status bar and the field kind are
+/// not touched. A "#R" line with a rule other than Conway's gives the result's note.
 ///
-/// Faults of the first pass change nothing: an unreadable "#P" line, a pattern needing a board
+/// Faults found while reading change nothing: an unreadable "#P" line, a pattern needing a board
 /// side beyond 2^31 - 1 cells, a board beyond limits.maxBoardCells, or memory that cannot be had.
-void ImportLifePattern(Session& session, std::string_view bytes, const ReadLimits& limits = {});
+ImportResult ImportLifePattern(Session& session, std::string_view bytes,
+                               const ReadLimits& limits = {});
 
 }  // namespace orvane

@@ -80,9 +80,11 @@ TEST_F(FileCommandsTest, MissingFileAndUnknownEntryAreReported) {
               "Не удалось прочитать файл " + dir.path().string() + ": Is a directory");
 
     WriteFileBytes(path, "1\r\n1\r\n1\r\n");
-    const LoadResult unknown = LoadFile(f.session, path, 3);
-    EXPECT_FALSE(unknown.ok);
-    EXPECT_EQ(unknown.error, "Неизвестный тип файла: 3");
+    for (const int entry : {0, 5}) {
+        const LoadResult unknown = LoadFile(f.session, path, entry);
+        EXPECT_FALSE(unknown.ok);
+        EXPECT_EQ(unknown.error, "Неизвестный тип файла: " + IntToStr(entry));
+    }
     EXPECT_EQ(f.session.board.Cells.Count(), 0);
 }
 

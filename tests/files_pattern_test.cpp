@@ -38,21 +38,10 @@ namespace {
 using testing::CrLf;
 using testing::FileFixture;
 
-std::set<std::pair<int, int>> SetCells(const TBoolField& layer) {
-    std::set<std::pair<int, int>> cells;
-    for (int c = 0; c < layer.Columns(); ++c)
-        for (int r = 0; r < layer.Rows(); ++r)
-            if (layer[c][r]) cells.insert({c, r});
-    return cells;
-}
+using testing::SetCells;
 
 std::string ImportError(Session& s, const std::string& bytes, const ReadLimits& limits = {}) {
-    try {
-        ImportLifePattern(s, bytes, limits);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "<no error>";
+    return testing::ErrorOf([&] { ImportLifePattern(s, bytes, limits); });
 }
 
 struct OffsetCase {
@@ -193,13 +182,7 @@ TEST(LifePatternTest, SeveralBlocksArePlacedByTheirOwnOffsets) {
     EXPECT_EQ(SetCells(f.session.board.Cells), expected);
 }
 
-// Compares everything an import may change with what it was before.
-void ExpectUnchanged(const Session& s, const Board& before) {
-    EXPECT_EQ(s.board.ColCount, before.ColCount);
-    EXPECT_EQ(s.board.RowCount, before.RowCount);
-    EXPECT_EQ(s.board.Cells, before.Cells);
-    EXPECT_EQ(s.board.Trail, before.Trail);
-}
+using testing::ExpectBoardUnchanged;
 
 TEST(LifePatternTest, UnreadableOffsetChangesNothing) {
     FileFixture f(FieldKindId::Life);
@@ -208,9 +191,9 @@ TEST(LifePatternTest, UnreadableOffsetChangesNothing) {
     // The good rows before the bad line are not placed either: the first pass fails first.
     EXPECT_EQ(ImportError(f.session, CrLf({"#P 0 0", "****", "#P -3  -2", "*"})),
               "'' is not a valid integer value");
-    ExpectUnchanged(f.session, before);
+    ExpectBoardUnchanged(f.session, before);
     EXPECT_EQ(ImportError(f.session, CrLf({"#P 10", "*"})), "'' is not a valid integer value");
-    ExpectUnchanged(f.session, before);
+    ExpectBoardUnchanged(f.session, before);
 }
 
 struct HugeCase {
@@ -226,7 +209,7 @@ TEST_P(HugePatternTest, IsRefusedBeforeAnythingChanges) {
     f.session.board.Cells[7][7] = 1;
     const Board before = f.session.board;
     EXPECT_EQ(ImportError(f.session, GetParam().pattern), GetParam().message);
-    ExpectUnchanged(f.session, before);
+    ExpectBoardUnchanged(f.session, before);
 }
 
 const std::string kNoRoom = "Образец не помещается на поле: ему нужно поле ";
@@ -262,7 +245,7 @@ TEST(LifePatternTest, MemoryThatCannotBeHadIsReportedAndChangesNothing) {
     // 2^31 - 2 squared bytes in each layer is far beyond any machine.
     EXPECT_EQ(ImportError(f.session, CrLf({"#P 1073741822 1073741822", "*"}), unlimited),
               "Недостаточно памяти для поля 2147483646 x 2147483646 ячеек");
-    ExpectUnchanged(f.session, before);
+    ExpectBoardUnchanged(f.session, before);
 }
 
 TEST(LifePatternTest, BoardFileReadAsPatternUsesItsLinesAsRows) {

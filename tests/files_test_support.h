@@ -1,15 +1,20 @@
-// Helpers of the file tests: a session on a fake window, CR LF texts built from lines, and a
-// temporary directory that disappears with the test.
+// Helpers of the file tests: a session on a fake window, CR LF texts built from lines, the set cells
+// of a layer, the message of a failing load, and a temporary directory that disappears with the
+// test.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/session.h"
@@ -25,6 +30,34 @@ struct FileFixture {
     FakeWindow window;
     Session session;
 };
+
+/// The (column, row) pairs of the layer's set cells.
+inline std::set<std::pair<int, int>> SetCells(const TBoolField& layer) {
+    std::set<std::pair<int, int>> cells;
+    for (int c = 0; c < layer.Columns(); ++c)
+        for (int r = 0; r < layer.Rows(); ++r)
+            if (layer[c][r]) cells.insert({c, r});
+    return cells;
+}
+
+/// The message of the error the action throws, or "<no error>".
+template <class Action>
+std::string ErrorOf(Action&& action) {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "<no error>";
+}
+
+/// Compares everything a refused load must leave as it was.
+inline void ExpectBoardUnchanged(const Session& s, const Board& before) {
+    EXPECT_EQ(s.board.ColCount, before.ColCount);
+    EXPECT_EQ(s.board.RowCount, before.RowCount);
+    EXPECT_EQ(s.board.Cells, before.Cells);
+    EXPECT_EQ(s.board.Trail, before.Trail);
+}
 
 /// The lines joined, each ended by CR LF.
 inline std::string CrLf(std::initializer_list<std::string> lines) {

@@ -4,15 +4,16 @@
 #
 #   tools/fuzz.sh [seconds per target, default 30] [target ...]
 #
-# Targets: fuzz_board_file, fuzz_life_pattern (both by default). Crash inputs land in
-# build-fuzz/fuzz-findings/<target>/; the run stops with a non-zero status when one is found.
+# Targets: fuzz_board_file, fuzz_life_pattern, fuzz_life_file, fuzz_rle_pattern, fuzz_plain_pattern
+# (all by default). Crash inputs land in build-fuzz/fuzz-findings/<target>/; the run stops with a
+# non-zero status when one is found.
 set -euo pipefail
 
 seconds="${1:-30}"
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(fuzz_board_file fuzz_life_pattern)
+  targets=(fuzz_board_file fuzz_life_pattern fuzz_life_file fuzz_rle_pattern fuzz_plain_pattern)
 fi
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -27,6 +28,9 @@ for target in "${targets[@]}"; do
   case "$target" in
     fuzz_board_file) seeds="$root/tests/data/fuzz/board" ;;
     fuzz_life_pattern) seeds="$root/tests/data/fuzz/pattern" ;;
+    fuzz_life_file) seeds="$root/tests/data/fuzz/life_file" ;;
+    fuzz_rle_pattern) seeds="$root/tests/data/fuzz/rle" ;;
+    fuzz_plain_pattern) seeds="$root/tests/data/fuzz/cells" ;;
     *) echo "unknown target: $target" >&2; exit 2 ;;
   esac
   corpus="$build/fuzz-corpus/$target"

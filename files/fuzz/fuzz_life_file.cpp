@@ -1,0 +1,8 @@
+// libFuzzer target for the ".lif" entry: Life 1.06 by its header, Life 1.05 otherwise (checks in
+// pattern_fuzz.h).
+#include "files/fuzz/pattern_fuzz.h"
+#include "files/pattern_formats.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return orvane::fuzz::CheckPatternImport(data, size, orvane::ImportLifeFile);
+}

@@ -1,0 +1,224 @@
+// The RLE, Life 1.06 and plain text readers (see pattern_formats.h).
+#include "pattern_formats.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "core/numtext.h"
+#include "files/life_pattern.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr int64_t kMaxSide = std::numeric_limits<int32_t>::max();
+
+// A character of the file for a message: itself when it is printable ASCII, else its code, since
+// the file's bytes need not be valid text.
+std::string CharText(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte > ' ' && byte < 0x7F) return "«" + std::string(1, c) + "»";
+    return "с кодом " + IntToStr(byte);
+}
+
+[[noreturn]] void ThrowAt(int64_t line, const std::string& what) {
+    throw std::runtime_error(LineMessage(line, what));
+}
+
+// Stops a file whose run counts or row counts reach beyond any board while reading, before 64-bit
+// positions could overflow; PlacePattern refuses the nearer misses with the needed size.
+void CheckSide(int64_t position, int64_t line) {
+    if (position > kMaxSide)
+        ThrowAt(line, "образец не помещается на поле: сторона поля не может быть больше " +
+                          IntToStr(kMaxSide) + " ячеек");
+}
+
+// The lines of a file with their numbers (from 1) for messages; a byte order mark is skipped.
+class NumberedLines {
+public:
+    explicit NumberedLines(std::string_view bytes) : in_(SkipByteOrderMark(bytes)) {}
+    bool Next(std::string_view& line) {
+        if (!in_.ReadLine(line)) return false;
+        ++number_;
+        return true;
+    }
+    int64_t Number() const { return number_; }
+
+private:
+    TextReader in_;
+    int64_t number_ = 0;
+};
+
+struct RleHeader {
+    int32_t width = -1;
+    int32_t height = -1;
+    std::string_view rule;
+};
+
+// "x = m, y = n, rule = B3/S23": comma-separated "key = value" items, blanks anywhere around
+// them; keys other than x, y and rule are passed over. The rule is the last item and takes the
+// rest of the line, since a bounded grid's suffix has a comma of its own ("B3/S23:T90,90").
+bool ParseRleHeader(std::string_view line, RleHeader& header) {
+    while (!line.empty()) {
+        const size_t eq = line.find('=');
+        if (eq == std::string_view::npos) return false;
+        const std::string key = AsciiLower(TrimBlanks(line.substr(0, eq)));
+        line.remove_prefix(eq + 1);
+        if (key == "rule") {
+            header.rule = TrimBlanks(line);
+            break;
+        }
+        const size_t comma = line.find(',');
+        const std::string_view value = TrimBlanks(line.substr(0, comma));
+        line = comma == std::string_view::npos ? std::string_view{} : line.substr(comma + 1);
+        if (key == "x" || key == "y") {
+            int32_t n = 0;
+            if (!TryStrToInt(value, n) || n < 0) return false;
+            (key == "x" ? header.width : header.height) = n;
+        }
+    }
+    return header.width >= 0 && header.height >= 0;
+}
+
+// Shifts a pattern read from its top-left corner so that it is centred: m div 2 columns and
+// n div 2 rows of it lie left of and above the centre cell (integer division, so an odd size puts
+// the extra column and row right of and below it).
+void CentreOnTopLeft(PatternLayout& layout, int64_t width, int64_t height) {
+    for (PatternSpan& span : layout.spans) {
+        span.x -= width / 2;
+        span.y -= height / 2;
+    }
+}
+
+}  // namespace
+
+ImportResult ImportRlePattern(Session& session, std::string_view bytes, const ReadLimits& limits) {
+    NumberedLines lines(bytes);
+    std::string_view line;
+    RleHeader header;
+    bool haveHeader = false;
+    while (!haveHeader && lines.Next(line)) {
+        if (TrimBlanks(line).empty() || line[0] == '#') continue;
+        if (!ParseRleHeader(line, header))
+            ThrowAt(lines.Number(), "неверный заголовок RLE, ожидается «x = ширина, y = высота»");
+        haveHeader = true;
+    }
+    if (!haveHeader) throw std::runtime_error("В файле нет заголовка RLE «x = ширина, y = высота»");
+
+    PatternLayout layout;
+    int64_t column = 0, row = 0;
+    int64_t count = -1;  // the run count being read; -1 when there is none
+    bool ended = false;
+    while (!ended && lines.Next(line)) {
+        const int64_t lineNo = lines.Number();
+        if (!line.empty() && line[0] == '#') continue;
+        for (const char c : line) {
+            if (IsBlank(c)) continue;
+            if (c >= '0' && c <= '9') {
+                count = std::max<int64_t>(count, 0) * 10 + (c - '0');
+                CheckSide(count, lineNo);
+                continue;
+            }
+            if (c == '!') {
+                ended = true;
+                break;
+            }
+            if (count == 0) ThrowAt(lineNo, "неверный счётчик повторов в RLE");
+            const int64_t n = count < 0 ? 1 : count;
+            count = -1;
+            if (c == '$') {
+                row += n;
+                column = 0;
+                CheckSide(row, lineNo);
+            } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.') {
+                // Letters other than "b" are live: multi-state files use "A", "B"... for their live
+                // states, and "." is their dead state.
+                layout.AddRun(column, row, n, c != 'b' && c != '.');
+                column += n;
+                CheckSide(column, lineNo);
+            } else {
+                ThrowAt(lineNo, "недопустимый знак " + CharText(c) + " в RLE");
+            }
+        }
+    }
+    if (count >= 0) ThrowAt(lines.Number(), "неверный счётчик повторов в RLE");
+
+    CentreOnTopLeft(layout, header.width, header.height);
+    PlaceInBoundingRoom(session, layout, limits);
+    return {RuleNote(header.rule)};
+}
+
+ImportResult ImportLife106Pattern(Session& session, std::string_view bytes,
+                                  const ReadLimits& limits) {
+    NumberedLines lines(bytes);
+    std::string_view line;
+    PatternLayout layout;
+    ImportResult result;
+    while (lines.Next(line)) {
+        const std::string_view text = TrimBlanks(line);
+        if (text.empty()) continue;
+        if (text[0] == '#') {
+            if (text.size() >= 2 && text[1] == 'R') result.note = RuleNote(text.substr(2));
+            continue;
+        }
+        const size_t gap = text.find_first_of(" \t");
+        const size_t second = text.find_first_not_of(" \t", gap);
+        int32_t x = 0, y = 0;
+        if (gap == std::string_view::npos || !TryStrToInt(text.substr(0, gap), x) ||
+            !TryStrToInt(text.substr(second), y))
+            ThrowAt(lines.Number(), "ожидались два целых числа «x y» (Life 1.06)");
+        // Files list the cells row by row more often than not; neighbours in a row share a span.
+        if (!layout.spans.empty()) {
+            PatternSpan& last = layout.spans.back();
+            if (last.y == y && last.x + last.length == x) {
+                ++last.length;
+                continue;
+            }
+        }
+        layout.AddRun(x, y, 1, true);
+    }
+    PlaceInBoundingRoom(session, layout, limits);
+    return result;
+}
+
+ImportResult ImportPlainTextPattern(Session& session, std::string_view bytes,
+                                    const ReadLimits& limits) {
+    NumberedLines lines(bytes);
+    std::string_view line;
+    PatternLayout layout;
+    int64_t rows = 0, width = 0, usedRows = 0;
+    while (lines.Next(line)) {
+        if (!line.empty() && line[0] == '!') continue;
+        line = TrimTrailingBlanks(line);
+        for (const char c : line)
+            if (c != '.' && c != 'O' && c != '*')
+                ThrowAt(lines.Number(), "недопустимый знак " + CharText(c) +
+                                            " в образце, допустимы «.», «O» и «*»");
+        if (!line.empty()) {
+            layout.AddText(0, rows, line);
+            width = std::max<int64_t>(width, static_cast<int64_t>(line.size()));
+            usedRows = rows + 1;
+        }
+        ++rows;
+    }
+    // Empty lines at the end of the file are not rows of the pattern: they would only move it up.
+    CentreOnTopLeft(layout, width, usedRows);
+    PlaceInBoundingRoom(session, layout, limits);
+    return {};
+}
+
+bool IsLife106(std::string_view bytes) {
+    TextReader in(SkipByteOrderMark(bytes));
+    std::string_view first;
+    in.ReadLine(first);
+    return TrimTrailingBlanks(first) == "#Life 1.06";
+}
+
+ImportResult ImportLifeFile(Session& session, std::string_view bytes, const ReadLimits& limits) {
+    return IsLife106(bytes) ? ImportLife106Pattern(session, bytes, limits)
+                            : ImportLifePattern(session, bytes, limits);
+}
+
+}  // namespace orvane

@@ -1,0 +1,38 @@
+// The pattern formats Life users exchange today besides Life 1.05: RLE (.rle), Life 1.06 (.lif with
+// a "#Life 1.06" header) and plain text (.cells). Each is read completely, then placed around the
+// board's centre cell by the same path as the Life 1.05 import, growing the board when the pattern
+// needs room; a malformed file is refused, naming its line, before anything changes.
+#pragma once
+
+#include <string_view>
+
+#include "core/session.h"
+#include "files/file_text.h"
+#include "files/pattern_common.h"
+
+namespace orvane {
+
+/// RLE: "#" comment lines, the header "x = m, y = n[, rule = ...]", then run-length tokens ("b" or
+/// "." dead, any other letter live, "$" ends a row, "!" ends the pattern) that may wrap anywhere
+/// between tokens. Pattern cell (i, j) goes to (cx - m div 2 + i, cy - n div 2 + j). Dead tokens
+/// clear their cells; cells after a row's last token and in rows skipped by "$" counts keep their
+/// state. A rule other than Conway's gives the result's note; the pattern is placed anyway.
+ImportResult ImportRlePattern(Session& session, std::string_view bytes, const ReadLimits& limits = {});
+
+/// Life 1.06: one "x y" pair of integers per line, each setting cell (cx + x, cy + y); "#" lines
+/// and blank lines are skipped, a "#R" rule line is checked like an RLE rule. Nothing is cleared.
+ImportResult ImportLife106Pattern(Session& session, std::string_view bytes,
+                                  const ReadLimits& limits = {});
+
+/// Plain text: "!" comment lines, then rows of "." (dead) and "O" or "*" (live), centred like RLE
+/// with the widest row as the width. Cells after a row's end keep their state.
+ImportResult ImportPlainTextPattern(Session& session, std::string_view bytes,
+                                    const ReadLimits& limits = {});
+
+/// True when the first line is "#Life 1.06" (trailing blanks allowed).
+bool IsLife106(std::string_view bytes);
+
+/// The ".lif" entry of the Load command: Life 1.06 by its header, anything else Life 1.05.
+ImportResult ImportLifeFile(Session& session, std::string_view bytes, const ReadLimits& limits = {});
+
+}  // namespace orvane

@@ -1,0 +1,478 @@
+// Tests of the RLE, Life 1.06 and plain text pattern imports and of the Load command's entries for
+// them: placement around the centre cell, growth, run counts, the rule note, messages for malformed
+// files, the Life 1.05/1.06 choice, and that nothing outside the pattern changes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fields/life.h"
+#include "files/file_commands.h"
+#include "files/life_pattern.h"
+#include "files/pattern_formats.h"
+#include "files_test_support.h"
+
+namespace orvane {
+namespace {
+
+using testing::FileFixture;
+using testing::TempDir;
+using testing::WriteFileBytes;
+using Cells = std::set<std::pair<int, int>>;
+
+using testing::SetCells;
+
+std::string DataDir() {
+    // ctest sets the variable; a direct run finds the folder beside this source file.
+    const char* env = std::getenv("ORVANE_TEST_DATA");
+    return env ? env : (std::filesystem::path(__FILE__).parent_path() / "data").string();
+}
+
+using Importer = std::function<ImportResult(Session&, std::string_view, const ReadLimits&)>;
+
+struct Format {
+    const char* name;
+    Importer import;
+};
+
+const Format kRle{"Rle", ImportRlePattern};
+const Format kLif{"Lif", ImportLifeFile};
+const Format kCells{"Cells", ImportPlainTextPattern};
+
+
+
+// Runs generations of Conway's Life on the session's board, as the Life field kind steps it.
+void RunLife(Session& s, int generations) {
+    CovLife life;
+    StepContext context{s.Window(), 0};
+    int32_t population = 0, births = 0, deaths = 0;
+    for (int g = 0; g < generations; ++g)
+        life.Step(context, s.board.ColCount, s.board.RowCount, s.board.Cells, s.board.Trail,
+                  population, births, deaths);
+}
+
+// --- Real-world files -------------------------------------------------------------------------
+
+TEST(PatternFilesTest, GosperGunRleIsPlacedCentredAndFiresAGliderEvery30Generations) {
+    FileFixture f(FieldKindId::Life);
+    const LoadResult r = LoadFile(f.session, DataDir() + "/files/gosper_glider_gun.rle",
+                                  static_cast<int>(LoadEntry::Rle));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.note, "");  // B3/S23 is Conway's rule
+    EXPECT_EQ(f.session.board.ColCount, 90);
+    const Cells gun = SetCells(f.session.board.Cells);
+    ASSERT_EQ(gun.size(), 36u);
+    // 36 by 9, so the top-left corner is (45 - 18, 45 - 4): the gun's two blocks stand in its
+    // outer columns.
+    EXPECT_EQ(gun.begin()->first, 27);
+    EXPECT_EQ(gun.rbegin()->first, 62);
+    EXPECT_TRUE(gun.count({27, 45}) && gun.count({62, 43}));
+
+    // The same gun drawn as plain text lands on the same cells.
+    FileFixture drawn(FieldKindId::Life);
+    const LoadResult d = LoadFile(drawn.session, DataDir() + "/files/gosper_glider_gun.cells",
+                                  static_cast<int>(LoadEntry::PlainText));
+    ASSERT_TRUE(d.ok) << d.error;
+    EXPECT_EQ(SetCells(drawn.session.board.Cells), gun);
+
+    RunLife(f.session, 30);
+    const Cells after = SetCells(f.session.board.Cells);
+    Cells inGunBox, outside;
+    for (const auto& cell : after)
+        (cell.first >= 27 && cell.first < 63 && cell.second >= 41 && cell.second < 50 ? inGunBox
+                                                                                       : outside)
+            .insert(cell);
+    EXPECT_EQ(inGunBox, gun);       // the gun is back in its first shape
+    EXPECT_EQ(outside.size(), 5u);  // and has sent one glider away
+    EXPECT_EQ(after.size(), 41u);
+
+    RunLife(f.session, 30);
+    EXPECT_EQ(SetCells(f.session.board.Cells).size(), 46u);  // a second glider
+}
+
+TEST(PatternFilesTest, Life106RPentominoLoadsThroughTheLifEntry) {
+    FileFixture f(FieldKindId::Life);
+    f.session.board.Cells[45][44] = 1;  // under the pattern: stays set, 1.06 clears nothing
+    f.session.board.Cells[44][44] = 1;  // beside it, also left alone
+    const LoadResult r = LoadFile(f.session, DataDir() + "/files/r_pentomino.lif",
+                                  static_cast<int>(LoadEntry::LifePattern));
+    ASSERT_TRUE(r.ok) << r.error;
+    const Cells expected = {{45, 44}, {46, 44}, {44, 45}, {45, 45}, {45, 46}, {44, 44}};
+    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
+}
+
+TEST(PatternFilesTest, PulsarCellsFileIsCentredAndOscillatesWithPeriodThree) {
+    FileFixture f(FieldKindId::Life);
+    const LoadResult r = LoadFile(f.session, DataDir() + "/files/pulsar.cells",
+                                  static_cast<int>(LoadEntry::PlainText));
+    ASSERT_TRUE(r.ok) << r.error;
+    const Cells placed = SetCells(f.session.board.Cells);
+    ASSERT_EQ(placed.size(), 48u);
+    EXPECT_EQ(*placed.begin(), (std::pair<int, int>{39, 41}));  // 13 by 13 from (45 - 6, 45 - 6)
+    EXPECT_EQ(placed.rbegin()->first, 51);
+    RunLife(f.session, 1);
+    EXPECT_NE(SetCells(f.session.board.Cells), placed);
+    RunLife(f.session, 2);
+    EXPECT_EQ(SetCells(f.session.board.Cells), placed);
+}
+
+// --- The same pattern in every format ----------------------------------------------------------
+
+struct SameGliderCase {
+    const char* name;
+    int entry;
+    std::string bytes;
+};
+
+class SameGliderTest : public ::testing::TestWithParam<SameGliderCase> {};
+
+TEST_P(SameGliderTest, LandsOnTheSameCellsAsTheLife105Glider) {
+    TempDir dir;
+    const std::string path = (dir / "glider").string();
+    WriteFileBytes(path, GetParam().bytes);
+    FileFixture f(FieldKindId::Life);
+    const LoadResult r = LoadFile(f.session, path, GetParam().entry);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.caption, "Orvane - файл " + path);
+    const Cells expected = {{45, 44}, {46, 45}, {44, 46}, {45, 46}, {46, 46}};
+    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
+    EXPECT_EQ(f.session.board.ColCount, 90);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, SameGliderTest,
+    ::testing::Values(
+        SameGliderCase{"Life105", 2, "#Life 1.05\r\n#P -1 -1\r\n.*.\r\n..*\r\n***\r\n"},
+        SameGliderCase{"Life106", 2, "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n"},
+        SameGliderCase{"Rle", 3, "#N Glider\nx = 3, y = 3, rule = B3/S23\nbob$2bo$3o!\n"},
+        SameGliderCase{"RleWithoutRule", 3, "x=3,y=3\nbo$2bo$3o!"},
+        SameGliderCase{"Cells", 4, "!Name: Glider\n.O.\n..O\nOOO\n"},
+        SameGliderCase{"CellsWithStars", 4, "!\r\n.*\r\n..*\r\n***\r\n\r\n\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Placement and growth ----------------------------------------------------------------------
+
+struct PlacementCase {
+    const char* name;
+    int columns, rows;  // the board before the import
+    std::string rle;
+    Cells expected;
+    int grownColumns, grownRows;
+};
+
+class RlePlacementTest : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(RlePlacementTest, PlacesAroundTheCentreAndGrowsOnlyWhenNeeded) {
+    const PlacementCase& p = GetParam();
+    FileFixture f(FieldKindId::Life);
+    f.session.Resize(p.columns, p.rows);
+    ImportRlePattern(f.session, p.rle);
+    EXPECT_EQ(f.session.board.ColCount, p.grownColumns);
+    EXPECT_EQ(f.session.board.RowCount, p.grownRows);
+    EXPECT_EQ(SetCells(f.session.board.Cells), p.expected);
+}
+
+Cells Row(int first, int last, int row) {
+    Cells cells;
+    for (int c = first; c <= last; ++c) cells.insert({c, row});
+    return cells;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, RlePlacementTest,
+    ::testing::Values(
+        // 5 div 2 = 2 columns left of the centre, 3 from it on: columns 43 to 47.
+        PlacementCase{"OddWidth", 90, 90, "x = 5, y = 1\n5o!", Row(43, 47, 45), 90, 90},
+        PlacementCase{"EvenWidthAndHeight", 90, 90, "x = 4, y = 2\no2bo$4o!",
+                      Cells{{43, 44}, {46, 44}, {43, 45}, {44, 45}, {45, 45}, {46, 45}}, 90, 90},
+        PlacementCase{"OddBoard", 91, 91, "x = 1, y = 1\no!", Cells{{45, 45}}, 91, 91},
+        // The room rule of Life 1.05: a cell one column right of the centre needs 2 * (1 + 1)
+        // columns, so the 3 by 5 board grows to 4 by 5 and its centre becomes (2, 2).
+        PlacementCase{"SmallOddBoard", 3, 5, "x = 3, y = 3\nobo$$2bo!",
+                      Cells{{1, 1}, {3, 1}, {3, 3}}, 4, 5},
+        // Columns -100 to 99 from the centre need 2 * (100 + 1) = 202; the centre moves to 101.
+        PlacementCase{"WideGrowsColumns", 90, 90, "x = 200, y = 3\n$200o!", Row(1, 200, 45), 202, 90},
+        // Rows -60 to 59: 2 * (60 + 1) = 122 rows, centre 61.
+        PlacementCase{"TallGrowsRows", 90, 90, "x = 1, y = 120\no119$o!", Cells{{45, 1}, {45, 120}},
+                      90, 122},
+        // Cells written past the header's size still count: x = 2 starts the row one column left
+        // of the centre and its last cell, 6 right of it, needs 14 columns (centre 7).
+        PlacementCase{"ContentWiderThanHeader", 10, 10, "x = 2, y = 1\n8o!", Row(6, 13, 5), 14, 10},
+        PlacementCase{"EmptyPattern", 90, 90, "x = 0, y = 0\n!", Cells{}, 90, 90}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlainTextPatternTest, CentresOnTheWidestRowAndLeavesCellsPastShortRows) {
+    FileFixture f(FieldKindId::Life);
+    f.session.board.Cells.Fill(1);
+    // Width 5, 3 rows (the trailing empty lines are not rows): the top-left is (43, 44).
+    ImportPlainTextPattern(f.session, "!comment\n.O\n\n..*.O\n\n\n");
+    const Cells cleared = {{43, 44}, {43, 46}, {44, 46}, {46, 46}};
+    const Cells set = SetCells(f.session.board.Cells);
+    for (const auto& cell : cleared) EXPECT_EQ(set.count(cell), 0u) << cell.first << "," << cell.second;
+    EXPECT_EQ(set.size(), 90u * 90u - cleared.size());
+}
+
+// --- Run counts, row counts and line wrapping ---------------------------------------------------
+
+// x = 6, y = 5 from the top-left (42, 43): "2o2b2o" in row 43, "o4bo" in row 44, rows 45 and 46
+// skipped by "3$", "3bo" in row 47.
+const Cells kCountedLive = {{42, 43}, {43, 43}, {46, 43}, {47, 43}, {42, 44}, {47, 44}, {45, 47}};
+const Cells kCountedDead = {{44, 43}, {45, 43}, {43, 44}, {44, 44}, {45, 44}, {46, 44},
+                            {42, 47}, {43, 47}, {44, 47}};
+
+class RunCountTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(RunCountTest, DeadRunsClearSkippedRowsAndRowEndsKeepTheirCells) {
+    FileFixture empty(FieldKindId::Life);
+    ImportRlePattern(empty.session, GetParam());
+    EXPECT_EQ(SetCells(empty.session.board.Cells), kCountedLive);
+
+    FileFixture full(FieldKindId::Life);
+    full.session.board.Cells.Fill(1);
+    ImportRlePattern(full.session, GetParam());
+    const Cells set = SetCells(full.session.board.Cells);
+    EXPECT_EQ(set.size(), 90u * 90u - kCountedDead.size());
+    for (const auto& cell : kCountedDead) EXPECT_EQ(set.count(cell), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RleSpellings, RunCountTest,
+    ::testing::Values("x = 6, y = 5\n2o2b2o$o4bo3$3bo!",
+                      "#C wrapped between every pair of tokens\r\nx=6,y=5,rule=b3/s23\r\n2o\r\n2b\r\n"
+                      "2o$\r\no4bo\r\n3$3b\r\no!\r\n",
+                      "x = 6 , y = 5\n\n  2o 2b 2o $ o 4b o 3 $ 3b o ! anything after the end\n3o",
+                      // A count may stand apart from its letter; other letters are live.
+                      "x = 6, y = 5\n2A2.2x$o4\nbo3$3bo\n#C a comment line inside\n",
+                      "\xEF\xBB\xBFx = 6, y = 5\n2o2b2o$o4bo3$3bo!"),
+    [](const auto& info) { return "Spelling" + std::to_string(info.index); });
+
+// --- The rule note ------------------------------------------------------------------------------
+
+struct RuleCase {
+    std::string rule;
+    bool conway;
+};
+
+class RuleTest : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(RuleTest, OnlyARuleOtherThanConwaysGivesANoteAndThePatternIsPlacedAnyway) {
+    FileFixture f(FieldKindId::Life);
+    const ImportResult r =
+        ImportRlePattern(f.session, "x = 1, y = 1, rule = " + GetParam().rule + "\no!");
+    EXPECT_EQ(f.session.board.Cells[45][45], 1);
+    if (GetParam().conway)
+        EXPECT_EQ(r.note, "");
+    else
+        EXPECT_EQ(r.note, "Правило образца " + GetParam().rule + " отличается от правил игры «Жизнь»");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RleRules, RuleTest,
+    ::testing::Values(RuleCase{"B3/S23", true}, RuleCase{"b3/s23", true}, RuleCase{"23/3", true},
+                      RuleCase{"B3S23", true}, RuleCase{"S23/B3", true}, RuleCase{"B3/S32", true},
+                      RuleCase{"B3/S23:T90,90", true}, RuleCase{"Life", true},
+                      RuleCase{"B36/S23", false}, RuleCase{"23/36", false},
+                      RuleCase{"B3/S234", false}, RuleCase{"B3", false}, RuleCase{"S23", false},
+                      RuleCase{"B3/B3", false}, RuleCase{"HighLife", false},
+                      RuleCase{"B2/S", false}),
+    [](const auto& info) { return "Rule" + std::to_string(info.index); });
+
+TEST(RuleNoteTest, LoadFilePassesTheNoteOnFromEveryFormatWithARule) {
+    TempDir dir;
+    const struct {
+        int entry;
+        std::string bytes;
+        std::string rule;
+    } cases[] = {{3, "x = 1, y = 1, rule = B36/S23\no!", "B36/S23"},
+                 {2, "#Life 1.05\n#R 23/36\n*\n", "23/36"},
+                 {2, "#Life 1.06\n#R 34/34\n0 0\n", "34/34"}};
+    for (const auto& c : cases) {
+        const std::string path = (dir / "rule").string();
+        WriteFileBytes(path, c.bytes);
+        FileFixture f(FieldKindId::Life);
+        const LoadResult r = LoadFile(f.session, path, c.entry);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.note, "Правило образца " + c.rule + " отличается от правил игры «Жизнь»");
+        EXPECT_EQ(f.session.board.Cells[45][45], 1);
+        EXPECT_EQ(f.window.status[0], kInitialStatusTexts[0]);  // the caller shows the note
+    }
+    const std::string path = (dir / "conway.lif").string();
+    WriteFileBytes(path, "#Life 1.05\n#R 23/3\n*\n");
+    FileFixture f(FieldKindId::Life);
+    EXPECT_EQ(LoadFile(f.session, path, 2).note, "");
+}
+
+// --- Malformed files and patterns too big -------------------------------------------------------
+
+struct BadCase {
+    const char* name;
+    const Format* format;
+    std::string bytes;
+    std::string message;
+};
+
+class MalformedTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(MalformedTest, IsRefusedWithItsLineAndChangesNothing) {
+    FileFixture f(FieldKindId::Life);
+    f.session.board.Cells[45][45] = 1;
+    f.session.board.Cells[3][80] = 1;
+    f.session.board.Trail[44][44] = 1;
+    const Board before = f.session.board;
+    const ReadLimits limits{int64_t{1} << 20};
+    EXPECT_EQ(testing::ErrorOf([&] { GetParam().format->import(f.session, GetParam().bytes, limits); }),
+              GetParam().message);
+    testing::ExpectBoardUnchanged(f.session, before);
+}
+
+const std::string kHeader = "неверный заголовок RLE, ожидается «x = ширина, y = высота»";
+const std::string kCount = "неверный счётчик повторов в RLE";
+const std::string kPair = "ожидались два целых числа «x y» (Life 1.06)";
+const std::string kTooLong =
+    "образец не помещается на поле: сторона поля не может быть больше 2147483647 ячеек";
+const std::string kCellsChars = " в образце, допустимы «.», «O» и «*»";
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, MalformedTest,
+    ::testing::Values(
+        BadCase{"RleEmptyFile", &kRle, "", "В файле нет заголовка RLE «x = ширина, y = высота»"},
+        BadCase{"RleOnlyComments", &kRle, "#C a\n#N b\n",
+                "В файле нет заголовка RLE «x = ширина, y = высота»"},
+        BadCase{"RleNoHeader", &kRle, "#C a\nbo$2bo$3o!", "Строка 2: " + kHeader},
+        BadCase{"RleNegativeWidth", &kRle, "x = -3, y = 1\no!", "Строка 1: " + kHeader},
+        BadCase{"RleNoHeight", &kRle, "\nx = 3\no!", "Строка 2: " + kHeader},
+        BadCase{"RleHeightNotANumber", &kRle, "x = 3, y = two\no!", "Строка 1: " + kHeader},
+        BadCase{"RleZeroCount", &kRle, "x = 3, y = 1\n#C\n0o!", "Строка 3: " + kCount},
+        BadCase{"RleCountBeforeEnd", &kRle, "x = 3, y = 1\n3o\n2!", "Строка 3: " + kCount},
+        BadCase{"RleCountAtEndOfFile", &kRle, "x = 3, y = 1\r\n3o2", "Строка 2: " + kCount},
+        BadCase{"RleStrangeCharacter", &kRle, "x = 3, y = 1\nbo$\n2b%!",
+                "Строка 3: недопустимый знак «%» в RLE"},
+        BadCase{"RleByteOutsideAscii", &kRle, "x = 3, y = 1\n\xC0!",
+                "Строка 2: недопустимый знак с кодом 192 в RLE"},
+        BadCase{"RleHugeCount", &kRle, "x = 1, y = 1\n99999999999999999999999o!",
+                "Строка 2: " + kTooLong},
+        BadCase{"RleHugeRowCount", &kRle, "x = 1, y = 1\no\n4000000000$o!", "Строка 3: " + kTooLong},
+        BadCase{"RleRowPastTheLargestSide", &kRle, "x = 0, y = 0\n2147483647bo!",
+                "Строка 2: " + kTooLong},
+        BadCase{"RleBeyond32Bits", &kRle, "x = 0, y = 0\n1500000000b!",
+                "Образец не помещается на поле: ему нужно поле 3000000000 x 2 ячеек, а сторона поля "
+                "не может быть больше 2147483647 ячеек"},
+        BadCase{"RleBeyondTheCellLimit", &kRle, "x = 2000, y = 2000\no!",
+                "Поле 2002 x 2002 слишком велико: допускается не больше 1048576 ячеек"},
+        BadCase{"Life106Word", &kLif, "#Life 1.06\n0 0\n1 x\n", "Строка 3: " + kPair},
+        BadCase{"Life106OneNumber", &kLif, "#Life 1.06\n\n  5  \n", "Строка 3: " + kPair},
+        BadCase{"Life106ThreeNumbers", &kLif, "#Life 1.06\r\n1 2 3\r\n", "Строка 2: " + kPair},
+        BadCase{"Life106Beyond32BitIntegers", &kLif, "#Life 1.06\n2147483648 0\n",
+                "Строка 2: " + kPair},
+        BadCase{"Life106TooWide", &kLif, "#Life 1.06\n2147483647 0\n",
+                "Образец не помещается на поле: ему нужно поле 4294967296 x 2 ячеек, а сторона поля "
+                "не может быть больше 2147483647 ячеек"},
+        BadCase{"Life106BeyondTheCellLimit", &kLif, "#Life 1.06\n0 0\n-700 700\n",
+                "Поле 1402 x 1402 слишком велико: допускается не больше 1048576 ячеек"},
+        BadCase{"CellsLetter", &kCells, "!c\n.O.\n.X.\n", "Строка 3: недопустимый знак «X»" + kCellsChars},
+        BadCase{"CellsLowerCaseO", &kCells, "o", "Строка 1: недопустимый знак «o»" + kCellsChars},
+        BadCase{"CellsInnerBlank", &kCells, "!\n!\nO O\n", "Строка 3: недопустимый знак с кодом 32" + kCellsChars},
+        BadCase{"CellsBeyondTheCellLimit", &kCells, std::string(20000, 'O'),
+                "Поле 20002 x 90 слишком велико: допускается не больше 1048576 ячеек"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Life 1.05 or 1.06 --------------------------------------------------------------------------
+
+struct DetectCase {
+    const char* name;
+    std::string bytes;
+    bool life106;
+};
+
+class LifeDetectionTest : public ::testing::TestWithParam<DetectCase> {};
+
+TEST_P(LifeDetectionTest, TheFirstLineChoosesTheReader) {
+    EXPECT_EQ(IsLife106(GetParam().bytes), GetParam().life106);
+    FileFixture f(FieldKindId::Life);
+    ImportLifeFile(f.session, GetParam().bytes);
+    // Read as 1.06, "1 2" is the one cell (46, 47); read as 1.05 it is a row of three live
+    // characters from the centre on.
+    const Cells expected = GetParam().life106 ? Cells{{46, 47}} : Row(45, 47, 45);
+    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormatHeaders, LifeDetectionTest,
+    ::testing::Values(DetectCase{"Life106", "#Life 1.06\n1 2\n", true},
+                      DetectCase{"Life106CrLf", "#Life 1.06\r\n1 2\r\n", true},
+                      DetectCase{"Life106TrailingBlanks", "#Life 1.06 \t\n1 2", true},
+                      DetectCase{"Life106AfterByteOrderMark", "\xEF\xBB\xBF#Life 1.06\n1 2\n", true},
+                      DetectCase{"Life105", "#Life 1.05\n1 2\n", false},
+                      DetectCase{"NoHeader", "1 2\n", false},
+                      DetectCase{"HeaderNotFirst", "#D x\n#Life 1.06\n1 2\n", false},
+                      DetectCase{"LowerCase", "#life 1.06\n1 2\n", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- What an import leaves alone ----------------------------------------------------------------
+
+struct UntouchedCase {
+    const char* name;
+    const Format* format;
+    std::string bytes;
+    // The box [left, right] x [top, bottom] that the pattern may change.
+    int left, top, right, bottom;
+};
+
+class UntouchedTest : public ::testing::TestWithParam<UntouchedCase> {};
+
+TEST_P(UntouchedTest, OnlyThePatternsCellsChange) {
+    FileFixture f(FieldKindId::Life);
+    Session& s = f.session;
+    s.Spray();
+    s.board.Trail[45][45] = 1;
+    s.board.Trail[0][89] = 1;
+    s.StepNo = 17;
+    s.PrevPopulation = 5;
+    const Board before = s.board;
+    const UntouchedCase& c = GetParam();
+    c.format->import(s, c.bytes, {});
+    EXPECT_EQ(s.board.Trail, before.Trail);
+    EXPECT_EQ(s.StepNo, 17);
+    EXPECT_EQ(s.PrevPopulation, 5);
+    EXPECT_EQ(s.Kind, FieldKindId::Life);
+    for (int p = 0; p < StatusPanelCount; ++p) EXPECT_EQ(f.window.status[p], kInitialStatusTexts[p]);
+    int changedInside = 0;
+    for (int col = 0; col < 90; ++col)
+        for (int row = 0; row < 90; ++row) {
+            const bool inside = col >= c.left && col <= c.right && row >= c.top && row <= c.bottom;
+            if (!inside)
+                ASSERT_EQ(s.board.Cells[col][row], before.Cells[col][row]) << col << "," << row;
+            else
+                changedInside += s.board.Cells[col][row] != before.Cells[col][row];
+        }
+    // Sprayed cells are live about half the time, so a pattern of several cells changes some.
+    EXPECT_GT(changedInside, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, UntouchedTest,
+    ::testing::Values(
+        UntouchedCase{"Rle", &kRle, "x = 7, y = 4\n7o$3b2o$b5o2$!", 42, 43, 48, 45},
+        UntouchedCase{"Life106", &kLif, "#Life 1.06\n-3 -2\n3 1\n0 0\n1 0\n2 0\n-1 0\n-2 0\n", 42,
+                      43, 48, 46},
+        UntouchedCase{"Cells", &kCells, "!\nOOOOOOO\n...OO\n.OOOOO\n", 42, 44, 48, 46}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FormatGrowthTest, GrowingKeepsTheOldCellsAndCentresOnTheNewBoard) {
+    FileFixture f(FieldKindId::Life);
+    f.session.board.Cells[0][0] = 1;
+    f.session.board.Cells[89][89] = 1;
+    // Cell (-100, 0) needs 2 * (100 + 1) = 202 columns; the centre moves to column 101.
+    ImportLife106Pattern(f.session, "#Life 1.06\n-100 0\n5 0\n");
+    EXPECT_EQ(f.session.board.ColCount, 202);
+    EXPECT_EQ(f.session.board.RowCount, 90);
+    EXPECT_EQ(SetCells(f.session.board.Cells), (Cells{{0, 0}, {89, 89}, {1, 45}, {106, 45}}));
+}
+
+}  // namespace
+}  // namespace orvane
