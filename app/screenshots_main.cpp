@@ -1,11 +1,15 @@
 // Takes the README's screenshots: the window at start-up, a Life board, bodies with their trails,
-// and each dialog, written as PNG files into the folder given as the only argument.
+// each dialog, and the chart panel beside a Life run and a potential-field run, written as PNG
+// files into the folder given as the only argument.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include <vector>
 
 #include "ui/about_dialog.h"
 #include "ui/ask_begin_val_dialog.h"
@@ -27,6 +31,34 @@ void Save(QWidget* widget, const char* name) {
 void Settle(TfmOrvane& window) {
     QTest::qWaitFor([&] { return !window.StepUnderWay(); }, 60000);
     QTest::qWait(100);
+}
+
+void Steps(TfmOrvane& window, int count) {
+    for (int i = 0; i < count; ++i) {
+        window.findChild<QAction*>("acStep")->trigger();
+        Settle(window);
+    }
+}
+
+struct BodyPlan {
+    int x, y;
+    double vx, vy, mass;
+    TColor color;
+};
+
+/// Bodies set up as the dialogs would (G = 2), on a cleared board.
+void PlaceBodies(TfmOrvane& window, const std::vector<BodyPlan>& bodies) {
+    window.findChild<QAction*>("acClear")->trigger();
+    QTest::qWait(100);
+    window.Run().WithSessionReplacingThread([&](Session& s) {
+        auto& field = *s.PotentialField;
+        field.G = 2;
+        field.Bodies.emplace();
+        for (const BodyPlan& b : bodies) {
+            field.Bodies->emplace_back(b.x, b.y, b.vx, b.vy, b.mass, "Body", b.color);
+            s.board.Cells[b.x][b.y] = 1;
+        }
+    });
 }
 
 }  // namespace
@@ -60,34 +92,15 @@ int main(int argc, char* argv[]) {
         for (int c = 0; art[r][c]; ++c)
             if (art[r][c] == 'O') rc.ToggleCell(c + 10, r + 10);
     for (int i = 0; i < 3; ++i) rc.ToggleCell(60, 40 + i);
-    for (int i = 0; i < 40; ++i) {
-        window.findChild<QAction*>("acStep")->trigger();
-        Settle(window);
-    }
+    Steps(window, 40);
     Save(&window, "life.png");
 
-    // The potential field: bodies set up as the dialogs would, then steps that leave trails.
-    window.findChild<QAction*>("acClear")->trigger();
-    QTest::qWait(100);
-    rc.WithSessionReplacingThread([](Session& s) {
-        auto& field = *s.PotentialField;
-        field.G = 2;
-        field.Bodies.emplace();
-        const struct {
-            int x, y;
-            double vx, vy, mass;
-            TColor color;
-        } bodies[] = {{30, 30, 0.0, -0.6, 5, 0x0000FF}, {45, 30, 0.0, 0.6, 5, 0x00A000},
-                      {60, 40, -0.4, 0.0, 1, 0xC000C0}, {20, 42, 0.3, -0.2, 2, 0x0080FF}};
-        for (const auto& b : bodies) {
-            field.Bodies->emplace_back(b.x, b.y, b.vx, b.vy, b.mass, "Body", b.color);
-            s.board.Cells[b.x][b.y] = 1;
-        }
-    });
-    for (int i = 0; i < 40; ++i) {
-        window.findChild<QAction*>("acStep")->trigger();
-        Settle(window);
-    }
+    // The potential field: steps that leave trails.
+    PlaceBodies(window, {{30, 30, 0.0, -0.6, 5, 0x0000FF},
+                         {45, 30, 0.0, 0.6, 5, 0x00A000},
+                         {60, 40, -0.4, 0.0, 1, 0xC000C0},
+                         {20, 42, 0.3, -0.2, 2, 0x0080FF}});
+    Steps(window, 40);
     auto* grid = window.findChild<TBoardGrid*>("sg");
     const std::shared_ptr<Frame> frame = rc.CurrentFrame();
     if (!frame->Bodies.empty()) {
@@ -122,5 +135,29 @@ int main(int argc, char* argv[]) {
     query.setTextValue("1");
     query.show();
     Save(&query, "gravity_constant.png");
+    query.hide();
+
+    // The chart panel beside a Life run from a sprayed board, then beside a potential-field run.
+    window.findChild<QAction*>("miChart")->trigger();
+    window.findChild<QAction*>("acClear")->trigger();
+    window.findChild<QAction*>("miIsLife")->trigger();
+    window.findChild<QAction*>("acSpray")->trigger();
+    // The pointer's text of the bodies' picture would otherwise stay in the status bar.
+    QTest::mouseMove(grid->viewport(), grid->CellRect(0, 0).center());
+    Steps(window, 60);
+    QTest::qWait(400);  // the chart redraws a few times a second
+    Save(&window, "chart_life.png");
+
+    // Bodies at rest close together fall onto each other and stick: the clusters and the energy
+    // change as they meet.
+    PlaceBodies(window, {{40, 40, 0.0, 0.0, 5, 0x0000FF},
+                         {47, 40, 0.0, 0.0, 5, 0x00A000},
+                         {40, 47, 0.0, 0.0, 5, 0xC000C0},
+                         {48, 48, 0.0, 0.0, 5, 0x0080FF},
+                         {53, 43, 0.0, 0.1, 3, 0x000000},
+                         {44, 54, 0.1, 0.0, 3, 0x008080}});
+    Steps(window, 120);
+    QTest::qWait(400);
+    Save(&window, "chart_potential.png");
     return 0;
 }

@@ -1,12 +1,14 @@
 // The main window driven as a user drives it: mouse strokes, the menus and shortcuts, Step and
 // Start/Stop, Clear, the size dialog, saving and loading through the file dialog, the potential
-// field's set-up dialogs and the hover texts over a body.
+// field's set-up dialogs and the hover texts over a body, undo and redo, the chart panel and
+// zooming with Ctrl and the wheel.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -14,12 +16,17 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QValueAxis>
+#include <QWheelEvent>
 
 #include <deque>
 #include <functional>
@@ -32,6 +39,7 @@
 #include "ui/field_length_dialog.h"
 #include "ui/main_window.h"
 #include "ui/run_indicator.h"
+#include "ui/step_chart.h"
 
 using namespace orvane;
 
@@ -188,6 +196,16 @@ protected:
         Action(action)->trigger();
         Pump();
     }
+    void Key(QWidget* target, Qt::Key key) {
+        QTest::keyClick(target, key, Qt::ControlModifier);
+        Pump();
+    }
+    void Step() {
+        Trigger("acStep");
+        ASSERT_TRUE(WaitForStep());
+    }
+    bool VerticalBlinker() { return Cell(10, 9) && Cell(10, 10) && Cell(10, 11); }
+    bool HorizontalBlinker() { return Cell(9, 10) && Cell(10, 10) && Cell(11, 10); }
 
     std::unique_ptr<TfmOrvane> window;
 };
@@ -528,6 +546,189 @@ TEST_F(WindowTest, FirstPotentialStepAsksForEveryPointThenHoverShowsTheBody) {
     Trigger("miIsLife");
     QTest::mouseMove(View(), At(alpha.X, alpha.Y));
     EXPECT_EQ(Panel(6), QString("X-Y: %1 - %2").arg(alpha.X).arg(alpha.Y));
+}
+
+TEST_F(WindowTest, UndoAndRedoTakeBackAStrokeAStepAndClear) {
+    QMenu* play = window->findChild<QMenu*>("N2");
+    const QList<QAction*> items = play->actions();
+    ASSERT_GE(items.size(), 3);
+    EXPECT_TRUE(items[items.size() - 3]->isSeparator());
+    EXPECT_EQ(items[items.size() - 2], Action("acUndo"));
+    EXPECT_EQ(items.back(), Action("acRedo"));
+    EXPECT_EQ(Action("acUndo")->text(), "От&менить");
+    EXPECT_EQ(Action("acRedo")->text(), "Вер&нуть");
+    EXPECT_FALSE(Action("acUndo")->isEnabled());
+    EXPECT_FALSE(Action("acRedo")->isEnabled());
+
+    Trigger("miIsLife");
+    // A press beside the cells draws nothing and leaves nothing to take back.
+    QTest::mouseClick(View(), Qt::LeftButton, {},
+                      Grid()->CellRect(89, 89).bottomRight() + QPoint(5, 5));
+    EXPECT_FALSE(Action("acUndo")->isEnabled());
+
+    QTest::mousePress(View(), Qt::LeftButton, {}, At(10, 9));
+    QTest::mouseMove(View(), At(10, 10));
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, At(10, 11));
+    ASSERT_TRUE(VerticalBlinker());
+    EXPECT_TRUE(Action("acUndo")->isEnabled());
+
+    // One undo takes back the whole stroke, and the grid shows it.
+    Key(window.get(), Qt::Key_Z);
+    EXPECT_EQ(Population(), 0);
+    EXPECT_EQ(Pixel(10, 10), qRgb(255, 255, 255));
+    EXPECT_FALSE(Action("acUndo")->isEnabled());
+    EXPECT_TRUE(Action("acRedo")->isEnabled());
+    Key(window.get(), Qt::Key_Y);
+    EXPECT_TRUE(VerticalBlinker());
+    EXPECT_EQ(Population(), 3);
+    EXPECT_EQ(Pixel(10, 10), kDesktopBackground);
+    EXPECT_FALSE(Action("acRedo")->isEnabled());
+
+    Step();
+    ASSERT_TRUE(HorizontalBlinker());
+    Trigger("acUndo");
+    EXPECT_TRUE(VerticalBlinker());
+    EXPECT_EQ(StepNo(), 0);
+    EXPECT_EQ(Panel(0), "Шаг: 0");
+    Trigger("acRedo");
+    EXPECT_TRUE(HorizontalBlinker());
+    EXPECT_EQ(StepNo(), 1);
+
+    Trigger("acClear");
+    EXPECT_EQ(Population(), 0);
+    Trigger("acUndo");
+    EXPECT_TRUE(HorizontalBlinker());
+    EXPECT_EQ(Population(), 3);
+}
+
+TEST_F(WindowTest, CtrlZInAnEditBoxUndoesTheBoardNotTheText) {
+    Click(4, 4);
+    QLineEdit* edit = Edit("edShowStep");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_5);
+    ASSERT_EQ(edit->text(), "15");
+
+    Key(edit, Qt::Key_Z);
+    EXPECT_FALSE(Cell(4, 4));
+    EXPECT_EQ(edit->text(), "15");
+    Key(edit, Qt::Key_Y);
+    EXPECT_TRUE(Cell(4, 4));
+    EXPECT_EQ(edit->text(), "15");
+}
+
+TEST_F(WindowTest, UndoDuringARunStopsItFirst) {
+    Trigger("miIsLife");
+    for (int r = 9; r <= 11; ++r) Click(10, r);
+    Edit("edSleepTime")->setText("5");
+    Trigger("acStart");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return StepNo() >= 2; }, 10000));
+
+    Trigger("acUndo");
+    ASSERT_TRUE(WaitForStep());
+    EXPECT_FALSE(window->Run().Running());
+    EXPECT_EQ(Action("acStart")->text(), "&Старт");
+    EXPECT_EQ(window->findChild<TRunIndicator*>("shStart")->Color(), clBtnFace);
+    // The last click is taken back: the board before it, at its step.
+    EXPECT_EQ(Population(), 2);
+    EXPECT_TRUE(Cell(10, 9) && Cell(10, 10));
+    EXPECT_EQ(StepNo(), 0);
+}
+
+TEST_F(WindowTest, ChartPanelChartsTheShownStepsOnlyWhileVisible) {
+    auto* dock = window->findChild<QDockWidget*>("dkChart");
+    auto* chart = window->findChild<TStepChart*>("chSteps");
+    ASSERT_TRUE(dock && chart);
+    EXPECT_FALSE(dock->isVisible());
+    EXPECT_FALSE(Action("miChart")->isChecked());
+    EXPECT_FALSE(window->WantsStepFigures());
+
+    Trigger("miIsLife");
+    Trigger("acSpray");
+    for (int i = 0; i < 3; ++i) Step();
+
+    // Shown from an edit box, as the other shortcuts are.
+    Key(Edit("edShowStep"), Qt::Key_H);
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(Action("miChart")->isChecked());
+    EXPECT_TRUE(window->WantsStepFigures());
+    auto lines = [&] {
+        std::vector<QLineSeries*> all;
+        for (QAbstractSeries* s : chart->chart()->series())
+            all.push_back(qobject_cast<QLineSeries*>(s));
+        return all;
+    };
+    ASSERT_EQ(lines().size(), 3u);
+    EXPECT_EQ(lines()[0]->count(), 0);  // the steps taken while hidden left nothing
+
+    constexpr int kSteps = 5;
+    std::vector<QPointF> expected;
+    for (int i = 0; i < kSteps; ++i) {
+        Step();
+        expected.emplace_back(StepNo(), Population());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lines()[0]->count() == kSteps; }, 5000));
+    EXPECT_EQ(lines()[0]->points(), QList<QPointF>(expected.begin(), expected.end()));
+    EXPECT_EQ(lines()[0]->name(), "Популяция");
+    EXPECT_EQ(lines()[1]->name(), "Рождаемость");
+    EXPECT_EQ(lines()[2]->name(), "Смертность");
+    EXPECT_EQ(lines()[1]->count(), kSteps);
+    auto* x = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_TRUE(x);
+    EXPECT_EQ(x->titleText(), "Шаг");
+    EXPECT_LE(x->min(), expected.front().x());
+    EXPECT_GE(x->max(), expected.back().x());
+
+    Key(window.get(), Qt::Key_H);
+    EXPECT_FALSE(dock->isVisible());
+    EXPECT_FALSE(window->WantsStepFigures());
+    for (int i = 0; i < 2; ++i) Step();
+    Key(window.get(), Qt::Key_H);
+    QTest::qWait(400);
+    EXPECT_EQ(lines()[0]->count(), kSteps);
+}
+
+TEST_F(WindowTest, CtrlWheelZoomsAroundTheCellUnderThePointer) {
+    auto wheel = [&](QPoint at, int angle, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(at, View()->mapToGlobal(at), {}, {0, angle}, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(View(), &event);
+    };
+    // Zoomed in from the top left corner first, so that the board overhangs the view on every
+    // side of the pointer and the scroll bars can keep its cell in place.
+    wheel(At(0, 0), 120 * 4, Qt::ControlModifier);
+    ASSERT_EQ(Grid()->CellSize(), 20);
+    EXPECT_EQ(Grid()->CellAt(At(0, 0)), QPoint(0, 0));
+    const QPoint pointer = View()->rect().center();
+    const QPoint cell = Grid()->CellAt(pointer);
+    ASSERT_GT(cell.x(), 0);
+    ASSERT_GT(cell.y(), 0);
+
+    struct Turn {
+        int angle;
+        int size;
+    };
+    for (const Turn t : {Turn{120, 25}, Turn{240, 38}, Turn{-120, 30}, Turn{60, 30}, Turn{60, 37},
+                         Turn{-240, 23}}) {
+        wheel(pointer, t.angle, Qt::ControlModifier);
+        EXPECT_EQ(Grid()->CellSize(), t.size) << t.angle;
+        EXPECT_EQ(Grid()->CellAt(pointer), cell) << t.angle;
+    }
+    for (const Turn t : {Turn{120 * 20, TBoardGrid::kMaxZoomSize}, Turn{-120 * 20, 1}}) {
+        wheel(pointer, t.angle, Qt::ControlModifier);
+        EXPECT_EQ(Grid()->CellSize(), t.size) << t.angle;
+    }
+
+    // A plain wheel still scrolls.
+    wheel(At(0, 0), 120 * 8, Qt::ControlModifier);
+    const int size = Grid()->CellSize();
+    QScrollBar* bar = Grid()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    const int before = bar->value();
+    ASSERT_GT(before, 0);
+    wheel(At(0, 0), 120, Qt::NoModifier);
+    EXPECT_EQ(Grid()->CellSize(), size);
+    EXPECT_LT(bar->value(), before);
 }
 
 }  // namespace

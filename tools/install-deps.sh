@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-charts-dev libxkbcommon-dev libgl-dev
+  # Qt Charts' CMake package needs Qt OpenGL's, which qt6-charts-dev does not pull in.
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
 )

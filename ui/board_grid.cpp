@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <climits>
@@ -39,6 +40,26 @@ void TBoardGrid::SetCellSize(int pixels) {
     cellSize_ = std::max(1, pixels);
     UpdateScrollBars();
     viewport()->update();
+}
+
+void TBoardGrid::ZoomAt(QPoint viewportPos, int notches) {
+    int size = cellSize_;
+    for (; notches > 0 && size < kMaxZoomSize; --notches)
+        size = std::min(kMaxZoomSize, std::max(size + 1, size * 5 / 4));
+    for (; notches < 0 && size > 1; ++notches) size = std::max(1, std::min(size - 1, size * 4 / 5));
+    if (size == cellSize_) return;
+
+    // The point keeps its cell and its place within the cell, in proportion to the new pitch.
+    auto follow = [&](QScrollBar* bar, int pos, int oldPitch) {
+        const qint64 content = qint64{pos} + bar->value();
+        const qint64 cell = content / oldPitch;
+        const qint64 within = content % oldPitch * Pitch() / oldPitch;
+        bar->setValue(ClampToInt(cell * Pitch() + within - pos));
+    };
+    const int oldPitch = Pitch();
+    SetCellSize(size);
+    follow(horizontalScrollBar(), viewportPos.x(), oldPitch);
+    follow(verticalScrollBar(), viewportPos.y(), oldPitch);
 }
 
 void TBoardGrid::RepaintBoard() {
@@ -151,6 +172,18 @@ void TBoardGrid::mouseMoveEvent(QMouseEvent* event) {
 void TBoardGrid::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint cell = CellAt(event->position().toPoint());
     emit CellReleased(cell.x(), cell.y());
+}
+
+void TBoardGrid::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    wheelAngle_ += event->angleDelta().y();
+    const int notches = wheelAngle_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelAngle_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+    ZoomAt(event->position().toPoint(), notches);
+    event->accept();
 }
 
 bool TBoardGrid::viewportEvent(QEvent* event) {

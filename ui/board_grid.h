@@ -30,6 +30,10 @@ public:
     int CellSize() const { return cellSize_; }
     /// Cell width and height in pixels, without the grid line.
     void SetCellSize(int pixels);
+    /// Grows (notches > 0) or shrinks the cells by a quarter per notch, within 1 to kMaxZoomSize
+    /// pixels, keeping the cell under viewportPos where it is.
+    void ZoomAt(QPoint viewportPos, int notches);
+    static constexpr int kMaxZoomSize = 64;
 
     /// Repaints every cell in view, after the board may have changed size.
     void RepaintBoard();
@@ -56,6 +60,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:
@@ -67,6 +72,7 @@ private:
     int columns_ = 0;
     int rows_ = 0;
     QString hint_;
+    int wheelAngle_ = 0;  // a fine-grained wheel's turn short of a notch
 };
 
 }  // namespace orvane

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -34,6 +35,7 @@
 #include "form_font.h"
 #include "icons.h"
 #include "run_indicator.h"
+#include "step_chart.h"
 
 namespace orvane {
 
@@ -80,12 +82,20 @@ TfmOrvane::TfmOrvane(QWidget* parent) : QMainWindow(parent) {
     move(289, 103);
     resize(1226, 600);
 
-    CreateActions();
-    CreateMenus();
-    CreateToolBar();
     sg = new TBoardGrid(this);
     sg->setObjectName("sg");
     setCentralWidget(sg);
+    // Hidden until asked for, so that nothing is computed for it meanwhile.
+    dkChart = new QDockWidget("График", this);
+    dkChart->setObjectName("dkChart");
+    chSteps = new TStepChart(dkChart);
+    chSteps->setObjectName("chSteps");
+    dkChart->setWidget(chSteps);
+    addDockWidget(Qt::RightDockWidgetArea, dkChart);
+    dkChart->hide();
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
     CreateStatusBar();
 
     odFiles = new QFileDialog(this);
@@ -98,6 +108,10 @@ TfmOrvane::TfmOrvane(QWidget* parent) : QMainWindow(parent) {
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(250);
     connect(progressTimer_, &QTimer::timeout, this, &TfmOrvane::ShowStepProgress);
+    chartTimer_ = new QTimer(this);
+    chartTimer_->setSingleShot(true);
+    chartTimer_->setInterval(250);
+    connect(chartTimer_, &QTimer::timeout, this, &TfmOrvane::RefreshChart);
 
     fmFieldLength = new TfmFieldLength(this);
     fmAbout = new TfmAbout(this);
@@ -108,6 +122,7 @@ TfmOrvane::TfmOrvane(QWidget* parent) : QMainWindow(parent) {
     connect(sg, &TBoardGrid::CellPressed, this, &TfmOrvane::sgMouseDown);
     connect(sg, &TBoardGrid::CellMoved, this, &TfmOrvane::sgMouseMove);
     connect(sg, &TBoardGrid::CellReleased, this, &TfmOrvane::sgMouseUp);
+    UpdateEnabled();
     // The start-up's check mark and caption arrive before the window is first shown.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
@@ -138,6 +153,14 @@ void TfmOrvane::CreateActions() {
     acAbout = NewAction(this, "acAbout", "О &программе", QKeySequence(Qt::Key_F1));
     acFileSave = NewAction(this, "acFileSave", "&Сохранить", QKeySequence(Qt::Key_F2));
     acFileLoad = NewAction(this, "acFileLoad", "&Загрузить", QKeySequence(Qt::Key_F3));
+    acUndo = NewAction(this, "acUndo", "От&менить", QKeySequence("Ctrl+Z"));
+    acRedo = NewAction(this, "acRedo", "Вер&нуть", QKeySequence("Ctrl+Y"));
+    // The dock's own action keeps the check mark true to the panel, also when its close button
+    // hides it.
+    miChart = dkChart->toggleViewAction();
+    miChart->setObjectName("miChart");
+    miChart->setText("&График");
+    miChart->setShortcut(QKeySequence("Ctrl+H"));
 
     miIsGravityTrue =
         NewAction(this, "miIsGravityTrue", "&Потенциальное поле", QKeySequence("Ctrl+P"));
@@ -152,7 +175,7 @@ void TfmOrvane::CreateActions() {
 
     // Shortcuts work wherever the focus is in the window, also while a menu is closed.
     addActions({acStep, acStart, acClear, acSpray, acVacuum, acFieldLen, acAbout, acFileSave,
-                acFileLoad, miIsGravityTrue, miIsLife, miIsGravity});
+                acFileLoad, acUndo, acRedo, miIsGravityTrue, miIsLife, miIsGravity, miChart});
 
     connect(acStep, &QAction::triggered, this, &TfmOrvane::acStepExecute);
     connect(acStart, &QAction::triggered, this, &TfmOrvane::acStartExecute);
@@ -165,6 +188,9 @@ void TfmOrvane::CreateActions() {
     connect(acAbout, &QAction::triggered, this, &TfmOrvane::acAboutExecute);
     connect(acFileSave, &QAction::triggered, this, &TfmOrvane::acFileSaveExecute);
     connect(acFileLoad, &QAction::triggered, this, &TfmOrvane::acFileLoadExecute);
+    connect(acUndo, &QAction::triggered, this, [this] { MoveThroughHistory(true); });
+    connect(acRedo, &QAction::triggered, this, [this] { MoveThroughHistory(false); });
+    connect(miChart, &QAction::toggled, this, &TfmOrvane::ChartShown);
     connect(miIsGravityTrue, &QAction::triggered, this,
             [this] { SelectFieldKind(FieldKindId::Potential); });
     connect(miIsLife, &QAction::triggered, this, [this] { SelectFieldKind(FieldKindId::Life); });
@@ -183,12 +209,16 @@ void TfmOrvane::CreateMenus() {
     play->addActions({acStep, acStart, acClear, acSpray});
     play->addSeparator();
     play->addAction(acVacuum);
+    play->addSeparator();
+    play->addActions({acUndo, acRedo});
 
     QMenu* settings = menuBar()->addMenu("&Настройка");
     settings->setObjectName("N3");
     settings->addActions({miIsGravityTrue, miIsLife, miIsGravity});
     settings->addSeparator();
     settings->addAction(acFieldLen);
+    settings->addSeparator();
+    settings->addAction(miChart);
 
     menuBar()->addAction(acAbout);
 }
@@ -368,6 +398,13 @@ void TfmOrvane::FlushView() {
     }
     if (view.indicator) shStart->SetColor(*view.indicator);
     if (view.repaint) sg->RepaintBoard();
+    // Figures posted before the panel was hidden are no longer wanted.
+    if (!view.figures.empty() && chartWanted_.load()) {
+        for (const StepFigures& f : view.figures) chartData_.Add(f);
+        if (!chartTimer_->isActive()) chartTimer_->start();
+    }
+    // A step, a run's end or a command may have changed what can be taken back.
+    UpdateEnabled();
 }
 
 void TfmOrvane::SetStatusText(int panel, const std::string& text) {
@@ -377,6 +414,10 @@ void TfmOrvane::SetStatusText(int panel, const std::string& text) {
 
 void TfmOrvane::RepaintGrid() {
     ScheduleView([](PendingView& view) { view.repaint = true; });
+}
+
+void TfmOrvane::StepShown(const StepFigures& figures) {
+    ScheduleView([&](PendingView& view) { view.figures.push_back(figures); });
 }
 
 void TfmOrvane::SetIndicatorColor(TColor color) {
@@ -463,6 +504,7 @@ void TfmOrvane::Guarded(F command) {
     } catch (const std::exception& e) {
         ShowError(Q(e.what()));
     }
+    UpdateEnabled();
 }
 
 void TfmOrvane::ShowError(const QString& message) {
@@ -516,6 +558,8 @@ void TfmOrvane::UpdateEnabled() {
         a->setEnabled(free);
     fieldKinds_->setEnabled(free);
     acFileLoad->setEnabled(free && fileLoadEnabled_);
+    acUndo->setEnabled(free && rc_ && rc_->CanUndo());
+    acRedo->setEnabled(free && rc_ && rc_->CanRedo());
 }
 
 void TfmOrvane::acStepExecute() {
@@ -533,6 +577,27 @@ void TfmOrvane::acStartExecute() {
 
 void TfmOrvane::acClearExecute() {
     Guarded([&] { rc_->ClearCommand(); });
+}
+
+void TfmOrvane::MoveThroughHistory(bool undo) {
+    if (!rc_ || StepUnderWay()) return;
+    Drawing = false;
+    auto command = [this, undo] { undo ? rc_->UndoCommand() : rc_->RedoCommand(); };
+    // During a run the command stops it first, and Stop ends with a closing step, which may be
+    // long.
+    if (rc_->Running())
+        RunStepInBackground(command);
+    else
+        Guarded(command);
+}
+
+void TfmOrvane::ChartShown(bool shown) {
+    chartWanted_.store(shown);
+    if (shown) RefreshChart();
+}
+
+void TfmOrvane::RefreshChart() {
+    if (chartWanted_.load()) chSteps->ShowData(chartData_);
 }
 
 void TfmOrvane::SelectFieldKind(FieldKindId kind) {
@@ -599,6 +664,7 @@ void TfmOrvane::acFileLoadExecute() {
 void TfmOrvane::sgMouseDown(int column, int row) {
     if (!rc_ || StepUnderWay()) return;
     Drawing = true;
+    StrokeRecorded = false;
     ToggleCell(column, row);
     LastCol = column;
     LastRow = row;
@@ -621,6 +687,12 @@ void TfmOrvane::sgMouseUp(int column, int row) {
 
 void TfmOrvane::ToggleCell(int column, int row) {
     if (!rc_ || StepUnderWay()) return;
+    // A press beside the cells that draws nothing leaves nothing to take back.
+    if (!StrokeRecorded && column >= 0 && row >= 0) {
+        StrokeRecorded = true;
+        rc_->BeginStroke();
+        UpdateEnabled();
+    }
     rc_->ToggleCell(column, row);
     sg->RepaintCell(column, row);
 }

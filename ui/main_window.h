@@ -11,12 +11,15 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "core/chart_data.h"
 #include "core/run_control.h"
 
 class QAction;
 class QActionGroup;
 class QCheckBox;
+class QDockWidget;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
@@ -29,12 +32,15 @@ class TfmAbout;
 class TfmAskBeginVal;
 class TfmFieldLength;
 class TRunIndicator;
+class TStepChart;
 
 /// Every handler is a thin call into RunControl. The IWindow writers may be called from the run
 /// thread or from a step's worker thread: they post to the window's thread and return, keeping
 /// their order; the readers of the edit boxes and the vacuum switch return a copy kept under a
 /// mutex. Long steps (the Step command and Stop's closing step) run on a worker thread while the
-/// window keeps painting; meanwhile the commands that need the board are disabled.
+/// window keeps painting; meanwhile the commands that need the board are disabled. The figures
+/// of shown steps reach the chart panel by the same flush as the status texts, and only while the
+/// panel is visible.
 class TfmOrvane : public QMainWindow, public IWindow {
     Q_OBJECT
 
@@ -47,6 +53,8 @@ public:
     bool StepUnderWay() const { return worker_.joinable(); }
 
     // IWindow
+    bool WantsStepFigures() override { return chartWanted_.load(); }
+    void StepShown(const StepFigures& figures) override;
     std::string ShowStepText() override;
     void SetShowStepText(const std::string& text) override;
     std::string SleepTimeText() override;
@@ -83,6 +91,7 @@ private:
         std::array<std::optional<std::string>, StatusPanelCount> status;
         bool repaint = false;
         std::optional<TColor> indicator;
+        std::vector<StepFigures> figures;  // every shown step counts, unlike the latest texts
         bool flushPosted = false;
     };
 
@@ -106,6 +115,10 @@ private:
     void acStepExecute();
     void acStartExecute();
     void acClearExecute();
+    /// Undo (or redo) of the last command that changed the board other than by a run.
+    void MoveThroughHistory(bool undo);
+    void ChartShown(bool shown);
+    void RefreshChart();
     void acFieldLenExecute();
     void acAboutExecute();
     void acFileSaveExecute();
@@ -128,6 +141,9 @@ private:
     QAction* acAbout;
     QAction* acFileSave;
     QAction* acFileLoad;
+    QAction* acUndo;
+    QAction* acRedo;
+    QAction* miChart;
     QAction* miIsGravityTrue;
     QAction* miIsLife;
     QAction* miIsGravity;
@@ -138,6 +154,8 @@ private:
     QCheckBox* cbVacuum;
     TRunIndicator* shStart;
     TBoardGrid* sg;
+    QDockWidget* dkChart;
+    TStepChart* chSteps;
     std::array<QLabel*, StatusPanelCount> panels_{};
     QFileDialog* odFiles;
     TfmFieldLength* fmFieldLength;
@@ -148,6 +166,8 @@ private:
     bool Drawing = false;
     int LastCol = 0;
     int LastRow = 0;
+    /// Whether the stroke has recorded the board for undo: it does so before its first toggle.
+    bool StrokeRecorded = false;
 
     // What other threads read of the tool bar.
     std::mutex editsMutex_;
@@ -166,6 +186,11 @@ private:
     /// Panel 0's text as the logic last wrote it; progress texts only stand in for it.
     std::string panel0Text_;
     QTimer* progressTimer_;
+    /// The figures of the shown steps while the chart is visible, and the timer that redraws the
+    /// chart from them a few times a second however fast the steps come.
+    ChartData chartData_;
+    std::atomic<bool> chartWanted_{false};
+    QTimer* chartTimer_;
     std::thread worker_;
     std::atomic<bool> workerDone_{false};
     std::unique_ptr<RunControl> rc_;
