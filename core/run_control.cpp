@@ -394,6 +394,8 @@ bool RunControl::LoadCommand(const std::string& path, int entry) {
         return false;
     }
     window_.SetCaption(loaded.caption);
+    // A pattern written for another rule is still placed; the user is told in the wide panel.
+    if (!loaded.note.empty()) window_.SetStatusText(2, loaded.note);
     window_.RepaintGrid();
     return true;
 }

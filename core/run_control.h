@@ -102,9 +102,10 @@ public:
     /// (negative coordinates) are ignored and false is returned.
     bool ToggleCell(int32_t column, int32_t row);
 
-    /// The Load command once the user has chosen a file and a filter entry (1 board file, 2 Life
-    /// pattern): the run thread is replaced, the file read; on success the caption names the file
-    /// and the grid is repainted, on failure the error is reported and what was read stays.
+    /// The Load command once the user has chosen a file and a filter entry (see LoadEntry): the run
+    /// thread is replaced, the file read; on success the caption names the file, a pattern's note
+    /// (a rule other than Conway's) goes to status panel 2 and the grid is repainted; on failure the
+    /// error is reported and what was read stays.
     bool LoadCommand(const std::string& path, int entry);
     /// The Save command once the user has chosen a file; throws with the message to show.
     void SaveCommand(const std::string& path);

@@ -472,6 +472,28 @@ TEST_F(WindowTest, SavesAndLoadsThroughTheFileDialog) {
         EXPECT_TRUE(dialogs.AllAnswered());
     }
     EXPECT_EQ(Population(), 5);
+
+    // The third and fourth entries read RLE and plain text; a rule other than Conway's is noted.
+    struct Pattern {
+        const char* name;
+        QByteArray text;
+        int filter;
+        int population;
+        bool note;
+    };
+    for (const Pattern& p : {Pattern{"block.cells", "!Name: block\nOO\nOO\n", 3, 4, false},
+                             Pattern{"glider.rle", "x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n", 2, 5, true}}) {
+        QFile f(dir.filePath(p.name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(p.text);
+        f.close();
+        Trigger("acClear");
+        ModalAnswers dialogs({saved.File(dir.filePath(p.name), p.filter)});
+        Trigger("acFileLoad");
+        EXPECT_TRUE(dialogs.AllAnswered());
+        EXPECT_EQ(Population(), p.population) << p.name;
+        EXPECT_EQ(Panel(2).contains("B36/S23"), p.note) << Panel(2).toStdString();
+    }
 }
 
 TEST_F(WindowTest, FirstPotentialStepAsksForEveryPointThenHoverShowsTheBody) {

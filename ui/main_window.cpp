@@ -102,7 +102,8 @@ TfmOrvane::TfmOrvane(QWidget* parent) : QMainWindow(parent) {
     odFiles->setObjectName("odFiles");
     odFiles->setOption(QFileDialog::DontUseNativeDialog);
     odFiles->setOption(QFileDialog::DontConfirmOverwrite);
-    odFiles->setNameFilters({"Файлы Orvane (*.ov)", "Образцы Life 1.05 (*.lif)"});
+    odFiles->setNameFilters({"Файлы Orvane (*.ov)", "Образцы Life 1.05 и 1.06 (*.lif)",
+                             "Образцы RLE (*.rle)", "Образцы в виде текста (*.cells)"});
     odFiles->setDefaultSuffix("ov");
 
     progressTimer_ = new QTimer(this);
