@@ -23,9 +23,11 @@ const char* const kUsage =
     "usage: orvane-batch [--kind potential|life|gravity] [--size C R] [--spray] [--vacuum]\n"
     "                    [--steps N] [--show-every N] [--sep C] [--output FILE]\n"
     "                    [--G g] [--mass m] [--vx v] [--vy v] [--color c] [--name s]\n"
-    "                    [INPUT]\n"
-    "INPUT is a board file (.ov) or a Life pattern (.lif); the board starts 90 by 90.\n"
-    "Every shown step prints the status texts of panels 0 to 5, separated by tabs.\n";
+    "                    [--time] [INPUT]\n"
+    "INPUT is a board file (.ov) or a Life pattern (.lif, .rle, .cells); the board starts 90 by 90.\n"
+    "Every shown step prints the status texts of panels 0 to 5, separated by tabs.\n"
+    "--time prints on stderr, after the run, the steps and cell updates per second, and for the\n"
+    "potential field the sub-steps and body pairs (of the accelerations) per second.\n";
 
 struct UsageError {
     std::string message;
@@ -43,6 +45,7 @@ struct Options {
     std::string input;
     SetupAnswers answers;
     std::string color = "0";
+    bool time = false;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -89,6 +92,8 @@ Options ParseOptions(int argc, char** argv) {
             o.color = value(i);
         } else if (a == "--name") {
             o.answers.name = value(i);
+        } else if (a == "--time") {
+            o.time = true;
         } else if (a == "-h" || a == "--help") {
             std::cout << kUsage;
             std::exit(0);
@@ -113,6 +118,43 @@ void CheckAnswers(Options& o) {
     Utf8ToCp1251(o.answers.name);
 }
 
+// What --time reports: the time spent in the steps alone (not in printing), the sub-steps the
+// potential field ran and the body pairs its accelerations visited.
+struct RunTiming {
+    std::chrono::steady_clock::time_point started;
+    double seconds = 0;
+    int64_t steps = 0;
+    double cells = 0;
+    int64_t subSteps = 0;
+    double pairs = 0;
+
+    void Start() { started = std::chrono::steady_clock::now(); }
+    void Stop(Session& session) {
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        ++steps;
+        cells += static_cast<double>(session.board.ColCount) * session.board.RowCount;
+        if (!session.PotentialFieldCurrent() || !session.PotentialField->Bodies) return;
+        const int32_t done = session.Progress.done.load(std::memory_order_relaxed);
+        const double n = static_cast<double>(session.PotentialField->Bodies->size());
+        subSteps += done;
+        pairs += done * n * (n - 1) / 2;
+    }
+    void Report(Session& session, std::ostream& out) const {
+        const double s = seconds > 0 ? seconds : 1e-9;
+        char line[256];
+        std::snprintf(line, sizeof line,
+                      "orvane-batch: %lld steps in %.3f s: %.1f steps/s, %.4g cell updates/s\n",
+                      static_cast<long long>(steps), seconds, steps / s, cells / s);
+        out << line;
+        if (session.PotentialFieldCurrent()) {
+            std::snprintf(line, sizeof line,
+                          "orvane-batch: %lld sub-steps: %.4g sub-steps/s, %.4g pairs/s\n",
+                          static_cast<long long>(subSteps), subSteps / s, pairs / s);
+            out << line;
+        }
+    }
+};
+
 bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -128,7 +170,10 @@ int Run(Options& o) {
     if (o.size) session.Resize(StrToInt(o.size->first), StrToInt(o.size->second));
     session.SelectFieldKind(o.kind);
     if (!o.input.empty()) {
-        const LoadEntry entry = EndsWith(o.input, ".lif") ? LoadEntry::LifePattern : LoadEntry::BoardFile;
+        const LoadEntry entry = EndsWith(o.input, ".lif")     ? LoadEntry::LifePattern
+                                : EndsWith(o.input, ".rle")   ? LoadEntry::Rle
+                                : EndsWith(o.input, ".cells") ? LoadEntry::PlainText
+                                                              : LoadEntry::BoardFile;
         const LoadResult loaded = LoadFile(session, o.input, static_cast<int>(entry));
         if (!loaded.ok) throw std::runtime_error(loaded.error);
     }
@@ -136,8 +181,11 @@ int Run(Options& o) {
 
     const bool progress = isatty(STDERR_FILENO) && steps > 1;
     auto lastReport = std::chrono::steady_clock::now();
+    RunTiming timing;
     for (int32_t i = 1; i <= steps; ++i) {
+        timing.Start();
         session.DoStep();
+        timing.Stop(session);
         if (window.TakeShown()) {
             std::string line = window.Status(0);
             for (int panel = 1; panel <= 5; ++panel) line += "\t" + window.Status(panel);
@@ -149,6 +197,7 @@ int Run(Options& o) {
         }
     }
     if (progress) std::cerr << "\r\033[K" << std::flush;
+    if (o.time) timing.Report(session, std::cerr);
     std::cout.flush();
     if (!o.output.empty()) SaveFile(session, o.output);
     return 0;

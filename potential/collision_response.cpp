@@ -1,6 +1,7 @@
 // Collision response: bodies whose boxes touch exchange velocity elastically along the axis they
 // meet on and stick into clusters; inside each cluster, bodies sharing a column or row band are
 // lined up to move as one block.
+#include <algorithm>
 #include <cmath>
 
 #include "potential_field.h"
@@ -106,6 +107,102 @@ void AlignRowGroup(CComplexObj& group) {
     m.clear();
 }
 
+// One pair of phase 1: the touch test, the velocity exchange and, when the pair is still in
+// contact, the cluster change. Ca names body a's cluster and follows it; the outcome tells whether
+// b joined a's cluster and whether that took a merge (b's old cluster is disposed of then).
+struct PairOutcome {
+    bool joined = false;
+    bool merged = false;
+};
+PairOutcome HandlePair(CComplexObjList& clusters, CObj& a, CObj& b, CComplexObj*& ca,
+                       CComplexObj* cb, double dt) {
+    if (ca == cb && ca != nullptr) return {};
+    if (!BoxesTouch(ColumnPos(a), ColumnPos(b))) return {};
+    if (!BoxesTouch(RowPos(a), RowPos(b))) return {};
+
+    ExchangeByCells(a, b);
+
+    const double t = CovGravityTrue::PairCollisionTime(a, b, dt);
+    if (!(t >= 0 && t < kContactNow)) return {};
+    if (ca == nullptr && cb == nullptr) {
+        clusters.Items.push_back(std::make_unique<CComplexObj>());
+        ca = clusters.Items.back().get();
+        ca->AddMember(&a);
+        ca->AddMember(&b);
+    } else if (ca == nullptr) {
+        cb->AddMember(&a);
+        ca = cb;
+    } else if (cb == nullptr) {
+        ca->AddMember(&b);
+    } else {
+        MergeInto(clusters, ca, cb);
+        return {true, true};
+    }
+    return {true, false};
+}
+
+// Members of the current cluster already placed in a column (or row) group, as a scratch cluster
+// (the plain way) or as one flag per body (the fast way); both answer alike.
+struct SeenCluster {
+    CComplexObj cluster;
+    bool Has(const CObj* b) const { return cluster.HasMember(b); }
+    void Add(CObj* b) { cluster.AddMember(b); }
+    void Clear() { cluster.Members.clear(); }
+};
+struct SeenFlags {
+    const CObj* first;
+    std::vector<char> flags;
+    std::vector<size_t> set;
+    SeenFlags(const std::vector<CObj>& bodies) : first(bodies.data()), flags(bodies.size(), 0) {}
+    bool Has(const CObj* b) const { return flags[static_cast<size_t>(b - first)] != 0; }
+    void Add(CObj* b) {
+        const size_t k = static_cast<size_t>(b - first);
+        flags[k] = 1;
+        set.push_back(k);
+    }
+    void Clear() {
+        for (size_t k : set) flags[k] = 0;
+        set.clear();
+    }
+};
+
+// Phase 2. The groups are clusters themselves, so each keeps its members' mass-weighted velocity
+// and acceleration as it grows. The seen test comes before the band test: both only read.
+template <class Seen>
+void AlignClusters(const CComplexObjList& clusters, Seen& columnSeen, Seen& rowSeen) {
+    CComplexObj columnGroup;
+    CComplexObj rowGroup;
+    for (const auto& cluster : clusters.Items) {
+        const std::vector<CObj*>& members = cluster->Members;
+        for (size_t k = 0; k < members.size(); ++k) {
+            CObj* m = members[k];
+            if (!columnSeen.Has(m)) {
+                columnSeen.Add(m);
+                columnGroup.AddMember(m);
+            }
+            if (!rowSeen.Has(m)) {
+                rowSeen.Add(m);
+                rowGroup.AddMember(m);
+            }
+            for (size_t l = k + 1; l < members.size(); ++l) {
+                CObj* nb = members[l];
+                if (!columnSeen.Has(nb) && SameBand(ColumnPos(*m), ColumnPos(*nb))) {
+                    columnGroup.AddMember(nb);
+                    columnSeen.Add(nb);
+                }
+                if (!rowSeen.Has(nb) && SameBand(RowPos(*m), RowPos(*nb))) {
+                    rowGroup.AddMember(nb);
+                    rowSeen.Add(nb);
+                }
+            }
+            AlignColumnGroup(columnGroup);
+            AlignRowGroup(rowGroup);
+        }
+        columnSeen.Clear();
+        rowSeen.Clear();
+    }
+}
+
 }  // namespace
 
 void CovGravityTrue::ResolveCollisions(double dt) {
@@ -115,70 +212,42 @@ void CovGravityTrue::ResolveCollisions(double dt) {
 
     // Contacts.
     for (size_t i = 0; i < n; ++i) {
-        CObj& a = bodies[i];
-        CComplexObj* ca = Clusters.FindCluster(&a);
-        for (size_t j = i + 1; j < n; ++j) {
-            CObj& b = bodies[j];
-            CComplexObj* cb = Clusters.FindCluster(&b);
-            if (ca == cb && ca != nullptr) continue;
-            if (!BoxesTouch(ColumnPos(a), ColumnPos(b))) continue;
-            if (!BoxesTouch(RowPos(a), RowPos(b))) continue;
+        CComplexObj* ca = Clusters.FindCluster(&bodies[i]);
+        for (size_t j = i + 1; j < n; ++j)
+            HandlePair(Clusters, bodies[i], bodies[j], ca, Clusters.FindCluster(&bodies[j]), dt);
+    }
 
-            ExchangeByCells(a, b);
+    SeenCluster columnSeen, rowSeen;
+    AlignClusters(Clusters, columnSeen, rowSeen);
+}
 
-            const double t = PairCollisionTime(a, b, dt);
-            if (!(t >= 0 && t < kContactNow)) continue;
-            if (ca == nullptr && cb == nullptr) {
-                Clusters.Items.push_back(std::make_unique<CComplexObj>());
-                ca = Clusters.Items.back().get();
-                ca->AddMember(&a);
-                ca->AddMember(&b);
-            } else if (ca == nullptr) {
-                cb->AddMember(&a);
-                ca = cb;
-            } else if (cb == nullptr) {
-                ca->AddMember(&b);
-            } else {
-                MergeInto(Clusters, ca, cb);
-            }
+// Only pairs whose boxes may touch now can change anything in phase 1, and positions do not
+// change there, so the near pairs are found once and handled in the plain order (i, then j). Each
+// body's cluster is kept in an array instead of being searched for.
+void CovGravityTrue::ResolveCollisionsFast(double dt) {
+    if (!Bodies) return;
+    if (!FastPathApplies(dt)) {
+        ResolveCollisions(dt);
+        return;
+    }
+    std::vector<CObj>& bodies = *Bodies;
+    FindNearPairs(dt, true);
+    std::sort(near_.begin(), near_.end(),
+              [](const NearPair& p, const NearPair& q) { return p.a != q.a ? p.a < q.a : p.b < q.b; });
+
+    std::vector<CComplexObj*> clusterOf = ClusterOfEachBody();
+    for (const NearPair& p : near_) {
+        CComplexObj*& ca = clusterOf[p.a];
+        const PairOutcome o = HandlePair(Clusters, bodies[p.a], bodies[p.b], ca, clusterOf[p.b], dt);
+        if (o.merged) {
+            for (CObj* m : ca->Members) clusterOf[static_cast<size_t>(m - bodies.data())] = ca;
+        } else if (o.joined) {
+            clusterOf[p.b] = ca;
         }
     }
 
-    // Alignment inside clusters. The groups are clusters themselves, so each keeps its members'
-    // mass-weighted velocity and acceleration as it grows.
-    CComplexObj columnSeen;
-    CComplexObj rowSeen;
-    CComplexObj columnGroup;
-    CComplexObj rowGroup;
-    for (const auto& cluster : Clusters.Items) {
-        const std::vector<CObj*>& members = cluster->Members;
-        for (size_t k = 0; k < members.size(); ++k) {
-            CObj* m = members[k];
-            if (!columnSeen.HasMember(m)) {
-                columnSeen.AddMember(m);
-                columnGroup.AddMember(m);
-            }
-            if (!rowSeen.HasMember(m)) {
-                rowSeen.AddMember(m);
-                rowGroup.AddMember(m);
-            }
-            for (size_t l = k + 1; l < members.size(); ++l) {
-                CObj* nb = members[l];
-                if (SameBand(ColumnPos(*m), ColumnPos(*nb)) && !columnSeen.HasMember(nb)) {
-                    columnGroup.AddMember(nb);
-                    columnSeen.AddMember(nb);
-                }
-                if (SameBand(RowPos(*m), RowPos(*nb)) && !rowSeen.HasMember(nb)) {
-                    rowGroup.AddMember(nb);
-                    rowSeen.AddMember(nb);
-                }
-            }
-            AlignColumnGroup(columnGroup);
-            AlignRowGroup(rowGroup);
-        }
-        columnSeen.Members.clear();
-        rowSeen.Members.clear();
-    }
+    SeenFlags columnSeen(bodies), rowSeen(bodies);
+    AlignClusters(Clusters, columnSeen, rowSeen);
 }
 
 }  // namespace orvane

@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "potential_field.h"
+#include "rounding.h"
 
 namespace orvane {
 
 namespace {
 
-// Below this squared separation the inverse-square law gives way to a force that grows linearly
-// with the separation, so neighbours and coincident bodies never see an unbounded pull.
-constexpr double kSoftCoreR2 = 0.9999;
+using potential_detail::kSoftCoreR2;
 
 double CubedDistance(double r2) { return r2 < kSoftCoreR2 ? 1.0 : r2 * std::sqrt(r2); }
 

@@ -7,6 +7,7 @@
 
 #include "bodies.h"
 #include "fields/orvane.h"
+#include "fields/two_lanes.h"
 
 namespace orvane {
 
@@ -21,6 +22,9 @@ public:
     CComplexObjList Clusters;
     double Time = 0;
     int32_t SubSteps = 0;
+    /// Step runs the plain pair loops, the reference, instead of the fast ones; both give the same
+    /// bodies, time and clusters to the last bit.
+    bool Plain = false;
 
     void Step(StepContext& context, int32_t columns, int32_t rows, TBoolField& Cells,
               TBoolField& Trail, int32_t& Population, int32_t& Births, int32_t& Deaths) override;
@@ -42,6 +46,22 @@ public:
     double FirstCollisionTimeOutsideClusters(double horizon) const;
     void ResolveCollisions(double dt);
 
+    // The fast versions Step uses: the same results, with the pair loops vectorised, spread over
+    // two lanes of bodies, or limited to the pairs that can meet.
+    void ComputeAccelerationsFast();
+    double FirstCollisionTimeFast(double horizon);
+    double FirstCollisionTimeOutsideClustersFast(double horizon);
+    void ResolveCollisionsFast(double dt);
+    /// 1 or 2; results never depend on it.
+    void SetThreads(int threads) { lanes_ = TwoLanes(threads); }
+
+    /// How a sub-step ends: with the cell pass and the loop going on, with the cell pass as the
+    /// last thing the loop does (nothing moves any more), or at once (a collision brought
+    /// everything to rest).
+    enum class SubStepEnd { Continue, LastPass, Abandon };
+    /// One sub-step up to its cell pass, with the plain or the fast operations as Plain says.
+    SubStepEnd SubStep();
+
     /// The sums the status bar shows: the energy (kinetic less the pair potential) and the momentum.
     struct Totals {
         double E = 0;
@@ -49,6 +69,23 @@ public:
         double Py = 0;
     };
     Totals EnergyAndMomentum() const;
+
+private:
+    // Pairs that may meet within a horizon, each as (earlier body, later body), in no particular
+    // order; see potential_fast.cpp.
+    struct NearPair {
+        uint32_t a, b;
+    };
+    bool FastPathApplies(double horizon) const;
+    void FindNearPairs(double horizon, bool touchingOnly);
+    std::vector<CComplexObj*> ClusterOfEachBody() const;
+
+    TwoLanes lanes_{DefaultThreads()};
+    // Scratch of the fast operations, kept to spare allocations: the bodies' positions, masses,
+    // accelerations and reaches as arrays (see potential_fast.cpp), a sort order, the near pairs.
+    std::vector<double> px_, py_, mass_, absMass_, gMass_, ax_, ay_, reachX_, reachY_;
+    std::vector<uint32_t> order_;
+    std::vector<NearPair> near_;
 };
 
 }  // namespace orvane

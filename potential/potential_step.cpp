@@ -51,36 +51,6 @@ int32_t CountToInt32(size_t n) {
     return static_cast<int32_t>(std::min<size_t>(n, std::numeric_limits<int32_t>::max()));
 }
 
-// How a sub-step ends: with the cell pass and the loop going on, with the cell pass as the last
-// thing the loop does (nothing moves any more), or at once (a collision brought everything to rest).
-enum class SubStepEnd { Continue, LastPass, Abandon };
-
-SubStepEnd RunSubStep(CovGravityTrue& field) {
-    field.Clusters.FreeAll();
-    field.ComputeAccelerations();
-
-    double T = field.HalfCellTime(kHalfCell);
-    if (T == -1) return SubStepEnd::LastPass;
-
-    double dt = T / field.SubSteps;
-    double tc = field.FirstCollisionTime(dt);
-    if (tc < 0) {
-        field.AdvanceAll(dt);
-    } else if (tc <= kContactNow) {
-        field.ResolveCollisions(dt);
-        T = field.HalfCellTime(kHalfCell);
-        if (T <= 0) return SubStepEnd::Abandon;
-        dt = T / field.SubSteps;
-        // Clusters move as blocks now; only a contact with another body can cut the sub-step short.
-        tc = field.FirstCollisionTimeOutsideClusters(dt);
-        field.AdvanceAll(tc != -1 ? tc : dt);
-    } else {
-        // Ends the sub-step exactly at the first contact.
-        field.AdvanceAll(tc);
-    }
-    return SubStepEnd::Continue;
-}
-
 // The board's layers follow the bodies: a body's old cell is marked, its new cell occupied. The
 // previous cell outlives a body that is off the board, as the last cell left on the board.
 void CellPass(CovGravityTrue& field, int32_t columns, int32_t rows, TBoolField& Cells,
@@ -129,6 +99,34 @@ void WriteStatus(const CovGravityTrue& field, StepContext& context) {
 
 }  // namespace
 
+CovGravityTrue::SubStepEnd CovGravityTrue::SubStep() {
+    Clusters.FreeAll();
+    if (Plain) ComputeAccelerations();
+    else ComputeAccelerationsFast();
+
+    double T = HalfCellTime(kHalfCell);
+    if (T == -1) return SubStepEnd::LastPass;
+
+    double dt = T / SubSteps;
+    double tc = Plain ? FirstCollisionTime(dt) : FirstCollisionTimeFast(dt);
+    if (tc < 0) {
+        AdvanceAll(dt);
+    } else if (tc <= kContactNow) {
+        if (Plain) ResolveCollisions(dt);
+        else ResolveCollisionsFast(dt);
+        T = HalfCellTime(kHalfCell);
+        if (T <= 0) return SubStepEnd::Abandon;
+        dt = T / SubSteps;
+        // Clusters move as blocks now; only a contact with another body can cut the sub-step short.
+        tc = Plain ? FirstCollisionTimeOutsideClusters(dt) : FirstCollisionTimeOutsideClustersFast(dt);
+        AdvanceAll(tc != -1 ? tc : dt);
+    } else {
+        // Ends the sub-step exactly at the first contact.
+        AdvanceAll(tc);
+    }
+    return SubStepEnd::Continue;
+}
+
 const CObj* CovGravityTrue::BodyAt(int32_t column, int32_t row) const {
     if (!Bodies) return nullptr;
     for (const CObj& b : *Bodies)
@@ -176,7 +174,7 @@ void CovGravityTrue::Step(StepContext& context, int32_t columns, int32_t rows, T
     while (!moved && k < SubSteps) {
         k = k + 1;
         if (context.progress) context.progress->Report(k, SubSteps);
-        const SubStepEnd end = RunSubStep(*this);
+        const SubStepEnd end = SubStep();
         if (end == SubStepEnd::Abandon) break;
         CellPass(*this, columns, rows, Cells, Trail, previous, moved);
         if (end == SubStepEnd::LastPass) break;

@@ -1,5 +1,6 @@
 // Small numeric helpers shared by the potential field's sources: the ten-decimal rounding applied
-// before every comparison of positions, and the range-checked conversions to 32-bit cells.
+// before every comparison of positions, the pair force's soft core, and the range-checked
+// conversions to 32-bit cells.
 #pragma once
 
 #include <cmath>
@@ -13,6 +14,10 @@ namespace orvane::potential_detail {
 /// The ten-decimal rounding; beyond its range (|x| >= ~9.22e8) it hands x back unchanged, which
 /// still orders such a value correctly against the small bounds it is compared with.
 inline double Rounded(double x) { return SimpleRoundTo(x); }
+
+/// Below this squared separation the inverse-square law gives way to a force that grows linearly
+/// with the separation, so neighbours and coincident bodies never see an unbounded pull.
+constexpr double kSoftCoreR2 = 0.9999;
 
 /// Splits a coordinate into a cell and the remainder, truncating toward zero. A coordinate outside
 /// the 32-bit range keeps the nearest representable cell and carries the rest in the offset, so that

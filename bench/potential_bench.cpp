@@ -1,0 +1,110 @@
+// The potential field, plain and fast: the accelerations of 4,000 bodies (items are pairs), one
+// whole sub-step of 4,000 bodies sprayed on a 90 by 90 board, and one whole step of 200 bodies
+// with their own velocities and masses spread over a 200 by 200 board (items are sub-steps).
+#include <benchmark/benchmark.h>
+
+#include "core/board.h"
+#include "core/random.h"
+#include "potential/potential_field.h"
+#include "support/fake_window.h"
+
+using namespace orvane;
+
+namespace {
+
+// One body of mass 1 at rest in every cell a Spray of the board occupies, in the set-up's order.
+CovGravityTrue SprayedBodies(int32_t side) {
+    Board board;
+    ResizeBoard(board, side, side);
+    RandomGenerator random;
+    Spray(board, random);
+    CovGravityTrue field;
+    field.G = 1;
+    field.Bodies.emplace();
+    for (int32_t c = 0; c < side; ++c)
+        for (int32_t r = 0; r < side; ++r)
+            if (board.Cells[c][r]) field.Bodies->emplace_back(c, r, 0.0, 0.0, 1.0, "", 0);
+    return field;
+}
+
+CovGravityTrue MovingBodies(int32_t count, int32_t side) {
+    RandomGenerator random;
+    CovGravityTrue field;
+    field.G = 1;
+    field.Bodies.emplace();
+    for (int32_t k = 0; k < count; ++k)
+        field.Bodies->emplace_back(random.NextInt(side), random.NextInt(side),
+                                   2 * random.NextReal() - 1, 2 * random.NextReal() - 1,
+                                   0.5 + 4 * random.NextReal(), "", 0);
+    return field;
+}
+
+void Configure(CovGravityTrue& field, const benchmark::State& state) {
+    field.Plain = state.range(0) == 0;
+    field.SetThreads(state.range(0) == 0 ? 1 : static_cast<int>(state.range(0)));
+}
+
+// Arg 0: plain; 1 or 2: fast on that many threads.
+void BM_Accelerations(benchmark::State& state) {
+    CovGravityTrue field = SprayedBodies(90);
+    field.Bodies->resize(4000);
+    Configure(field, state);
+    for (auto _ : state) {
+        if (field.Plain) field.ComputeAccelerations();
+        else field.ComputeAccelerationsFast();
+        benchmark::DoNotOptimize(field.Bodies->front().AX);
+    }
+    const int64_t n = static_cast<int64_t>(field.Bodies->size());
+    state.SetItemsProcessed(state.iterations() * n * (n - 1) / 2);
+}
+
+void BM_SubStep(benchmark::State& state) {
+    const CovGravityTrue start = SprayedBodies(90);
+    CovGravityTrue field = SprayedBodies(90);
+    Configure(field, state);
+    state.counters["bodies"] = static_cast<double>(start.Bodies->size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        *field.Bodies = *start.Bodies;
+        field.Time = 0;
+        state.ResumeTiming();
+        field.SubSteps = 1000;
+        benchmark::DoNotOptimize(field.SubStep());
+    }
+    state.counters["clusters"] = static_cast<double>(field.Clusters.Items.size());
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Step(benchmark::State& state) {
+    const CovGravityTrue start = MovingBodies(200, 200);
+    CovGravityTrue field = MovingBodies(200, 200);
+    Configure(field, state);
+    testing::FakeWindow window;
+    TBoolField cells(200, 200), trail(200, 200);
+    int32_t population = 0, births = 0, deaths = 0;
+    int64_t subSteps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        *field.Bodies = *start.Bodies;
+        field.Time = 0;
+        state.ResumeTiming();
+        StepContext context{window, 1};
+        StepProgress progress;
+        context.progress = &progress;
+        field.Step(context, 200, 200, cells, trail, population, births, deaths);
+        subSteps += progress.done.load();
+    }
+    state.counters["sub_steps"] = static_cast<double>(subSteps) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(subSteps);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Accelerations)->ArgName("threads")->Arg(0)->Arg(1)->Arg(2)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SubStep)->ArgName("threads")->Arg(0)->Arg(1)->Arg(2)->Iterations(3)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Step)->ArgName("threads")->Arg(0)->Arg(1)->Arg(2)->Iterations(1)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();

@@ -1,0 +1,21 @@
+// The gravity rule column by column in closed form, on two lanes of columns. It gives exactly the
+// plain rule's layers and counters on layers of 0 and 1 bytes, which is what a board holds.
+#pragma once
+
+#include "orvane.h"
+#include "two_lanes.h"
+
+namespace orvane {
+
+class CovGravityFast : public COrvane {
+public:
+    explicit CovGravityFast(int threads = DefaultThreads()) : lanes_(threads) {}
+
+    void Step(StepContext& context, int32_t columns, int32_t rows, TBoolField& Cells,
+              TBoolField& Trail, int32_t& Population, int32_t& Births, int32_t& Deaths) override;
+
+private:
+    TwoLanes lanes_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,142 @@
+// The fast Life and Gravity rules against the plain ones, bit for bit, step after step: boards of
+// every shape from one cell wide or high up to a few hundred, sparse to dense, on one and two
+// threads.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/random.h"
+#include "fields/gravity.h"
+#include "fields/gravity_fast.h"
+#include "fields/life.h"
+#include "fields/life_fast.h"
+#include "support/fake_window.h"
+
+using namespace orvane;
+using namespace orvane::testing;
+
+namespace {
+
+struct Counters {
+    int32_t population = -1, births = -1, deaths = -1;
+    bool operator==(const Counters&) const = default;
+};
+
+Counters StepOnce(COrvane& kind, Board& board) {
+    FakeWindow window;
+    StepContext context{window, 1};
+    Counters k;
+    kind.Step(context, board.ColCount, board.RowCount, board.Cells, board.Trail, k.population,
+              k.births, k.deaths);
+    return k;
+}
+
+Board RandomBoard(RandomGenerator& random, int32_t columns, int32_t rows, double density) {
+    Board board;
+    ResizeBoard(board, columns, rows);
+    for (int32_t c = 0; c < columns; ++c)
+        for (int32_t r = 0; r < rows; ++r) {
+            board.Cells[c][r] = random.NextReal() < density ? 1 : 0;
+            board.Trail[c][r] = random.NextReal() < 0.1 ? 1 : 0;
+        }
+    return board;
+}
+
+std::vector<std::pair<int32_t, int32_t>> Shapes() {
+    std::vector<std::pair<int32_t, int32_t>> shapes;
+    for (int32_t w : {1, 2, 3, 5, 63, 64, 65, 130})
+        for (int32_t h : {1, 2, 3, 7, 63, 64, 65, 127, 128, 129, 191})
+            shapes.push_back({w, h});
+    shapes.push_back({300, 257});
+    shapes.push_back({257, 300});
+    return shapes;
+}
+
+// Runs the plain and the fast kind side by side on copies of one random board.
+void ExpectSameSteps(COrvane& plain, COrvane& fast, int steps, const char* what) {
+    RandomGenerator random;
+    for (const auto& [w, h] : Shapes()) {
+        for (double density : {0.05, 0.35, 0.5, 0.9}) {
+            Board a = RandomBoard(random, w, h, density);
+            Board b = a;
+            for (int step = 0; step < steps; ++step) {
+                const Counters ka = StepOnce(plain, a);
+                const Counters kb = StepOnce(fast, b);
+                ASSERT_EQ(ka, kb) << what << " " << w << "x" << h << " density " << density
+                                  << " step " << step;
+                ASSERT_TRUE(a.Cells == b.Cells) << what << " " << w << "x" << h << " density "
+                                                << density << " step " << step;
+                ASSERT_TRUE(a.Trail == b.Trail) << what << " " << w << "x" << h;
+            }
+        }
+    }
+}
+
+class FastRules : public ::testing::TestWithParam<int> {};
+
+}  // namespace
+
+TEST_P(FastRules, LifeMatchesThePlainRule) {
+    CovLife plain;
+    CovLifeFast fast(GetParam());
+    ExpectSameSteps(plain, fast, 12, "life");
+}
+
+TEST_P(FastRules, GravityMatchesThePlainRule) {
+    CovGravity plain;
+    CovGravityFast fast(GetParam());
+    ExpectSameSteps(plain, fast, 12, "gravity");
+}
+
+TEST_P(FastRules, GravityMatchesOnEveryColumnOfUpToTwelveRows) {
+    // Every possible column, so every arrangement of runs and gaps, is tried once.
+    for (int32_t rows = 1; rows <= 12; ++rows) {
+        const int32_t columns = 1 << rows;
+        Board a;
+        ResizeBoard(a, columns, rows);
+        for (int32_t c = 0; c < columns; ++c)
+            for (int32_t r = 0; r < rows; ++r) a.Cells[c][r] = (c >> r) & 1;
+        Board b = a;
+        CovGravity plain;
+        CovGravityFast fast(GetParam());
+        for (int step = 0; step < rows + 1; ++step) {
+            ASSERT_EQ(StepOnce(plain, a), StepOnce(fast, b)) << rows << " rows, step " << step;
+            ASSERT_TRUE(a.Cells == b.Cells) << rows << " rows, step " << step;
+        }
+    }
+}
+
+TEST_P(FastRules, LifeKeepsUpWithABoardChangedBetweenSteps) {
+    RandomGenerator random;
+    Board a = RandomBoard(random, 97, 131, 0.4);
+    Board b = a;
+    CovLife plain;
+    CovLifeFast fast(GetParam());
+    for (int step = 0; step < 30; ++step) {
+        // Drawing, as the window does between steps.
+        const int32_t c = random.NextInt(97), r = random.NextInt(131);
+        a.Cells[c][r] = b.Cells[c][r] = 1 - a.Cells[c][r];
+        if (step == 15) {
+            Spray(a, random);
+            b.Cells = a.Cells;
+        }
+        ASSERT_EQ(StepOnce(plain, a), StepOnce(fast, b)) << "step " << step;
+        ASSERT_TRUE(a.Cells == b.Cells) << "step " << step;
+    }
+}
+
+TEST_P(FastRules, LifeFollowsTheBoardWhenItsSizeChanges) {
+    RandomGenerator random;
+    CovLife plain;
+    CovLifeFast fast(GetParam());
+    for (auto [w, h] : {std::pair{200, 190}, {3, 4}, {70, 129}}) {
+        Board a = RandomBoard(random, w, h, 0.45);
+        Board b = a;
+        for (int step = 0; step < 5; ++step) {
+            ASSERT_EQ(StepOnce(plain, a), StepOnce(fast, b)) << w << "x" << h;
+            ASSERT_TRUE(a.Cells == b.Cells) << w << "x" << h;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, FastRules, ::testing::Values(1, 2));

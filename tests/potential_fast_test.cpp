@@ -1,0 +1,223 @@
+// The potential field's fast operations against the plain ones, bit for bit: random body sets
+// (dense sprays that touch and form clusters, negative masses, bodies off the board, offsets and
+// velocities of every size), operation by operation and step after step, on one and two threads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <vector>
+
+#include "core/random.h"
+#include "potential/potential_field.h"
+#include "support/fake_window.h"
+
+namespace orvane {
+namespace {
+
+using testing::FakeWindow;
+
+// The same double, bit for bit (tells -0 from 0 and compares NaNs by their bits).
+bool SameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+
+::testing::AssertionResult SameBody(const CObj& a, const CObj& b) {
+    const double fa[] = {a.VX, a.VY, a.Mass, a.SX, a.SY, a.AX, a.AY};
+    const double fb[] = {b.VX, b.VY, b.Mass, b.SX, b.SY, b.AX, b.AY};
+    const char* names[] = {"VX", "VY", "Mass", "SX", "SY", "AX", "AY"};
+    if (a.X != b.X || a.Y != b.Y) return ::testing::AssertionFailure() << "cell differs";
+    for (int k = 0; k < 7; ++k)
+        if (!SameBits(fa[k], fb[k]))
+            return ::testing::AssertionFailure() << names[k] << " " << fa[k] << " vs " << fb[k];
+    if (a.Name != b.Name || a.Color != b.Color) return ::testing::AssertionFailure() << "label";
+    return ::testing::AssertionSuccess();
+}
+
+// Clusters as lists of body positions, in the order of the cluster list and of each member list.
+std::vector<std::vector<size_t>> ClusterIndices(const CovGravityTrue& f) {
+    std::vector<std::vector<size_t>> out;
+    for (const auto& c : f.Clusters.Items) {
+        out.emplace_back();
+        for (const CObj* m : c->Members) out.back().push_back(static_cast<size_t>(m - f.Bodies->data()));
+    }
+    return out;
+}
+
+::testing::AssertionResult SameField(const CovGravityTrue& a, const CovGravityTrue& b) {
+    if (!SameBits(a.Time, b.Time)) return ::testing::AssertionFailure() << "Time " << a.Time << " vs " << b.Time;
+    if (a.SubSteps != b.SubSteps) return ::testing::AssertionFailure() << "SubSteps";
+    if (a.Bodies->size() != b.Bodies->size()) return ::testing::AssertionFailure() << "body count";
+    for (size_t k = 0; k < a.Bodies->size(); ++k) {
+        const auto same = SameBody((*a.Bodies)[k], (*b.Bodies)[k]);
+        if (!same) return ::testing::AssertionFailure() << "body " << k << ": " << same.message();
+    }
+    if (ClusterIndices(a) != ClusterIndices(b)) return ::testing::AssertionFailure() << "clusters";
+    return ::testing::AssertionSuccess();
+}
+
+struct Mix {
+    int32_t side;        // bodies start on a side by side board
+    double density;      // share of its cells that get a body
+    double speed;        // velocities up to this size
+    bool negativeMasses;
+    bool offsets;        // random offsets within the cell (else at the centre)
+    int32_t offBoard;    // bodies placed this far beyond the edges
+    double G = 0;        // 0: a random G between 0.2 and 1.2
+    // Velocities mostly along the columns and downwards: the half-cell time then keeps a step at
+    // 1000 sub-steps, which keeps the plain steps quick enough for a test.
+    bool sideways = false;
+};
+
+CovGravityTrue RandomField(RandomGenerator& random, const Mix& mix) {
+    CovGravityTrue f;
+    f.G = mix.G != 0 ? mix.G : 0.2 + random.NextReal();
+    f.Bodies.emplace();
+    for (int32_t c = -mix.offBoard; c < mix.side + mix.offBoard; ++c)
+        for (int32_t r = -mix.offBoard; r < mix.side + mix.offBoard; ++r) {
+            const bool inside = c >= 0 && r >= 0 && c < mix.side && r < mix.side;
+            if (random.NextReal() >= (inside ? mix.density : mix.density / 8)) continue;
+            double mass = 0.25 + 3 * random.NextReal();
+            if (mix.negativeMasses && random.NextReal() < 0.3) mass = -mass;
+            double vx = mix.speed * (2 * random.NextReal() - 1);
+            double vy = mix.speed * (2 * random.NextReal() - 1);
+            if (mix.sideways) {
+                vx = mix.speed * (random.NextReal() < 0.5 ? -1 : 1) * (0.5 + random.NextReal() / 2);
+                vy = mix.speed * 0.2 * random.NextReal();
+            }
+            CObj b(c, r, vx, vy, mass, "b", 7);
+            if (mix.offsets) {
+                b.SX = random.NextReal() - 0.5;
+                b.SY = random.NextReal() - 0.5;
+            }
+            f.Bodies->push_back(b);
+        }
+    return f;
+}
+
+const Mix kMixes[] = {
+    {12, 0.5, 0.0, false, false, 0},  // a dense spray at rest: contacts and clusters at once
+    {12, 0.7, 0.3, true, true, 0},    // dense, moving, repelling pairs
+    {20, 0.15, 1.0, false, true, 0},  // sparse and fast
+    {16, 0.3, 0.5, true, true, 2},    // some bodies off the board
+    {8, 0.9, 0.1, false, true, 0},    // nearly full
+    {30, 0.05, 2.0, true, false, 3},
+};
+
+const Mix kStepMixes[] = {
+    {10, 0.5, 1.0, false, false, 0, 0.01, true},  // dense: contacts and clusters
+    {10, 0.6, 0.5, true, true, 0, 0.02, true},    // dense with repelling pairs
+    {12, 0.2, 1.0, false, true, 2, 0.05, true},   // bodies off the board
+    {6, 0.9, 0.3, true, true, 1, 0.01, true},     // nearly full
+};
+
+class PotentialFast : public ::testing::TestWithParam<int> {
+protected:
+    CovGravityTrue Fast(const CovGravityTrue& plain) {
+        CovGravityTrue f;
+        f.G = plain.G;
+        f.Bodies = plain.Bodies;
+        f.Time = plain.Time;
+        f.SubSteps = plain.SubSteps;
+        f.SetThreads(GetParam());
+        return f;
+    }
+};
+
+TEST_P(PotentialFast, AccelerationsMatch) {
+    RandomGenerator random;
+    for (const Mix& mix : kMixes) {
+        for (int round = 0; round < 3; ++round) {
+            CovGravityTrue plain = RandomField(random, mix);
+            if (round == 2 && !plain.Bodies->empty()) (*plain.Bodies)[0].Mass = 0;  // outside the model, still defined
+            CovGravityTrue fast = Fast(plain);
+            plain.ComputeAccelerations();
+            fast.ComputeAccelerationsFast();
+            ASSERT_TRUE(SameField(plain, fast)) << "mix side " << mix.side << " round " << round;
+        }
+    }
+}
+
+TEST_P(PotentialFast, CollisionSearchesMatch) {
+    RandomGenerator random;
+    for (const Mix& mix : kMixes) {
+        CovGravityTrue plain = RandomField(random, mix);
+        plain.ComputeAccelerations();
+        CovGravityTrue fast = Fast(plain);
+        for (double H : {0.0, 1e-6, 1e-3, 0.05, 0.5, 3.0}) {
+            ASSERT_TRUE(SameBits(plain.FirstCollisionTime(H), fast.FirstCollisionTimeFast(H)))
+                << "side " << mix.side << " H " << H;
+            ASSERT_TRUE(SameBits(plain.FirstCollisionTimeOutsideClusters(H),
+                                 fast.FirstCollisionTimeOutsideClustersFast(H)));
+        }
+    }
+}
+
+TEST_P(PotentialFast, CollisionResponseMatches) {
+    RandomGenerator random;
+    for (const Mix& mix : kMixes) {
+        for (double dt : {1e-4, 0.01}) {
+            CovGravityTrue plain = RandomField(random, mix);
+            plain.ComputeAccelerations();
+            CovGravityTrue fast = Fast(plain);
+            plain.ResolveCollisions(dt);
+            fast.ResolveCollisionsFast(dt);
+            ASSERT_TRUE(SameField(plain, fast)) << "side " << mix.side << " dt " << dt;
+            // With the clusters just built, the search outside them.
+            ASSERT_TRUE(SameBits(plain.FirstCollisionTimeOutsideClusters(dt),
+                                 fast.FirstCollisionTimeOutsideClustersFast(dt)));
+        }
+    }
+}
+
+TEST_P(PotentialFast, StepsMatchStepAfterStep) {
+    RandomGenerator random;
+    int32_t mostClusters = 0;
+    for (const Mix& mix : kStepMixes) {
+        CovGravityTrue plain = RandomField(random, mix);
+        plain.Plain = true;
+        CovGravityTrue fast = Fast(plain);
+        const int32_t side = mix.side;
+        TBoolField cellsA(side, side), trailA(side, side);
+        for (const CObj& b : *plain.Bodies)
+            if (b.X >= 0 && b.Y >= 0 && b.X < side && b.Y < side) cellsA[b.X][b.Y] = 1;
+        TBoolField cellsB = cellsA, trailB = trailA;
+        FakeWindow window;
+        window.showStep = "1000000";
+        for (int32_t step = 1; step <= 8; ++step) {
+            int32_t popA = 0, birthsA = 0, deathsA = 5, popB = 0, birthsB = 0, deathsB = 5;
+            StepContext context{window, step};
+            plain.Step(context, side, side, cellsA, trailA, popA, birthsA, deathsA);
+            fast.Step(context, side, side, cellsB, trailB, popB, birthsB, deathsB);
+            ASSERT_TRUE(SameField(plain, fast)) << "side " << side << " step " << step;
+            ASSERT_EQ(popA, popB);
+            ASSERT_EQ(birthsA, birthsB) << "clusters, step " << step;
+            mostClusters = std::max(mostClusters, birthsA);
+            ASSERT_EQ(deathsA, deathsB);
+            ASSERT_TRUE(cellsA == cellsB) << "step " << step;
+            ASSERT_TRUE(trailA == trailB) << "step " << step;
+        }
+    }
+    EXPECT_GT(mostClusters, 0) << "no step ended with clusters: the contacts went untested";
+}
+
+TEST_P(PotentialFast, FarOffAndUnboundedBodiesTakeThePlainWay) {
+    // Beyond the positions the near-pair search accepts, and with infinite velocities, the fast
+    // operations hand over to the plain ones; the results stay the same.
+    RandomGenerator random;
+    for (double far : {2e6, 1e12}) {
+        CovGravityTrue plain = RandomField(random, kMixes[1]);
+        plain.Bodies->push_back(CObj(static_cast<int32_t>(far / 1e6), 3, 0, 0, 1, "", 0));
+        plain.Bodies->back().SX = far;
+        plain.Bodies->push_back(CObj(2, 2, std::numeric_limits<double>::infinity(), 0, 1, "", 0));
+        plain.ComputeAccelerations();
+        CovGravityTrue fast = Fast(plain);
+        ASSERT_TRUE(SameBits(plain.FirstCollisionTime(0.01), fast.FirstCollisionTimeFast(0.01)));
+        plain.ResolveCollisions(0.01);
+        fast.ResolveCollisionsFast(0.01);
+        ASSERT_TRUE(SameField(plain, fast));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, PotentialFast, ::testing::Values(1, 2));
+
+}  // namespace
+}  // namespace orvane
