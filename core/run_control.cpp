@@ -129,19 +129,27 @@ template <class R>
 R RunControl::AskOnWindowThread(std::function<R()> question) {
     if (std::this_thread::get_id() == windowThread_) return question();
 
+    // A failure travels as its message: an exception object shared between two threads would be
+    // released by whichever lets go of it last, out of the asking thread's sight.
+    struct Answer {
+        R value{};
+        std::string error;
+    };
     struct Request {
-        std::promise<R> answer;
+        std::promise<Answer> answer;
         std::atomic<bool> abandoned{false};
     };
     auto request = std::make_shared<Request>();
-    std::future<R> answer = request->answer.get_future();
+    std::future<Answer> answer = request->answer.get_future();
     questions_->Push([request, question] {
         if (request->abandoned.load()) return;
+        Answer a;
         try {
-            request->answer.set_value(question());
-        } catch (...) {
-            request->answer.set_exception(std::current_exception());
+            a.value = question();
+        } catch (const std::exception& e) {
+            a.error = e.what();
         }
+        request->answer.set_value(std::move(a));
     });
     window_.PostToWindowThread([questions = questions_] { questions->Serve(); });
     const CLifeThread* runThread = tl_runThread;
@@ -151,7 +159,9 @@ R RunControl::AskOnWindowThread(std::function<R()> question) {
             throw std::runtime_error(kAbandoned);
         }
     }
-    return answer.get();
+    Answer a = answer.get();
+    if (!a.error.empty()) throw std::runtime_error(a.error);
+    return std::move(a.value);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -39,9 +39,17 @@ constexpr double kMargin = 1e-3;
 typedef double EightBodies __attribute__((vector_size(8 * sizeof(double))));
 static_assert(sizeof(EightBodies) == kBlock * sizeof(double));
 
+// The widest vectors are chosen when the program is loaded. ThreadSanitizer's build takes the
+// default: its runtime is not yet started when the loader runs the choice.
+#if defined(__SANITIZE_THREAD__)
+#define ORVANE_WIDEST_VECTORS
+#else
+#define ORVANE_WIDEST_VECTORS __attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+
 // Shares of bodies [begin, end) from all n bodies, in partner order. Padding bodies beyond n are
 // computed and thrown away. A body of zero mass takes no share, as in the plain loop.
-__attribute__((target_clones("avx512f", "avx2", "default"))) void SumShares(
+ORVANE_WIDEST_VECTORS void SumShares(
     const double* px, const double* py, const double* mass, const double* absMass,
     const double* gMass, uint32_t n, uint32_t begin, uint32_t end, double* ax, double* ay) {
     const EightBodies zero = {0, 0, 0, 0, 0, 0, 0, 0};

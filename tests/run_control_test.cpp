@@ -218,6 +218,7 @@ TEST_F(RunControlTest, StressRunAgainstEveryCommand) {
     rc.ResizeCommand(24, 24);
     rc.SelectFieldKind(FieldKindId::Life);
     window.vacuum = true;
+    window.answerEveryPoint = true;  // Clear brings back a potential field that sets itself up
     rc.StartStopCommand();
     const auto end = std::chrono::steady_clock::now() + 3s;
     for (int i = 0; std::chrono::steady_clock::now() < end; ++i) {

@@ -96,7 +96,10 @@ public:
         std::lock_guard lock(mutex_);
         log.push_back("ask:" + c + "|" + label + "|" + (showEdit ? text : std::string("<hidden>")));
         if (onDialog) onDialog();
-        if (pointAnswers.empty()) throw std::logic_error("unexpected point question: " + label);
+        if (pointAnswers.empty()) {
+            if (!answerEveryPoint) throw std::logic_error("unexpected point question: " + label);
+            return forAll;  // the offered text stays, the choice as it was
+        }
         PointAnswer answer = pointAnswers.front();
         pointAnswers.pop_front();
         if (showEdit) text = answer.text;
@@ -130,6 +133,7 @@ public:
     std::deque<PointAnswer> pointAnswers;
     std::deque<int> colorAnswers;  // -1 cancels the picker
     bool forAll = false;           // the point dialog's hidden choice
+    bool answerEveryPoint = false;  // unscripted point questions take the offered answer
     std::vector<std::string> log;
     std::vector<std::string> errors;
     std::function<void()> onDialog;  // called (under the fake's lock) whenever a dialog shows
