@@ -176,6 +176,7 @@ int Run(Options& o) {
                                                               : LoadEntry::BoardFile;
         const LoadResult loaded = LoadFile(session, o.input, static_cast<int>(entry));
         if (!loaded.ok) throw std::runtime_error(loaded.error);
+        if (!loaded.note.empty()) std::cerr << "orvane-batch: " << loaded.note << "\n";
     }
     if (o.spray) session.Spray();
 

@@ -248,7 +248,20 @@ RunControl::RunControl(IWindow& window)
 
 RunControl::~RunControl() {
     shuttingDown_.store(true);
+    EndRunThread();
+}
+
+void RunControl::CancelStep() {
+    shuttingDown_.store(true);
+    session_.Progress.cancel.store(true);
+}
+
+void RunControl::EndRunThread() {
+    // A potential-field step can take minutes: the thread's step is given up between two of its
+    // sub-steps rather than waited for.
+    session_.Progress.cancel.store(true);
     thread_.reset();
+    if (!shuttingDown_.load()) session_.Progress.cancel.store(false);
 }
 
 void RunControl::RunThreadStep() {
@@ -292,7 +305,7 @@ void RunControl::ApplyPendingToggles() {
 }
 
 void RunControl::ReplaceThread() {
-    thread_.reset();
+    EndRunThread();
     thread_ = std::make_unique<CLifeThread>(*this);
 }
 
@@ -357,7 +370,7 @@ void RunControl::SprayCommand() {
 
 void RunControl::SelectFieldKind(FieldKindId kind) {
     // The old run thread ends before the old potential field can be disposed of.
-    thread_.reset();
+    EndRunThread();
     {
         auto lock = LockBoard();
         session_.SelectFieldKind(kind);

@@ -123,6 +123,10 @@ public:
     bool CanUndo() const { return canUndo_.load(); }
     bool CanRedo() const { return canRedo_.load(); }
 
+    /// The program is closing: a step under way on any thread is given up at its next sub-step
+    /// and set-up questions are abandoned.
+    void CancelStep();
+
     /// True while the run thread runs its loop.
     bool Running() const;
 
@@ -139,7 +143,7 @@ public:
     /// frame is published before the lock is released.
     template <class F>
     decltype(auto) WithSessionReplacingThread(F&& f) {
-        thread_.reset();
+        EndRunThread();
         struct Renew {
             RunControl& rc;
             ~Renew() { rc.thread_ = std::make_unique<CLifeThread>(rc); }
@@ -178,6 +182,8 @@ private:
     void RunThreadStep();
     void ApplyPendingToggles();
     void ReplaceThread();
+    /// Ends the run thread, giving up its step if it is a long one.
+    void EndRunThread();
     /// Asks a set-up question on the window's thread and waits for the answer; abandoned (throws)
     /// when the asking thread is told to end.
     template <class R>

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <stdexcept>
 
 #include "core/board.h"
 #include "core/window.h"
@@ -11,15 +12,24 @@
 namespace orvane {
 
 /// How far a long step has come, written by the stepping thread and read by the window's thread
-/// while it waits (the potential field's sub-steps can run into the millions).
+/// while it waits (the potential field's sub-steps can run into the millions); and the request to
+/// give the step up, which a long step heeds between its sub-steps.
 struct StepProgress {
     std::atomic<int32_t> done{0};
     std::atomic<int32_t> total{0};
+    std::atomic<bool> cancel{false};
 
     void Report(int32_t doneNow, int32_t totalNow) {
         done.store(doneNow, std::memory_order_relaxed);
         total.store(totalNow, std::memory_order_relaxed);
     }
+};
+
+/// Thrown by a step given up on request. What it did so far stays: the board and the bodies are
+/// consistent after every sub-step.
+class StepCancelled : public std::runtime_error {
+public:
+    StepCancelled() : std::runtime_error("Шаг прерван") {}
 };
 
 /// What a step may read and write besides the board: the window (status texts, the show-every

@@ -173,7 +173,10 @@ void CovGravityTrue::Step(StepContext& context, int32_t columns, int32_t rows, T
     // SubSteps is read afresh at every test: the half-cell time may raise it.
     while (!moved && k < SubSteps) {
         k = k + 1;
-        if (context.progress) context.progress->Report(k, SubSteps);
+        if (context.progress) {
+            if (context.progress->cancel.load(std::memory_order_relaxed)) throw StepCancelled();
+            context.progress->Report(k, SubSteps);
+        }
         const SubStepEnd end = SubStep();
         if (end == SubStepEnd::Abandon) break;
         CellPass(*this, columns, rows, Cells, Trail, previous, moved);

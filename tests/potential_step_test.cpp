@@ -336,4 +336,23 @@ TEST(PotentialStep, IdenticalRunsAreBitIdentical) {
 }
 
 }  // namespace
+TEST(PotentialStep, ReportsItsSubStepsAndIsGivenUpOnRequest) {
+    Rig rig;
+    CovGravityTrue f = rig.Field({Body(4, 5, 0, -1)});
+    StepProgress progress;
+    StepContext context{rig.window, 1, &progress};
+    f.Step(context, 10, 10, rig.Cells, rig.Trail, rig.Population, rig.Births, rig.Deaths);
+    EXPECT_EQ(progress.done.load(), 100'000);
+    EXPECT_EQ(progress.total.load(), 100'000);
+
+    progress.cancel = true;
+    const double time = f.Time;
+    const CObj before = (*f.Bodies)[0];
+    EXPECT_THROW(
+        f.Step(context, 10, 10, rig.Cells, rig.Trail, rig.Population, rig.Births, rig.Deaths),
+        StepCancelled);
+    EXPECT_EQ(f.Time, time);
+    EXPECT_EQ((*f.Bodies)[0], before);
+}
+
 }  // namespace orvane

@@ -131,7 +131,8 @@ TfmOrvane::TfmOrvane(QWidget* parent) : QMainWindow(parent) {
 TfmOrvane::~TfmOrvane() {
     closing_ = true;
     // The worker's step may wait for a set-up answer: serve it (the dialogs now refuse) until the
-    // step has ended.
+    // step, given up at its next sub-step, has ended.
+    if (rc_ && StepUnderWay()) rc_->CancelStep();
     while (StepUnderWay()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         if (workerDone_.load()) {
@@ -735,10 +736,11 @@ bool TfmOrvane::eventFilter(QObject* watched, QEvent* event) {
 
 void TfmOrvane::closeEvent(QCloseEvent* event) {
     if (StepUnderWay()) {
-        // The step's dialogs now refuse, so a step waiting for an answer ends at once; a step
-        // already simulating is let finish, and the window closes after it.
+        // The step's dialogs now refuse and a long step is given up at its next sub-step; the
+        // window closes once the step has ended.
         closing_ = true;
         closePending_ = true;
+        rc_->CancelStep();
         panels_[0]->setText("Закрытие после конца шага…");
         event->ignore();
         return;
