@@ -130,6 +130,9 @@ TfmOrvane::TfmOrvane(QWidget* parent) : QMainWindow(parent) {
 
 TfmOrvane::~TfmOrvane() {
     closing_ = true;
+    // Closing the widgets below hides the chart panel, whose action would otherwise call into
+    // this half-destroyed window.
+    disconnect(miChart, nullptr, this, nullptr);
     // The worker's step may wait for a set-up answer: serve it (the dialogs now refuse) until the
     // step, given up at its next sub-step, has ended.
     if (rc_ && StepUnderWay()) rc_->CancelStep();
