@@ -1,6 +1,7 @@
 // Run control: CLifeThread, the commands and the frames (see run_control.h).
 #include "run_control.h"
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <stdexcept>
@@ -44,15 +45,28 @@ void RunControl::QuestionQueue::Serve() {
 // ---------------------------------------------------------------------------------------------
 // Frame
 
+bool Frame::HoldsView(const BoardView& view) const {
+    if (view.Width <= 0 || view.Height <= 0)
+        return Left == 0 && Top == 0 && Cells.Columns() == ColCount && Cells.Rows() == RowCount;
+    const int64_t right = std::min<int64_t>(int64_t{view.Left} + view.Width, ColCount);
+    const int64_t bottom = std::min<int64_t>(int64_t{view.Top} + view.Height, RowCount);
+    const int64_t left = std::max<int64_t>(view.Left, 0);
+    const int64_t top = std::max<int64_t>(view.Top, 0);
+    if (left >= right || top >= bottom) return true;
+    return left >= Left && top >= Top && right <= int64_t{Left} + Cells.Columns() &&
+           bottom <= int64_t{Top} + Cells.Rows();
+}
+
 TColor Frame::CellColor(int32_t column, int32_t row) const {
-    if (Cells[column][row]) {
+    if (!Holds(column, row)) return clWhite;
+    if (Cells[column - Left][row - Top]) {
         if (ShowBodies) {
             auto it = BodyColors.find(int64_t{column} * RowCount + row);
             if (it != BodyColors.end()) return it->second;
         }
         return clBackground;
     }
-    return Trail[column][row] ? clBlue : clWhite;
+    return Trail[column - Left][row - Top] ? clBlue : clWhite;
 }
 
 const CObj* Frame::BodyAt(int32_t column, int32_t row) const {
@@ -393,10 +407,18 @@ bool RunControl::ToggleCell(int32_t column, int32_t row) {
     if (column < 0 || row < 0) return false;
     std::shared_ptr<Frame> frame = CurrentFrame();
     if (column >= frame->ColCount || row >= frame->RowCount) return false;
+    if (!frame->Holds(column, row)) {
+        // A cell out of the view the frame was made for: toggle it on the board itself.
+        auto lock = LockBoard();
+        uint8_t& cell = session_.board.Cells[column][row];
+        cell = !cell;
+        return cell != 0;
+    }
     // The window paints the toggled cell at once: occupied in clBackground, cleared in white.
-    const bool set = !frame->Cells[column][row];
-    frame->Cells[column][row] = set;
-    frame->Trail[column][row] = 0;
+    uint8_t& cell = frame->Cells[column - frame->Left][row - frame->Top];
+    const bool set = !cell;
+    cell = set;
+    frame->Trail[column - frame->Left][row - frame->Top] = 0;
     frame->BodyColors.erase(int64_t{column} * frame->RowCount + row);
     {
         std::lock_guard lock(toggleMutex_);
@@ -467,13 +489,44 @@ std::shared_ptr<Frame> RunControl::CurrentFrame() {
     return frame_;
 }
 
+void RunControl::SetView(const BoardView& view) {
+    {
+        std::lock_guard lock(frameMutex_);
+        view_ = view;
+    }
+    std::unique_lock board(boardMutex_, std::try_to_lock);
+    if (!board.owns_lock()) return;
+    ApplyPendingToggles();
+    PublishLocked();
+}
+
 void RunControl::PublishLocked() {
     auto frame = std::make_shared<Frame>();
     const Board& board = session_.board;
     frame->ColCount = board.ColCount;
     frame->RowCount = board.RowCount;
-    frame->Cells = board.Cells;
-    frame->Trail = board.Trail;
+    BoardView view;
+    {
+        std::lock_guard lock(frameMutex_);
+        view = view_;
+    }
+    int64_t left = 0, top = 0, right = board.ColCount, bottom = board.RowCount;
+    if (view.Width > 0 && view.Height > 0) {
+        left = std::clamp<int64_t>(view.Left, 0, board.ColCount);
+        top = std::clamp<int64_t>(view.Top, 0, board.RowCount);
+        right = std::clamp<int64_t>(int64_t{view.Left} + view.Width, left, board.ColCount);
+        bottom = std::clamp<int64_t>(int64_t{view.Top} + view.Height, top, board.RowCount);
+    }
+    frame->Left = static_cast<int32_t>(left);
+    frame->Top = static_cast<int32_t>(top);
+    const int32_t width = static_cast<int32_t>(right - left);
+    const int32_t height = static_cast<int32_t>(bottom - top);
+    frame->Cells = TBoolField(width, height);
+    frame->Trail = TBoolField(width, height);
+    for (int32_t c = 0; c < width; ++c) {
+        std::copy_n(board.Cells[frame->Left + c] + top, height, frame->Cells[c]);
+        std::copy_n(board.Trail[frame->Left + c] + top, height, frame->Trail[c]);
+    }
     const CovGravityTrue* potential = session_.PotentialField.get();
     frame->ShowBodies = session_.PotentialFieldCurrent() && potential && potential->Bodies;
     if (frame->ShowBodies) {

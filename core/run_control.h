@@ -7,8 +7,8 @@
 //   the board (Clear, Spray, resizing, loading, saving, field-kind selection). No two steps overlap,
 //   and no step overlaps such a command.
 // - Painting and hovering never take the board lock: they read the last published Frame, a copy of
-//   the board made under the lock whenever the logic asks for a repaint. A step that runs for
-//   minutes therefore never stops the window from painting.
+//   the cells in the window's view made under the lock whenever the logic asks for a repaint. A
+//   step that runs for minutes therefore never stops the window from painting.
 // - A mouse toggle that finds the board locked is queued and applied by whoever takes the lock
 //   next, before anything else; the window paints the toggled cell at once from its frame.
 // - The run thread checks for a pause only between two steps, so a paused thread never holds half
@@ -36,10 +36,23 @@
 
 namespace orvane {
 
-/// A consistent copy of what the grid shows. Owned by the window's thread once published.
+/// The part of the board a window shows, in cells; an empty view means the whole board.
+struct BoardView {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+};
+
+/// A consistent copy of what the grid shows: the board's size, and the layers of the window's view
+/// only, so that publishing and painting cost in proportion to the cells in view, not to the
+/// board. Owned by the window's thread once published.
 struct Frame {
     int32_t ColCount = 0;
     int32_t RowCount = 0;
+    /// The region held: Cells and Trail are indexed from (Left, Top).
+    int32_t Left = 0;
+    int32_t Top = 0;
     TBoolField Cells;
     TBoolField Trail;
     /// True when the potential field is current and has its bodies: then cells with a body are
@@ -48,8 +61,15 @@ struct Frame {
     std::vector<CObj> Bodies;
     std::unordered_map<int64_t, TColor> BodyColors;  // key column * RowCount + row
 
+    /// Whether the frame holds cell (column, row) of the board.
+    bool Holds(int32_t column, int32_t row) const {
+        return column >= Left && row >= Top && column - Left < Cells.Columns() &&
+               row - Top < Cells.Rows();
+    }
+    /// Whether the frame holds every cell of the view that lies on the board.
+    bool HoldsView(const BoardView& view) const;
     /// The colour of a cell: a body's colour, clBackground for an occupied cell, clBlue for a
-    /// marked one, clWhite otherwise.
+    /// marked one, clWhite otherwise (also for a cell the frame does not hold).
     TColor CellColor(int32_t column, int32_t row) const;
     /// The first body in cell (column, row), when bodies are shown.
     const CObj* BodyAt(int32_t column, int32_t row) const;
@@ -132,6 +152,9 @@ public:
 
     /// The last published board, for painting and hover texts. Window's thread only.
     std::shared_ptr<Frame> CurrentFrame();
+    /// The cells the window shows from now on. A new frame for them is published at once unless a
+    /// step holds the board, in which case the step's own repaint brings it.
+    void SetView(const BoardView& view);
 
     /// Runs f(Session&) under the board lock, waiting for a step under way (saving, loading).
     template <class F>
@@ -205,6 +228,7 @@ private:
 
     std::mutex frameMutex_;
     std::shared_ptr<Frame> frame_;
+    BoardView view_;  // guarded by frameMutex_
 
     History history_;  // guarded by the board lock
     std::atomic<bool> canUndo_{false};

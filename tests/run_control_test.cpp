@@ -241,3 +241,27 @@ TEST_F(RunControlTest, StressRunAgainstEveryCommand) {
     if (rc.Running()) rc.StartStopCommand();
     EXPECT_TRUE(window.errors.empty());
 }
+
+TEST_F(RunControlTest, FramesHoldOnlyTheCellsInView) {
+    rc.ResizeCommand(500, 400);
+    rc.ToggleCell(3, 4);
+    rc.ToggleCell(200, 300);
+    rc.SetView({190, 295, 20, 10});
+    auto frame = rc.CurrentFrame();
+    EXPECT_EQ(frame->ColCount, 500);
+    EXPECT_EQ(frame->RowCount, 400);
+    EXPECT_EQ(frame->Cells.Columns(), 20);
+    EXPECT_EQ(frame->Cells.Rows(), 10);
+    EXPECT_TRUE(frame->HoldsView({195, 300, 10, 5}));
+    EXPECT_FALSE(frame->HoldsView({0, 0, 10, 10}));
+    EXPECT_EQ(frame->CellColor(200, 300), clBackground);
+    EXPECT_EQ(frame->CellColor(3, 4), clWhite) << "not held: shown empty";
+    // A toggle outside the frame still reaches the board.
+    EXPECT_FALSE(rc.ToggleCell(3, 4));
+    EXPECT_EQ(rc.WithSession([](Session& s) { return s.board.Cells.Count(); }), 1);
+    // A view reaching past the board is cut to it.
+    rc.SetView({490, 390, 50, 50});
+    frame = rc.CurrentFrame();
+    EXPECT_EQ(frame->Cells.Columns(), 10);
+    EXPECT_TRUE(frame->HoldsView({490, 390, 50, 50}));
+}

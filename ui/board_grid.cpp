@@ -126,8 +126,14 @@ void TBoardGrid::paintEvent(QPaintEvent* event) {
     const QRect exposed = event->rect();
     p.fillRect(exposed, palette().color(QPalette::Window));
 
-    const std::shared_ptr<Frame> frame = source_ ? source_() : nullptr;
+    std::shared_ptr<Frame> frame = source_ ? source_() : nullptr;
     if (!frame || frame->ColCount <= 0 || frame->RowCount <= 0) return;
+    // Scrolling or a larger window can show cells the frame was not made for: ask for them. While a
+    // step holds the board the request waits for the step's repaint, and those cells show empty.
+    if (const BoardView view = VisibleCells(); viewSink_ && !frame->HoldsView(view)) {
+        viewSink_(view);
+        frame = source_();
+    }
 
     const int dx = horizontalScrollBar()->value();
     const int dy = verticalScrollBar()->value();
@@ -157,6 +163,14 @@ void TBoardGrid::paintEvent(QPaintEvent* event) {
                            ToQColor(color));
         }
     }
+}
+
+BoardView TBoardGrid::VisibleCells() const {
+    const int pitch = Pitch();
+    const int left = horizontalScrollBar()->value() / pitch;
+    const int top = verticalScrollBar()->value() / pitch;
+    const QSize size = viewport()->size();
+    return {left, top, std::max(1, size.width() / pitch + 2), std::max(1, size.height() / pitch + 2)};
 }
 
 void TBoardGrid::mousePressEvent(QMouseEvent* event) {

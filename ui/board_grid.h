@@ -26,6 +26,9 @@ public:
     explicit TBoardGrid(QWidget* parent = nullptr);
 
     void SetFrameSource(FrameSource source);
+    /// Where the grid tells which cells it shows, so that frames hold just those.
+    using ViewSink = std::function<void(const BoardView&)>;
+    void SetViewSink(ViewSink sink) { viewSink_ = std::move(sink); }
 
     int CellSize() const { return cellSize_; }
     /// Cell width and height in pixels, without the grid line.
@@ -66,8 +69,11 @@ protected:
 private:
     int Pitch() const { return cellSize_ + 1; }
     void UpdateScrollBars();
+    /// The cells the viewport shows, at least one.
+    BoardView VisibleCells() const;
 
     FrameSource source_;
+    ViewSink viewSink_;
     int cellSize_ = 9;
     int columns_ = 0;
     int rows_ = 0;

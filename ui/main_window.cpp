@@ -120,6 +120,9 @@ TfmOrvane::TfmOrvane(QWidget* parent) : QMainWindow(parent) {
 
     rc_ = std::make_unique<RunControl>(*this);
     sg->SetFrameSource([this] { return rc_ ? rc_->CurrentFrame() : nullptr; });
+    sg->SetViewSink([this](const BoardView& view) {
+        if (rc_) rc_->SetView(view);
+    });
     connect(sg, &TBoardGrid::CellPressed, this, &TfmOrvane::sgMouseDown);
     connect(sg, &TBoardGrid::CellMoved, this, &TfmOrvane::sgMouseMove);
     connect(sg, &TBoardGrid::CellReleased, this, &TfmOrvane::sgMouseUp);
