@@ -22,6 +22,10 @@ const QColor kGridLine(0xC0, 0xC0, 0xC0);
 
 int ClampToInt(qint64 v) { return static_cast<int>(std::min<qint64>(v, INT_MAX)); }
 
+bool SameView(const BoardView& a, const BoardView& b) {
+    return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
+}
+
 }  // namespace
 
 TBoardGrid::TBoardGrid(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -128,9 +132,12 @@ void TBoardGrid::paintEvent(QPaintEvent* event) {
 
     std::shared_ptr<Frame> frame = source_ ? source_() : nullptr;
     if (!frame || frame->ColCount <= 0 || frame->RowCount <= 0) return;
-    // Scrolling or a larger window can show cells the frame was not made for: ask for them. While a
-    // step holds the board the request waits for the step's repaint, and those cells show empty.
-    if (const BoardView view = VisibleCells(); viewSink_ && !frame->HoldsView(view)) {
+    // Frames hold the cells in view only: a view that moved or grew is reported, and cells the frame
+    // was not made for are asked for. While a step holds the board the request waits for the step's
+    // repaint, and those cells show empty meanwhile.
+    if (const BoardView view = VisibleCells();
+        viewSink_ && (!SameView(view, reportedView_) || !frame->HoldsView(view))) {
+        reportedView_ = view;
         viewSink_(view);
         frame = source_();
     }

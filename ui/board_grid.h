@@ -74,6 +74,7 @@ private:
 
     FrameSource source_;
     ViewSink viewSink_;
+    BoardView reportedView_;
     int cellSize_ = 9;
     int columns_ = 0;
     int rows_ = 0;
