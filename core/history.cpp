@@ -3,9 +3,36 @@
 
 namespace orvane {
 
+PackedLayer PackedLayer::Pack(const TBoolField& layer) {
+    const size_t n = static_cast<size_t>(layer.Columns()) * static_cast<size_t>(layer.Rows());
+    PackedLayer packed;
+    packed.words.assign((n + 63) / 64, 0);
+    const uint8_t* cells = layer.Data();
+    for (size_t i = 0; i < n; ++i)
+        if (cells[i]) packed.words[i / 64] |= uint64_t{1} << (i % 64);
+    return packed;
+}
+
+TBoolField PackedLayer::Unpack(int32_t columns, int32_t rows) const {
+    TBoolField layer(columns, rows);
+    const size_t n = static_cast<size_t>(columns) * static_cast<size_t>(rows);
+    uint8_t* cells = layer.Data();
+    for (size_t i = 0; i < n; ++i) cells[i] = (words[i / 64] >> (i % 64)) & 1;
+    return layer;
+}
+
+int64_t PackedLayer::Count() const {
+    int64_t count = 0;
+    for (uint64_t w : words) count += __builtin_popcountll(w);
+    return count;
+}
+
 BoardState BoardState::Capture(const Session& session) {
     BoardState s;
-    s.board = session.board;
+    s.board.ColCount = session.board.ColCount;
+    s.board.RowCount = session.board.RowCount;
+    s.board.Cells = PackedLayer::Pack(session.board.Cells);
+    s.board.Trail = PackedLayer::Pack(session.board.Trail);
     s.StepNo = session.StepNo;
     s.PrevPopulation = session.PrevPopulation;
     s.Births = session.Births;
@@ -20,7 +47,13 @@ BoardState BoardState::Capture(const Session& session) {
 }
 
 void BoardState::Restore(Session& session) const {
-    session.board = board;
+    // Both layers are made before either replaces the board's, as a resize does.
+    TBoolField cells = board.Cells.Unpack(board.ColCount, board.RowCount);
+    TBoolField trail = board.Trail.Unpack(board.ColCount, board.RowCount);
+    session.board.Cells = std::move(cells);
+    session.board.Trail = std::move(trail);
+    session.board.ColCount = board.ColCount;
+    session.board.RowCount = board.RowCount;
     session.StepNo = StepNo;
     session.PrevPopulation = PrevPopulation;
     session.Births = Births;
@@ -34,7 +67,8 @@ void BoardState::Restore(Session& session) const {
 }
 
 size_t BoardState::Bytes() const {
-    size_t bytes = sizeof(BoardState) + 2 * static_cast<size_t>(board.ColCount) * board.RowCount;
+    size_t bytes = sizeof(BoardState) +
+                   (board.Cells.words.size() + board.Trail.words.size()) * sizeof(uint64_t);
     if (Bodies)
         for (const CObj& b : *Bodies) bytes += sizeof(CObj) + b.Name.size();
     return bytes;

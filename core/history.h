@@ -3,6 +3,7 @@
 // command), kept in two stacks bounded by memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -12,10 +13,27 @@
 
 namespace orvane {
 
+/// A layer kept at one bit per cell: a 4096 by 4096 board's two layers take 4 MiB instead of 32.
+struct PackedLayer {
+    std::vector<uint64_t> words;  // cell i of the column-major layer is bit i % 64 of word i / 64
+
+    static PackedLayer Pack(const TBoolField& layer);
+    TBoolField Unpack(int32_t columns, int32_t rows) const;
+    int64_t Count() const;
+    bool operator==(const PackedLayer&) const = default;
+};
+
+struct PackedBoard {
+    int32_t ColCount = 0;
+    int32_t RowCount = 0;
+    PackedLayer Cells;
+    PackedLayer Trail;
+};
+
 /// Everything a command can change: the layers, the counters, the field kind and the potential
 /// field's state (clusters never outlive a sub-step, so they are not kept).
 struct BoardState {
-    Board board;
+    PackedBoard board;
     int32_t StepNo = 0;
     int32_t PrevPopulation = 0;
     int32_t Births = 0;
