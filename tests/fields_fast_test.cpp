@@ -11,25 +11,12 @@
 #include "fields/life.h"
 #include "fields/life_fast.h"
 #include "support/fake_window.h"
+#include "support/step_once.h"
 
 using namespace orvane;
 using namespace orvane::testing;
 
 namespace {
-
-struct Counters {
-    int32_t population = -1, births = -1, deaths = -1;
-    bool operator==(const Counters&) const = default;
-};
-
-Counters StepOnce(COrvane& kind, Board& board) {
-    FakeWindow window;
-    StepContext context{window, 1};
-    Counters k;
-    kind.Step(context, board.ColCount, board.RowCount, board.Cells, board.Trail, k.population,
-              k.births, k.deaths);
-    return k;
-}
 
 Board RandomBoard(RandomGenerator& random, int32_t columns, int32_t rows, double density) {
     Board board;

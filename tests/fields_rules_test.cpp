@@ -7,24 +7,12 @@
 #include "fields/life.h"
 #include "support/board_text.h"
 #include "support/fake_window.h"
+#include "support/step_once.h"
 
 using namespace orvane;
 using namespace orvane::testing;
 
 namespace {
-
-struct Counters {
-    int32_t population = -1, births = -1, deaths = -1;
-};
-
-Counters StepOnce(COrvane& kind, Board& board) {
-    FakeWindow window;
-    StepContext context{window, 1};
-    Counters k;
-    kind.Step(context, board.ColCount, board.RowCount, board.Cells, board.Trail, k.population,
-              k.births, k.deaths);
-    return k;
-}
 
 // Conway's Life on a torus by modular arithmetic, for comparison.
 TBoolField ConwayNext(const TBoolField& cells) {
