@@ -37,9 +37,15 @@ for target in "${targets[@]}"; do
   findings="$build/fuzz-findings/$target"
   mkdir -p "$corpus" "$findings"
   cp -n "$seeds"/* "$corpus"/ 2>/dev/null || true
-  echo "== $target: ${seconds}s over $(ls "$corpus" | wc -l) inputs"
-  if ! "$build/files/$target" "$corpus" -max_total_time="$seconds" -max_len=4096 \
-      -rss_limit_mb=2048 -timeout=10 -artifact_prefix="$findings/" -print_final_stats=1; then
+  log="$build/fuzz-logs/$target.log"
+  mkdir -p "$(dirname "$log")"
+  echo "== $target: ${seconds}s over $(ls "$corpus" | wc -l) inputs (log: $log)"
+  if "$build/files/$target" "$corpus" -max_total_time="$seconds" -max_len=4096 \
+      -rss_limit_mb=2048 -timeout=10 -artifact_prefix="$findings/" -print_final_stats=1 \
+      >"$log" 2>&1; then
+    grep -E '^stat::number_of_executed_units' "$log" || true
+  else
+    tail -n 40 "$log" >&2
     echo "!! $target found a failing input: see $findings" >&2
     status=1
   fi
