@@ -94,7 +94,8 @@ StepFigures Session::Figures(int32_t population) const {
     f.Births = Births;
     f.Deaths = Deaths;
     if (PotentialFieldCurrent()) {
-        const CovGravityTrue::Totals totals = PotentialField->EnergyAndMomentum();
+        // The step has just written these sums to the status bar: they are not summed again.
+        const CovGravityTrue::Totals& totals = PotentialField->ShownTotals;
         f.Time = PotentialField->Time;
         f.Energy = totals.E;
         f.MomentumX = totals.Px;

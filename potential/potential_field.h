@@ -69,6 +69,8 @@ public:
         double Py = 0;
     };
     Totals EnergyAndMomentum() const;
+    /// The sums of the last shown step, as panels 4 and 5 show them.
+    Totals ShownTotals;
 
 private:
     // Pairs that may meet within a horizon, each as (earlier body, later body), in no particular

@@ -83,7 +83,7 @@ int64_t DisplayPeriod(IWindow& window) {
     return N;
 }
 
-void WriteStatus(const CovGravityTrue& field, StepContext& context) {
+void WriteStatus(CovGravityTrue& field, StepContext& context) {
     IWindow& window = context.window;
     // 64-bit arithmetic: StepNo mod -1 and N - remainder stay defined for every 32-bit input.
     const int64_t N = DisplayPeriod(window);
@@ -92,7 +92,7 @@ void WriteStatus(const CovGravityTrue& field, StepContext& context) {
     if (remainder != 0) return;
 
     window.SetStatusText(3, "Время: " + FormatSci(field.Time, 5));
-    const CovGravityTrue::Totals t = field.EnergyAndMomentum();
+    const CovGravityTrue::Totals t = field.ShownTotals = field.EnergyAndMomentum();
     window.SetStatusText(4, "Энер: " + FormatSci(t.E, 6));
     window.SetStatusText(5, "Имп.: " + FormatSci(t.Px, 3) + " " + FormatSci(t.Py, 3));
 }

@@ -49,10 +49,7 @@ const char* const kDescription =
 }  // namespace
 
 TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
-    setObjectName("fmAbout");
-    setWindowTitle("О программе \"Orvane\"");
-    setFont(FormFont());
-    setFixedSize(570, 505);
+    SetUpDialogForm(*this, "fmAbout", "О программе \"Orvane\"", QSize(570, 505));
 
     // Both texts are for reading only: they take neither the focus nor a selection.
     auto* memo = new QTextEdit(this);

@@ -15,12 +15,7 @@
 namespace orvane {
 
 TfmAskBeginVal::TfmAskBeginVal(QWidget* parent) : QDialog(parent) {
-    setObjectName("fmAskBeginVal");
-    setWindowTitle("Запрос данных для точки ");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(FormFont());
-    setFixedSize(391, 124);
+    SetUpDialogForm(*this, "fmAskBeginVal", "Запрос данных для точки ", QSize(391, 124));
     move(513, 112);
 
     lParamName = new QLabel("Название параметра:", this);

@@ -15,12 +15,7 @@
 namespace orvane {
 
 TfmFieldLength::TfmFieldLength(QWidget* parent) : QDialog(parent) {
-    setObjectName("fmFieldLength");
-    setWindowTitle("Размер поля");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(FormFont());
-    setFixedSize(312, 123);
+    SetUpDialogForm(*this, "fmFieldLength", "Размер поля", QSize(312, 123));
 
     auto* label1 = new QLabel("Количество ячеек (шт.):", this);
     auto* label2 = new QLabel("Размер ячейки (in pixels):", this);

@@ -1,4 +1,4 @@
-// The font of the program's own forms.
+// The font of the program's own forms, and the common set-up of its dialogs.
 #include "form_font.h"
 
 #include <QApplication>
@@ -9,6 +9,15 @@ QFont FormFont() {
     QFont font = QApplication::font();
     font.setPixelSize(11);
     return font;
+}
+
+void SetUpDialogForm(QDialog& dialog, const char* name, const QString& title, QSize size) {
+    dialog.setObjectName(name);
+    dialog.setWindowTitle(title);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
+    dialog.setFont(FormFont());
+    dialog.setFixedSize(size);
 }
 
 }  // namespace orvane

@@ -633,15 +633,22 @@ void TfmOrvane::acFieldLenExecute() {
 
 void TfmOrvane::acAboutExecute() { fmAbout->exec(); }
 
-void TfmOrvane::acFileSaveExecute() {
-    if (!rc_) return;
-    odFiles->setWindowTitle("Сохранить поле");
-    odFiles->setAcceptMode(QFileDialog::AcceptSave);
-    odFiles->setFileMode(QFileDialog::AnyFile);
+QString TfmOrvane::ChooseFile(const QString& title, QFileDialog::AcceptMode accept,
+                              QFileDialog::FileMode mode) {
+    odFiles->setWindowTitle(title);
+    odFiles->setAcceptMode(accept);
+    odFiles->setFileMode(mode);
     odFiles->selectFile(lastFileName_);
-    if (odFiles->exec() != QDialog::Accepted || odFiles->selectedFiles().isEmpty()) return;
+    if (odFiles->exec() != QDialog::Accepted || odFiles->selectedFiles().isEmpty()) return {};
     const QString path = odFiles->selectedFiles().constFirst();
     lastFileName_ = QFileInfo(path).fileName();
+    return path;
+}
+
+void TfmOrvane::acFileSaveExecute() {
+    if (!rc_) return;
+    const QString path = ChooseFile("Сохранить поле", QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    if (path.isEmpty()) return;
     // Replacing a file the user may still want is asked about first.
     if (QFileInfo::exists(path) &&
         QMessageBox::question(this, QApplication::applicationDisplayName(),
@@ -653,13 +660,9 @@ void TfmOrvane::acFileSaveExecute() {
 
 void TfmOrvane::acFileLoadExecute() {
     if (!rc_ || !acFileLoad->isEnabled()) return;
-    odFiles->setWindowTitle("Загрузить поле");
-    odFiles->setAcceptMode(QFileDialog::AcceptOpen);
-    odFiles->setFileMode(QFileDialog::ExistingFile);
-    odFiles->selectFile(lastFileName_);
-    if (odFiles->exec() != QDialog::Accepted || odFiles->selectedFiles().isEmpty()) return;
-    const QString path = odFiles->selectedFiles().constFirst();
-    lastFileName_ = QFileInfo(path).fileName();
+    const QString path =
+        ChooseFile("Загрузить поле", QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+    if (path.isEmpty()) return;
     // The chosen filter entry, not the file's extension, decides how the file is read.
     const int entry = odFiles->nameFilters().indexOf(odFiles->selectedNameFilter()) + 1;
     Guarded([&] { rc_->LoadCommand(QFile::encodeName(path).toStdString(), entry); });

@@ -2,6 +2,7 @@
 // the run control. It implements IWindow, through which the logic reaches it from any thread.
 #pragma once
 
+#include <QFileDialog>
 #include <QMainWindow>
 
 #include <array>
@@ -20,7 +21,6 @@ class QAction;
 class QActionGroup;
 class QCheckBox;
 class QDockWidget;
-class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -121,6 +121,10 @@ private:
     void RefreshChart();
     void acFieldLenExecute();
     void acAboutExecute();
+    /// Shows odFiles for saving or loading; the chosen path, or empty when cancelled. The dialog
+    /// keeps its folder and filter between uses, the name is carried here.
+    QString ChooseFile(const QString& title, QFileDialog::AcceptMode accept,
+                       QFileDialog::FileMode mode);
     void acFileSaveExecute();
     void acFileLoadExecute();
     void SelectFieldKind(FieldKindId kind);
