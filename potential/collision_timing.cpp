@@ -108,20 +108,22 @@ double CovGravityTrue::PairCollisionTime(const CObj& a, const CObj& b, double H)
 
     const double dX = Rounded(xA - xB);
     const double dY = Rounded(yA - yB);
-    if (std::fabs(dX) <= 1 && std::fabs(dY) <= 1) {
-        if (PartsAlong(a.X, b.X, xA, a.VX, a.AX, xB, b.VX, b.AX, H)) return -1;
-        if (PartsAlong(a.Y, b.Y, yA, a.VY, a.AY, yB, b.VY, b.AY, H)) return -1;
-        return 0;
+    double t = 0;
+    if (!(std::fabs(dX) <= 1 && std::fabs(dY) <= 1)) {
+        double tx = -1;
+        double ty = -1;
+        if (std::fabs(dX) >= 1)
+            tx = QuadraticRoot((xA - xB) + 2 * hx, a.VX - b.VX, (a.AX - b.AX) / 2);
+        if (std::fabs(dY) >= 1)
+            ty = QuadraticRoot((yA - yB) + 2 * hy, a.VY - b.VY, (a.AY - b.AY) / 2);
+        t = ty >= 0 && tx >= ty ? ty : tx >= 0 ? tx : ty;
     }
-
-    double tx = -1;
-    double ty = -1;
-    if (std::fabs(dX) >= 1) tx = QuadraticRoot((xA - xB) + 2 * hx, a.VX - b.VX, (a.AX - b.AX) / 2);
-    if (std::fabs(dY) >= 1) ty = QuadraticRoot((yA - yB) + 2 * hy, a.VY - b.VY, (a.AY - b.AY) / 2);
-
-    if (ty >= 0 && tx >= ty) return ty;
-    if (tx >= 0) return tx;
-    return ty;
+    // A contact now, whether the boxes already touch or their facing sides meet this instant, is
+    // only one if the pair does not part within the horizon (a negative zero is a zero too).
+    if (t == 0 && (PartsAlong(a.X, b.X, xA, a.VX, a.AX, xB, b.VX, b.AX, H) ||
+                   PartsAlong(a.Y, b.Y, yA, a.VY, a.AY, yB, b.VY, b.AY, H)))
+        return -1;
+    return t;
 }
 
 double CovGravityTrue::HalfCellTime(double h) {

@@ -484,6 +484,47 @@ TEST_F(BoardFileTest, BodiesFarOffTheBoardLoadAndStep) {
     EXPECT_EQ(s.board.ColCount, 90);
 }
 
+// Body A's left side meets body B's right side exactly now, but B sits a hair more than a cell
+// above A and A only moves left: the pair parts along the rows at once and is no contact. A must
+// pass B by without exchanging anything, with the plain and with the fast operations.
+TEST_F(BoardFileTest, FacingSidesMeetingAsThePairPartsAreNoContact) {
+    std::vector<std::string> cells(10, "0000000000");
+    cells[4][4] = '1';
+    cells[5][5] = '1';
+    const std::vector<std::string> trail(10, "0000000000");
+    std::string text = CrLf({"10", "10"});
+    for (const std::string& row : cells) text += row + "\r\n";
+    for (const std::string& row : trail) text += row + "\r\n";
+    text += CrLf({"0", " 0", "0", "2",
+                  "A", "0", "5", "5", "-0,1", "0", "1", "0", "0", "0", "0",
+                  "B", "0", "4", "4", "0", "0", "1", "0", "-7E-11", "0", "0"});
+    for (const bool plain : {true, false}) {
+        SCOPED_TRACE(plain ? "plain" : "fast");
+        FileFixture f(FieldKindId::Potential);
+        Session& s = f.session;
+        s.PotentialField->Plain = plain;
+        ReadBoardFile(s, text);
+        s.DoStep();
+        s.DoStep();
+        const CObj& a = s.PotentialField->Bodies->at(0);
+        const CObj& b = s.PotentialField->Bodies->at(1);
+        EXPECT_EQ(a.X, 4);
+        EXPECT_EQ(a.Y, 5);
+        EXPECT_EQ(a.VX, -0.1);
+        EXPECT_EQ(a.VY, 0);
+        EXPECT_EQ(b.X, 4);
+        EXPECT_EQ(b.Y, 4);
+        EXPECT_EQ(b.VX, 0);
+        EXPECT_EQ(b.VY, 0);
+        EXPECT_EQ(b.SX, 0);
+        EXPECT_EQ(b.SY, -7e-11);
+        EXPECT_TRUE(s.board.Cells[4][5]);
+        EXPECT_TRUE(s.board.Cells[4][4]);
+        EXPECT_FALSE(s.board.Cells[5][5]);
+        EXPECT_GT(s.PotentialField->Time, 5);
+    }
+}
+
 TEST_F(BoardFileTest, NonPositiveSizesAreRefusedBeforeAnythingChanges) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {CrLf({"0", "2", "", ""}), "Неверный размер поля в файле: 0 x 2 (оба числа должны быть положительными)"},

@@ -75,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"one cell, two offsets", {2, 2, 0, 0, -0.3, 0.1}, {2, 2, 0, 0, 0.2, -0.4}, 1, 0},
         PairCase{"diagonal approach, x first", {0, 0, 1, 0.5}, {3, 3}, 10, 2},
         PairCase{"accelerating approach", {0, 0, 0, 0, 0, 0, 1}, {3, 0}, 10, 2},
-        PairCase{"far apart", {0, 0, 1}, {100000, 0}, 1, -1}));
+        PairCase{"far apart", {0, 0, 1}, {100000, 0}, 1, -1},
+        PairCase{"sides meet now, parting along the rows", {5, 5, -0.1}, {4, 4, 0, 0, 0, -7e-11},
+                 0.005, -1},
+        PairCase{"sides meet now, closing along the rows", {5, 5, -0.1, -0.1},
+                 {4, 4, 0, 0, 0, -7e-11}, 1, 0}));
 
 struct HalfCellCase {
     const char* what;
