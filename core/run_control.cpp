@@ -17,8 +17,6 @@ namespace {
 // abandoned when that thread is told to end.
 thread_local const CLifeThread* tl_runThread = nullptr;
 
-const char* const kAbandoned = "Шаг прерван: запуск остановлен";
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -170,7 +168,7 @@ R RunControl::AskOnWindowThread(std::function<R()> question) {
     while (answer.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
         if (shuttingDown_.load() || (runThread && runThread->Terminated())) {
             request->abandoned.store(true);
-            throw std::runtime_error(kAbandoned);
+            throw StepCancelled();
         }
     }
     Answer a = answer.get();
@@ -334,8 +332,17 @@ void RunControl::StepCommand() {
         }
     } restore{window_};
     auto lock = LockBoard();
-    RecordLocked();
-    session_.DoStep();
+    // A step given up changed nothing, so there is nothing to take back.
+    BoardState before = BoardState::Capture(session_);
+    try {
+        session_.DoStep();
+    } catch (const StepCancelled&) {
+        throw;
+    } catch (...) {
+        Remember(std::move(before));
+        throw;
+    }
+    Remember(std::move(before));
 }
 
 void RunControl::StartStopCommand() {

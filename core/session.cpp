@@ -57,12 +57,22 @@ void Session::SelectFieldKind(FieldKindId kind) {
 }
 
 void Session::DoStep() {
+    const int32_t stepNo = StepNo, births = Births, deaths = Deaths;
     StepNo = Increment(StepNo);
     int32_t population = 0;
     Progress.Report(0, 0);
     StepContext context{window_, StepNo, &Progress};
-    FieldKind->Step(context, board.ColCount, board.RowCount, board.Cells, board.Trail, population,
-                    Births, Deaths);
+    try {
+        FieldKind->Step(context, board.ColCount, board.RowCount, board.Cells, board.Trail,
+                        population, Births, Deaths);
+    } catch (const StepCancelled&) {
+        // The rule has put back what it changed; the step is not counted either.
+        StepNo = stepNo;
+        Births = births;
+        Deaths = deaths;
+        window_.RepaintGrid();
+        throw;
+    }
     if (window_.VacuumOn()) Vacuum();
     Display(population);
     PrevPopulation = population;

@@ -46,7 +46,8 @@ public:
     bool PotentialFieldCurrent() const { return FieldKind && Kind == FieldKindId::Potential; }
 
     /// One step: count it, apply the current rule, the vacuum when it is on, then on every N-th
-    /// step (N from the show-every box) the indicator, the repaint and the status texts.
+    /// step (N from the show-every box) the indicator, the repaint and the status texts. A step
+    /// given up (StepCancelled) leaves the session as it was before the step.
     void DoStep();
 
     /// Resizes both layers, keeping the overlap (strong guarantee: see orvane::ResizeBoard).

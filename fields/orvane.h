@@ -25,8 +25,8 @@ struct StepProgress {
     }
 };
 
-/// Thrown by a step given up on request. What it did so far stays: the board and the bodies are
-/// consistent after every sub-step.
+/// Thrown by a step given up on request, with everything the step changed put back as it was
+/// before the step began.
 class StepCancelled : public std::runtime_error {
 public:
     StepCancelled() : std::runtime_error("Шаг прерван") {}

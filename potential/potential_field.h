@@ -61,6 +61,10 @@ public:
     enum class SubStepEnd { Continue, LastPass, Abandon };
     /// One sub-step up to its cell pass, with the plain or the fast operations as Plain says.
     SubStepEnd SubStep();
+    /// The sub-steps of one Step with their cell passes; throws StepCancelled between two of them
+    /// when asked to give up.
+    void SubStepLoop(StepContext& context, int32_t columns, int32_t rows, TBoolField& Cells,
+                     TBoolField& Trail);
 
     /// The sums the status bar shows: the energy (kinetic less the pair potential) and the momentum.
     struct Totals {

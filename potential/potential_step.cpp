@@ -8,6 +8,7 @@
 #include "core/numtext.h"
 #include "potential_field.h"
 #include "rounding.h"
+#include "step_rollback.h"
 
 namespace orvane {
 
@@ -127,6 +128,26 @@ CovGravityTrue::SubStepEnd CovGravityTrue::SubStep() {
     return SubStepEnd::Continue;
 }
 
+void CovGravityTrue::SubStepLoop(StepContext& context, int32_t columns, int32_t rows,
+                                 TBoolField& Cells, TBoolField& Trail) {
+    SubSteps = kStartSubSteps;
+    bool moved = false;
+    int32_t k = 0;
+    Cell previous;
+    // SubSteps is read afresh at every test: the half-cell time may raise it.
+    while (!moved && k < SubSteps) {
+        k = k + 1;
+        if (context.progress) {
+            if (context.progress->cancel.load(std::memory_order_relaxed)) throw StepCancelled();
+            context.progress->Report(k, SubSteps);
+        }
+        const SubStepEnd end = SubStep();
+        if (end == SubStepEnd::Abandon) break;
+        CellPass(*this, columns, rows, Cells, Trail, previous, moved);
+        if (end == SubStepEnd::LastPass) break;
+    }
+}
+
 const CObj* CovGravityTrue::BodyAt(int32_t column, int32_t row) const {
     if (!Bodies) return nullptr;
     for (const CObj& b : *Bodies)
@@ -164,23 +185,14 @@ void CovGravityTrue::Step(StepContext& context, int32_t columns, int32_t rows, T
     columns = std::max(0, std::min({columns, Cells.Columns(), Trail.Columns()}));
     rows = std::max(0, std::min({rows, Cells.Rows(), Trail.Rows()}));
 
-    if (!Bodies) PlaceBodies(context.window, columns, rows, Cells, Trail);
-
-    SubSteps = kStartSubSteps;
-    bool moved = false;
-    int32_t k = 0;
-    Cell previous;
-    // SubSteps is read afresh at every test: the half-cell time may raise it.
-    while (!moved && k < SubSteps) {
-        k = k + 1;
-        if (context.progress) {
-            if (context.progress->cancel.load(std::memory_order_relaxed)) throw StepCancelled();
-            context.progress->Report(k, SubSteps);
-        }
-        const SubStepEnd end = SubStep();
-        if (end == SubStepEnd::Abandon) break;
-        CellPass(*this, columns, rows, Cells, Trail, previous, moved);
-        if (end == SubStepEnd::LastPass) break;
+    // A step given up leaves nothing of itself behind, not even a set-up half done.
+    const StepRollback rollback(*this, Cells, Trail, columns, rows);
+    try {
+        if (!Bodies) PlaceBodies(context.window, columns, rows, Cells, Trail);
+        SubStepLoop(context, columns, rows, Cells, Trail);
+    } catch (const StepCancelled&) {
+        rollback.Restore(*this, Cells, Trail);
+        throw;
     }
 
     Population = CountToInt32(Bodies->size());

@@ -194,6 +194,71 @@ TEST_F(RunControlTest, DestroyingTheThreadWhileItsStepWaitsForAnAnswerDoesNotLoc
     EXPECT_TRUE(window.errors.empty()) << "an abandoned step is not an error to report";
 }
 
+TEST_F(RunControlTest, ASetUpGivenUpLeavesTheBoardAsItWas) {
+    rc.ToggleCell(1, 1);
+    window.queryAnswers = {"2"};
+    rc.StartStopCommand();
+    // G is answered; the first point's question is then left waiting, its cell shown as marked.
+    ASSERT_TRUE(PumpUntil([&] { return window.queryAnswers.empty(); }));
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (window.Waiting() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_GT(window.Waiting(), 0u);
+    rc.ResizeCommand(90, 90);  // replaces the run thread; the question is abandoned
+    rc.WithSession([](Session& s) {
+        EXPECT_FALSE(s.PotentialField->Bodies.has_value());
+        EXPECT_EQ(s.PotentialField->G, 0);
+        EXPECT_EQ(s.StepNo, 0);
+        EXPECT_EQ(s.board.Cells[1][1], 1);
+        EXPECT_EQ(s.board.Trail[1][1], 0);
+    });
+    EXPECT_TRUE(window.errors.empty());
+}
+
+// Two bodies on a 2 by 2 board: the first step ends with the pair in one cluster, the second runs
+// hundreds of thousands of sub-steps and is given up partway when the run thread is replaced.
+TEST_F(RunControlTest, AStepGivenUpMidwayLeavesNothingBehind) {
+    rc.ResizeCommand(2, 2);
+    rc.ToggleCell(1, 0);
+    rc.ToggleCell(0, 1);
+    window.answerEveryPoint = true;
+    rc.StepCommand();
+    struct Snapshot {
+        BoardState state;
+        std::vector<std::vector<CObj*>> clusters;
+        std::vector<std::string> status;
+    };
+    auto snapshot = [&] {
+        return rc.WithSession([&](Session& s) {
+            Snapshot shot{BoardState::Capture(s), {}, {}};
+            for (const auto& c : s.PotentialField->Clusters.Items) shot.clusters.push_back(c->Members);
+            window.Pump();
+            shot.status.assign(window.status, window.status + StatusPanelCount);
+            return shot;
+        });
+    };
+    const Snapshot before = snapshot();
+    ASSERT_EQ(before.state.StepNo, 1);
+    ASSERT_EQ(before.clusters.size(), 1u);
+
+    rc.StartStopCommand();
+    ASSERT_TRUE(PumpUntil([&] {
+        return rc.Progress().done.load() >= 100 && rc.Progress().total.load() >= 100000;
+    }));
+    rc.ResizeCommand(2, 2);  // replaces the run thread, giving its step up
+    const Snapshot after = snapshot();
+    EXPECT_EQ(after.state.StepNo, 1);
+    EXPECT_EQ(after.state.Births, before.state.Births);
+    EXPECT_EQ(after.state.Time, before.state.Time);
+    EXPECT_EQ(after.state.Bodies, before.state.Bodies);
+    EXPECT_EQ(after.state.board.Cells, before.state.board.Cells);
+    EXPECT_EQ(after.state.board.Trail, before.state.board.Trail);
+    ASSERT_EQ(after.clusters.size(), 1u);
+    EXPECT_EQ(after.clusters, before.clusters);
+    EXPECT_EQ(after.status, before.status);
+    EXPECT_TRUE(window.errors.empty());
+}
+
 TEST_F(RunControlTest, ToggleDuringARunIsAppliedBetweenSteps) {
     rc.ResizeCommand(12, 12);
     rc.SelectFieldKind(FieldKindId::Gravity);

@@ -65,6 +65,8 @@ public:
     void PostToWindowThread(std::function<void()> task) override {
         Locked([&] { posted.push_back(std::move(task)); });
     }
+    /// How many posted tasks wait for the window's thread.
+    size_t Waiting() { return Locked([&] { return posted.size(); }); }
     /// Runs what was posted, as the window's event loop would; returns how many tasks ran.
     int Pump() {
         int ran = 0;

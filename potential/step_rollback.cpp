@@ -1,0 +1,56 @@
+// Putting back a potential-field step that was given up (see step_rollback.h).
+#include "step_rollback.h"
+
+#include "potential_field.h"
+
+namespace orvane {
+
+StepRollback::StepRollback(const CovGravityTrue& field, const TBoolField& Cells,
+                           const TBoolField& Trail, int32_t columns, int32_t rows)
+    : G_(field.G), Time_(field.Time), SubSteps_(field.SubSteps), bodies_(field.Bodies) {
+    if (!field.Bodies) {
+        cells_ = Cells;
+        trail_ = Trail;
+        return;
+    }
+    const CObj* first = field.Bodies->data();
+    for (const auto& cluster : field.Clusters.Items) {
+        ClusterCopy copy{static_cast<const CObj&>(*cluster), {}};
+        for (const CObj* m : cluster->Members) copy.members.push_back(static_cast<size_t>(m - first));
+        clusters_.push_back(std::move(copy));
+    }
+    for (const CObj& b : *field.Bodies) {
+        for (int64_t c = int64_t{b.X} - 1; c <= int64_t{b.X} + 1; ++c) {
+            for (int64_t r = int64_t{b.Y} - 1; r <= int64_t{b.Y} + 1; ++r) {
+                if (c < 0 || r < 0 || c >= columns || r >= rows) continue;
+                const auto column = static_cast<int32_t>(c);
+                const auto row = static_cast<int32_t>(r);
+                around_.push_back({column, row, Cells[column][row], Trail[column][row]});
+            }
+        }
+    }
+}
+
+void StepRollback::Restore(CovGravityTrue& field, TBoolField& Cells, TBoolField& Trail) const {
+    field.G = G_;
+    field.Time = Time_;
+    field.SubSteps = SubSteps_;
+    field.Clusters.FreeAll();
+    field.Bodies = bodies_;
+    if (cells_) {
+        Cells = *cells_;
+        Trail = *trail_;
+    }
+    for (const CellCopy& k : around_) {
+        Cells[k.column][k.row] = k.cell;
+        Trail[k.column][k.row] = k.trail;
+    }
+    for (const ClusterCopy& copy : clusters_) {
+        auto cluster = std::make_unique<CComplexObj>();
+        static_cast<CObj&>(*cluster) = copy.summary;
+        for (size_t k : copy.members) cluster->Members.push_back(&(*field.Bodies)[k]);
+        field.Clusters.Items.push_back(std::move(cluster));
+    }
+}
+
+}  // namespace orvane

@@ -1,0 +1,46 @@
+// What a potential-field step can change, kept at the step's start so that a step given up midway
+// can be put back as if it had never begun.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "bodies.h"
+#include "core/board.h"
+
+namespace orvane {
+
+class CovGravityTrue;
+
+/// The field's bodies, clusters, G, time and sub-step count, and the board cells the step may
+/// write. A step with the set-up ahead may write any occupied cell, so both layers are kept whole;
+/// any other step moves each body by at most one cell along each axis (the loop ends with the
+/// sub-step in which a body changed cell), so only the 3 by 3 block around each body's cell on the
+/// board is kept.
+class StepRollback {
+public:
+    StepRollback(const CovGravityTrue& field, const TBoolField& Cells, const TBoolField& Trail,
+                 int32_t columns, int32_t rows);
+    void Restore(CovGravityTrue& field, TBoolField& Cells, TBoolField& Trail) const;
+
+private:
+    struct ClusterCopy {
+        CObj summary;
+        std::vector<size_t> members;  // positions in Bodies
+    };
+    struct CellCopy {
+        int32_t column, row;
+        uint8_t cell, trail;
+    };
+
+    double G_;
+    double Time_;
+    int32_t SubSteps_;
+    std::optional<std::vector<CObj>> bodies_;
+    std::vector<ClusterCopy> clusters_;
+    std::optional<TBoolField> cells_, trail_;
+    std::vector<CellCopy> around_;
+};
+
+}  // namespace orvane
