@@ -1,12 +1,12 @@
 // The board's layers, resizing and Spray (see board.h).
 #include "board.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <string>
+
+#include "board_memory.h"
 
 namespace orvane {
 
@@ -29,21 +29,35 @@ int64_t TBoolField::Count() const {
     return std::count_if(data_.begin(), data_.end(), [](uint8_t v) { return v != 0; });
 }
 
+PackedLayer PackedLayer::Pack(const TBoolField& layer) {
+    const size_t n = static_cast<size_t>(layer.Columns()) * static_cast<size_t>(layer.Rows());
+    PackedLayer packed;
+    packed.words.assign((n + 63) / 64, 0);
+    const uint8_t* cells = layer.Data();
+    for (size_t i = 0; i < n; ++i)
+        if (cells[i]) packed.words[i / 64] |= uint64_t{1} << (i % 64);
+    return packed;
+}
+
+TBoolField PackedLayer::Unpack(int32_t columns, int32_t rows) const {
+    TBoolField layer(columns, rows);
+    const size_t n = static_cast<size_t>(columns) * static_cast<size_t>(rows);
+    uint8_t* cells = layer.Data();
+    for (size_t i = 0; i < n; ++i) cells[i] = (words[i / 64] >> (i % 64)) & 1;
+    return layer;
+}
+
+int64_t PackedLayer::Count() const {
+    int64_t count = 0;
+    for (uint64_t w : words) count += __builtin_popcountll(w);
+    return count;
+}
+
 namespace {
 
 std::string NoMemoryMessage(int32_t columns, int32_t rows) {
     return "Недостаточно памяти для поля " + std::to_string(columns) + " x " +
            std::to_string(rows) + " ячеек";
-}
-
-// Linux hands out address space freely and kills the process when the zeroed pages are touched, so
-// two layers larger than the machine's memory are refused before anything is allocated.
-bool FitsInMemory(int32_t columns, int32_t rows) {
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageSize <= 0) return true;
-    const double layers = 2.0 * static_cast<double>(columns) * static_cast<double>(rows);
-    return layers <= static_cast<double>(pages) * static_cast<double>(pageSize);
 }
 
 }  // namespace
@@ -53,7 +67,9 @@ void ResizeBoard(Board& board, int32_t columns, int32_t rows) {
         throw std::invalid_argument("Размер поля должен быть положительным: " +
                                     std::to_string(columns) + " x " + std::to_string(rows));
     if (columns == board.ColCount && rows == board.RowCount) return;
-    if (!FitsInMemory(columns, rows)) throw std::runtime_error(NoMemoryMessage(columns, rows));
+    // Linux hands out address space freely and kills the process when the zeroed pages are
+    // touched, so the memory is weighed before anything is allocated.
+    CheckBoardGrowth(columns, rows, board.ColCount, board.RowCount);
     // Both new layers are made before either replaces the old one, so a failure changes nothing.
     try {
         TBoolField cells = board.Cells.Resized(columns, rows);

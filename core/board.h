@@ -42,6 +42,16 @@ private:
     std::vector<uint8_t> data_;
 };
 
+/// A layer kept at one bit per cell: a 4096 by 4096 board's two layers take 4 MiB instead of 32.
+struct PackedLayer {
+    std::vector<uint64_t> words;  // cell i of the column-major layer is bit i % 64 of word i / 64
+
+    static PackedLayer Pack(const TBoolField& layer);
+    TBoolField Unpack(int32_t columns, int32_t rows) const;
+    int64_t Count() const;
+    bool operator==(const PackedLayer&) const = default;
+};
+
 /// The board's size and both layers, which always share that size.
 struct Board {
     int32_t ColCount = 0;
@@ -55,8 +65,9 @@ struct Board {
 };
 
 /// Brings both layers to columns by rows, keeping the overlap. Either both layers and the size
-/// change, or (when memory runs out, or a count is not positive) nothing does and an error with a
-/// clear message is thrown.
+/// change, or (when a count is not positive, the board would grow beyond the memory boards may
+/// take now (CheckBoardGrowth), or memory runs out) nothing does and an error with a clear message
+/// is thrown.
 void ResizeBoard(Board& board, int32_t columns, int32_t rows);
 
 /// One draw per cell, column by column, row by row: occupied when the draw is at least 0.5.

@@ -1,31 +1,9 @@
 // Undo and redo of the board (see history.h).
 #include "history.h"
 
+#include "core/board_memory.h"
+
 namespace orvane {
-
-PackedLayer PackedLayer::Pack(const TBoolField& layer) {
-    const size_t n = static_cast<size_t>(layer.Columns()) * static_cast<size_t>(layer.Rows());
-    PackedLayer packed;
-    packed.words.assign((n + 63) / 64, 0);
-    const uint8_t* cells = layer.Data();
-    for (size_t i = 0; i < n; ++i)
-        if (cells[i]) packed.words[i / 64] |= uint64_t{1} << (i % 64);
-    return packed;
-}
-
-TBoolField PackedLayer::Unpack(int32_t columns, int32_t rows) const {
-    TBoolField layer(columns, rows);
-    const size_t n = static_cast<size_t>(columns) * static_cast<size_t>(rows);
-    uint8_t* cells = layer.Data();
-    for (size_t i = 0; i < n; ++i) cells[i] = (words[i / 64] >> (i % 64)) & 1;
-    return layer;
-}
-
-int64_t PackedLayer::Count() const {
-    int64_t count = 0;
-    for (uint64_t w : words) count += __builtin_popcountll(w);
-    return count;
-}
 
 BoardState BoardState::Capture(const Session& session) {
     BoardState s;
@@ -47,7 +25,10 @@ BoardState BoardState::Capture(const Session& session) {
 }
 
 void BoardState::Restore(Session& session) const {
-    // Both layers are made before either replaces the board's, as a resize does.
+    // Bringing back a larger board is growing it, weighed as any other growth; both layers are
+    // made before either replaces the board's, as a resize does.
+    CheckBoardGrowth(board.ColCount, board.RowCount, session.board.ColCount,
+                     session.board.RowCount);
     TBoolField cells = board.Cells.Unpack(board.ColCount, board.RowCount);
     TBoolField trail = board.Trail.Unpack(board.ColCount, board.RowCount);
     session.board.Cells = std::move(cells);
@@ -89,8 +70,8 @@ bool History::Redo(Session& session) { return Swap(redo_, undo_, session); }
 bool History::Swap(std::deque<BoardState>& from, std::deque<BoardState>& to, Session& session) {
     if (from.empty()) return false;
     BoardState now = BoardState::Capture(session);
+    from.back().Restore(session);  // may refuse, changing nothing
     bytes_ += now.Bytes();
-    from.back().Restore(session);
     bytes_ -= from.back().Bytes();
     from.pop_back();
     to.push_back(std::move(now));

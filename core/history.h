@@ -13,16 +13,6 @@
 
 namespace orvane {
 
-/// A layer kept at one bit per cell: a 4096 by 4096 board's two layers take 4 MiB instead of 32.
-struct PackedLayer {
-    std::vector<uint64_t> words;  // cell i of the column-major layer is bit i % 64 of word i / 64
-
-    static PackedLayer Pack(const TBoolField& layer);
-    TBoolField Unpack(int32_t columns, int32_t rows) const;
-    int64_t Count() const;
-    bool operator==(const PackedLayer&) const = default;
-};
-
 struct PackedBoard {
     int32_t ColCount = 0;
     int32_t RowCount = 0;
@@ -45,7 +35,8 @@ struct BoardState {
 
     static BoardState Capture(const Session& session);
     /// Puts the state back; the field kind is selected anew (the window shows its check mark and
-    /// caption) and the potential field is rebuilt with the kept bodies.
+    /// caption) and the potential field is rebuilt with the kept bodies. A board that has no room
+    /// in memory now is refused (see CheckBoardGrowth) with nothing changed.
     void Restore(Session& session) const;
     size_t Bytes() const;
 };

@@ -14,7 +14,8 @@ namespace orvane {
 
 namespace {
 
-int32_t WordsPerColumn(int32_t rows) { return (rows + 63) / 64; }
+// 64-bit: a column may have up to 2^31 - 1 rows.
+int32_t WordsPerColumn(int32_t rows) { return static_cast<int32_t>((int64_t{rows} + 63) / 64); }
 
 // --- Packing: a cell is alive when its byte is not zero, as the plain rule reads it.
 
@@ -227,7 +228,10 @@ void CovLifeFast::Step(StepContext&, int32_t columns, int32_t rows, TBoolField& 
         // Column c (from begin - 1 on) keeps its triples in ring slot (c + 1) mod 3.
         auto lo = [&](int32_t c) { return scratch + 2 * ((c + 1) % 3) * words; };
         auto hi = [&](int32_t c) { return lo(c) + words; };
-        auto column = [&](int32_t c) { return packed + stride * ((c + columns) % columns) + 1; };
+        // Columns -1 and `columns` wrap round the torus; 64-bit, since columns may be near 2^31.
+        auto column = [&](int32_t c) {
+            return packed + stride * static_cast<size_t>((int64_t{c} + columns) % columns) + 1;
+        };
         auto triples = [&](int32_t c) { kernels.triples(column(c), rows, lo(c), hi(c)); };
         triples(begin - 1);
         triples(begin);

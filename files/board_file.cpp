@@ -31,8 +31,8 @@ void AppendLine(std::string& out, std::string_view text) {
 
 class BoardFileReader {
 public:
-    BoardFileReader(Session& session, std::string_view bytes, const ReadLimits& limits)
-        : session_(session), in_(bytes), limits_(limits) {}
+    BoardFileReader(Session& session, std::string_view bytes)
+        : session_(session), in_(bytes) {}
 
     void Read() {
         // The first two lines read as empty at the end of the file, as every missing line of the
@@ -47,7 +47,6 @@ public:
                                      IntToStr(rows) + " (оба числа должны быть положительными)");
 
         Board& board = session_.board;
-        CheckBoardGrowth(columns, rows, board.ColCount, board.RowCount, limits_);
         session_.Resize(std::max(columns, board.ColCount), std::max(rows, board.RowCount));
 
         ReadLayer(board.Cells, columns, rows, "Cells");
@@ -123,7 +122,6 @@ private:
 
     Session& session_;
     TextReader in_;
-    const ReadLimits& limits_;
 };
 
 }  // namespace
@@ -167,8 +165,8 @@ void WriteBoardFile(const Session& session, const std::string& path) {
     WriteFileReplacing(path, BoardFileText(session));
 }
 
-void ReadBoardFile(Session& session, std::string_view bytes, const ReadLimits& limits) {
-    BoardFileReader(session, bytes, limits).Read();
+void ReadBoardFile(Session& session, std::string_view bytes) {
+    BoardFileReader(session, bytes).Read();
 }
 
 }  // namespace orvane

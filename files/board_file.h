@@ -23,11 +23,11 @@ void WriteBoardFile(const Session& session, const std::string& path);
 /// shrinks it), sets Cells, and when the potential field is current also Trail, G, StepNo, Time and
 /// the bodies, writing status panels 0 and 3. Throws at the first fault; what was read before it
 /// stays applied. Faults that are found before anything changes: an unreadable or non-positive
-/// size, or a board beyond limits.maxBoardCells.
+/// size, or a board with no room in memory (see CheckBoardGrowth).
 ///
 /// A file that ends right after its Cells block is complete even when the potential field is
 /// current (files written from Life, Gravity or an unstarted potential field end there): the
 /// potential field then keeps its state.
-void ReadBoardFile(Session& session, std::string_view bytes, const ReadLimits& limits = {});
+void ReadBoardFile(Session& session, std::string_view bytes);
 
 }  // namespace orvane

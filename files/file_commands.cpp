@@ -11,8 +11,7 @@
 
 namespace orvane {
 
-LoadResult LoadFile(Session& session, const std::string& path, int entry,
-                    const ReadLimits& limits) {
+LoadResult LoadFile(Session& session, const std::string& path, int entry) {
     LoadResult result;
     try {
         if (entry < static_cast<int>(LoadEntry::BoardFile) ||
@@ -20,11 +19,11 @@ LoadResult LoadFile(Session& session, const std::string& path, int entry,
             throw std::invalid_argument("Неизвестный тип файла: " + IntToStr(entry));
         const std::string bytes = ReadWholeFile(path);
         switch (static_cast<LoadEntry>(entry)) {
-            case LoadEntry::BoardFile: ReadBoardFile(session, bytes, limits); break;
-            case LoadEntry::LifePattern: result.note = ImportLifeFile(session, bytes, limits).note; break;
-            case LoadEntry::Rle: result.note = ImportRlePattern(session, bytes, limits).note; break;
+            case LoadEntry::BoardFile: ReadBoardFile(session, bytes); break;
+            case LoadEntry::LifePattern: result.note = ImportLifeFile(session, bytes).note; break;
+            case LoadEntry::Rle: result.note = ImportRlePattern(session, bytes).note; break;
             case LoadEntry::PlainText:
-                result.note = ImportPlainTextPattern(session, bytes, limits).note;
+                result.note = ImportPlainTextPattern(session, bytes).note;
                 break;
         }
         result.ok = true;

@@ -27,8 +27,7 @@ struct LoadResult {
 /// Reads the file at path by the chosen entry, never by its extension. Catches every error. The
 /// caller sets the caption and repaints the grid on success, or shows the error in a message box
 /// (and neither sets the caption nor repaints).
-LoadResult LoadFile(Session& session, const std::string& path, int entry,
-                    const ReadLimits& limits = {});
+LoadResult LoadFile(Session& session, const std::string& path, int entry);
 
 /// Writes the board file to path (see WriteBoardFile); throws with the path and the reason.
 void SaveFile(const Session& session, const std::string& path);

@@ -1,4 +1,4 @@
-// The line and character reader and the board growth limit (see file_text.h).
+// The line and character reader (see file_text.h).
 #include "file_text.h"
 
 #include <algorithm>
@@ -7,19 +7,6 @@
 #include "core/numtext.h"
 
 namespace orvane {
-
-void CheckBoardGrowth(int64_t columns, int64_t rows, int64_t currentColumns, int64_t currentRows,
-                      const ReadLimits& limits) {
-    const int64_t newColumns = std::max(columns, currentColumns);
-    const int64_t newRows = std::max(rows, currentRows);
-    if (newColumns == currentColumns && newRows == currentRows) return;
-    if (newColumns <= 0 || newRows <= 0) return;  // ResizeBoard refuses these itself
-    // Compared by division so that no product can overflow.
-    if (newColumns > limits.maxBoardCells / newRows)
-        throw std::runtime_error("Поле " + IntToStr(newColumns) + " x " + IntToStr(newRows) +
-                                 " слишком велико: допускается не больше " +
-                                 IntToStr(limits.maxBoardCells) + " ячеек");
-}
 
 bool TextReader::ReadLine(std::string_view& line) {
     if (AtEnd()) {

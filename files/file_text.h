@@ -1,6 +1,5 @@
 // What the board file reader and the pattern import share: a reader of text lines and single
-// characters over the bytes of a whole file, the limit on how far a file may grow the board, and the
-// check that applies it.
+// characters over the bytes of a whole file.
 #pragma once
 
 #include <cstddef>
@@ -9,22 +8,6 @@
 #include <string_view>
 
 namespace orvane {
-
-/// A file must not grow the board beyond this many cells: 2^28 cells take 512 MiB in the two
-/// layers. Without a bound a file declaring 2000000000 columns would be honoured by the system's
-/// optimistic allocation and only fail later, when the pages are touched.
-constexpr int64_t kDefaultMaxBoardCells = int64_t{1} << 28;
-
-struct ReadLimits {
-    /// The largest board (columns times rows) a load may grow to; a board that is already larger
-    /// is never refused, since it does not grow.
-    int64_t maxBoardCells = kDefaultMaxBoardCells;
-};
-
-/// Throws when growing the board to columns by rows (both positive) would exceed the limit; the
-/// message names both counts.
-void CheckBoardGrowth(int64_t columns, int64_t rows, int64_t currentColumns, int64_t currentRows,
-                      const ReadLimits& limits);
 
 /// Sequential reading of a file held in memory. A line ends at a line feed, with or without a
 /// carriage return before it; a carriage return alone is an ordinary character.

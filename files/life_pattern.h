@@ -28,8 +28,7 @@ PatternOffset ReadPatternOffset(std::string_view line);
 /// not touched. A "#R" line with a rule other than Conway's gives the result's note.
 ///
 /// Faults found while reading change nothing: an unreadable "#P" line, a pattern needing a board
-/// side beyond 2^31 - 1 cells, a board beyond limits.maxBoardCells, or memory that cannot be had.
-ImportResult ImportLifePattern(Session& session, std::string_view bytes,
-                               const ReadLimits& limits = {});
+/// side beyond 2^31 - 1 cells, a board with no room in memory (see CheckBoardGrowth).
+ImportResult ImportLifePattern(Session& session, std::string_view bytes);
 
 }  // namespace orvane

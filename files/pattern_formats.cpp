@@ -94,7 +94,7 @@ void CentreOnTopLeft(PatternLayout& layout, int64_t width, int64_t height) {
 
 }  // namespace
 
-ImportResult ImportRlePattern(Session& session, std::string_view bytes, const ReadLimits& limits) {
+ImportResult ImportRlePattern(Session& session, std::string_view bytes) {
     NumberedLines lines(bytes);
     std::string_view line;
     RleHeader header;
@@ -146,12 +146,11 @@ ImportResult ImportRlePattern(Session& session, std::string_view bytes, const Re
     if (count >= 0) ThrowAt(lines.Number(), "неверный счётчик повторов в RLE");
 
     CentreOnTopLeft(layout, header.width, header.height);
-    PlaceInBoundingRoom(session, layout, limits);
+    PlaceInBoundingRoom(session, layout);
     return {RuleNote(header.rule)};
 }
 
-ImportResult ImportLife106Pattern(Session& session, std::string_view bytes,
-                                  const ReadLimits& limits) {
+ImportResult ImportLife106Pattern(Session& session, std::string_view bytes) {
     NumberedLines lines(bytes);
     std::string_view line;
     PatternLayout layout;
@@ -179,12 +178,11 @@ ImportResult ImportLife106Pattern(Session& session, std::string_view bytes,
         }
         layout.AddRun(x, y, 1, true);
     }
-    PlaceInBoundingRoom(session, layout, limits);
+    PlaceInBoundingRoom(session, layout);
     return result;
 }
 
-ImportResult ImportPlainTextPattern(Session& session, std::string_view bytes,
-                                    const ReadLimits& limits) {
+ImportResult ImportPlainTextPattern(Session& session, std::string_view bytes) {
     NumberedLines lines(bytes);
     std::string_view line;
     PatternLayout layout;
@@ -205,7 +203,7 @@ ImportResult ImportPlainTextPattern(Session& session, std::string_view bytes,
     }
     // Empty lines at the end of the file are not rows of the pattern: they would only move it up.
     CentreOnTopLeft(layout, width, usedRows);
-    PlaceInBoundingRoom(session, layout, limits);
+    PlaceInBoundingRoom(session, layout);
     return {};
 }
 
@@ -216,9 +214,9 @@ bool IsLife106(std::string_view bytes) {
     return TrimTrailingBlanks(first) == "#Life 1.06";
 }
 
-ImportResult ImportLifeFile(Session& session, std::string_view bytes, const ReadLimits& limits) {
-    return IsLife106(bytes) ? ImportLife106Pattern(session, bytes, limits)
-                            : ImportLifePattern(session, bytes, limits);
+ImportResult ImportLifeFile(Session& session, std::string_view bytes) {
+    return IsLife106(bytes) ? ImportLife106Pattern(session, bytes)
+                            : ImportLifePattern(session, bytes);
 }
 
 }  // namespace orvane

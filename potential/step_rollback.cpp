@@ -9,8 +9,8 @@ StepRollback::StepRollback(const CovGravityTrue& field, const TBoolField& Cells,
                            const TBoolField& Trail, int32_t columns, int32_t rows)
     : G_(field.G), Time_(field.Time), SubSteps_(field.SubSteps), bodies_(field.Bodies) {
     if (!field.Bodies) {
-        cells_ = Cells;
-        trail_ = Trail;
+        cells_ = PackedLayer::Pack(Cells);
+        trail_ = PackedLayer::Pack(Trail);
         return;
     }
     const CObj* first = field.Bodies->data();
@@ -38,8 +38,8 @@ void StepRollback::Restore(CovGravityTrue& field, TBoolField& Cells, TBoolField&
     field.Clusters.FreeAll();
     field.Bodies = bodies_;
     if (cells_) {
-        Cells = *cells_;
-        Trail = *trail_;
+        Cells = cells_->Unpack(Cells.Columns(), Cells.Rows());
+        Trail = trail_->Unpack(Trail.Columns(), Trail.Rows());
     }
     for (const CellCopy& k : around_) {
         Cells[k.column][k.row] = k.cell;

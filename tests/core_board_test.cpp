@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/board.h"
+#include "support/board_budget.h"
 
 using namespace orvane;
 
@@ -65,6 +66,47 @@ TEST(ResizeBoard, AFailureLeavesSizeAndLayersAsTheyWere) {
     EXPECT_EQ(board.RowCount, 3);
     EXPECT_TRUE(board.Cells == before.Cells);
     EXPECT_TRUE(board.Trail == before.Trail);
+}
+
+TEST(BoardMemory, GrowthBeyondTheBudgetIsRefusedNamingTheSizeAndTheLargestThatFits) {
+    const orvane::testing::ScopedBoardBudget budget(BoardBytes(3000, 3000));
+    Board board = MakeBoard(4, 3);
+    Paint(board);
+    const Board before = board;
+    std::string message;
+    try {
+        ResizeBoard(board, 4000, 4000);
+    } catch (const std::runtime_error& e) {
+        message = e.what();
+    }
+    // 2 bytes a cell in the layers and, for a square board, the set-up's copy at 2 bits a cell.
+    EXPECT_EQ(message,
+              "Поле 4000 x 4000 не поместится в память: ему нужно 35 МиБ, а полю можно отдать 19 "
+              "МиБ (половину доступной памяти); наибольшее квадратное поле сейчас — 3000 x 3000");
+    EXPECT_EQ(board.ColCount, 4);
+    EXPECT_TRUE(board.Cells == before.Cells);
+
+    ResizeBoard(board, 3000, 3000);  // exactly the budget
+    EXPECT_THROW(ResizeBoard(board, 3000, 3001), std::runtime_error);
+    EXPECT_THROW(ResizeBoard(board, 1, int32_t{2147483647}), std::runtime_error);
+    EXPECT_THROW(ResizeBoard(board, int32_t{2147483647}, 1), std::runtime_error);
+}
+
+TEST(BoardMemory, ShrinkingAlwaysPasses) {
+    Board board = MakeBoard(300, 200);
+    const orvane::testing::ScopedBoardBudget nothing(0);
+    ResizeBoard(board, 200, 200);
+    ResizeBoard(board, 200, 1);
+    EXPECT_EQ(board.RowCount, 1);
+    EXPECT_THROW(ResizeBoard(board, 200, 2), std::runtime_error);
+}
+
+TEST(BoardMemory, SizesAtTheLimitsOfThirtyTwoBitsAreWeighedWithoutOverflow) {
+    // A column: the Life rule's packed copy and scratch; a row: two guard words per column.
+    EXPECT_EQ(BoardBytes(1, 2147483647),
+              2 * int64_t{2147483647} + 8 * int64_t{33554432 + 2} + 112 * int64_t{33554432});
+    EXPECT_EQ(BoardBytes(2147483647, 1), 2147483647 * int64_t{2 + 3 * 8} + 112);
+    EXPECT_EQ(BoardBytes(2147483647, 2147483647), INT64_MAX);
 }
 
 TEST(Spray, OverwritesEveryCellAboutHalfAndIsTheSameInEveryRun) {

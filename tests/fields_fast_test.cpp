@@ -127,3 +127,44 @@ TEST_P(FastRules, LifeFollowsTheBoardWhenItsSizeChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, FastRules, ::testing::Values(1, 2));
+
+// The tallest column a board can have: every row count up to 2^31 - 1 must step without overflow.
+// A pattern across the torus's seam (the last rows and the first) behaves as on a short column.
+TEST(FastRulesAtTheLimit, TheTallestColumnStepsLikeAShortOne) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "two GiB of cells are too slow to step under a sanitizer";
+#endif
+    constexpr int32_t kTall = 2147483647;
+    constexpr int32_t kShort = 300;
+    // Rows relative to the seam: the last two and the first two, and a word boundary.
+    const std::vector<int64_t> rows = {-3, -2, -1, 0, 1, 63, 64, 65};
+    auto draw = [&](TBoolField& cells, int32_t height) {
+        for (int64_t r : rows) cells[0][static_cast<int32_t>((r + height) % height)] = 1;
+    };
+    auto cellsNearTheSeam = [&](const TBoolField& cells, int32_t height) {
+        std::vector<int> near;
+        for (int64_t r = -100; r < 100; ++r) near.push_back(cells[0][static_cast<int32_t>((r + height) % height)]);
+        return near;
+    };
+    FakeWindow window;
+    StepContext context{window, 1};
+    TBoolField trail(1, 1);
+    TBoolField tall(1, kTall);  // two GiB, made once
+    for (int kind = 0; kind < 2; ++kind) {
+        SCOPED_TRACE(kind == 0 ? "Life" : "Gravity");
+        CovLifeFast life;
+        CovGravityFast gravity;
+        COrvane& rule = kind == 0 ? static_cast<COrvane&>(life) : gravity;
+        // The last step left cells only near the seam (its population said so).
+        for (int64_t r = -100; r < 100; ++r) tall[0][static_cast<int32_t>((r + kTall) % kTall)] = 0;
+        TBoolField low(1, kShort);
+        draw(tall, kTall);
+        draw(low, kShort);
+        Counters a, b;
+        rule.Step(context, 1, kTall, tall, trail, a.population, a.births, a.deaths);
+        rule.Step(context, 1, kShort, low, trail, b.population, b.births, b.deaths);
+        // Equal populations: no cell away from the seam has come alive.
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(cellsNearTheSeam(tall, kTall), cellsNearTheSeam(low, kShort));
+    }
+}

@@ -9,6 +9,7 @@
 #include "core/numtext.h"
 #include "files/board_file.h"
 #include "files_test_support.h"
+#include "support/board_budget.h"
 #include "support/board_text.h"
 
 namespace orvane {
@@ -28,9 +29,9 @@ void DrawSmallBoard(Session& s) {
 }
 
 // What a file's reader must report when it throws.
-std::string LoadError(Session& s, const std::string& bytes, const ReadLimits& limits = {}) {
+std::string LoadError(Session& s, const std::string& bytes) {
     try {
-        ReadBoardFile(s, bytes, limits);
+        ReadBoardFile(s, bytes);
     } catch (const std::exception& e) {
         return e.what();
     }
@@ -540,23 +541,24 @@ TEST_F(BoardFileTest, NonPositiveSizesAreRefusedBeforeAnythingChanges) {
     }
 }
 
-TEST_F(BoardFileTest, EnormousBoardIsRefusedBeforeAnythingChanges) {
+TEST_F(BoardFileTest, BoardWithoutRoomInMemoryIsRefusedBeforeAnythingChanges) {
+    const testing::ScopedBoardBudget budget(BoardBytes(1000, 1000));
     FileFixture f(FieldKindId::Life);
     f.session.board.Cells[0][0] = 1;
     EXPECT_EQ(LoadError(f.session, CrLf({"2000000000", "2", "1"})),
-              "Поле 2000000000 x 90 слишком велико: допускается не больше 268435456 ячеек");
+              testing::NoRoomMessage(2000000000, 90));
     EXPECT_EQ(LoadError(f.session, CrLf({"2147483647", "2147483647"})),
-              "Поле 2147483647 x 2147483647 слишком велико: допускается не больше 268435456 ячеек");
+              testing::NoRoomMessage(2147483647, 2147483647));
+    EXPECT_EQ(LoadError(f.session, CrLf({"1000", "1001", "1"})), testing::NoRoomMessage(1000, 1001));
     EXPECT_EQ(f.session.board.ColCount, 90);
     EXPECT_EQ(f.session.board.RowCount, 90);
     EXPECT_EQ(f.session.board.Cells.Count(), 1);
-
-    // The limit counts the grown board, not the file's own rectangle.
-    EXPECT_EQ(LoadError(f.session, CrLf({"91", "1", "1"}), ReadLimits{90 * 90}),
-              "Поле 91 x 90 слишком велико: допускается не больше 8100 ячеек");
-    // A file that does not grow the board is never refused by the limit.
-    ReadBoardFile(f.session, CrLf({"2", "1", "01"}), ReadLimits{1});
-    EXPECT_EQ(f.session.board.Cells[1][0], 1);
+    // The check weighs the grown board, 1000 by 1000 here, not the file's own rectangle.
+    std::string rows = CrLf({"1000", "1000", std::string(999, '0') + "1"});
+    for (int r = 1; r < 1000; ++r) rows += std::string(1000, '0') + "\r\n";
+    ReadBoardFile(f.session, rows);
+    EXPECT_EQ(f.session.board.ColCount, 1000);
+    EXPECT_EQ(f.session.board.Cells[999][0], 1);
 }
 
 }  // namespace

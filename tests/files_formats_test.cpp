@@ -16,6 +16,7 @@
 #include "files/life_pattern.h"
 #include "files/pattern_formats.h"
 #include "files_test_support.h"
+#include "support/board_budget.h"
 
 namespace orvane {
 namespace {
@@ -33,7 +34,7 @@ std::string DataDir() {
     return env ? env : (std::filesystem::path(__FILE__).parent_path() / "data").string();
 }
 
-using Importer = std::function<ImportResult(Session&, std::string_view, const ReadLimits&)>;
+using Importer = std::function<ImportResult(Session&, std::string_view)>;
 
 struct Format {
     const char* name;
@@ -314,6 +315,8 @@ struct BadCase {
     const Format* format;
     std::string bytes;
     std::string message;
+    /// A pattern too big for the memory: the board size the one check refuses (message unused).
+    int64_t noRoomColumns = 0, noRoomRows = 0;
 };
 
 class MalformedTest : public ::testing::TestWithParam<BadCase> {};
@@ -324,9 +327,10 @@ TEST_P(MalformedTest, IsRefusedWithItsLineAndChangesNothing) {
     f.session.board.Cells[3][80] = 1;
     f.session.board.Trail[44][44] = 1;
     const Board before = f.session.board;
-    const ReadLimits limits{int64_t{1} << 20};
-    EXPECT_EQ(testing::ErrorOf([&] { GetParam().format->import(f.session, GetParam().bytes, limits); }),
-              GetParam().message);
+    const testing::ScopedBoardBudget budget(BoardBytes(1024, 1024));
+    const BadCase& c = GetParam();
+    EXPECT_EQ(testing::ErrorOf([&] { c.format->import(f.session, c.bytes); }),
+              c.noRoomColumns ? testing::NoRoomMessage(c.noRoomColumns, c.noRoomRows) : c.message);
     testing::ExpectBoardUnchanged(f.session, before);
 }
 
@@ -362,8 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"RleBeyond32Bits", &kRle, "x = 0, y = 0\n1500000000b!",
                 "Образец не помещается на поле: ему нужно поле 3000000000 x 2 ячеек, а сторона поля "
                 "не может быть больше 2147483647 ячеек"},
-        BadCase{"RleBeyondTheCellLimit", &kRle, "x = 2000, y = 2000\no!",
-                "Поле 2002 x 2002 слишком велико: допускается не больше 1048576 ячеек"},
+        BadCase{"RleBeyondTheMemory", &kRle, "x = 2000, y = 2000\no!",
+                "", 2002, 2002},
         BadCase{"Life106Word", &kLif, "#Life 1.06\n0 0\n1 x\n", "Строка 3: " + kPair},
         BadCase{"Life106OneNumber", &kLif, "#Life 1.06\n\n  5  \n", "Строка 3: " + kPair},
         BadCase{"Life106ThreeNumbers", &kLif, "#Life 1.06\r\n1 2 3\r\n", "Строка 2: " + kPair},
@@ -372,13 +376,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"Life106TooWide", &kLif, "#Life 1.06\n2147483647 0\n",
                 "Образец не помещается на поле: ему нужно поле 4294967296 x 2 ячеек, а сторона поля "
                 "не может быть больше 2147483647 ячеек"},
-        BadCase{"Life106BeyondTheCellLimit", &kLif, "#Life 1.06\n0 0\n-700 700\n",
-                "Поле 1402 x 1402 слишком велико: допускается не больше 1048576 ячеек"},
+        BadCase{"Life106BeyondTheMemory", &kLif, "#Life 1.06\n0 0\n-700 700\n",
+                "", 1402, 1402},
         BadCase{"CellsLetter", &kCells, "!c\n.O.\n.X.\n", "Строка 3: недопустимый знак «X»" + kCellsChars},
         BadCase{"CellsLowerCaseO", &kCells, "o", "Строка 1: недопустимый знак «o»" + kCellsChars},
         BadCase{"CellsInnerBlank", &kCells, "!\n!\nO O\n", "Строка 3: недопустимый знак с кодом 32" + kCellsChars},
-        BadCase{"CellsBeyondTheCellLimit", &kCells, std::string(20000, 'O'),
-                "Поле 20002 x 90 слишком велико: допускается не больше 1048576 ячеек"}),
+        BadCase{"CellsBeyondTheMemory", &kCells, std::string(20000, 'O'),
+                "", 20002, 90}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Life 1.05 or 1.06 --------------------------------------------------------------------------
@@ -435,7 +439,7 @@ TEST_P(UntouchedTest, OnlyThePatternsCellsChange) {
     s.PrevPopulation = 5;
     const Board before = s.board;
     const UntouchedCase& c = GetParam();
-    c.format->import(s, c.bytes, {});
+    c.format->import(s, c.bytes);
     EXPECT_EQ(s.board.Trail, before.Trail);
     EXPECT_EQ(s.StepNo, 17);
     EXPECT_EQ(s.PrevPopulation, 5);

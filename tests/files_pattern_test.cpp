@@ -10,6 +10,7 @@
 #include "core/numtext.h"
 #include "files/life_pattern.h"
 #include "files_test_support.h"
+#include "support/board_budget.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -40,8 +41,8 @@ using testing::FileFixture;
 
 using testing::SetCells;
 
-std::string ImportError(Session& s, const std::string& bytes, const ReadLimits& limits = {}) {
-    return testing::ErrorOf([&] { ImportLifePattern(s, bytes, limits); });
+std::string ImportError(Session& s, const std::string& bytes) {
+    return testing::ErrorOf([&] { ImportLifePattern(s, bytes); });
 }
 
 struct OffsetCase {
@@ -222,28 +223,33 @@ INSTANTIATE_TEST_SUITE_P(
         HugeCase{"MostNegativeOffset", CrLf({"#P -2147483648 0", ""}), kNoRoom + "4294967296 x 2" + kSide},
         HugeCase{"JustTooWide", CrLf({"#P 1073741823 0", "**"}), kNoRoom + "2147483650 x 2" + kSide},
         HugeCase{"TooTall", CrLf({"#P 0 1073741823", "*"}), kNoRoom + "2 x 2147483648" + kSide},
-        HugeCase{"LowestOffset", CrLf({"#P 0 -2147483648", "*"}), kNoRoom + "2 x 4294967298" + kSide},
-        HugeCase{"WithinSidesButTooManyCells", CrLf({"#P 1000000000 0", "*"}),
-                 "Поле 2000000002 x 90 слишком велико: допускается не больше 268435456 ячеек"}),
+        HugeCase{"LowestOffset", CrLf({"#P 0 -2147483648", "*"}), kNoRoom + "2 x 4294967298" + kSide}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LifePatternTest, LargestSideThatFitsIsAcceptedUpToTheLimit) {
+TEST(LifePatternTest, GrowthIsWeighedByTheOneMemoryCheck) {
+    const testing::ScopedBoardBudget budget(BoardBytes(1000, 1000));
     FileFixture f(FieldKindId::Life);
-    // 2 * (1073741822 + 1) = 2147483646 fits 32 bits; the cell limit is what refuses it here.
-    EXPECT_EQ(ImportError(f.session, CrLf({"#P 1073741822 0", "*"}), ReadLimits{1000}),
-              "Поле 2147483646 x 90 слишком велико: допускается не больше 1000 ячеек");
-    EXPECT_EQ(f.session.board.ColCount, 90);
+    f.session.board.Cells[7][7] = 1;
+    const Board before = f.session.board;
+    // Within the sides a board may have, but not within the memory.
+    EXPECT_EQ(ImportError(f.session, CrLf({"#P 1073741822 0", "*"})),
+              testing::NoRoomMessage(2147483646, 90));
+    ExpectBoardUnchanged(f.session, before);
+    // A pattern that needs a 1000 by 1000 board still fits.
+    ImportLifePattern(f.session, CrLf({"#P 499 499", "*"}));
+    EXPECT_EQ(f.session.board.ColCount, 1000);
+    EXPECT_EQ(f.session.board.RowCount, 1000);
 }
 
 TEST(LifePatternTest, MemoryThatCannotBeHadIsReportedAndChangesNothing) {
     if (!AllocatorFailuresThrow())
         GTEST_SKIP() << "the address sanitizer aborts on an impossible allocation";
+    const testing::ScopedBoardBudget unlimited(INT64_MAX);
     FileFixture f(FieldKindId::Life);
     f.session.board.Cells[3][3] = 1;
     const Board before = f.session.board;
-    const ReadLimits unlimited{INT64_MAX};
     // 2^31 - 2 squared bytes in each layer is far beyond any machine.
-    EXPECT_EQ(ImportError(f.session, CrLf({"#P 1073741822 1073741822", "*"}), unlimited),
+    EXPECT_EQ(ImportError(f.session, CrLf({"#P 1073741822 1073741822", "*"})),
               "Недостаточно памяти для поля 2147483646 x 2147483646 ячеек");
     ExpectBoardUnchanged(f.session, before);
 }

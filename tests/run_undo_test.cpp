@@ -8,6 +8,7 @@
 
 #include "core/history.h"
 #include "core/run_control.h"
+#include "support/board_budget.h"
 #include "support/fake_window.h"
 
 using namespace orvane;
@@ -69,6 +70,23 @@ TEST_F(UndoTest, ClearSprayAndResizeComeBack) {
     EXPECT_TRUE(rc.UndoCommand());  // Spray
     EXPECT_EQ(State().board.Cells.Count(), 0);
     EXPECT_FALSE(rc.UndoCommand());
+}
+
+TEST_F(UndoTest, UndoOfAShrinkIsWeighedLikeAnyGrowth) {
+    rc.ResizeCommand(10, 10);
+    {
+        const ScopedBoardBudget budget(BoardBytes(50, 50));
+        try {
+            rc.UndoCommand();
+            ADD_FAILURE() << "the 90 by 90 board came back beyond the budget";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), NoRoomMessage(90, 90));
+        }
+        EXPECT_EQ(State().board.ColCount, 10);
+        EXPECT_TRUE(rc.CanUndo());
+    }
+    EXPECT_TRUE(rc.UndoCommand());
+    EXPECT_EQ(State().board.ColCount, 90);
 }
 
 TEST_F(UndoTest, PotentialStepComesBackWithBodiesAndTime) {

@@ -7,15 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/board_memory.h"
 #include "core/numtext.h"
 #include "files/board_file.h"
 #include "support/fake_window.h"
 
 namespace {
-
-// Far below the program's own limit, so that the fuzzer spends its time on the format, not on
-// zero-filling layers.
-constexpr orvane::ReadLimits kLimits{int64_t{1} << 20};
 
 orvane::FieldKindId KindOf(uint8_t byte) {
     switch (byte % 3) {
@@ -36,6 +33,9 @@ void CheckBoard(const orvane::Board& board) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     orvane::SetDecimalSeparator(',');
+    // Far below the memory boards may take, so that the fuzzer spends its time on the format, not
+    // on zero-filling layers.
+    orvane::SetBoardMemoryBudget(orvane::BoardBytes(1024, 1024));
     const orvane::FieldKindId kind = KindOf(data[0]);
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
 
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     orvane::Session session(window);
     session.SelectFieldKind(kind);
     try {
-        orvane::ReadBoardFile(session, bytes, kLimits);
+        orvane::ReadBoardFile(session, bytes);
     } catch (const std::logic_error&) {
         std::abort();  // an internal fault, never a fault of the file
     } catch (const std::exception&) {
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     orvane::testing::FakeWindow window2;
     orvane::Session again(window2);
     again.SelectFieldKind(kind);
-    orvane::ReadBoardFile(again, first, kLimits);
+    orvane::ReadBoardFile(again, first);
     if (orvane::BoardFileText(again) != first) std::abort();
     return 0;
 }

@@ -9,19 +9,18 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/board_memory.h"
 #include "core/session.h"
-#include "files/file_text.h"
 #include "support/fake_window.h"
 
 namespace orvane::fuzz {
 
-// Far below the program's own limit, so that the fuzzer spends its time on the formats, not on
-// zero-filling layers.
-constexpr ReadLimits kPatternLimits{int64_t{1} << 20};
-
 template <class Import>
 int CheckPatternImport(const uint8_t* data, size_t size, Import import) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // Far below the memory boards may take, so that the fuzzer spends its time on the formats, not
+    // on zero-filling layers.
+    SetBoardMemoryBudget(BoardBytes(1024, 1024));
     testing::FakeWindow window;
     Session session(window);
     session.SelectFieldKind(FieldKindId::Life);
@@ -30,7 +29,7 @@ int CheckPatternImport(const uint8_t* data, size_t size, Import import) {
     const Board before = session.board;
 
     try {
-        import(session, bytes, kPatternLimits);
+        import(session, bytes);
     } catch (const std::logic_error&) {
         std::abort();  // an internal fault, never a fault of the file
     } catch (const std::exception&) {
@@ -46,7 +45,7 @@ int CheckPatternImport(const uint8_t* data, size_t size, Import import) {
         !(once.Trail == before.Trail.Resized(once.ColCount, once.RowCount)))
         std::abort();
 
-    import(session, bytes, kPatternLimits);
+    import(session, bytes);
     const Board& twice = session.board;
     if (twice.ColCount != once.ColCount || twice.RowCount != once.RowCount ||
         !(twice.Cells == once.Cells) || !(twice.Trail == once.Trail))

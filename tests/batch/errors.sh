@@ -29,6 +29,16 @@ expect 2 "usage:" --bogus
 expect 2 "usage:" a.ov b.ov
 expect 1 "'-' is not a valid integer value" --steps -
 
+# A board beyond the memory is refused at once, on one line, whichever way it is asked for.
+for size in "2147483647 1" "2147483647 2147483647"; do
+  # shellcheck disable=SC2086
+  expect 1 "не поместится в память" --kind life --size $size --steps 1
+  lines=$(wc -l < "$work/err")
+  [ "$lines" = 1 ] || { echo "--size $size: $lines lines on stderr"; fail=1; }
+done
+printf '2147483647\r\n1\r\n' > "$work/wide.ov"
+expect 1 "Поле 2147483647 x 90 не поместится в память" --kind life "$work/wide.ov"
+
 # Only every N-th step is printed.
 lines=$("$batch" --kind life --steps 12 --show-every 5 | cut -f1 | tr '\n' ' ')
 [ "$lines" = "Шаг: 5 Шаг: 10 " ] || { echo "show-every: $lines"; fail=1; }

@@ -1,0 +1,94 @@
+// Board memory accounting (see board_memory.h).
+#include "board_memory.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace orvane {
+
+namespace {
+
+constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+constexpr int64_t kMaxSide = std::numeric_limits<int32_t>::max();
+constexpr int64_t kMiB = int64_t{1} << 20;
+
+// Below zero: the system's figure is asked for.
+std::atomic<int64_t> g_budget{-1};
+
+int64_t Add(int64_t a, int64_t b) {
+    int64_t r;
+    return __builtin_add_overflow(a, b, &r) ? kMax : r;
+}
+int64_t Multiply(int64_t a, int64_t b) {
+    int64_t r;
+    return __builtin_mul_overflow(a, b, &r) ? kMax : r;
+}
+
+// MemAvailable estimates what can be had without swapping, page cache given back included; the
+// free pages alone say far less on a machine that has been busy.
+int64_t SystemAvailableBytes() {
+    if (std::FILE* f = std::fopen("/proc/meminfo", "re")) {
+        char line[256];
+        long long kib = -1;
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "MemAvailable: %lld kB", &kib) == 1) break;
+        std::fclose(f);
+        if (kib >= 0) return Multiply(kib, 1024);
+    }
+    const long pages = sysconf(_SC_AVPHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0) return Multiply(pages, pageSize);
+    return kMax;
+}
+
+// The largest side s with an s by s board within the budget.
+int64_t LargestSquareSide(int64_t budget) {
+    int64_t lo = 0, hi = kMaxSide;
+    while (lo < hi) {
+        const int64_t mid = lo + (hi - lo + 1) / 2;
+        if (BoardBytes(mid, mid) <= budget) lo = mid;
+        else hi = mid - 1;
+    }
+    return lo;
+}
+
+}  // namespace
+
+int64_t BoardBytes(int64_t columns, int64_t rows) {
+    const int64_t cells = Multiply(columns, rows);
+    const int64_t words = Add(rows, 63) / 64;
+    const int64_t packed = Multiply(Multiply(columns, Add(words, 2)), 8);
+    const int64_t lifeStep = Add(packed, Multiply(words, 2 * 7 * 8));
+    const int64_t setUpCopy = Multiply(Add(cells, 63) / 64, 2 * 8);
+    return Add(Multiply(cells, 2), std::max(lifeStep, setUpCopy));
+}
+
+int64_t BoardMemoryBudget() {
+    const int64_t set = g_budget.load();
+    return set >= 0 ? set : SystemAvailableBytes() / 2;
+}
+
+void SetBoardMemoryBudget(std::optional<int64_t> bytes) { g_budget.store(bytes ? *bytes : -1); }
+
+void CheckBoardGrowth(int64_t columns, int64_t rows, int64_t currentColumns, int64_t currentRows) {
+    const int64_t needed = BoardBytes(columns, rows);
+    if (needed <= BoardBytes(currentColumns, currentRows)) return;
+    const int64_t budget = BoardMemoryBudget();
+    if (needed <= budget) return;
+    const std::string side = std::to_string(LargestSquareSide(budget));
+    throw std::runtime_error("Поле " + std::to_string(columns) + " x " + std::to_string(rows) +
+                             " не поместится в память: ему нужно " +
+                             std::to_string((needed + kMiB - 1) / kMiB) +
+                             " МиБ, а полю можно отдать " + std::to_string(budget / kMiB) +
+                             " МиБ (половину доступной памяти); наибольшее квадратное поле сейчас — " +
+                             side + " x " + side);
+}
+
+}  // namespace orvane

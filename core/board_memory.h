@@ -1,0 +1,29 @@
+// How much memory a board takes, how much boards may take now, and the one check every way of
+// growing the board goes through.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace orvane {
+
+/// Bytes a columns by rows board takes: its two layers of one byte per cell, and the most any
+/// step makes besides: the fast Life rule's copy at one bit per cell (64 rows to a word, two guard
+/// words per column) with three columns of scratch on each of two lanes, or the potential field's
+/// copy of both layers at one bit per cell, kept while its set-up runs. 64-bit arithmetic;
+/// saturates at INT64_MAX.
+int64_t BoardBytes(int64_t columns, int64_t rows);
+
+/// What boards may take now: half of the memory the system has available at this moment
+/// (MemAvailable on Linux), unless a budget of its own has been set.
+int64_t BoardMemoryBudget();
+/// Sets a budget in place of the system's figure (tests and fuzzers keep their boards small with
+/// it); nullopt goes back to the system's.
+void SetBoardMemoryBudget(std::optional<int64_t> bytes);
+
+/// Throws, naming the size asked for and the largest that fits, when a columns by rows board would
+/// take more than BoardMemoryBudget(). Sizes that shrink the board's memory from
+/// (currentColumns, currentRows) always pass.
+void CheckBoardGrowth(int64_t columns, int64_t rows, int64_t currentColumns, int64_t currentRows);
+
+}  // namespace orvane
