@@ -33,6 +33,7 @@
 #include <memory>
 
 #include "core/numtext.h"
+#include "support/board_budget.h"
 #include "ui/ask_begin_val_dialog.h"
 #include "ui/board_grid.h"
 #include "ui/colors.h"
@@ -416,6 +417,18 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, SizeDialogTest,
                                            SizeCase{"120", "-3", true, true, 90, 9},
                                            SizeCase{"abc", "9", true, true, 90, 9},
                                            SizeCase{"50", "20", false, false, 90, 9}));
+
+TEST_F(WindowTest, SizeBeyondTheMemoryIsRefusedWithTheCheckMessage) {
+    const orvane::testing::ScopedBoardBudget budget(BoardBytes(200, 200));
+    Click(1, 1);
+    ModalAnswers answers({});
+    ModalAnswers dialogs({answers.Size("300", "9", true), answers.Message(QMessageBox::Ok)});
+    Trigger("acFieldLen");
+    EXPECT_TRUE(dialogs.AllAnswered());
+    EXPECT_EQ(answers.seen.value(1), "Orvane|" + QString::fromStdString(orvane::testing::NoRoomMessage(300, 300)));
+    EXPECT_EQ(window->Run().CurrentFrame()->ColCount, 90);
+    EXPECT_TRUE(Cell(1, 1));
+}
 
 TEST_F(WindowTest, SavesAndLoadsThroughTheFileDialog) {
     QTemporaryDir dir;
