@@ -7,7 +7,6 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvane");
-    QApplication::setApplicationDisplayName("Orvane");
     QApplication::setDesktopFileName("orvane");
 
     orvane::TfmOrvane window;

@@ -66,7 +66,6 @@ void PlaceBodies(TfmOrvane& window, const std::vector<BodyPlan>& bodies) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvane");
-    QApplication::setApplicationDisplayName("Orvane");
     folder = argc > 1 ? argv[1] : ".";
 
     TfmOrvane window;

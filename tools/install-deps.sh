@@ -9,7 +9,7 @@ packages=(
   # Qt Charts' CMake package needs Qt OpenGL's, which qt6-charts-dev does not pull in.
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev
   clang libclang-rt-14-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -42,6 +42,9 @@ namespace orvane {
 namespace {
 
 constexpr int kPanelWidths[StatusPanelCount - 1] = {80, 130, 350, 130, 140, 170};
+// The application's title, the caption of its message boxes. It is not set as Qt's display name,
+// which the window system would then see appended to every caption.
+const QString kAppTitle = "Orvane";
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -516,7 +519,7 @@ void TfmOrvane::Guarded(F command) {
 }
 
 void TfmOrvane::ShowError(const QString& message) {
-    QMessageBox::critical(this, QApplication::applicationDisplayName(), message);
+    QMessageBox::critical(this, kAppTitle, message);
 }
 
 void TfmOrvane::RunStepInBackground(std::function<void()> command) {
@@ -651,7 +654,7 @@ void TfmOrvane::acFileSaveExecute() {
     if (path.isEmpty()) return;
     // Replacing a file the user may still want is asked about first.
     if (QFileInfo::exists(path) &&
-        QMessageBox::question(this, QApplication::applicationDisplayName(),
+        QMessageBox::question(this, kAppTitle,
                               QString("Файл «%1» уже существует.\nЗаменить его?").arg(path)) !=
             QMessageBox::Yes)
         return;
