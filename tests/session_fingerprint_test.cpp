@@ -1,0 +1,156 @@
+// A stored fingerprint of results: fixed Life, Gravity and potential-field scenes (the last with
+// clusters, and one large enough for the two-lane accelerations) are stepped through the step
+// driver on one and on two threads, and everything they leave (layers, counters, bodies to the last
+// bit, clusters, status texts of every step) is hashed and compared with the hash kept here. Any
+// change of results, however small, fails the scene by name. Change a hash only for a change of
+// results that is meant, and say so in the commit.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+#include <string>
+
+#include "core/numtext.h"
+#include "core/random.h"
+#include "core/session.h"
+#include "support/fake_window.h"
+
+using namespace orvane;
+using namespace orvane::testing;
+
+namespace {
+
+/// FNV-1a over everything folded in.
+class Fingerprint {
+public:
+    void Add(const void* data, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ull;
+    }
+    void Add(int64_t v) { Add(&v, sizeof v); }
+    void Add(double v) { Add(static_cast<int64_t>(std::bit_cast<uint64_t>(v))); }
+    void Add(const std::string& s) {
+        Add(static_cast<int64_t>(s.size()));
+        Add(s.data(), s.size());
+    }
+    uint64_t Value() const { return hash_; }
+
+private:
+    uint64_t hash_ = 14695981039346656037ull;
+};
+
+struct Scene {
+    FakeWindow window;
+    Session session{window};
+    Fingerprint print;
+
+    Scene(FieldKindId kind, int threads) {
+        SetDecimalSeparator('.');
+        SharedRandom() = RandomGenerator();
+        session.SelectFieldKind(kind);
+        session.LifeField = std::make_unique<CovLifeFast>(threads);
+        session.GravityField = std::make_unique<CovGravityFast>(threads);
+        if (kind == FieldKindId::Life) session.FieldKind = session.LifeField.get();
+        if (kind == FieldKindId::Gravity) session.FieldKind = session.GravityField.get();
+        if (kind == FieldKindId::Potential) session.PotentialField->SetThreads(threads);
+    }
+
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) {
+            session.DoStep();
+            print.Add(int64_t{session.StepNo});
+            for (const std::string& text : window.status) print.Add(text);
+        }
+    }
+
+    uint64_t Finish() {
+        const Board& b = session.board;
+        print.Add(int64_t{b.ColCount});
+        print.Add(int64_t{b.RowCount});
+        print.Add(b.Cells.Data(), static_cast<size_t>(b.ColCount) * b.RowCount);
+        print.Add(b.Trail.Data(), static_cast<size_t>(b.ColCount) * b.RowCount);
+        for (int64_t v : {session.StepNo, session.PrevPopulation, session.Births, session.Deaths})
+            print.Add(v);
+        if (session.PotentialField && session.PotentialField->Bodies) {
+            const CovGravityTrue& f = *session.PotentialField;
+            print.Add(f.G);
+            print.Add(f.Time);
+            for (const CObj& o : *f.Bodies) {
+                for (int64_t v : {int64_t{o.X}, int64_t{o.Y}, int64_t{o.Color}}) print.Add(v);
+                for (double v : {o.VX, o.VY, o.Mass, o.SX, o.SY, o.AX, o.AY}) print.Add(v);
+                print.Add(o.Name);
+            }
+            for (const auto& cluster : f.Clusters.Items) {
+                print.Add(static_cast<int64_t>(cluster->Members.size()));
+                for (const CObj* m : cluster->Members) print.Add(static_cast<int64_t>(m - f.Bodies->data()));
+            }
+        }
+        return print.Value();
+    }
+};
+
+// A grid of bodies every third cell, drifting down and to the right.
+void DrawGrid(Session& s, int perSide) {
+    for (int c = 0; c < perSide; ++c)
+        for (int r = 0; r < perSide; ++r) s.board.Cells[3 * c + 1][3 * r + 1] = 1;
+}
+
+class FingerprintTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(FingerprintTest, LifeWithTheVacuum) {
+    Scene scene(FieldKindId::Life, GetParam());
+    scene.session.Resize(64, 48);
+    scene.session.Spray();
+    scene.window.vacuum = true;
+    scene.window.showStep = "7";
+    scene.Steps(60);
+    EXPECT_EQ(scene.Finish(), 15599903516030656012ull);
+}
+
+TEST_P(FingerprintTest, Gravity) {
+    Scene scene(FieldKindId::Gravity, GetParam());
+    scene.session.Resize(33, 20);
+    scene.session.Spray();
+    scene.Steps(25);
+    EXPECT_EQ(scene.Finish(), 6217994528465647348ull);
+}
+
+// Thirty-six bodies set up through the dialogs, meeting and sticking together by step 90.
+TEST_P(FingerprintTest, PotentialFieldWithClusters) {
+    Scene scene(FieldKindId::Potential, GetParam());
+    scene.session.Resize(40, 40);
+    DrawGrid(scene.session, 6);
+    scene.window.queryAnswers = {"1"};
+    scene.window.pointAnswers = {{"тело", PointAnswer::All}, {"", PointAnswer::All},
+                                 {"1", PointAnswer::All},    {"0.3", PointAnswer::All},
+                                 {"0.1", PointAnswer::All}};
+    scene.window.colorAnswers = {0x336699};
+    scene.window.showStep = "10";
+    scene.Steps(90);
+    EXPECT_GT(scene.session.PotentialField->Clusters.Items.size(), 0u);
+    EXPECT_EQ(scene.Finish(), 2373020041054255525ull);
+}
+
+// Enough bodies for the accelerations to use both lanes; each starts near its cell's edge so the
+// step ends after a hundred sub-steps.
+TEST_P(FingerprintTest, PotentialFieldOnTwoLanes) {
+    Scene scene(FieldKindId::Potential, GetParam());
+    scene.session.Resize(72, 72);
+    CovGravityTrue& f = *scene.session.PotentialField;
+    f.G = 1;
+    f.Bodies.emplace();
+    for (int c = 0; c < 23; ++c)
+        for (int r = 0; r < 23; ++r) {
+            CObj b(3 * c + 1, 3 * r + 1, 0.3, 0.1 - 0.01 * c, 1 + 0.125 * r, "", 0);
+            b.SX = 0.45;
+            b.SY = -0.2;
+            f.Bodies->push_back(b);
+            scene.session.board.Cells[b.X][b.Y] = 1;
+        }
+    scene.Steps(2);
+    EXPECT_EQ(scene.Finish(), 11367952653854459845ull);
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, FingerprintTest, ::testing::Values(1, 2));
+
+}  // namespace
