@@ -12,8 +12,8 @@
 
 #include "app/batch_window.h"
 #include "core/numtext.h"
-#include "core/session.h"
-#include "files/file_commands.h"
+#include "session/session.h"
+#include "session/load_save.h"
 
 using namespace orvane;
 
@@ -155,10 +155,6 @@ struct RunTiming {
     }
 };
 
-bool EndsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 int Run(Options& o) {
     if (o.separator) SetDecimalSeparator(*o.separator);
     CheckAnswers(o);
@@ -170,11 +166,9 @@ int Run(Options& o) {
     if (o.size) session.Resize(StrToInt(o.size->first), StrToInt(o.size->second));
     session.SelectFieldKind(o.kind);
     if (!o.input.empty()) {
-        const LoadEntry entry = EndsWith(o.input, ".lif")     ? LoadEntry::LifePattern
-                                : EndsWith(o.input, ".rle")   ? LoadEntry::Rle
-                                : EndsWith(o.input, ".cells") ? LoadEntry::PlainText
-                                                              : LoadEntry::BoardFile;
-        const LoadResult loaded = LoadFile(session, o.input, static_cast<int>(entry));
+        // A name with no known ending is read as a board file.
+        const FileFormat* format = FormatForPath(o.input);
+        const FileResult loaded = LoadFile(session, o.input, format ? *format : BoardFileFormat());
         if (!loaded.ok) throw std::runtime_error(loaded.error);
         if (!loaded.note.empty()) std::cerr << "orvane-batch: " << loaded.note << "\n";
     }
@@ -200,7 +194,10 @@ int Run(Options& o) {
     if (progress) std::cerr << "\r\033[K" << std::flush;
     if (o.time) timing.Report(session, std::cerr);
     std::cout.flush();
-    if (!o.output.empty()) SaveFile(session, o.output);
+    if (!o.output.empty()) {
+        const FileResult saved = SaveFile(session, o.output);
+        if (!saved.ok) throw std::runtime_error(saved.error);
+    }
     return 0;
 }
 

@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 
-#include "core/session.h"
 #include "core/window.h"
 
 namespace orvane {
@@ -66,6 +65,7 @@ public:
         return false;
     }
     TColor PickColor(TColor) override { return answers_.color; }
+    void SetUpBoardChanged() override {}
 
 private:
     std::string showStep_;

@@ -50,7 +50,7 @@ struct BodyPlan {
 void PlaceBodies(TfmOrvane& window, const std::vector<BodyPlan>& bodies) {
     window.findChild<QAction*>("acClear")->trigger();
     QTest::qWait(100);
-    window.Run().WithSessionReplacingThread([&](Session& s) {
+    window.Run().WithSession([&](Session& s) {
         auto& field = *s.PotentialField;
         field.G = 2;
         field.Bodies.emplace();
@@ -59,6 +59,7 @@ void PlaceBodies(TfmOrvane& window, const std::vector<BodyPlan>& bodies) {
             s.board.Cells[b.x][b.y] = 1;
         }
     });
+    window.Run().Republish();
 }
 
 }  // namespace

@@ -7,10 +7,8 @@
 #include "fields/gravity_fast.h"
 #include "fields/life.h"
 #include "fields/life_fast.h"
-#include "support/fake_window.h"
 
 using namespace orvane;
-using orvane::testing::FakeWindow;
 
 namespace {
 
@@ -26,18 +24,15 @@ Board SprayedBoard() {
 
 void RunSteps(benchmark::State& state, COrvane& kind) {
     Board board = SprayedBoard();
-    FakeWindow window;
-    StepContext context{window, 1};
-    int32_t population = 0, births = 0, deaths = 0;
+    StepCounts counts;
     int64_t sumBirths = 0;
     for (auto _ : state) {
-        kind.Step(context, board.ColCount, board.RowCount, board.Cells, board.Trail, population,
-                  births, deaths);
-        sumBirths += births;
-        benchmark::DoNotOptimize(deaths);
+        counts = kind.Step(board, counts, {});
+        sumBirths += counts.Births;
+        benchmark::DoNotOptimize(counts.Deaths);
     }
     state.SetItemsProcessed(state.iterations() * int64_t{kSide} * kSide);
-    state.counters["population"] = population;
+    state.counters["population"] = counts.Population;
     benchmark::DoNotOptimize(sumBirths);
 }
 

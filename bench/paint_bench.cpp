@@ -25,7 +25,7 @@ void ShownStepRepaint(benchmark::State& state) {
     auto* grid = window.findChild<TBoardGrid*>("sg");
     grid->viewport()->grab();  // the view is known from the first paint on
     for (auto _ : state) {
-        rc.WithSession([&](Session&) { rc.PublishLocked(); });
+        rc.Republish();
         QPixmap painted = grid->viewport()->grab();
         benchmark::DoNotOptimize(painted);
     }

@@ -6,7 +6,6 @@
 #include "core/board.h"
 #include "core/random.h"
 #include "potential/potential_field.h"
-#include "support/fake_window.h"
 
 using namespace orvane;
 
@@ -79,19 +78,16 @@ void BM_Step(benchmark::State& state) {
     const CovGravityTrue start = MovingBodies(200, 200);
     CovGravityTrue field = MovingBodies(200, 200);
     Configure(field, state);
-    testing::FakeWindow window;
-    TBoolField cells(200, 200), trail(200, 200);
-    int32_t population = 0, births = 0, deaths = 0;
+    Board board;
+    ResizeBoard(board, 200, 200);
     int64_t subSteps = 0;
     for (auto _ : state) {
         state.PauseTiming();
         *field.Bodies = *start.Bodies;
         field.Time = 0;
         state.ResumeTiming();
-        StepContext context{window, 1};
         StepProgress progress;
-        context.progress = &progress;
-        field.Step(context, 200, 200, cells, trail, population, births, deaths);
+        field.Step(board, {}, {&progress, nullptr});
         subSteps += progress.done.load();
     }
     state.counters["sub_steps"] = static_cast<double>(subSteps) / static_cast<double>(state.iterations());

@@ -3,10 +3,10 @@
 
 namespace orvane {
 
-void CovGravity::Step(StepContext&, int32_t columns, int32_t rows, TBoolField& Cells, TBoolField&,
-                      int32_t& Population, int32_t& Births, int32_t& Deaths) {
-    Births = 0;
-    Deaths = 0;
+StepCounts CovGravity::Step(Board& board, const StepCounts&, const StepContext&) {
+    const int32_t columns = board.ColCount;
+    const int32_t rows = board.RowCount;
+    TBoolField& Cells = board.Cells;
     for (int32_t c = 0; c < columns; ++c) {
         uint8_t* column = Cells[c];
         for (int32_t p = rows - 1; p >= 0; --p) {
@@ -17,7 +17,9 @@ void CovGravity::Step(StepContext&, int32_t columns, int32_t rows, TBoolField& C
             column[q] = a & b;
         }
     }
-    Population = static_cast<int32_t>(Cells.Count());
+    StepCounts k;
+    k.Population = static_cast<int32_t>(Cells.Count());
+    return k;
 }
 
 }  // namespace orvane

@@ -9,8 +9,7 @@ namespace orvane {
 /// The plain gravity rule, pair by pair in place; the reference for any faster version.
 class CovGravity : public COrvane {
 public:
-    void Step(StepContext& context, int32_t columns, int32_t rows, TBoolField& Cells,
-              TBoolField& Trail, int32_t& Population, int32_t& Births, int32_t& Deaths) override;
+    StepCounts Step(Board& board, const StepCounts& last, const StepContext& context) override;
 };
 
 }  // namespace orvane

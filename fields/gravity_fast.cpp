@@ -35,12 +35,12 @@ void FallColumn(uint8_t* column, int32_t rows) {
 
 }  // namespace
 
-void CovGravityFast::Step(StepContext&, int32_t columns, int32_t rows, TBoolField& Cells,
-                          TBoolField&, int32_t& Population, int32_t& Births, int32_t& Deaths) {
-    Births = 0;
-    Deaths = 0;
-    Population = 0;
-    if (columns <= 0 || rows <= 0) return;
+StepCounts CovGravityFast::Step(Board& board, const StepCounts&, const StepContext&) {
+    const int32_t columns = board.ColCount;
+    const int32_t rows = board.RowCount;
+    TBoolField& Cells = board.Cells;
+    StepCounts k;
+    if (columns <= 0 || rows <= 0) return k;
 
     // A column keeps its number of occupied cells, so counting before the move is counting after.
     int64_t population[2] = {0, 0};
@@ -51,7 +51,8 @@ void CovGravityFast::Step(StepContext&, int32_t columns, int32_t rows, TBoolFiel
         }
     };
     lanes_.Run(fall);
-    Population = static_cast<int32_t>(population[0] + population[1]);
+    k.Population = static_cast<int32_t>(population[0] + population[1]);
+    return k;
 }
 
 }  // namespace orvane

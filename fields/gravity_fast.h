@@ -11,8 +11,7 @@ class CovGravityFast : public COrvane {
 public:
     explicit CovGravityFast(int threads = DefaultThreads()) : lanes_(threads) {}
 
-    void Step(StepContext& context, int32_t columns, int32_t rows, TBoolField& Cells,
-              TBoolField& Trail, int32_t& Population, int32_t& Births, int32_t& Deaths) override;
+    StepCounts Step(Board& board, const StepCounts& last, const StepContext& context) override;
 
 private:
     TwoLanes lanes_;

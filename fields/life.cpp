@@ -11,11 +11,12 @@ Neighbours WrappedNeighbours(int32_t c, int32_t r, int32_t columns, int32_t rows
     return {{left, left, c, right, right, right, c, left}, {r, up, up, up, r, down, down, down}};
 }
 
-void CovLife::Step(StepContext&, int32_t columns, int32_t rows, TBoolField& Cells, TBoolField&,
-                   int32_t& Population, int32_t& Births, int32_t& Deaths) {
+StepCounts CovLife::Step(Board& board, const StepCounts&, const StepContext&) {
+    const int32_t columns = board.ColCount;
+    const int32_t rows = board.RowCount;
+    TBoolField& Cells = board.Cells;
     TBoolField next(columns, rows);
-    Births = 0;
-    Deaths = 0;
+    StepCounts k;
     for (int32_t c = 0; c < columns; ++c) {
         for (int32_t r = 0; r < rows; ++r) {
             const Neighbours nb = WrappedNeighbours(c, r, columns, rows);
@@ -25,20 +26,20 @@ void CovLife::Step(StepContext&, int32_t columns, int32_t rows, TBoolField& Cell
                 if (n == 2 || n == 3)
                     next[c][r] = 1;
                 else
-                    ++Deaths;
+                    ++k.Deaths;
             } else if (n == 3) {
                 next[c][r] = 1;
-                ++Births;
+                ++k.Births;
             }
         }
     }
-    Population = 0;
     for (int32_t c = 0; c < columns; ++c) {
         for (int32_t r = 0; r < rows; ++r) {
             Cells[c][r] = next[c][r];
-            if (next[c][r]) ++Population;
+            if (next[c][r]) ++k.Population;
         }
     }
+    return k;
 }
 
 }  // namespace orvane

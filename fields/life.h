@@ -16,8 +16,7 @@ Neighbours WrappedNeighbours(int32_t c, int32_t r, int32_t columns, int32_t rows
 /// The plain Life rule, cell by cell as the rule reads; the reference for any faster version.
 class CovLife : public COrvane {
 public:
-    void Step(StepContext& context, int32_t columns, int32_t rows, TBoolField& Cells,
-              TBoolField& Trail, int32_t& Population, int32_t& Births, int32_t& Deaths) override;
+    StepCounts Step(Board& board, const StepCounts& last, const StepContext& context) override;
 };
 
 }  // namespace orvane

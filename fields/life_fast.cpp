@@ -199,12 +199,12 @@ const Kernels& ChosenKernels() {
 
 }  // namespace
 
-void CovLifeFast::Step(StepContext&, int32_t columns, int32_t rows, TBoolField& Cells, TBoolField&,
-                       int32_t& Population, int32_t& Births, int32_t& Deaths) {
-    Births = 0;
-    Deaths = 0;
-    Population = 0;
-    if (columns <= 0 || rows <= 0) return;
+StepCounts CovLifeFast::Step(Board& board, const StepCounts&, const StepContext&) {
+    const int32_t columns = board.ColCount;
+    const int32_t rows = board.RowCount;
+    TBoolField& Cells = board.Cells;
+    StepCounts k;
+    if (columns <= 0 || rows <= 0) return k;
 
     const Kernels& kernels = ChosenKernels();
     const int32_t words = WordsPerColumn(rows);
@@ -245,9 +245,10 @@ void CovLifeFast::Step(StepContext&, int32_t columns, int32_t rows, TBoolField& 
     };
     lanes_.Run(step);
 
-    Population = static_cast<int32_t>(counts[0][0] + counts[1][0]);
-    Births = static_cast<int32_t>(counts[0][1] + counts[1][1]);
-    Deaths = static_cast<int32_t>(counts[0][2] + counts[1][2]);
+    k.Population = static_cast<int32_t>(counts[0][0] + counts[1][0]);
+    k.Births = static_cast<int32_t>(counts[0][1] + counts[1][1]);
+    k.Deaths = static_cast<int32_t>(counts[0][2] + counts[1][2]);
+    return k;
 }
 
 }  // namespace orvane

@@ -5,7 +5,8 @@
 #include <stdexcept>
 
 #include "core/numtext.h"
-#include "files/file_io.h"
+#include "files/file_text.h"
+#include "potential/potential_field.h"
 
 namespace orvane {
 
@@ -31,8 +32,8 @@ void AppendLine(std::string& out, std::string_view text) {
 
 class BoardFileReader {
 public:
-    BoardFileReader(Session& session, std::string_view bytes)
-        : session_(session), in_(bytes) {}
+    BoardFileReader(LoadTarget target, std::string_view bytes, LoadReport& report)
+        : target_(target), in_(bytes), report_(report) {}
 
     void Read() {
         // The first two lines read as empty at the end of the file, as every missing line of the
@@ -46,13 +47,13 @@ public:
             throw std::runtime_error("Неверный размер поля в файле: " + IntToStr(columns) + " x " +
                                      IntToStr(rows) + " (оба числа должны быть положительными)");
 
-        Board& board = session_.board;
-        session_.Resize(std::max(columns, board.ColCount), std::max(rows, board.RowCount));
+        Board& board = target_.board;
+        ResizeBoard(board, std::max(columns, board.ColCount), std::max(rows, board.RowCount));
 
         ReadLayer(board.Cells, columns, rows, "Cells");
-        if (!session_.PotentialFieldCurrent() || !session_.PotentialField) return;
+        if (!target_.potential) return;
         if (in_.AtEnd()) return;
-        ReadPotentialSection(*session_.PotentialField, columns, rows);
+        ReadPotentialSection(*target_.potential, columns, rows);
     }
 
 private:
@@ -81,12 +82,11 @@ private:
     int32_t NextInt(const std::string& what) { return StrToInt(NextLine(what)); }
 
     void ReadPotentialSection(CovGravityTrue& field, int32_t columns, int32_t rows) {
-        ReadLayer(session_.board.Trail, columns, rows, "Trail");
+        ReadLayer(target_.board.Trail, columns, rows, "Trail");
         field.G = NextReal("G");
-        session_.StepNo = NextInt("номер шага");
-        session_.Window().SetStatusText(0, "Шаг: " + IntToStr(session_.StepNo));
+        report_.StepNo = NextInt("номер шага");
         field.Time = NextReal("время");
-        session_.Window().SetStatusText(3, "Время: " + FormatSci(field.Time, 4));
+        report_.Time = field.Time;
         const int32_t count = NextInt("число тел");
 
         // The clusters go first: they point into the body list that is emptied next.
@@ -120,14 +120,15 @@ private:
         return obj;
     }
 
-    Session& session_;
+    LoadTarget target_;
     TextReader in_;
+    LoadReport& report_;
 };
 
 }  // namespace
 
-std::string BoardFileText(const Session& session) {
-    const Board& board = session.board;
+std::string BoardFileText(const SaveSource& source) {
+    const Board& board = source.board;
     const int32_t columns = board.ColCount;
     const int32_t rows = board.RowCount;
     std::string out;
@@ -136,12 +137,12 @@ std::string BoardFileText(const Session& session) {
     AppendLine(out, IntToStr(rows));
     AppendLayer(out, board.Cells, columns, rows);
 
-    const CovGravityTrue* field = session.PotentialField.get();
-    if (!session.PotentialFieldCurrent() || !field || !field->Bodies) return out;
+    const CovGravityTrue* field = source.potential;
+    if (!field || !field->Bodies) return out;
     out.reserve(out.size() * 2 + 64 + field->Bodies->size() * 200);
     AppendLayer(out, board.Trail, columns, rows);
     AppendLine(out, FloatToStr(field->G));
-    AppendLine(out, " " + IntToStr(session.StepNo));
+    AppendLine(out, " " + IntToStr(source.StepNo));
     AppendLine(out, FloatToStr(field->Time));
     AppendLine(out, IntToStr(static_cast<int64_t>(field->Bodies->size())));
     for (const CObj& b : *field->Bodies) {
@@ -161,12 +162,8 @@ std::string BoardFileText(const Session& session) {
     return out;
 }
 
-void WriteBoardFile(const Session& session, const std::string& path) {
-    WriteFileReplacing(path, BoardFileText(session));
-}
-
-void ReadBoardFile(Session& session, std::string_view bytes) {
-    BoardFileReader(session, bytes).Read();
+void ReadBoardFile(LoadTarget target, std::string_view bytes, LoadReport& report) {
+    BoardFileReader(target, bytes, report).Read();
 }
 
 }  // namespace orvane

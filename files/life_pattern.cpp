@@ -29,7 +29,7 @@ PatternOffset ReadPatternOffset(std::string_view line) {
     return offset;
 }
 
-ImportResult ImportLifePattern(Session& session, std::string_view bytes) {
+ImportResult ImportLifePattern(Board& board, std::string_view bytes) {
     TextReader in(bytes);
     std::string_view line;
     PatternLayout layout;
@@ -54,7 +54,7 @@ ImportResult ImportLifePattern(Session& session, std::string_view bytes) {
             ++rowInBlock;
         }
     }
-    PlacePattern(session, layout);
+    PlacePattern(board, layout);
     return result;
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/session.h"
+#include "core/board.h"
 #include "files/file_text.h"
 #include "files/pattern_common.h"
 
@@ -29,6 +29,6 @@ PatternOffset ReadPatternOffset(std::string_view line);
 ///
 /// Faults found while reading change nothing: an unreadable "#P" line, a pattern needing a board
 /// side beyond 2^31 - 1 cells, a board with no room in memory (see CheckBoardGrowth).
-ImportResult ImportLifePattern(Session& session, std::string_view bytes);
+ImportResult ImportLifePattern(Board& board, std::string_view bytes);
 
 }  // namespace orvane

@@ -38,17 +38,16 @@ std::string DigitSet(std::string digits) {
 
 int64_t RoomFor(int64_t offset, int64_t extent) { return 2 * (Abs(offset) + extent); }
 
-void PlacePattern(Session& session, const PatternLayout& layout) {
+void PlacePattern(Board& board, const PatternLayout& layout) {
     if (layout.width > kMaxSide || layout.height > kMaxSide)
         throw std::runtime_error("Образец не помещается на поле: ему нужно поле " +
                                  IntToStr(layout.width) + " x " + IntToStr(layout.height) +
                                  " ячеек, а сторона поля не может быть больше " +
                                  IntToStr(kMaxSide) + " ячеек");
 
-    Board& board = session.board;
     const int64_t columns = std::max<int64_t>(layout.width, board.ColCount);
     const int64_t rows = std::max<int64_t>(layout.height, board.RowCount);
-    session.Resize(static_cast<int32_t>(columns), static_cast<int32_t>(rows));
+    ResizeBoard(board, static_cast<int32_t>(columns), static_cast<int32_t>(rows));
 
     const int64_t cx = board.ColCount / 2;
     const int64_t cy = board.RowCount / 2;
@@ -69,7 +68,7 @@ void PlacePattern(Session& session, const PatternLayout& layout) {
     }
 }
 
-void PlaceInBoundingRoom(Session& session, PatternLayout& layout) {
+void PlaceInBoundingRoom(Board& board, PatternLayout& layout) {
     layout.width = layout.height = 0;
     for (const PatternSpan& span : layout.spans) {
         if (span.length <= 0) continue;
@@ -77,7 +76,7 @@ void PlaceInBoundingRoom(Session& session, PatternLayout& layout) {
             {layout.width, RoomFor(span.x, 1), RoomFor(span.x + span.length - 1, 1)});
         layout.height = std::max(layout.height, RoomFor(span.y, 1));
     }
-    PlacePattern(session, layout);
+    PlacePattern(board, layout);
 }
 
 bool IsConwayRule(std::string_view rule) {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/session.h"
+#include "core/board.h"
 #include "files/file_text.h"
 
 namespace orvane {
@@ -56,12 +56,12 @@ int64_t RoomFor(int64_t offset, int64_t extent);
 /// The one path of every pattern import: refuses a layout needing a side beyond 2^31 - 1 cells or
 /// a board with no room in memory (changing nothing), grows the board, then sets or clears the
 /// cells of every span around the centre cell (ColCount div 2, RowCount div 2). Nothing else on
-/// the board or in the session changes.
-void PlacePattern(Session& session, const PatternLayout& layout);
+/// on the board changes.
+void PlacePattern(Board& board, const PatternLayout& layout);
 
 /// PlacePattern with the room the spans' bounding box needs, cell by cell: 2 * (|c| + 1) columns
 /// for the farthest column c from the centre, and likewise rows.
-void PlaceInBoundingRoom(Session& session, PatternLayout& layout);
+void PlaceInBoundingRoom(Board& board, PatternLayout& layout);
 
 /// True for Conway's rule in the usual spellings: "B3/S23" (either part first, slash optional),
 /// the older survival/birth "23/3", digits in any order, any letter case, a ":..." topology suffix

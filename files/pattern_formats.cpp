@@ -94,7 +94,7 @@ void CentreOnTopLeft(PatternLayout& layout, int64_t width, int64_t height) {
 
 }  // namespace
 
-ImportResult ImportRlePattern(Session& session, std::string_view bytes) {
+ImportResult ImportRlePattern(Board& board, std::string_view bytes) {
     NumberedLines lines(bytes);
     std::string_view line;
     RleHeader header;
@@ -146,11 +146,11 @@ ImportResult ImportRlePattern(Session& session, std::string_view bytes) {
     if (count >= 0) ThrowAt(lines.Number(), "неверный счётчик повторов в RLE");
 
     CentreOnTopLeft(layout, header.width, header.height);
-    PlaceInBoundingRoom(session, layout);
+    PlaceInBoundingRoom(board, layout);
     return {RuleNote(header.rule)};
 }
 
-ImportResult ImportLife106Pattern(Session& session, std::string_view bytes) {
+ImportResult ImportLife106Pattern(Board& board, std::string_view bytes) {
     NumberedLines lines(bytes);
     std::string_view line;
     PatternLayout layout;
@@ -178,11 +178,11 @@ ImportResult ImportLife106Pattern(Session& session, std::string_view bytes) {
         }
         layout.AddRun(x, y, 1, true);
     }
-    PlaceInBoundingRoom(session, layout);
+    PlaceInBoundingRoom(board, layout);
     return result;
 }
 
-ImportResult ImportPlainTextPattern(Session& session, std::string_view bytes) {
+ImportResult ImportPlainTextPattern(Board& board, std::string_view bytes) {
     NumberedLines lines(bytes);
     std::string_view line;
     PatternLayout layout;
@@ -203,7 +203,7 @@ ImportResult ImportPlainTextPattern(Session& session, std::string_view bytes) {
     }
     // Empty lines at the end of the file are not rows of the pattern: they would only move it up.
     CentreOnTopLeft(layout, width, usedRows);
-    PlaceInBoundingRoom(session, layout);
+    PlaceInBoundingRoom(board, layout);
     return {};
 }
 
@@ -214,9 +214,9 @@ bool IsLife106(std::string_view bytes) {
     return TrimTrailingBlanks(first) == "#Life 1.06";
 }
 
-ImportResult ImportLifeFile(Session& session, std::string_view bytes) {
-    return IsLife106(bytes) ? ImportLife106Pattern(session, bytes)
-                            : ImportLifePattern(session, bytes);
+ImportResult ImportLifeFile(Board& board, std::string_view bytes) {
+    return IsLife106(bytes) ? ImportLife106Pattern(board, bytes)
+                            : ImportLifePattern(board, bytes);
 }
 
 }  // namespace orvane

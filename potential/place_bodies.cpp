@@ -1,6 +1,7 @@
 // The potential field's set-up: the gravitational constant and one body per occupied cell, each
 // with the name, colour, mass and velocity the user gives in the point-data dialog.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/numtext.h"
@@ -27,16 +28,16 @@ struct PointAnswers {
 
 // The point-data dialog's edit box keeps its text between showings, also while it is hidden.
 struct PointDialog {
-    IWindow& window;
+    ISetUpQuestions& questions;
     std::string caption;
     std::string edit;
 
     bool Ask(const std::string& label, const std::string& text) {
         edit = text;
-        return window.AskPointValue(caption, label, edit, true);
+        return questions.AskPointValue(caption, label, edit, true);
     }
     bool AskHidden(const std::string& label) {
-        return window.AskPointValue(caption, label, edit, false);
+        return questions.AskPointValue(caption, label, edit, false);
     }
 };
 
@@ -59,7 +60,7 @@ void AskPoint(PointDialog& dialog, PointAnswers& a) {
     if (a.askColor) {
         const bool again = dialog.AskHidden("Выберите Цвет");
         // A cancelled picker hands back the preset, the colour carried so far.
-        const TColor picked = dialog.window.PickColor(a.color);
+        const TColor picked = dialog.questions.PickColor(a.color);
         a.askColor = again;
         a.color = picked;
     }
@@ -79,8 +80,7 @@ void AskPoint(PointDialog& dialog, PointAnswers& a) {
 
 }  // namespace
 
-void CovGravityTrue::PlaceBodies(IWindow& window, int32_t columns, int32_t rows, TBoolField& Cells,
-                                 TBoolField& Trail) {
+void CovGravityTrue::PlaceBodies(ISetUpQuestions& questions, Board& board, StepProgress* progress) {
     Bodies.emplace();
     Clusters.FreeAll();
     Time = 0;
@@ -88,31 +88,38 @@ void CovGravityTrue::PlaceBodies(IWindow& window, int32_t columns, int32_t rows,
     PointAnswers answers;
 
     G = 1;
-    G = StrToFloat(window.InputQuery("Ввод Гравитационной постоянной", "G=", FloatToStr(G)));
+    G = StrToFloat(questions.InputQuery("Ввод Гравитационной постоянной", "G=", FloatToStr(G)));
 
-    // Never index past the layers, whatever size the caller claims.
-    columns = std::min({columns, Cells.Columns(), Trail.Columns()});
-    rows = std::min({rows, Cells.Rows(), Trail.Rows()});
-
-    PointDialog dialog{window, {}, {}};
-    for (int32_t column = 0; column < columns; ++column) {
-        for (int32_t row = 0; row < rows; ++row) {
+    TBoolField& Cells = board.Cells;
+    TBoolField& Trail = board.Trail;
+    // Progress counts the points: every occupied cell becomes one.
+    const int64_t points = progress ? Cells.Count() : 0;
+    int64_t placed = 0;
+    PointDialog dialog{questions, {}, {}};
+    for (int32_t column = 0; column < board.ColCount; ++column) {
+        for (int32_t row = 0; row < board.RowCount; ++row) {
             if (!Cells[column][row]) continue;
+            if (progress) {
+                if (progress->Cancelled()) throw StepCancelled();
+                progress->Report(static_cast<int32_t>(std::min<int64_t>(placed, INT32_MAX)),
+                                 static_cast<int32_t>(std::min<int64_t>(points, INT32_MAX)));
+            }
 
             // The point shows as marked while it is asked about; an error leaves it so.
             Cells[column][row] = false;
             Trail[column][row] = true;
-            window.RepaintGrid();
+            questions.SetUpBoardChanged();
 
             dialog.caption =
                 "Запрос данных для точки " + IntToStr(column) + ", " + IntToStr(row);
             AskPoint(dialog, answers);
             Bodies->emplace_back(column, row, answers.vx, answers.vy, answers.mass, answers.name,
                                  answers.color);
+            ++placed;
 
             Cells[column][row] = true;
             Trail[column][row] = false;
-            window.RepaintGrid();
+            questions.SetUpBoardChanged();
         }
     }
 }

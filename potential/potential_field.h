@@ -26,15 +26,17 @@ public:
     /// bodies, time and clusters to the last bit.
     bool Plain = false;
 
-    void Step(StepContext& context, int32_t columns, int32_t rows, TBoolField& Cells,
-              TBoolField& Trail, int32_t& Population, int32_t& Births, int32_t& Deaths) override;
+    /// Runs the set-up first when there are no bodies yet (asking context.questions), then the
+    /// sub-steps; reports the bodies as the population and the clusters as births.
+    StepCounts Step(Board& board, const StepCounts& last, const StepContext& context) override;
 
     /// The first body in cell (column, row), or nullptr.
     const CObj* BodyAt(int32_t column, int32_t row) const;
 
     // The set-up, the physics, the timing and the collision response; public for their tests.
-    void PlaceBodies(IWindow& window, int32_t columns, int32_t rows, TBoolField& Cells,
-                     TBoolField& Trail);
+    /// The set-up: G and one body per occupied cell, as the questions are answered. Gives up
+    /// (StepCancelled) between two points when progress asks it to.
+    void PlaceBodies(ISetUpQuestions& questions, Board& board, StepProgress* progress = nullptr);
     void ComputeAccelerations();
     void AttractPair(CObj& a, CObj& b) const;
     static void MoveBody(CObj& b, double dt);
@@ -63,8 +65,7 @@ public:
     SubStepEnd SubStep();
     /// The sub-steps of one Step with their cell passes; throws StepCancelled between two of them
     /// when asked to give up.
-    void SubStepLoop(StepContext& context, int32_t columns, int32_t rows, TBoolField& Cells,
-                     TBoolField& Trail);
+    void SubStepLoop(Board& board, StepProgress* progress);
 
     /// The sums the status bar shows: the energy (kinetic less the pair potential) and the momentum.
     struct Totals {
@@ -73,8 +74,6 @@ public:
         double Py = 0;
     };
     Totals EnergyAndMomentum() const;
-    /// The sums of the last shown step, as panels 4 and 5 show them.
-    Totals ShownTotals;
 
 private:
     // Pairs that may meet within a horizon, each as (earlier body, later body), in no particular

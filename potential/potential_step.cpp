@@ -1,11 +1,10 @@
 // The potential field's step: sub-steps until a body changes cell or the budget is spent, the
-// cell pass that keeps the board's layers in line with the bodies, the counters and status texts.
+// cell pass that keeps the board's layers in line with the bodies, and the counters.
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
-#include "core/numtext.h"
 #include "potential_field.h"
 #include "rounding.h"
 #include "step_rollback.h"
@@ -77,27 +76,6 @@ void CellPass(CovGravityTrue& field, int32_t columns, int32_t rows, TBoolField& 
     }
 }
 
-// The display period typed by the user. A zero period has no remainder to take.
-int64_t DisplayPeriod(IWindow& window) {
-    const int32_t N = StrToInt(window.ShowStepText());
-    if (N == 0) throw std::runtime_error("Division by zero");
-    return N;
-}
-
-void WriteStatus(CovGravityTrue& field, StepContext& context) {
-    IWindow& window = context.window;
-    // 64-bit arithmetic: StepNo mod -1 and N - remainder stay defined for every 32-bit input.
-    const int64_t N = DisplayPeriod(window);
-    const int64_t remainder = static_cast<int64_t>(context.StepNo) % N;
-    window.SetStatusText(0, "Шаг: " + IntToStr(context.StepNo) + "/" + IntToStr(N - remainder));
-    if (remainder != 0) return;
-
-    window.SetStatusText(3, "Время: " + FormatSci(field.Time, 5));
-    const CovGravityTrue::Totals t = field.ShownTotals = field.EnergyAndMomentum();
-    window.SetStatusText(4, "Энер: " + FormatSci(t.E, 6));
-    window.SetStatusText(5, "Имп.: " + FormatSci(t.Px, 3) + " " + FormatSci(t.Py, 3));
-}
-
 }  // namespace
 
 CovGravityTrue::SubStepEnd CovGravityTrue::SubStep() {
@@ -128,8 +106,7 @@ CovGravityTrue::SubStepEnd CovGravityTrue::SubStep() {
     return SubStepEnd::Continue;
 }
 
-void CovGravityTrue::SubStepLoop(StepContext& context, int32_t columns, int32_t rows,
-                                 TBoolField& Cells, TBoolField& Trail) {
+void CovGravityTrue::SubStepLoop(Board& board, StepProgress* progress) {
     SubSteps = kStartSubSteps;
     bool moved = false;
     int32_t k = 0;
@@ -137,13 +114,13 @@ void CovGravityTrue::SubStepLoop(StepContext& context, int32_t columns, int32_t 
     // SubSteps is read afresh at every test: the half-cell time may raise it.
     while (!moved && k < SubSteps) {
         k = k + 1;
-        if (context.progress) {
-            if (context.progress->cancel.load(std::memory_order_relaxed)) throw StepCancelled();
-            context.progress->Report(k, SubSteps);
+        if (progress) {
+            if (progress->Cancelled()) throw StepCancelled();
+            progress->Report(k, SubSteps);
         }
         const SubStepEnd end = SubStep();
         if (end == SubStepEnd::Abandon) break;
-        CellPass(*this, columns, rows, Cells, Trail, previous, moved);
+        CellPass(*this, board.ColCount, board.RowCount, board.Cells, board.Trail, previous, moved);
         if (end == SubStepEnd::LastPass) break;
     }
 }
@@ -179,25 +156,20 @@ CovGravityTrue::Totals CovGravityTrue::EnergyAndMomentum() const {
     return t;
 }
 
-void CovGravityTrue::Step(StepContext& context, int32_t columns, int32_t rows, TBoolField& Cells,
-                          TBoolField& Trail, int32_t& Population, int32_t& Births, int32_t&) {
-    // Never index past the layers, whatever size the caller claims.
-    columns = std::max(0, std::min({columns, Cells.Columns(), Trail.Columns()}));
-    rows = std::max(0, std::min({rows, Cells.Rows(), Trail.Rows()}));
-
+StepCounts CovGravityTrue::Step(Board& board, const StepCounts& last, const StepContext& context) {
     // A step given up leaves nothing of itself behind, not even a set-up half done.
-    const StepRollback rollback(*this, Cells, Trail, columns, rows);
+    const StepRollback rollback(*this, board);
     try {
-        if (!Bodies) PlaceBodies(context.window, columns, rows, Cells, Trail);
-        SubStepLoop(context, columns, rows, Cells, Trail);
+        if (!Bodies) {
+            if (!context.questions) throw std::logic_error("Нет того, кто ответит на вопросы установки");
+            PlaceBodies(*context.questions, board, context.progress);
+        }
+        SubStepLoop(board, context.progress);
     } catch (const StepCancelled&) {
-        rollback.Restore(*this, Cells, Trail);
+        rollback.Restore(*this, board);
         throw;
     }
-
-    Population = CountToInt32(Bodies->size());
-    Births = CountToInt32(Clusters.Items.size());
-    WriteStatus(*this, context);
+    return {CountToInt32(Bodies->size()), CountToInt32(Clusters.Items.size()), last.Deaths};
 }
 
 }  // namespace orvane

@@ -5,9 +5,10 @@
 
 namespace orvane {
 
-StepRollback::StepRollback(const CovGravityTrue& field, const TBoolField& Cells,
-                           const TBoolField& Trail, int32_t columns, int32_t rows)
+StepRollback::StepRollback(const CovGravityTrue& field, const Board& board)
     : G_(field.G), Time_(field.Time), SubSteps_(field.SubSteps), bodies_(field.Bodies) {
+    const TBoolField& Cells = board.Cells;
+    const TBoolField& Trail = board.Trail;
     if (!field.Bodies) {
         cells_ = PackedLayer::Pack(Cells);
         trail_ = PackedLayer::Pack(Trail);
@@ -22,7 +23,7 @@ StepRollback::StepRollback(const CovGravityTrue& field, const TBoolField& Cells,
     for (const CObj& b : *field.Bodies) {
         for (int64_t c = int64_t{b.X} - 1; c <= int64_t{b.X} + 1; ++c) {
             for (int64_t r = int64_t{b.Y} - 1; r <= int64_t{b.Y} + 1; ++r) {
-                if (c < 0 || r < 0 || c >= columns || r >= rows) continue;
+                if (!board.Contains(c, r)) continue;
                 const auto column = static_cast<int32_t>(c);
                 const auto row = static_cast<int32_t>(r);
                 around_.push_back({column, row, Cells[column][row], Trail[column][row]});
@@ -31,7 +32,9 @@ StepRollback::StepRollback(const CovGravityTrue& field, const TBoolField& Cells,
     }
 }
 
-void StepRollback::Restore(CovGravityTrue& field, TBoolField& Cells, TBoolField& Trail) const {
+void StepRollback::Restore(CovGravityTrue& field, Board& board) const {
+    TBoolField& Cells = board.Cells;
+    TBoolField& Trail = board.Trail;
     field.G = G_;
     field.Time = Time_;
     field.SubSteps = SubSteps_;

@@ -21,9 +21,8 @@ class CovGravityTrue;
 /// board is kept.
 class StepRollback {
 public:
-    StepRollback(const CovGravityTrue& field, const TBoolField& Cells, const TBoolField& Trail,
-                 int32_t columns, int32_t rows);
-    void Restore(CovGravityTrue& field, TBoolField& Cells, TBoolField& Trail) const;
+    StepRollback(const CovGravityTrue& field, const Board& board);
+    void Restore(CovGravityTrue& field, Board& board) const;
 
 private:
     struct ClusterCopy {

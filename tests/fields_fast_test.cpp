@@ -10,7 +10,6 @@
 #include "fields/gravity_fast.h"
 #include "fields/life.h"
 #include "fields/life_fast.h"
-#include "support/fake_window.h"
 #include "support/step_once.h"
 
 using namespace orvane;
@@ -146,25 +145,25 @@ TEST(FastRulesAtTheLimit, TheTallestColumnStepsLikeAShortOne) {
         for (int64_t r = -100; r < 100; ++r) near.push_back(cells[0][static_cast<int32_t>((r + height) % height)]);
         return near;
     };
-    FakeWindow window;
-    StepContext context{window, 1};
-    TBoolField trail(1, 1);
-    TBoolField tall(1, kTall);  // two GiB, made once
+    Board tall;  // two GiB, made once
+    tall.ColCount = 1;
+    tall.RowCount = kTall;
+    tall.Cells = TBoolField(1, kTall);
     for (int kind = 0; kind < 2; ++kind) {
         SCOPED_TRACE(kind == 0 ? "Life" : "Gravity");
         CovLifeFast life;
         CovGravityFast gravity;
         COrvane& rule = kind == 0 ? static_cast<COrvane&>(life) : gravity;
         // The last step left cells only near the seam (its population said so).
-        for (int64_t r = -100; r < 100; ++r) tall[0][static_cast<int32_t>((r + kTall) % kTall)] = 0;
-        TBoolField low(1, kShort);
-        draw(tall, kTall);
-        draw(low, kShort);
-        Counters a, b;
-        rule.Step(context, 1, kTall, tall, trail, a.population, a.births, a.deaths);
-        rule.Step(context, 1, kShort, low, trail, b.population, b.births, b.deaths);
+        for (int64_t r = -100; r < 100; ++r) tall.Cells[0][static_cast<int32_t>((r + kTall) % kTall)] = 0;
+        Board low;
+        ResizeBoard(low, 1, kShort);
+        draw(tall.Cells, kTall);
+        draw(low.Cells, kShort);
+        const Counters a = StepOnce(rule, tall);
+        const Counters b = StepOnce(rule, low);
         // Equal populations: no cell away from the seam has come alive.
         EXPECT_EQ(a, b);
-        EXPECT_EQ(cellsNearTheSeam(tall, kTall), cellsNearTheSeam(low, kShort));
+        EXPECT_EQ(cellsNearTheSeam(tall.Cells, kTall), cellsNearTheSeam(low.Cells, kShort));
     }
 }

@@ -31,7 +31,7 @@ void DrawSmallBoard(Session& s) {
 // What a file's reader must report when it throws.
 std::string LoadError(Session& s, const std::string& bytes) {
     try {
-        ReadBoardFile(s, bytes);
+        testing::LoadBoardText(s, bytes);
     } catch (const std::exception& e) {
         return e.what();
     }
@@ -63,7 +63,7 @@ protected:
 TEST_F(BoardFileTest, LifeBoardIsWrittenAsFourCrLfLines) {
     FileFixture f(FieldKindId::Life);
     DrawSmallBoard(f.session);
-    EXPECT_EQ(BoardFileText(f.session), "3\r\n2\r\n100\r\n001\r\n");
+    EXPECT_EQ(testing::SavedText(f.session), "3\r\n2\r\n100\r\n001\r\n");
 }
 
 TEST_F(BoardFileTest, PotentialFieldBeforeItsFirstStepWritesOnlyTheCells) {
@@ -71,7 +71,7 @@ TEST_F(BoardFileTest, PotentialFieldBeforeItsFirstStepWritesOnlyTheCells) {
     DrawSmallBoard(f.session);
     f.session.board.Trail[1][1] = 1;  // marks alone do not make the section
     f.session.PotentialField->G = 7;
-    EXPECT_EQ(BoardFileText(f.session), "3\r\n2\r\n100\r\n001\r\n");
+    EXPECT_EQ(testing::SavedText(f.session), "3\r\n2\r\n100\r\n001\r\n");
 }
 
 TEST_F(BoardFileTest, GravityBoardWithBodiesInAnOldPotentialFieldWritesOnlyTheCells) {
@@ -79,7 +79,7 @@ TEST_F(BoardFileTest, GravityBoardWithBodiesInAnOldPotentialFieldWritesOnlyTheCe
     DrawSmallBoard(f.session);
     GivePotentialState(f.session);
     f.session.SelectFieldKind(FieldKindId::Gravity);
-    EXPECT_EQ(BoardFileText(f.session), "3\r\n2\r\n100\r\n001\r\n");
+    EXPECT_EQ(testing::SavedText(f.session), "3\r\n2\r\n100\r\n001\r\n");
 }
 
 TEST_F(BoardFileTest, PotentialSectionFollowsTheCellsWithEveryField) {
@@ -94,7 +94,7 @@ TEST_F(BoardFileTest, PotentialSectionFollowsTheCellsWithEveryField) {
         "Sun", "-16777215", "1", "0",           // name, colour (signed), X, Y
         "-0,75", "3", "1,5",                    // VX, VY, mass
         "0,25", "-0,375", "1E-5", "-1,5E20"};   // SX, SY, AX, AY
-    EXPECT_EQ(SplitCrLf(BoardFileText(f.session)), expected);
+    EXPECT_EQ(SplitCrLf(testing::SavedText(f.session)), expected);
 }
 
 TEST_F(BoardFileTest, WriterUsesTheCurrentDecimalSeparator) {
@@ -102,7 +102,7 @@ TEST_F(BoardFileTest, WriterUsesTheCurrentDecimalSeparator) {
     DrawSmallBoard(f.session);
     GivePotentialState(f.session);
     SetDecimalSeparator('.');
-    const std::vector<std::string> lines = SplitCrLf(BoardFileText(f.session));
+    const std::vector<std::string> lines = SplitCrLf(testing::SavedText(f.session));
     ASSERT_EQ(lines.size(), 21u);
     EXPECT_EQ(lines[6], "2.5");
     EXPECT_EQ(lines[8], "0.125");
@@ -126,7 +126,7 @@ TEST_F(BoardFileTest, FileAfterOneRealPotentialStep) {
     ASSERT_EQ(s.PotentialField->Bodies->size(), 1u);
     const CObj& b = s.PotentialField->Bodies->front();
 
-    const std::vector<std::string> lines = SplitCrLf(BoardFileText(s));
+    const std::vector<std::string> lines = SplitCrLf(testing::SavedText(s));
     ASSERT_EQ(lines.size(), 2u + 90u + 90u + 4u + 11u);
     const std::vector<std::string> trailRows = RowsOf(s.board.Trail);
     for (int r = 0; r < 90; ++r) {
@@ -162,7 +162,7 @@ TEST_F(BoardFileTest, RoundTripRestoresEveryFieldToFifteenDigits) {
     CObj b(2, 3, 0, 0, 1e-5, "", clBtnFace);
     field.Bodies->push_back(a);
     field.Bodies->push_back(b);
-    const std::string text = BoardFileText(s);
+    const std::string text = testing::SavedText(s);
 
     FileFixture target(FieldKindId::Potential);
     Session& t = target.session;
@@ -171,7 +171,7 @@ TEST_F(BoardFileTest, RoundTripRestoresEveryFieldToFifteenDigits) {
     // A stale cluster must not survive the load.
     t.PotentialField->Clusters.Items.push_back(std::make_unique<CComplexObj>());
     SetDecimalSeparator('.');  // reading does not depend on the separator of the writer
-    ReadBoardFile(t, text);
+    testing::LoadBoardText(t, text);
 
     EXPECT_EQ(t.board.ColCount, 7);
     EXPECT_EQ(t.board.RowCount, 5);
@@ -208,12 +208,12 @@ TEST_F(BoardFileTest, RoundTripRestoresEveryFieldToFifteenDigits) {
     EXPECT_EQ((*back.Bodies)[0].VX, 0.3);
     // Writing what was read gives the same text again.
     SetDecimalSeparator(',');
-    EXPECT_EQ(BoardFileText(t), text);
+    EXPECT_EQ(testing::SavedText(t), text);
 }
 
 TEST_F(BoardFileTest, LoadingWritesStepAndTimePanels) {
     FileFixture f(FieldKindId::Potential);
-    ReadBoardFile(f.session, CrLf({"1", "1", "0", "1", "1,5", " 42", "123,456", "0"}));
+    testing::LoadBoardText(f.session, CrLf({"1", "1", "0", "1", "1,5", " 42", "123,456", "0"}));
     EXPECT_EQ(f.window.status[0], "Шаг: 42");
     EXPECT_EQ(f.window.status[3], "Время: 1,235E+002");
     EXPECT_EQ(f.window.status[1], kInitialStatusTexts[1]);
@@ -232,7 +232,7 @@ TEST_F(BoardFileTest, SmallFileIntoLargeBoardChangesOnlyItsCells) {
         for (int r = 0; r < 90; ++r) s.board.Cells[c][r] = (c + r) % 3 == 0;
     s.board.Trail[50][50] = 1;
     const TBoolField before = s.board.Cells;
-    ReadBoardFile(s, CrLf({"3", "2", "100", "001"}));
+    testing::LoadBoardText(s, CrLf({"3", "2", "100", "001"}));
     ASSERT_EQ(s.board.ColCount, 90);
     ASSERT_EQ(s.board.RowCount, 90);
     for (int c = 0; c < 90; ++c)
@@ -253,7 +253,7 @@ TEST_F(BoardFileTest, LargerFileGrowsTheBoard) {
     std::string text = "120\r\n100\r\n";
     for (int r = 0; r < 100; ++r) text += std::string(120, r == 99 ? '1' : '0') + "\r\n";
     // The file's rows cover the old cell, so the file decides it.
-    ReadBoardFile(s, text);
+    testing::LoadBoardText(s, text);
     EXPECT_EQ(s.board.ColCount, 120);
     EXPECT_EQ(s.board.RowCount, 100);
     EXPECT_EQ(s.board.Cells.Columns(), 120);
@@ -267,7 +267,7 @@ TEST_F(BoardFileTest, LargerFileGrowsTheBoard) {
 TEST_F(BoardFileTest, FileWiderButLowerGrowsOnlyTheColumns) {
     FileFixture f(FieldKindId::Life);
     f.session.board.Cells[5][80] = 1;
-    ReadBoardFile(f.session, CrLf({"95", "1", std::string(95, '1')}));
+    testing::LoadBoardText(f.session, CrLf({"95", "1", std::string(95, '1')}));
     EXPECT_EQ(f.session.board.ColCount, 95);
     EXPECT_EQ(f.session.board.RowCount, 90);
     EXPECT_EQ(f.session.board.Cells[5][80], 1);
@@ -286,7 +286,7 @@ TEST_P(BoardRowTest, RowsAreReadCharacterByCharacter) {
     SetDecimalSeparator(',');
     FileFixture f(FieldKindId::Life);
     f.session.board.Cells.Fill(1);  // a cell the file reads as "0" must come out clear
-    ReadBoardFile(f.session, GetParam().file);
+    testing::LoadBoardText(f.session, GetParam().file);
     const std::vector<std::string> rows = RowsOf(f.session.board.Cells);
     for (size_t r = 0; r < GetParam().rows.size(); ++r)
         EXPECT_EQ(rows[r].substr(0, GetParam().rows[r].size()), GetParam().rows[r]) << "row " << r;
@@ -335,12 +335,12 @@ TEST_F(BoardFileTest, PotentialSectionIsIgnoredWhileLifeIsCurrent) {
     FileFixture source(FieldKindId::Potential);
     DrawSmallBoard(source.session);
     GivePotentialState(source.session);
-    const std::string text = BoardFileText(source.session);
+    const std::string text = testing::SavedText(source.session);
 
     FileFixture f(FieldKindId::Life);
     f.session.StepNo = 77;
     f.session.board.Trail[2][0] = 1;
-    ReadBoardFile(f.session, text);
+    testing::LoadBoardText(f.session, text);
     EXPECT_EQ(RowsOf(f.session.board.Cells)[0].substr(0, 3), "100");
     EXPECT_EQ(RowsOf(f.session.board.Cells)[1].substr(0, 3), "001");
     EXPECT_EQ(f.session.board.Trail.Count(), 1);
@@ -354,7 +354,7 @@ TEST_F(BoardFileTest, BothDecimalSeparatorsAreRead) {
         SetDecimalSeparator(sep);
         for (const char* g : {"0,5", "0.5", "5E-1", "+0.5e0", " 0,5 "}) {
             FileFixture f(FieldKindId::Potential);
-            ReadBoardFile(f.session, CrLf({"1", "1", "1", "0", g, "1", "2.25", "0"}));
+            testing::LoadBoardText(f.session, CrLf({"1", "1", "1", "0", g, "1", "2.25", "0"}));
             EXPECT_EQ(f.session.PotentialField->G, 0.5) << g << " with " << sep;
             EXPECT_EQ(f.session.PotentialField->Time, 2.25);
         }
@@ -371,7 +371,7 @@ TEST_F(BoardFileTest, FileEndingAfterCellsLeavesThePotentialFieldAlone) {
         f.session.StepNo = 5;
         const std::vector<CObj> bodies = *f.session.PotentialField->Bodies;
         const TBoolField trail = f.session.board.Trail;
-        ReadBoardFile(f.session, text);
+        testing::LoadBoardText(f.session, text);
         EXPECT_EQ(RowsOf(f.session.board.Cells)[1].substr(0, 3), "001") << text;
         EXPECT_EQ(*f.session.PotentialField->Bodies, bodies);
         EXPECT_EQ(f.session.PotentialField->G, 2.5);
@@ -381,7 +381,7 @@ TEST_F(BoardFileTest, FileEndingAfterCellsLeavesThePotentialFieldAlone) {
         EXPECT_EQ(f.window.status[0], kInitialStatusTexts[0]);
     }
     FileFixture fresh(FieldKindId::Potential);
-    ReadBoardFile(fresh.session, "3\r\n2\r\n100\r\n001\r\n");
+    testing::LoadBoardText(fresh.session, "3\r\n2\r\n100\r\n001\r\n");
     EXPECT_FALSE(fresh.session.PotentialField->Bodies.has_value());
 }
 
@@ -461,7 +461,7 @@ TEST_F(BoardFileTest, RealsThatOverflowADoubleAreRefused) {
               "'-2E400' is not a valid floating point value");
     // The largest double and tiny values still read.
     FileFixture g(FieldKindId::Potential);
-    ReadBoardFile(g.session, kHead + kTrail + CrLf({"1,79769313486231E308", " 1", "4,9E-324", "0"}));
+    testing::LoadBoardText(g.session, kHead + kTrail + CrLf({"1,79769313486231E308", " 1", "4,9E-324", "0"}));
     EXPECT_EQ(g.session.PotentialField->G, 1.79769313486231e308);
     EXPECT_GT(g.session.PotentialField->Time, 0);
 }
@@ -475,7 +475,7 @@ TEST_F(BoardFileTest, BodiesFarOffTheBoardLoadAndStep) {
               "far", "1", "2000000000", "-2000000000", "0,5", "-0,5", "1", "0,4", "-0,4", "0", "0",
               "left", "1", "-1", "45", "0", "0", "2", "0", "0", "0", "0",
               "near", "1", "1", "1", "0", "0", "3", "0", "0", "0", "0"});
-    ReadBoardFile(s, text);
+    testing::LoadBoardText(s, text);
     ASSERT_EQ(s.PotentialField->Bodies->size(), 3u);
     EXPECT_EQ(s.PotentialField->Bodies->front().X, 2000000000);
     EXPECT_EQ(s.PotentialField->Bodies->front().Y, -2000000000);
@@ -504,7 +504,7 @@ TEST_F(BoardFileTest, FacingSidesMeetingAsThePairPartsAreNoContact) {
         FileFixture f(FieldKindId::Potential);
         Session& s = f.session;
         s.PotentialField->Plain = plain;
-        ReadBoardFile(s, text);
+        testing::LoadBoardText(s, text);
         s.DoStep();
         s.DoStep();
         const CObj& a = s.PotentialField->Bodies->at(0);
@@ -556,7 +556,7 @@ TEST_F(BoardFileTest, BoardWithoutRoomInMemoryIsRefusedBeforeAnythingChanges) {
     // The check weighs the grown board, 1000 by 1000 here, not the file's own rectangle.
     std::string rows = CrLf({"1000", "1000", std::string(999, '0') + "1"});
     for (int r = 1; r < 1000; ++r) rows += std::string(1000, '0') + "\r\n";
-    ReadBoardFile(f.session, rows);
+    testing::LoadBoardText(f.session, rows);
     EXPECT_EQ(f.session.board.ColCount, 1000);
     EXPECT_EQ(f.session.board.Cells[999][0], 1);
 }

@@ -1,5 +1,5 @@
-// Tests of the Load and Save commands on real files: the choice by filter entry, the caption, the
-// errors, and that a failed save leaves the file it was to replace as it was.
+// Tests of the Load and Save commands on real files: the chosen format, the caption, the errors,
+// and that a failed save leaves the file it was to replace as it was.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/numtext.h"
-#include "files/file_commands.h"
+#include "session/load_save.h"
 #include "files/file_io.h"
 #include "files_test_support.h"
 
@@ -32,7 +32,7 @@ TEST_F(FileCommandsTest, BoardFileLoadsAndNamesTheFileInTheCaption) {
     const std::string path = (dir / "small.ov").string();
     WriteFileBytes(path, CrLf({"3", "2", "100", "001"}));
     FileFixture f(FieldKindId::Life);
-    const LoadResult r = LoadFile(f.session, path, 1);
+    const FileResult r = LoadFile(f.session, path, FileFormats()[0]);
     EXPECT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.caption, "Orvane - файл " + path);
     EXPECT_EQ(r.error, "");
@@ -42,49 +42,43 @@ TEST_F(FileCommandsTest, BoardFileLoadsAndNamesTheFileInTheCaption) {
     EXPECT_EQ(f.window.repaints, 0);  // the window repaints after setting the caption
 }
 
-TEST_F(FileCommandsTest, TheEntryDecidesTheFormatNotTheExtension) {
+TEST_F(FileCommandsTest, TheChosenFormatDecidesNotTheExtension) {
     const std::string ov = (dir / "board.ov").string();
     const std::string lif = (dir / "glider.lif").string();
     WriteFileBytes(ov, CrLf({"3", "2", "100", "001"}));
     WriteFileBytes(lif, CrLf({"#Life 1.05", "#P -1 -1", ".*.", "..*", "***"}));
 
     FileFixture asPattern(FieldKindId::Life);
-    const LoadResult r1 = LoadFile(asPattern.session, ov, 2);
+    const FileResult r1 = LoadFile(asPattern.session, ov, FileFormats()[1]);
     EXPECT_TRUE(r1.ok) << r1.error;
     EXPECT_EQ(asPattern.session.board.Cells.Count(), 8);  // every character but "." lives
     EXPECT_EQ(asPattern.session.board.Cells[45][45], 1);
 
     FileFixture asBoard(FieldKindId::Life);
-    const LoadResult r2 = LoadFile(asBoard.session, lif, 1);
+    const FileResult r2 = LoadFile(asBoard.session, lif, FileFormats()[0]);
     EXPECT_FALSE(r2.ok);
     EXPECT_EQ(r2.error, "'#Life 1.05' is not a valid integer value");
     EXPECT_EQ(r2.caption, "");
 
     FileFixture glider(FieldKindId::Life);
-    const LoadResult r3 = LoadFile(glider.session, lif, 2);
+    const FileResult r3 = LoadFile(glider.session, lif, FileFormats()[1]);
     EXPECT_TRUE(r3.ok) << r3.error;
     EXPECT_EQ(r3.caption, "Orvane - файл " + lif);
     EXPECT_EQ(glider.session.board.Cells.Count(), 5);
 }
 
-TEST_F(FileCommandsTest, MissingFileAndUnknownEntryAreReported) {
+TEST_F(FileCommandsTest, MissingFileAndDirectoryAreReported) {
     FileFixture f(FieldKindId::Life);
     const std::string path = (dir / "none.ov").string();
-    const LoadResult missing = LoadFile(f.session, path, 1);
+    const FileResult missing = LoadFile(f.session, path, FileFormats()[0]);
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.error, "Не удалось открыть файл " + path + ": No such file or directory");
 
-    const LoadResult directory = LoadFile(f.session, dir.path().string(), 1);
+    const FileResult directory = LoadFile(f.session, dir.path().string(), FileFormats()[0]);
     EXPECT_FALSE(directory.ok);
     EXPECT_EQ(directory.error,
               "Не удалось прочитать файл " + dir.path().string() + ": Is a directory");
 
-    WriteFileBytes(path, "1\r\n1\r\n1\r\n");
-    for (const int entry : {0, 5}) {
-        const LoadResult unknown = LoadFile(f.session, path, entry);
-        EXPECT_FALSE(unknown.ok);
-        EXPECT_EQ(unknown.error, "Неизвестный тип файла: " + IntToStr(entry));
-    }
     EXPECT_EQ(f.session.board.Cells.Count(), 0);
 }
 
@@ -92,7 +86,7 @@ TEST_F(FileCommandsTest, FailedLoadKeepsWhatWasReadAndGivesNoCaption) {
     const std::string path = (dir / "bad.ov").string();
     WriteFileBytes(path, CrLf({"100", "2", std::string(100, '1'), std::string(100, '1'), "x"}));
     FileFixture f(FieldKindId::Potential);
-    const LoadResult r = LoadFile(f.session, path, 1);
+    const FileResult r = LoadFile(f.session, path, FileFormats()[0]);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.caption, "");
     EXPECT_EQ(r.error, "Файл кончился раньше времени: блок Trail оборван в строке поля 1 из 2");
@@ -106,13 +100,13 @@ TEST_F(FileCommandsTest, SaveWritesTheBoardFileAndLoadReadsItBack) {
     source.session.board.Cells[89][0] = 1;
     source.session.PotentialField->Bodies.emplace();
     source.session.PotentialField->Bodies->push_back(CObj(89, 0, 0.5, 0, 2, "x", 0));
-    SaveFile(source.session, path);
+    ASSERT_TRUE(SaveFile(source.session, path).ok);
     const std::string bytes = ReadFileBytes(path);
     EXPECT_EQ(bytes.substr(0, 8), "90\r\n90\r\n");
     EXPECT_EQ(bytes.substr(bytes.size() - 3), "0\r\n");
 
     FileFixture target(FieldKindId::Potential);
-    const LoadResult r = LoadFile(target.session, path, 1);
+    const FileResult r = LoadFile(target.session, path, FileFormats()[0]);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(target.session.board.Cells[89][0], 1);
     ASSERT_EQ(target.session.PotentialField->Bodies->size(), 1u);
@@ -127,7 +121,7 @@ TEST_F(FileCommandsTest, SaveReplacesAnExistingFileAndKeepsItsPermissions) {
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     FileFixture f(FieldKindId::Life);
     f.session.Resize(2, 1);
-    SaveFile(f.session, path);
+    ASSERT_TRUE(SaveFile(f.session, path).ok);
     EXPECT_EQ(ReadFileBytes(path), "2\r\n1\r\n00\r\n");
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -162,13 +156,12 @@ TEST_F(FileCommandsTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
     const std::string old = CrLf({"3", "2", "100", "001"});
     WriteFileBytes(path, old);
     FileFixture f(FieldKindId::Life);  // 90 by 90: over 8 KB of text
-    try {
+    {
         FileSizeLimit limit(4096);
         ASSERT_TRUE(limit.ok());
-        SaveFile(f.session, path);
-        FAIL() << "the write went through";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Не удалось записать файл " + path + ": File too large");
+        const FileResult r = SaveFile(f.session, path);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, "Не удалось записать файл " + path + ": File too large");
     }
     EXPECT_EQ(ReadFileBytes(path), old);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"keep.ov"});
@@ -179,13 +172,9 @@ TEST_F(FileCommandsTest, FailedRenameLeavesTheTargetAndNoTemporary) {
     std::filesystem::create_directory(target);
     WriteFileBytes(target / "inside", "x");
     FileFixture f(FieldKindId::Life);
-    try {
-        SaveFile(f.session, target.string());
-        FAIL() << "a directory was replaced";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Не удалось записать файл " + target.string() + ": Is a directory");
-    }
+    const FileResult r = SaveFile(f.session, target.string());
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "Не удалось записать файл " + target.string() + ": Is a directory");
     EXPECT_EQ(ReadFileBytes(target / "inside"), "x");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"folder.ov"});
 }
@@ -193,13 +182,9 @@ TEST_F(FileCommandsTest, FailedRenameLeavesTheTargetAndNoTemporary) {
 TEST_F(FileCommandsTest, SaveIntoAMissingFolderFailsWithThePath) {
     const std::string path = (dir / "no" / "such.ov").string();
     FileFixture f(FieldKindId::Life);
-    try {
-        SaveFile(f.session, path);
-        FAIL() << "saved into a missing folder";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Не удалось записать файл " + path + ": No such file or directory");
-    }
+    const FileResult r = SaveFile(f.session, path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "Не удалось записать файл " + path + ": No such file or directory");
     EXPECT_TRUE(dir.Entries().empty());
 }
 
@@ -209,7 +194,7 @@ TEST_F(FileCommandsTest, DataFilesInTheTestFolderLoad) {
     const std::string data =
         env ? env : (std::filesystem::path(__FILE__).parent_path() / "data").string();
     FileFixture f(FieldKindId::Potential);
-    const LoadResult board = LoadFile(f.session, data + "/files/two_bodies.ov", 1);
+    const FileResult board = LoadFile(f.session, data + "/files/two_bodies.ov", FileFormats()[0]);
     ASSERT_TRUE(board.ok) << board.error;
     ASSERT_EQ(f.session.PotentialField->Bodies->size(), 2u);
     EXPECT_EQ(f.session.PotentialField->Bodies->at(1).Name, "\xCB\xF3\xED\xE0");  // "Луна"
@@ -217,7 +202,7 @@ TEST_F(FileCommandsTest, DataFilesInTheTestFolderLoad) {
     EXPECT_EQ(f.session.StepNo, 12);
 
     FileFixture g(FieldKindId::Life);
-    const LoadResult pattern = LoadFile(g.session, data + "/files/blocks.lif", 2);
+    const FileResult pattern = LoadFile(g.session, data + "/files/blocks.lif", FileFormats()[1]);
     ASSERT_TRUE(pattern.ok) << pattern.error;
     EXPECT_EQ(g.session.board.Cells.Count(), 7);
 }

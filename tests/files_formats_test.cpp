@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "fields/life.h"
-#include "files/file_commands.h"
+#include "session/load_save.h"
 #include "files/life_pattern.h"
 #include "files/pattern_formats.h"
 #include "files_test_support.h"
@@ -34,7 +34,7 @@ std::string DataDir() {
     return env ? env : (std::filesystem::path(__FILE__).parent_path() / "data").string();
 }
 
-using Importer = std::function<ImportResult(Session&, std::string_view)>;
+using Importer = std::function<ImportResult(Board&, std::string_view)>;
 
 struct Format {
     const char* name;
@@ -50,19 +50,15 @@ const Format kCells{"Cells", ImportPlainTextPattern};
 // Runs generations of Conway's Life on the session's board, as the Life field kind steps it.
 void RunLife(Session& s, int generations) {
     CovLife life;
-    StepContext context{s.Window(), 0};
-    int32_t population = 0, births = 0, deaths = 0;
-    for (int g = 0; g < generations; ++g)
-        life.Step(context, s.board.ColCount, s.board.RowCount, s.board.Cells, s.board.Trail,
-                  population, births, deaths);
+    for (int g = 0; g < generations; ++g) life.Step(s.board, {}, {});
 }
 
 // --- Real-world files -------------------------------------------------------------------------
 
 TEST(PatternFilesTest, GosperGunRleIsPlacedCentredAndFiresAGliderEvery30Generations) {
     FileFixture f(FieldKindId::Life);
-    const LoadResult r = LoadFile(f.session, DataDir() + "/files/gosper_glider_gun.rle",
-                                  static_cast<int>(LoadEntry::Rle));
+    const FileResult r = LoadFile(f.session, DataDir() + "/files/gosper_glider_gun.rle",
+                                  FileFormats()[2]);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.note, "");  // B3/S23 is Conway's rule
     EXPECT_EQ(f.session.board.ColCount, 90);
@@ -76,8 +72,8 @@ TEST(PatternFilesTest, GosperGunRleIsPlacedCentredAndFiresAGliderEvery30Generati
 
     // The same gun drawn as plain text lands on the same cells.
     FileFixture drawn(FieldKindId::Life);
-    const LoadResult d = LoadFile(drawn.session, DataDir() + "/files/gosper_glider_gun.cells",
-                                  static_cast<int>(LoadEntry::PlainText));
+    const FileResult d = LoadFile(drawn.session, DataDir() + "/files/gosper_glider_gun.cells",
+                                  FileFormats()[3]);
     ASSERT_TRUE(d.ok) << d.error;
     EXPECT_EQ(SetCells(drawn.session.board.Cells), gun);
 
@@ -100,8 +96,8 @@ TEST(PatternFilesTest, Life106RPentominoLoadsThroughTheLifEntry) {
     FileFixture f(FieldKindId::Life);
     f.session.board.Cells[45][44] = 1;  // under the pattern: stays set, 1.06 clears nothing
     f.session.board.Cells[44][44] = 1;  // beside it, also left alone
-    const LoadResult r = LoadFile(f.session, DataDir() + "/files/r_pentomino.lif",
-                                  static_cast<int>(LoadEntry::LifePattern));
+    const FileResult r = LoadFile(f.session, DataDir() + "/files/r_pentomino.lif",
+                                  FileFormats()[1]);
     ASSERT_TRUE(r.ok) << r.error;
     const Cells expected = {{45, 44}, {46, 44}, {44, 45}, {45, 45}, {45, 46}, {44, 44}};
     EXPECT_EQ(SetCells(f.session.board.Cells), expected);
@@ -109,8 +105,8 @@ TEST(PatternFilesTest, Life106RPentominoLoadsThroughTheLifEntry) {
 
 TEST(PatternFilesTest, PulsarCellsFileIsCentredAndOscillatesWithPeriodThree) {
     FileFixture f(FieldKindId::Life);
-    const LoadResult r = LoadFile(f.session, DataDir() + "/files/pulsar.cells",
-                                  static_cast<int>(LoadEntry::PlainText));
+    const FileResult r = LoadFile(f.session, DataDir() + "/files/pulsar.cells",
+                                  FileFormats()[3]);
     ASSERT_TRUE(r.ok) << r.error;
     const Cells placed = SetCells(f.session.board.Cells);
     ASSERT_EQ(placed.size(), 48u);
@@ -137,7 +133,7 @@ TEST_P(SameGliderTest, LandsOnTheSameCellsAsTheLife105Glider) {
     const std::string path = (dir / "glider").string();
     WriteFileBytes(path, GetParam().bytes);
     FileFixture f(FieldKindId::Life);
-    const LoadResult r = LoadFile(f.session, path, GetParam().entry);
+    const FileResult r = LoadFile(f.session, path, FileFormats()[GetParam().entry - 1]);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.caption, "Orvane - файл " + path);
     const Cells expected = {{45, 44}, {46, 45}, {44, 46}, {45, 46}, {46, 46}};
@@ -172,7 +168,7 @@ TEST_P(RlePlacementTest, PlacesAroundTheCentreAndGrowsOnlyWhenNeeded) {
     const PlacementCase& p = GetParam();
     FileFixture f(FieldKindId::Life);
     f.session.Resize(p.columns, p.rows);
-    ImportRlePattern(f.session, p.rle);
+    ImportRlePattern(f.session.board, p.rle);
     EXPECT_EQ(f.session.board.ColCount, p.grownColumns);
     EXPECT_EQ(f.session.board.RowCount, p.grownRows);
     EXPECT_EQ(SetCells(f.session.board.Cells), p.expected);
@@ -211,7 +207,7 @@ TEST(PlainTextPatternTest, CentresOnTheWidestRowAndLeavesCellsPastShortRows) {
     FileFixture f(FieldKindId::Life);
     f.session.board.Cells.Fill(1);
     // Width 5, 3 rows (the trailing empty lines are not rows): the top-left is (43, 44).
-    ImportPlainTextPattern(f.session, "!comment\n.O\n\n..*.O\n\n\n");
+    ImportPlainTextPattern(f.session.board, "!comment\n.O\n\n..*.O\n\n\n");
     const Cells cleared = {{43, 44}, {43, 46}, {44, 46}, {46, 46}};
     const Cells set = SetCells(f.session.board.Cells);
     for (const auto& cell : cleared) EXPECT_EQ(set.count(cell), 0u) << cell.first << "," << cell.second;
@@ -230,12 +226,12 @@ class RunCountTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(RunCountTest, DeadRunsClearSkippedRowsAndRowEndsKeepTheirCells) {
     FileFixture empty(FieldKindId::Life);
-    ImportRlePattern(empty.session, GetParam());
+    ImportRlePattern(empty.session.board, GetParam());
     EXPECT_EQ(SetCells(empty.session.board.Cells), kCountedLive);
 
     FileFixture full(FieldKindId::Life);
     full.session.board.Cells.Fill(1);
-    ImportRlePattern(full.session, GetParam());
+    ImportRlePattern(full.session.board, GetParam());
     const Cells set = SetCells(full.session.board.Cells);
     EXPECT_EQ(set.size(), 90u * 90u - kCountedDead.size());
     for (const auto& cell : kCountedDead) EXPECT_EQ(set.count(cell), 0u);
@@ -264,7 +260,7 @@ class RuleTest : public ::testing::TestWithParam<RuleCase> {};
 TEST_P(RuleTest, OnlyARuleOtherThanConwaysGivesANoteAndThePatternIsPlacedAnyway) {
     FileFixture f(FieldKindId::Life);
     const ImportResult r =
-        ImportRlePattern(f.session, "x = 1, y = 1, rule = " + GetParam().rule + "\no!");
+        ImportRlePattern(f.session.board, "x = 1, y = 1, rule = " + GetParam().rule + "\no!");
     EXPECT_EQ(f.session.board.Cells[45][45], 1);
     if (GetParam().conway)
         EXPECT_EQ(r.note, "");
@@ -296,7 +292,7 @@ TEST(RuleNoteTest, LoadFilePassesTheNoteOnFromEveryFormatWithARule) {
         const std::string path = (dir / "rule").string();
         WriteFileBytes(path, c.bytes);
         FileFixture f(FieldKindId::Life);
-        const LoadResult r = LoadFile(f.session, path, c.entry);
+        const FileResult r = LoadFile(f.session, path, FileFormats()[c.entry - 1]);
         ASSERT_TRUE(r.ok) << r.error;
         EXPECT_EQ(r.note, "Правило образца " + c.rule + " отличается от правил игры «Жизнь»");
         EXPECT_EQ(f.session.board.Cells[45][45], 1);
@@ -305,7 +301,7 @@ TEST(RuleNoteTest, LoadFilePassesTheNoteOnFromEveryFormatWithARule) {
     const std::string path = (dir / "conway.lif").string();
     WriteFileBytes(path, "#Life 1.05\n#R 23/3\n*\n");
     FileFixture f(FieldKindId::Life);
-    EXPECT_EQ(LoadFile(f.session, path, 2).note, "");
+    EXPECT_EQ(LoadFile(f.session, path, FileFormats()[1]).note, "");
 }
 
 // --- Malformed files and patterns too big -------------------------------------------------------
@@ -329,7 +325,7 @@ TEST_P(MalformedTest, IsRefusedWithItsLineAndChangesNothing) {
     const Board before = f.session.board;
     const testing::ScopedBoardBudget budget(BoardBytes(1024, 1024));
     const BadCase& c = GetParam();
-    EXPECT_EQ(testing::ErrorOf([&] { c.format->import(f.session, c.bytes); }),
+    EXPECT_EQ(testing::ErrorOf([&] { c.format->import(f.session.board, c.bytes); }),
               c.noRoomColumns ? testing::NoRoomMessage(c.noRoomColumns, c.noRoomRows) : c.message);
     testing::ExpectBoardUnchanged(f.session, before);
 }
@@ -398,7 +394,7 @@ class LifeDetectionTest : public ::testing::TestWithParam<DetectCase> {};
 TEST_P(LifeDetectionTest, TheFirstLineChoosesTheReader) {
     EXPECT_EQ(IsLife106(GetParam().bytes), GetParam().life106);
     FileFixture f(FieldKindId::Life);
-    ImportLifeFile(f.session, GetParam().bytes);
+    ImportLifeFile(f.session.board, GetParam().bytes);
     // Read as 1.06, "1 2" is the one cell (46, 47); read as 1.05 it is a row of three live
     // characters from the centre on.
     const Cells expected = GetParam().life106 ? Cells{{46, 47}} : Row(45, 47, 45);
@@ -439,7 +435,7 @@ TEST_P(UntouchedTest, OnlyThePatternsCellsChange) {
     s.PrevPopulation = 5;
     const Board before = s.board;
     const UntouchedCase& c = GetParam();
-    c.format->import(s, c.bytes);
+    c.format->import(s.board, c.bytes);
     EXPECT_EQ(s.board.Trail, before.Trail);
     EXPECT_EQ(s.StepNo, 17);
     EXPECT_EQ(s.PrevPopulation, 5);
@@ -472,7 +468,7 @@ TEST(FormatGrowthTest, GrowingKeepsTheOldCellsAndCentresOnTheNewBoard) {
     f.session.board.Cells[0][0] = 1;
     f.session.board.Cells[89][89] = 1;
     // Cell (-100, 0) needs 2 * (100 + 1) = 202 columns; the centre moves to column 101.
-    ImportLife106Pattern(f.session, "#Life 1.06\n-100 0\n5 0\n");
+    ImportLife106Pattern(f.session.board, "#Life 1.06\n-100 0\n5 0\n");
     EXPECT_EQ(f.session.board.ColCount, 202);
     EXPECT_EQ(f.session.board.RowCount, 90);
     EXPECT_EQ(SetCells(f.session.board.Cells), (Cells{{0, 0}, {89, 89}, {1, 45}, {106, 45}}));

@@ -42,7 +42,7 @@ using testing::FileFixture;
 using testing::SetCells;
 
 std::string ImportError(Session& s, const std::string& bytes) {
-    return testing::ErrorOf([&] { ImportLifePattern(s, bytes); });
+    return testing::ErrorOf([&] { ImportLifePattern(s.board, bytes); });
 }
 
 struct OffsetCase {
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LifePatternTest, GliderLandsAroundTheCentre) {
     FileFixture f(FieldKindId::Life);
-    ImportLifePattern(f.session, CrLf({"#Life 1.05", "#P -1 -1", ".*.", "..*", "***"}));
+    ImportLifePattern(f.session.board, CrLf({"#Life 1.05", "#P -1 -1", ".*.", "..*", "***"}));
     EXPECT_EQ(f.session.board.ColCount, 90);
     EXPECT_EQ(f.session.board.RowCount, 90);
     const std::set<std::pair<int, int>> expected = {{45, 44}, {46, 45}, {44, 46}, {45, 46}, {46, 46}};
@@ -105,7 +105,7 @@ TEST(LifePatternTest, GliderLandsAroundTheCentre) {
 
 TEST(LifePatternTest, PatternWithoutPlacementStartsAtTheCentre) {
     FileFixture f(FieldKindId::Potential);
-    ImportLifePattern(f.session, "**\n.*\n*");
+    ImportLifePattern(f.session.board, "**\n.*\n*");
     const std::set<std::pair<int, int>> expected = {{45, 45}, {46, 45}, {46, 46}, {45, 47}};
     EXPECT_EQ(SetCells(f.session.board.Cells), expected);
     EXPECT_FALSE(f.session.PotentialField->Bodies.has_value());
@@ -113,7 +113,7 @@ TEST(LifePatternTest, PatternWithoutPlacementStartsAtTheCentre) {
 
 TEST(LifePatternTest, FarLeftBlockWidensTheBoard) {
     FileFixture f(FieldKindId::Life);
-    ImportLifePattern(f.session, CrLf({"#P -60 -2", "**********"}));
+    ImportLifePattern(f.session.board, CrLf({"#P -60 -2", "**********"}));
     EXPECT_EQ(f.session.board.ColCount, 140);
     EXPECT_EQ(f.session.board.RowCount, 90);
     std::set<std::pair<int, int>> expected;
@@ -124,7 +124,7 @@ TEST(LifePatternTest, FarLeftBlockWidensTheBoard) {
 TEST(LifePatternTest, TallBlockBelowGrowsTheRows) {
     FileFixture f(FieldKindId::Life);
     // y = 50 and two rows: H = 2 * 52 = 104; cy = 52, rows 102 and 103.
-    ImportLifePattern(f.session, CrLf({"#P 0 50", "*", "*"}));
+    ImportLifePattern(f.session.board, CrLf({"#P 0 50", "*", "*"}));
     EXPECT_EQ(f.session.board.ColCount, 90);
     EXPECT_EQ(f.session.board.RowCount, 104);
     const std::set<std::pair<int, int>> expected = {{45, 102}, {45, 103}};
@@ -134,7 +134,7 @@ TEST(LifePatternTest, TallBlockBelowGrowsTheRows) {
 TEST(LifePatternTest, OddBoardHasItsCentreAtTheLowerHalf) {
     FileFixture f(FieldKindId::Life);
     f.session.Resize(91, 91);
-    ImportLifePattern(f.session, CrLf({"#P 0 0", "*"}));
+    ImportLifePattern(f.session.board, CrLf({"#P 0 0", "*"}));
     EXPECT_EQ(SetCells(f.session.board.Cells), (std::set<std::pair<int, int>>{{45, 45}}));
 }
 
@@ -144,7 +144,7 @@ TEST(LifePatternTest, ImportOverADrawnBoardTouchesOnlyThePatternsCharacters) {
     s.board.Cells.Fill(1);
     s.board.Trail[45][45] = 1;
     s.StepNo = 3;
-    ImportLifePattern(s, CrLf({"#P 0 0", ".*.", "..", "", "*"}));
+    ImportLifePattern(s.board, CrLf({"#P 0 0", ".*.", "..", "", "*"}));
     TBoolField expected(90, 90);
     expected.Fill(1);
     expected[45][45] = 0;
@@ -159,7 +159,7 @@ TEST(LifePatternTest, ImportOverADrawnBoardTouchesOnlyThePatternsCharacters) {
 
 TEST(LifePatternTest, OtherControlLinesChangeNothingAndAnyCharacterButDotLives) {
     FileFixture f(FieldKindId::Life);
-    ImportLifePattern(f.session, CrLf({"#Life 1.05", "#D a glider", "#N", "#R 23/3", "#p 1 1",
+    ImportLifePattern(f.session.board, CrLf({"#Life 1.05", "#D a glider", "#N", "#R 23/3", "#p 1 1",
                                        "#", "OO O", "x\r."}));
     // The CR inside "x\r." (not before the LF) is a live cell of its own.
     const std::set<std::pair<int, int>> expected = {{45, 45}, {46, 45}, {47, 45}, {48, 45},
@@ -171,14 +171,14 @@ TEST(LifePatternTest, OtherControlLinesChangeNothingAndAnyCharacterButDotLives) 
 TEST(LifePatternTest, EmptyLineSkipsABoardRow) {
     FileFixture f(FieldKindId::Life);
     f.session.board.Cells[45][46] = 1;
-    ImportLifePattern(f.session, "#P 0 0\r\n*\r\n\r\n**\r\n");
+    ImportLifePattern(f.session.board, "#P 0 0\r\n*\r\n\r\n**\r\n");
     const std::set<std::pair<int, int>> expected = {{45, 45}, {45, 46}, {45, 47}, {46, 47}};
     EXPECT_EQ(SetCells(f.session.board.Cells), expected);
 }
 
 TEST(LifePatternTest, SeveralBlocksArePlacedByTheirOwnOffsets) {
     FileFixture f(FieldKindId::Life);
-    ImportLifePattern(f.session, CrLf({"*", "#P 3 -4", "*.*", "#P -10 20", "*"}));
+    ImportLifePattern(f.session.board, CrLf({"*", "#P 3 -4", "*.*", "#P -10 20", "*"}));
     const std::set<std::pair<int, int>> expected = {{45, 45}, {48, 41}, {50, 41}, {35, 65}};
     EXPECT_EQ(SetCells(f.session.board.Cells), expected);
 }
@@ -236,7 +236,7 @@ TEST(LifePatternTest, GrowthIsWeighedByTheOneMemoryCheck) {
               testing::NoRoomMessage(2147483646, 90));
     ExpectBoardUnchanged(f.session, before);
     // A pattern that needs a 1000 by 1000 board still fits.
-    ImportLifePattern(f.session, CrLf({"#P 499 499", "*"}));
+    ImportLifePattern(f.session.board, CrLf({"#P 499 499", "*"}));
     EXPECT_EQ(f.session.board.ColCount, 1000);
     EXPECT_EQ(f.session.board.RowCount, 1000);
 }
@@ -256,7 +256,7 @@ TEST(LifePatternTest, MemoryThatCannotBeHadIsReportedAndChangesNothing) {
 
 TEST(LifePatternTest, BoardFileReadAsPatternUsesItsLinesAsRows) {
     FileFixture f(FieldKindId::Life);
-    ImportLifePattern(f.session, CrLf({"3", "2", "100", "001"}));
+    ImportLifePattern(f.session.board, CrLf({"3", "2", "100", "001"}));
     const std::set<std::pair<int, int>> expected = {{45, 45}, {45, 46}, {45, 47}, {46, 47},
                                                     {47, 47}, {45, 48}, {46, 48}, {47, 48}};
     EXPECT_EQ(SetCells(f.session.board.Cells), expected);

@@ -14,10 +14,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "core/session.h"
+#include "session/load_save.h"
+#include "session/session.h"
 #include "support/fake_window.h"
 
 namespace orvane::testing {
@@ -30,6 +32,18 @@ struct FileFixture {
     FakeWindow window;
     Session session;
 };
+
+/// Reads a board file's bytes into the session as the Load command does (see ReadIntoSession).
+inline void LoadBoardText(Session& session, std::string_view bytes) {
+    ReadIntoSession(session, BoardFileFormat(), bytes);
+}
+
+/// The board file the Save command writes from the session.
+inline std::string SavedText(const Session& session) {
+    const CovGravityTrue* potential =
+        session.PotentialFieldCurrent() ? session.PotentialField.get() : nullptr;
+    return BoardFileFormat().write({session.board, potential, session.StepNo});
+}
 
 /// The (column, row) pairs of the layer's set cells.
 inline std::set<std::pair<int, int>> SetCells(const TBoolField& layer) {

@@ -10,12 +10,10 @@
 
 #include "core/random.h"
 #include "potential/potential_field.h"
-#include "support/fake_window.h"
 
 namespace orvane {
 namespace {
 
-using testing::FakeWindow;
 
 // The same double, bit for bit (tells -0 from 0 and compares NaNs by their bits).
 bool SameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
@@ -176,24 +174,21 @@ TEST_P(PotentialFast, StepsMatchStepAfterStep) {
         plain.Plain = true;
         CovGravityTrue fast = Fast(plain);
         const int32_t side = mix.side;
-        TBoolField cellsA(side, side), trailA(side, side);
+        Board a;
+        ResizeBoard(a, side, side);
         for (const CObj& b : *plain.Bodies)
-            if (b.X >= 0 && b.Y >= 0 && b.X < side && b.Y < side) cellsA[b.X][b.Y] = 1;
-        TBoolField cellsB = cellsA, trailB = trailA;
-        FakeWindow window;
-        window.showStep = "1000000";
+            if (a.Contains(b.X, b.Y)) a.Cells[b.X][b.Y] = 1;
+        Board b = a;
         for (int32_t step = 1; step <= 8; ++step) {
-            int32_t popA = 0, birthsA = 0, deathsA = 5, popB = 0, birthsB = 0, deathsB = 5;
-            StepContext context{window, step};
-            plain.Step(context, side, side, cellsA, trailA, popA, birthsA, deathsA);
-            fast.Step(context, side, side, cellsB, trailB, popB, birthsB, deathsB);
+            const StepCounts countsA = plain.Step(a, {0, 0, 5}, {});
+            const StepCounts countsB = fast.Step(b, {0, 0, 5}, {});
             ASSERT_TRUE(SameField(plain, fast)) << "side " << side << " step " << step;
-            ASSERT_EQ(popA, popB);
-            ASSERT_EQ(birthsA, birthsB) << "clusters, step " << step;
-            mostClusters = std::max(mostClusters, birthsA);
-            ASSERT_EQ(deathsA, deathsB);
-            ASSERT_TRUE(cellsA == cellsB) << "step " << step;
-            ASSERT_TRUE(trailA == trailB) << "step " << step;
+            ASSERT_EQ(countsA.Population, countsB.Population);
+            ASSERT_EQ(countsA.Births, countsB.Births) << "clusters, step " << step;
+            mostClusters = std::max(mostClusters, countsA.Births);
+            ASSERT_EQ(countsA.Deaths, countsB.Deaths);
+            ASSERT_TRUE(a.Cells == b.Cells) << "step " << step;
+            ASSERT_TRUE(a.Trail == b.Trail) << "step " << step;
         }
     }
     EXPECT_GT(mostClusters, 0) << "no step ended with clusters: the contacts went untested";

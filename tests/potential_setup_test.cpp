@@ -21,9 +21,13 @@ const std::string kCaption = "Запрос данных для точки ";
 // A board of 3 columns by 6 rows with points at [0][5], [2][1] and [2][3].
 struct Rig {
     FakeWindow window;
-    TBoolField Cells{3, 6};
-    TBoolField Trail{3, 6};
-    int32_t Population = 0, Births = 0, Deaths = 0;
+    Board board = [] {
+        Board b;
+        ResizeBoard(b, 3, 6);
+        return b;
+    }();
+    TBoolField& Cells = board.Cells;
+    TBoolField& Trail = board.Trail;
     CovGravityTrue field;
 
     Rig() {
@@ -39,10 +43,7 @@ struct Rig {
                      const std::string& vy, PointAnswer::Close close = Ok) {
         Answer({{name, close}, {"", close}, {mass, close}, {vx, close}, {vy, close}});
     }
-    void Step() {
-        StepContext context{window, 1};
-        field.Step(context, 3, 6, Cells, Trail, Population, Births, Deaths);
-    }
+    StepCounts Step() { return field.Step(board, {}, {nullptr, &window}); }
     size_t Count(const std::string& label) const {
         return std::count_if(window.log.begin(), window.log.end(), [&](const std::string& e) {
             return e.find("|" + label + "|") != std::string::npos;
@@ -57,7 +58,7 @@ TEST(PlaceBodies, PointsColumnByColumnWithCarriedDefaults) {
     rig.AnswerPoint("B", "3", "0.5", "0");
     rig.AnswerPoint("C", "4", "0", "0.25");
     // The set-up on its own: a step would move the bodies on at once.
-    rig.field.PlaceBodies(rig.window, 3, 6, rig.Cells, rig.Trail);
+    rig.field.PlaceBodies(rig.window, rig.board);
 
     const std::vector<std::string> expected = {
         "query:Ввод Гравитационной постоянной|G=|1",
@@ -187,9 +188,8 @@ TEST(PlaceBodies, BadNumberAtTheSecondPoint) {
     EXPECT_EQ(rig.field.BodyAt(2, 3), nullptr);
 
     const size_t asked = rig.window.log.size();
-    rig.Step();
+    EXPECT_EQ(rig.Step().Population, 1);
     EXPECT_EQ(rig.window.log.size(), asked);
-    EXPECT_EQ(rig.Population, 1);
 }
 
 TEST(PlaceBodies, ZeroMassIsAskedAgain) {

@@ -1,5 +1,5 @@
-// Tests of the potential field's step: sub-steps and the cell pass, the counters, the status
-// texts, robustness at the numeric limits, and determinism.
+// Tests of the potential field's step: sub-steps and the cell pass, the counters, the energy and
+// momentum sums, robustness at the numeric limits, and determinism.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -26,15 +26,19 @@ CObj Body(int32_t x, int32_t y, double vx, double vy, double mass = 1, double sx
     return b;
 }
 
-// A 10 by 10 board with the window and the counters one step needs.
+// A 10 by 10 board with the set-up's questions and the counters one step needs.
 struct Rig {
     FakeWindow window;
-    TBoolField Cells{10, 10};
-    TBoolField Trail{10, 10};
+    Board board = [] {
+        Board b;
+        ResizeBoard(b, 10, 10);
+        return b;
+    }();
+    TBoolField& Cells = board.Cells;
+    TBoolField& Trail = board.Trail;
     int32_t Population = -1;
     int32_t Births = -1;
     int32_t Deaths = 42;
-    int32_t StepNo = 0;
 
     Rig() { SetDecimalSeparator('.'); }
 
@@ -48,9 +52,11 @@ struct Rig {
         return f;
     }
 
-    void Step(CovGravityTrue& f) {
-        StepContext context{window, ++StepNo};
-        f.Step(context, 10, 10, Cells, Trail, Population, Births, Deaths);
+    void Step(CovGravityTrue& f, StepProgress* progress = nullptr) {
+        const StepCounts k = f.Step(board, {Population, Births, Deaths}, {progress, &window});
+        Population = k.Population;
+        Births = k.Births;
+        Deaths = k.Deaths;
     }
 };
 
@@ -189,36 +195,6 @@ TEST(PotentialStep, OffsetsOfExactlyHalfACell) {
     }
 }
 
-TEST(PotentialStatus, PanelsFollowTheDisplayPeriod) {
-    Rig rig;
-    rig.window.showStep = "10";
-    CovGravityTrue f = rig.Field({Body(4, 5, 0, 0)});
-    rig.StepNo = 6;
-    rig.Step(f);
-    EXPECT_EQ(rig.window.status[0], "Шаг: 7/3");
-    for (int panel = 3; panel <= 5; ++panel)
-        EXPECT_EQ(rig.window.status[panel], kInitialStatusTexts[panel]);
-
-    rig.StepNo = 9;
-    rig.Step(f);
-    EXPECT_EQ(rig.window.status[0], "Шаг: 10/10");
-    EXPECT_EQ(rig.window.status[3], "Время: 0.0000E+000");
-    EXPECT_EQ(rig.window.status[4], "Энер: 0.00000E+000");
-    EXPECT_EQ(rig.window.status[5], "Имп.: 0.00E+000 0.00E+000");
-}
-
-TEST(PotentialStatus, EnergyAndMomentumOfAMovingBody) {
-    Rig rig;
-    CovGravityTrue f = rig.Field({Body(2, 5, 1.5, -0.25, 2)});
-    rig.Step(f);
-    EXPECT_EQ(rig.window.status[3], "Время: 3.3333E-001");
-    EXPECT_EQ(rig.window.status[4], "Энер: 2.31250E+000");
-    EXPECT_EQ(rig.window.status[5], "Имп.: 3.00E+000 -5.00E-001");
-    rig.Step(f);
-    EXPECT_EQ(rig.window.status[4], "Энер: 2.31250E+000");
-    EXPECT_EQ(rig.window.status[5], "Имп.: 3.00E+000 -5.00E-001");
-}
-
 TEST(PotentialStatus, PairPotentialTwoCellsApart) {
     Rig rig;
     CovGravityTrue f = rig.Field({Body(2, 5, 0, 0), Body(4, 5, 0, 0)});
@@ -232,40 +208,8 @@ TEST(PotentialStatus, CoincidentBodiesLeaveTheirPairOut) {
     Rig rig;
     CovGravityTrue f = rig.Field({Body(3, 3, 0, 0, 2, 0.25, 0.1), Body(3, 3, 0, 0, 3, 0.25, 0.1)});
     rig.Step(f);
-    EXPECT_EQ(rig.window.status[4], "Энер: 0.00000E+000");
+    EXPECT_EQ(f.EnergyAndMomentum().E, 0);
     EXPECT_EQ(f.Time, 0);
-}
-
-TEST(PotentialStatus, BadDisplayPeriods) {
-    struct Case {
-        const char* text;
-        bool conversion;
-    };
-    for (const Case& k : {Case{"abc", true}, Case{"", true}, Case{"0", false}}) {
-        SCOPED_TRACE(k.text);
-        Rig rig;
-        rig.window.showStep = k.text;
-        CovGravityTrue f = rig.Field({Body(4, 5, 1, 0)});
-        if (k.conversion)
-            EXPECT_THROW(rig.Step(f), ConvertError);
-        else
-            EXPECT_THROW(rig.Step(f), std::runtime_error);
-        // The step itself is done; only its texts are missing.
-        EXPECT_EQ((*f.Bodies)[0].X, 5);
-        EXPECT_EQ(rig.Population, 1);
-        EXPECT_EQ(rig.window.status[0], kInitialStatusTexts[0]);
-    }
-}
-
-TEST(PotentialStatus, NegativePeriodAtTheSmallestStepNumber) {
-    Rig rig;
-    rig.window.showStep = "-1";
-    CovGravityTrue f = rig.Field({Body(4, 5, 0, 0)});
-    // The step counter wraps to the smallest value after 2^31 - 1 steps.
-    StepContext context{rig.window, kInt32Min};
-    f.Step(context, 10, 10, rig.Cells, rig.Trail, rig.Population, rig.Births, rig.Deaths);
-    EXPECT_EQ(rig.window.status[0], "Шаг: -2147483648/-1");
-    EXPECT_EQ(rig.window.status[3], "Время: 0.0000E+000");
 }
 
 TEST(PotentialLimits, BodiesAtTheEdgesOfTheCellRange) {
@@ -292,10 +236,9 @@ TEST(PotentialLimits, HugeForcesStayDefined) {
     CovGravityTrue f = rig.Field({Body(1, 1, 0, 0, 1e200), Body(8, 8, 0, 0, -1e200),
                                   Body(1, 1, 0, 0, 1e-300)},
                                  1e300);
-    rig.window.showStep = "1";
     rig.Step(f);
     EXPECT_EQ(rig.Population, 3);
-    EXPECT_FALSE(rig.window.status[4].empty());
+    EXPECT_FALSE(FormatSci(f.EnergyAndMomentum().E, 6).empty());
 }
 
 // Everything the step leaves behind, bit for bit.
@@ -316,23 +259,24 @@ std::vector<uint64_t> Fingerprint(const CovGravityTrue& f, const Rig& rig) {
 }
 
 TEST(PotentialStep, IdenticalRunsAreBitIdentical) {
-    auto run = [](std::vector<uint64_t>& result, std::vector<std::string>& texts) {
+    auto run = [](std::vector<uint64_t>& result, std::vector<double>& sums) {
         Rig rig;
         CovGravityTrue f = rig.Field({Body(1, 1, 5, 0, 1), Body(4, 1, 0, 0, 2),
                                       Body(4, 4, -1, 0.3, -1), Body(6, 2, 0, 0.5, 3),
                                       Body(6, 3, 0, 0, 1, 0.1)});
         for (int i = 0; i < 8; ++i) {
             rig.Step(f);
-            texts.push_back(rig.window.status[4] + rig.window.status[5]);
+            const CovGravityTrue::Totals t = f.EnergyAndMomentum();
+            sums.insert(sums.end(), {t.E, t.Px, t.Py});
         }
         result = Fingerprint(f, rig);
     };
     std::vector<uint64_t> first, second;
-    std::vector<std::string> firstTexts, secondTexts;
-    run(first, firstTexts);
-    run(second, secondTexts);
+    std::vector<double> firstSums, secondSums;
+    run(first, firstSums);
+    run(second, secondSums);
     EXPECT_EQ(first, second);
-    EXPECT_EQ(firstTexts, secondTexts);
+    EXPECT_EQ(firstSums, secondSums);
 }
 
 }  // namespace
@@ -340,17 +284,14 @@ TEST(PotentialStep, ReportsItsSubStepsAndIsGivenUpOnRequest) {
     Rig rig;
     CovGravityTrue f = rig.Field({Body(4, 5, 0, -1)});
     StepProgress progress;
-    StepContext context{rig.window, 1, &progress};
-    f.Step(context, 10, 10, rig.Cells, rig.Trail, rig.Population, rig.Births, rig.Deaths);
+    rig.Step(f, &progress);
     EXPECT_EQ(progress.done.load(), 100'000);
     EXPECT_EQ(progress.total.load(), 100'000);
 
     progress.cancel = true;
     const double time = f.Time;
     const CObj before = (*f.Bodies)[0];
-    EXPECT_THROW(
-        f.Step(context, 10, 10, rig.Cells, rig.Trail, rig.Population, rig.Births, rig.Deaths),
-        StepCancelled);
+    EXPECT_THROW(rig.Step(f, &progress), StepCancelled);
     EXPECT_EQ(f.Time, time);
     EXPECT_EQ((*f.Bodies)[0], before);
 }

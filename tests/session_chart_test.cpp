@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/chart_data.h"
-#include "core/session.h"
+#include "session/chart_data.h"
+#include "session/session.h"
 #include "support/fake_window.h"
 
 using namespace orvane;

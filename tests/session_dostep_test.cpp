@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/numtext.h"
-#include "core/session.h"
+#include "session/session.h"
 #include "support/fake_window.h"
 
 using namespace orvane;
@@ -196,4 +196,92 @@ TEST_F(SessionTest, FieldKindSelectionKeepsLifeAndRenewsThePotentialField) {
     session.PotentialField->Bodies.emplace();
     session.SelectFieldKind(FieldKindId::Potential);
     EXPECT_FALSE(session.PotentialField->Bodies.has_value());
+}
+
+// --- The potential field's panels, written by the driver after the field's step -----------------
+
+namespace {
+
+class PotentialStatusTest : public SessionTest {
+protected:
+    PotentialStatusTest() { SetDecimalSeparator('.'); }
+    // A field already set up with these bodies, their cells drawn.
+    void Bodies(std::vector<CObj> bodies) {
+        CovGravityTrue& f = *session.PotentialField;
+        f.G = 1;
+        for (const CObj& b : bodies)
+            if (session.board.Contains(b.X, b.Y)) session.board.Cells[b.X][b.Y] = 1;
+        f.Bodies = std::move(bodies);
+    }
+    static CObj Body(int32_t x, int32_t y, double vx, double vy, double mass = 1) {
+        return CObj(x, y, vx, vy, mass, "", 0);
+    }
+};
+
+}  // namespace
+
+TEST_F(PotentialStatusTest, PanelsFollowTheDisplayPeriod) {
+    window.showStep = "10";
+    Bodies({Body(4, 5, 0, 0)});
+    session.StepNo = 6;
+    session.DoStep();
+    EXPECT_EQ(window.status[0], "Шаг: 7/3");
+    for (int panel = 3; panel <= 5; ++panel)
+        EXPECT_EQ(window.status[panel], kInitialStatusTexts[panel]);
+
+    session.StepNo = 9;
+    window.statusLog.clear();
+    session.DoStep();
+    // The steps left until the next shown step, then the driver's own text on a shown step.
+    ASSERT_GE(window.statusLog.size(), 5u);
+    EXPECT_EQ(window.statusLog[0], "0:Шаг: 10/10");
+    EXPECT_EQ(window.status[0], "Шаг: 10");
+    EXPECT_EQ(window.status[3], "Время: 0.0000E+000");
+    EXPECT_EQ(window.status[4], "Энер: 0.00000E+000");
+    EXPECT_EQ(window.status[5], "Имп.: 0.00E+000 0.00E+000");
+}
+
+TEST_F(PotentialStatusTest, EnergyAndMomentumOfAMovingBody) {
+    Bodies({Body(2, 5, 1.5, -0.25, 2)});
+    session.DoStep();
+    EXPECT_EQ(window.status[3], "Время: 3.3333E-001");
+    EXPECT_EQ(window.status[4], "Энер: 2.31250E+000");
+    EXPECT_EQ(window.status[5], "Имп.: 3.00E+000 -5.00E-001");
+    session.DoStep();
+    EXPECT_EQ(window.status[4], "Энер: 2.31250E+000");
+    EXPECT_EQ(window.status[5], "Имп.: 3.00E+000 -5.00E-001");
+}
+
+TEST_F(PotentialStatusTest, BadDisplayPeriods) {
+    struct Case {
+        const char* text;
+        bool conversion;
+    };
+    for (const Case& k : {Case{"abc", true}, Case{"", true}, Case{"0", false}}) {
+        SCOPED_TRACE(k.text);
+        FakeWindow w;
+        Session s(w);
+        s.SelectFieldKind(FieldKindId::Potential);
+        s.PotentialField->Bodies = std::vector<CObj>{Body(4, 5, 1, 0)};
+        w.showStep = k.text;
+        if (k.conversion)
+            EXPECT_THROW(s.DoStep(), ConvertError);
+        else
+            EXPECT_THROW(s.DoStep(), std::runtime_error);
+        // The step itself is done and counted; only its texts are missing.
+        EXPECT_EQ((*s.PotentialField->Bodies)[0].X, 5);
+        EXPECT_EQ(s.StepNo, 1);
+        EXPECT_EQ(w.status[0], kInitialStatusTexts[0]);
+    }
+}
+
+TEST_F(PotentialStatusTest, NegativePeriodAtTheSmallestStepNumber) {
+    window.showStep = "-1";
+    Bodies({Body(4, 5, 0, 0)});
+    // The step counter wraps to the smallest value after 2^31 - 1 steps.
+    session.StepNo = INT32_MAX;
+    window.statusLog.clear();
+    session.DoStep();
+    EXPECT_EQ(window.statusLog.at(0), "0:Шаг: -2147483648/-1");
+    EXPECT_EQ(window.status[3], "Время: 0.0000E+000");
 }

@@ -12,7 +12,7 @@
 
 #include "core/numtext.h"
 #include "core/random.h"
-#include "core/session.h"
+#include "session/session.h"
 #include "support/fake_window.h"
 
 using namespace orvane;

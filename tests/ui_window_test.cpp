@@ -366,14 +366,14 @@ TEST_F(WindowTest, ShortcutsWinOverTheEditBoxes) {
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     Pump();
     EXPECT_EQ(edit->text(), "1");
-    EXPECT_TRUE(window->VacuumOn());
+    EXPECT_TRUE(window->Bridge().VacuumOn());
     EXPECT_TRUE(Action("acVacuum")->isChecked());
 
     // Ordinary typing still reaches the box.
     QTest::keyClick(edit, Qt::Key_End);
     QTest::keyClick(edit, Qt::Key_5);
     EXPECT_EQ(edit->text(), "15");
-    EXPECT_EQ(window->ShowStepText(), "15");
+    EXPECT_EQ(window->Bridge().ShowStepText(), "15");
 }
 
 struct SizeCase {
@@ -676,7 +676,7 @@ TEST_F(WindowTest, ChartPanelChartsTheShownStepsOnlyWhileVisible) {
     ASSERT_TRUE(dock && chart);
     EXPECT_FALSE(dock->isVisible());
     EXPECT_FALSE(Action("miChart")->isChecked());
-    EXPECT_FALSE(window->WantsStepFigures());
+    EXPECT_FALSE(window->Bridge().WantsStepFigures());
 
     Trigger("miIsLife");
     Trigger("acSpray");
@@ -686,7 +686,7 @@ TEST_F(WindowTest, ChartPanelChartsTheShownStepsOnlyWhileVisible) {
     Key(Edit("edShowStep"), Qt::Key_H);
     EXPECT_TRUE(dock->isVisible());
     EXPECT_TRUE(Action("miChart")->isChecked());
-    EXPECT_TRUE(window->WantsStepFigures());
+    EXPECT_TRUE(window->Bridge().WantsStepFigures());
     auto lines = [&] {
         std::vector<QLineSeries*> all;
         for (QAbstractSeries* s : chart->chart()->series())
@@ -716,7 +716,7 @@ TEST_F(WindowTest, ChartPanelChartsTheShownStepsOnlyWhileVisible) {
 
     Key(window.get(), Qt::Key_H);
     EXPECT_FALSE(dock->isVisible());
-    EXPECT_FALSE(window->WantsStepFigures());
+    EXPECT_FALSE(window->Bridge().WantsStepFigures());
     for (int i = 0; i < 2; ++i) Step();
     Key(window.get(), Qt::Key_H);
     QTest::qWait(400);

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/run_control.h"
+#include "control/run_control.h"
 
 namespace orvane {
 

@@ -1,21 +1,19 @@
 // The main window: tool bar, menus, actions, the board grid and the status bar, as the user sees
-// the run control. It implements IWindow, through which the logic reaches it from any thread.
+// the run control.
 #pragma once
 
 #include <QFileDialog>
 #include <QMainWindow>
 
 #include <array>
-#include <atomic>
+#include <functional>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
-#include "core/chart_data.h"
-#include "core/run_control.h"
+#include "control/run_control.h"
+#include "session/chart_data.h"
 
 class QAction;
 class QActionGroup;
@@ -28,20 +26,20 @@ class QTimer;
 namespace orvane {
 
 class TBoardGrid;
+class TBoardStroke;
+class TWindowBridge;
 class TfmAbout;
 class TfmAskBeginVal;
 class TfmFieldLength;
 class TRunIndicator;
 class TStepChart;
 
-/// Every handler is a thin call into RunControl. The IWindow writers may be called from the run
-/// thread or from a step's worker thread: they post to the window's thread and return, keeping
-/// their order; the readers of the edit boxes and the vacuum switch return a copy kept under a
-/// mutex. Long steps (the Step command and Stop's closing step) run on a worker thread while the
-/// window keeps painting; meanwhile the commands that need the board are disabled. The figures
-/// of shown steps reach the chart panel by the same flush as the status texts, and only while the
-/// panel is visible.
-class TfmOrvane : public QMainWindow, public IWindow {
+/// The main window: every handler is a thin call into the run control. The libraries reach the
+/// window through its bridge (window_bridge.h); mouse drawing is the stroke's (board_stroke.h). A
+/// command that takes a step (Step, Stop's closing step, undo during a run) runs on the run
+/// control's step worker while the window keeps painting; meanwhile the commands that need the
+/// board are disabled and panel 0 shows the step's progress.
+class TfmOrvane : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -49,32 +47,10 @@ public:
     ~TfmOrvane() override;
 
     RunControl& Run() { return *rc_; }
-    /// True while a Step command or Stop's closing step runs on the worker thread.
-    bool StepUnderWay() const { return worker_.joinable(); }
-
-    // IWindow
-    bool WantsStepFigures() override { return chartWanted_.load(); }
-    void StepShown(const StepFigures& figures) override;
-    std::string ShowStepText() override;
-    void SetShowStepText(const std::string& text) override;
-    std::string SleepTimeText() override;
-    bool VacuumOn() override;
-    void SetVacuumOn(bool on) override;
-    void ShowFieldKind(FieldKindId kind, const std::string& caption) override;
-    void SetCaption(const std::string& caption) override;
-    void SetStatusText(int panel, const std::string& text) override;
-    void RepaintGrid() override;
-    void SetIndicatorColor(TColor color) override;
-    void SetActionCaption(ActionId action, const std::string& caption) override;
-    void SetActionEnabled(ActionId action, bool enabled) override;
-    void SetBusyCursor(bool busy) override;
-    void ReportError(const std::string& message) override;
-    void PostToWindowThread(std::function<void()> task) override;
-    std::string InputQuery(const std::string& caption, const std::string& prompt,
-                           const std::string& defaultText) override;
-    bool AskPointValue(const std::string& caption, const std::string& label, std::string& text,
-                       bool showEdit) override;
-    TColor PickColor(TColor preset) override;
+    /// The window as the libraries see it.
+    IWindow& Bridge();
+    /// True while a Step command or Stop's closing step runs on the step worker.
+    bool StepUnderWay() const { return rc_ && rc_->StepUnderWay(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,32 +61,17 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
+    void WireActions();
 
-    /// The latest status texts, repaint request and indicator colour, waiting for one flush.
-    struct PendingView {
-        std::array<std::optional<std::string>, StatusPanelCount> status;
-        bool repaint = false;
-        std::optional<TColor> indicator;
-        std::vector<StepFigures> figures;  // every shown step counts, unlike the latest texts
-        bool flushPosted = false;
-    };
-
-    template <class F>
-    void Post(F task);
-    template <class F>
-    void ScheduleView(F change);
-    void FlushView();
     /// Runs a command of the window's thread, showing an error that leaves it.
     template <class F>
     void Guarded(F command);
-    void ShowError(const QString& message);
-    /// Runs a step-taking command on the worker thread; the window keeps its event loop.
+    /// Runs a step-taking command on the step worker; the window keeps its event loop.
     void RunStepInBackground(std::function<void()> command);
-    void StepFinished(const QString& error);
+    void StepFinished(const std::string& error);
     void ShowStepProgress();
     void UpdateEnabled();
-    /// The dialogs a step asks refuse to open once the window is closing, which ends that step.
-    void RefuseWhileClosing() const;
+    void ShowFlushed(const std::vector<StepFigures>& figures);
 
     void acStepExecute();
     void acStartExecute();
@@ -121,19 +82,13 @@ private:
     void RefreshChart();
     void acFieldLenExecute();
     void acAboutExecute();
-    /// Shows odFiles for saving or loading; the chosen path, or empty when cancelled. The dialog
-    /// keeps its folder and filter between uses, the name is carried here.
-    QString ChooseFile(const QString& title, QFileDialog::AcceptMode accept,
-                       QFileDialog::FileMode mode);
+    /// Shows odFiles for saving or loading with the formats that can be written or read; the
+    /// chosen path and format, or an empty path when cancelled. The dialog keeps its folder between
+    /// uses, the name is carried here.
+    std::pair<QString, const FileFormat*> ChooseFile(const QString& title, bool save);
     void acFileSaveExecute();
     void acFileLoadExecute();
     void SelectFieldKind(FieldKindId kind);
-
-    void sgMouseDown(int column, int row);
-    void sgMouseMove(int column, int row);
-    void sgMouseUp(int column, int row);
-    void ToggleCell(int column, int row);
-    void ShowHover(int column, int row);
 
     // Actions, named as the commands they carry.
     QAction* acStep;
@@ -166,37 +121,16 @@ private:
     TfmAbout* fmAbout;
     TfmAskBeginVal* fmAskBeginVal;
 
-    // The stroke being drawn with the mouse.
-    bool Drawing = false;
-    int LastCol = 0;
-    int LastRow = 0;
-    /// Whether the stroke has recorded the board for undo: it does so before its first toggle.
-    bool StrokeRecorded = false;
-
-    // What other threads read of the tool bar.
-    std::mutex editsMutex_;
-    std::string showStepText_ = "1";
-    std::string sleepTimeText_ = "0";
-    bool vacuumOn_ = false;
-
-    std::mutex viewMutex_;
-    PendingView pendingView_;
-
-    bool busyCursor_ = false;
+    TWindowBridge* bridge_;
+    TBoardStroke* stroke_;
     bool fileLoadEnabled_ = true;
-    bool closing_ = false;
     bool closePending_ = false;
     QString lastFileName_;
-    /// Panel 0's text as the logic last wrote it; progress texts only stand in for it.
-    std::string panel0Text_;
     QTimer* progressTimer_;
     /// The figures of the shown steps while the chart is visible, and the timer that redraws the
     /// chart from them a few times a second however fast the steps come.
     ChartData chartData_;
-    std::atomic<bool> chartWanted_{false};
     QTimer* chartTimer_;
-    std::thread worker_;
-    std::atomic<bool> workerDone_{false};
     std::unique_ptr<RunControl> rc_;
 };
 

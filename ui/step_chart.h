@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/chart_data.h"
+#include "session/chart_data.h"
 
 class QLineSeries;
 class QValueAxis;

@@ -10,8 +10,7 @@
 #include <string_view>
 
 #include "core/board_memory.h"
-#include "core/session.h"
-#include "support/fake_window.h"
+#include "core/board.h"
 
 namespace orvane::fuzz {
 
@@ -21,32 +20,31 @@ int CheckPatternImport(const uint8_t* data, size_t size, Import import) {
     // Far below the memory boards may take, so that the fuzzer spends its time on the formats, not
     // on zero-filling layers.
     SetBoardMemoryBudget(BoardBytes(1024, 1024));
-    testing::FakeWindow window;
-    Session session(window);
-    session.SelectFieldKind(FieldKindId::Life);
-    session.board.Cells[3][4] = 1;
-    session.board.Trail[80][7] = 1;
-    const Board before = session.board;
+    Board board;
+    ResizeBoard(board, 90, 90);
+    board.Cells[3][4] = 1;
+    board.Trail[80][7] = 1;
+    const Board before = board;
 
     try {
-        import(session, bytes);
+        import(board, bytes);
     } catch (const std::logic_error&) {
         std::abort();  // an internal fault, never a fault of the file
     } catch (const std::exception&) {
-        const Board& after = session.board;
+        const Board& after = board;
         if (after.ColCount != before.ColCount || after.RowCount != before.RowCount ||
             !(after.Cells == before.Cells) || !(after.Trail == before.Trail))
             std::abort();
         return 0;
     }
-    const Board once = session.board;
+    const Board once = board;
     if (once.Cells.Columns() != once.ColCount || once.Cells.Rows() != once.RowCount ||
         once.ColCount < before.ColCount || once.RowCount < before.RowCount ||
         !(once.Trail == before.Trail.Resized(once.ColCount, once.RowCount)))
         std::abort();
 
-    import(session, bytes);
-    const Board& twice = session.board;
+    import(board, bytes);
+    const Board& twice = board;
     if (twice.ColCount != once.ColCount || twice.RowCount != once.RowCount ||
         !(twice.Cells == once.Cells) || !(twice.Trail == once.Trail))
         std::abort();

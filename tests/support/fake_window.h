@@ -48,9 +48,13 @@ public:
         Locked([&] { caption = text; });
     }
     void SetStatusText(int panel, const std::string& text) override {
-        Locked([&] { status[panel] = text; });
+        Locked([&] {
+            status[panel] = text;
+            statusLog.push_back(std::to_string(panel) + ":" + text);
+        });
     }
     void RepaintGrid() override { Locked([&] { ++repaints; }); }
+    void SetUpBoardChanged() override { RepaintGrid(); }
     void SetIndicatorColor(TColor color) override { Locked([&] { indicator = color; }); }
     void SetActionCaption(ActionId action, const std::string& text) override {
         Locked([&] { captions[static_cast<int>(action)] = text; });
@@ -125,6 +129,7 @@ public:
     FieldKindId checkedKind = FieldKindId::Potential;
     std::string caption;
     std::string status[StatusPanelCount];
+    std::vector<std::string> statusLog;  // "panel:text", in the order written
     int repaints = 0;
     TColor indicator = clBtnFace;
     std::string captions[3] = {"&Шаг", "&Старт", "&Загрузить"};

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "fields/orvane.h"
-#include "support/fake_window.h"
 
 namespace orvane::testing {
 
@@ -12,12 +11,8 @@ struct Counters {
 };
 
 inline Counters StepOnce(COrvane& kind, Board& board) {
-    FakeWindow window;
-    StepContext context{window, 1};
-    Counters k;
-    kind.Step(context, board.ColCount, board.RowCount, board.Cells, board.Trail, k.population,
-              k.births, k.deaths);
-    return k;
+    const StepCounts k = kind.Step(board, {}, {});
+    return {k.Population, k.Births, k.Deaths};
 }
 
 }  // namespace orvane::testing

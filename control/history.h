@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/session.h"
+#include "session/session.h"
 
 namespace orvane {
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "core/run_control.h"
+#include "control/run_control.h"
 #include "support/fake_window.h"
 
 using namespace orvane;
@@ -257,6 +257,54 @@ TEST_F(RunControlTest, AStepGivenUpMidwayLeavesNothingBehind) {
     EXPECT_EQ(after.clusters, before.clusters);
     EXPECT_EQ(after.status, before.status);
     EXPECT_TRUE(window.errors.empty());
+}
+
+TEST_F(RunControlTest, StepOnTheWorkerWhileTheWindowPaintsAndAnswers) {
+    rc.ToggleCell(3, 4);
+    rc.ToggleCell(5, 6);
+    window.queryAnswers = {"1"};
+    window.answerEveryPoint = true;
+    const auto windowThread = std::this_thread::get_id();
+    std::thread::id askedOn;
+    window.onDialog = [&] { askedOn = std::this_thread::get_id(); };
+    std::string error = "<not done>";
+    ASSERT_TRUE(rc.InBackground([&] { rc.StepCommand(); },
+                                [&](const std::string& e) { error = e; }));
+    EXPECT_TRUE(rc.StepUnderWay());
+    EXPECT_FALSE(rc.InBackground([] {}, [](const std::string&) {})) << "one command at a time";
+    // The window's thread paints from frames and answers the set-up while the step runs.
+    int frames = 0;
+    ASSERT_TRUE(PumpUntil([&] {
+        frames += rc.CurrentFrame() != nullptr;
+        return error != "<not done>";
+    }));
+    EXPECT_EQ(error, "");
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(askedOn, windowThread);
+    EXPECT_FALSE(rc.StepUnderWay());
+    EXPECT_EQ(StepNo(), 1);
+    EXPECT_EQ(rc.WithSession([](Session& s) { return s.PotentialField->Bodies->size(); }), 2u);
+    EXPECT_TRUE(rc.CanUndo());
+}
+
+TEST(RunControlWorker, ClosingWhileTheWorkersStepWaitsForAnAnswerDoesNotLockUp) {
+    FakeWindow window;
+    bool reported = false;
+    {
+        RunControl rc(window);
+        rc.ToggleCell(1, 1);
+        ASSERT_TRUE(rc.InBackground([&] { rc.StepCommand(); },
+                                    [&](const std::string&) { reported = true; }));
+        // The G prompt waits, unanswered, on the window's thread.
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (window.Waiting() == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        ASSERT_GT(window.Waiting(), 0u);
+        rc.CancelStep();
+    }  // the run control waits for its worker, whose question is abandoned
+    window.Pump();
+    EXPECT_FALSE(reported) << "the end of a command is not reported once its run control is gone";
+    EXPECT_TRUE(window.log.empty()) << "the abandoned question is never asked";
 }
 
 TEST_F(RunControlTest, ToggleDuringARunIsAppliedBetweenSteps) {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/history.h"
-#include "core/run_control.h"
+#include "control/history.h"
+#include "control/run_control.h"
 #include "support/board_budget.h"
 #include "support/fake_window.h"
 
@@ -117,7 +117,7 @@ TEST_F(UndoTest, LoadIsTakenBack) {
     std::ofstream(path, std::ios::binary) << "3\r\n2\r\n111\r\n101\r\n";
     rc.SelectFieldKind(FieldKindId::Life);
     const BoardState before = State();
-    ASSERT_TRUE(rc.LoadCommand(path, 1));
+    ASSERT_TRUE(rc.LoadCommand(path, BoardFileFormat()));
     EXPECT_EQ(State().board.Cells.Count(), 5);
     EXPECT_TRUE(rc.UndoCommand());
     ExpectSame(State(), before);

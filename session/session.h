@@ -1,12 +1,14 @@
-// The board's state as the main window owns it (the layers, the step counter, the counters, the
-// field kinds) and the operations on it that are not about threads: one step with its statistics
-// (DoStep), resizing, Spray, Clear's board part and the field-kind selection.
+// The step driver: the board's state as the main window owns it (the layers, the step counter, the
+// counters, the field kinds) and the operations on it that are not about threads: one step with
+// its statistics (DoStep), resizing, Spray, Clear's board part and the field-kind selection. It is
+// the one place that writes the status panels; the rules and the file readers only report.
 //
-// A Session is not thread-safe by itself; RunControl keeps the run thread and the window's thread
-// apart around it.
+// A Session is not thread-safe by itself; the run control keeps the run thread, the step worker and
+// the window's thread apart around it.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/board.h"
 #include "core/window.h"
@@ -27,8 +29,6 @@ public:
     /// field.
     explicit Session(IWindow& window);
 
-    IWindow& Window() { return window_; }
-
     Board board;
     int32_t StepNo = 0;
     int32_t PrevPopulation = 0;
@@ -42,6 +42,8 @@ public:
     FieldKindId Kind = FieldKindId::Potential;
     /// Progress of the step under way, for a window that waits for it.
     StepProgress Progress;
+    /// The potential field's sums of the last shown step, as panels 4 and 5 show them.
+    CovGravityTrue::Totals ShownTotals;
 
     bool PotentialFieldCurrent() const { return FieldKind && Kind == FieldKindId::Potential; }
 
@@ -56,11 +58,20 @@ public:
     /// Empties both layers, sets the step counter to 0 and writes panels 0 and 3 to 5; the caller
     /// selects the potential field afterwards.
     void ClearBoard();
+    /// Panel 0 with the step counter alone, as after a load or an undo.
+    void ShowStepNo();
+    /// Panel 3 with the simulated time read from a file (four digits after the point).
+    void ShowLoadedTime(double time);
+    /// Panel 2 with a remark on a loaded file, such as a pattern's rule that is not Conway's.
+    void ShowLoadNote(const std::string& note);
     /// Puts the kind's check mark and caption on the window and makes it current: Life and Gravity
     /// are created at their first selection, the potential field anew at every selection.
     void SelectFieldKind(FieldKindId kind);
 
 private:
+    /// Panel 0 with the steps left to the next shown one and, on a shown step, the time, energy
+    /// and momentum; throws on a show-every text that is not a non-zero integer.
+    void ShowPotentialStatus();
     void Vacuum();
     void Display(int32_t population);
     StepFigures Figures(int32_t population) const;

@@ -1,5 +1,7 @@
-// The board's state and DoStep (see session.h).
+// The step driver (see session.h).
 #include "session.h"
+
+#include <stdexcept>
 
 #include "core/numtext.h"
 #include "core/random.h"
@@ -30,7 +32,7 @@ void Session::ClearBoard() {
     board.Cells.Fill(0);
     board.Trail.Fill(0);
     StepNo = 0;
-    window_.SetStatusText(0, "Шаг: " + IntToStr(StepNo));
+    ShowStepNo();
     for (int panel = 3; panel <= 5; ++panel) window_.SetStatusText(panel, "");
     window_.RepaintGrid();
 }
@@ -57,26 +59,48 @@ void Session::SelectFieldKind(FieldKindId kind) {
 }
 
 void Session::DoStep() {
-    const int32_t stepNo = StepNo, births = Births, deaths = Deaths;
+    const int32_t stepNo = StepNo;
     StepNo = Increment(StepNo);
-    int32_t population = 0;
     Progress.Report(0, 0);
-    StepContext context{window_, StepNo, &Progress};
+    StepCounts counts;
     try {
-        FieldKind->Step(context, board.ColCount, board.RowCount, board.Cells, board.Trail,
-                        population, Births, Deaths);
+        counts = FieldKind->Step(board, {PrevPopulation, Births, Deaths}, {&Progress, &window_});
     } catch (const StepCancelled&) {
         // The rule has put back what it changed; the step is not counted either.
         StepNo = stepNo;
-        Births = births;
-        Deaths = deaths;
         window_.RepaintGrid();
         throw;
     }
+    Births = counts.Births;
+    Deaths = counts.Deaths;
+    if (PotentialFieldCurrent()) ShowPotentialStatus();
     if (window_.VacuumOn()) Vacuum();
-    Display(population);
-    PrevPopulation = population;
+    Display(counts.Population);
+    PrevPopulation = counts.Population;
 }
+
+void Session::ShowPotentialStatus() {
+    // A zero period has no remainder to take; 64-bit arithmetic keeps StepNo mod -1 and
+    // N - remainder defined for every 32-bit input.
+    const int64_t N = StrToInt(window_.ShowStepText());
+    if (N == 0) throw std::runtime_error("Division by zero");
+    const int64_t remainder = static_cast<int64_t>(StepNo) % N;
+    window_.SetStatusText(0, "Шаг: " + IntToStr(StepNo) + "/" + IntToStr(N - remainder));
+    if (remainder != 0) return;
+
+    window_.SetStatusText(3, "Время: " + FormatSci(PotentialField->Time, 5));
+    const CovGravityTrue::Totals t = ShownTotals = PotentialField->EnergyAndMomentum();
+    window_.SetStatusText(4, "Энер: " + FormatSci(t.E, 6));
+    window_.SetStatusText(5, "Имп.: " + FormatSci(t.Px, 3) + " " + FormatSci(t.Py, 3));
+}
+
+void Session::ShowStepNo() { window_.SetStatusText(0, "Шаг: " + IntToStr(StepNo)); }
+
+void Session::ShowLoadedTime(double time) {
+    window_.SetStatusText(3, "Время: " + FormatSci(time, 4));
+}
+
+void Session::ShowLoadNote(const std::string& note) { window_.SetStatusText(2, note); }
 
 void Session::Vacuum() {
     const int32_t columns = board.ColCount;
@@ -105,7 +129,7 @@ StepFigures Session::Figures(int32_t population) const {
     f.Deaths = Deaths;
     if (PotentialFieldCurrent()) {
         // The step has just written these sums to the status bar: they are not summed again.
-        const CovGravityTrue::Totals& totals = PotentialField->ShownTotals;
+        const CovGravityTrue::Totals& totals = ShownTotals;
         f.Time = PotentialField->Time;
         f.Energy = totals.E;
         f.MomentumX = totals.Px;

@@ -1,0 +1,193 @@
+// Run control: the commands of the window that start, stop and take steps or change the board, and
+// every thread that serves the window.
+//
+// The threads
+// - The window's thread runs the commands and paints.
+// - The run thread (run_thread.h) repeats steps from Start to Stop. There is at most one; selecting
+//   a field kind, resizing, loading, undo and closing end it and make a new, paused one.
+// - The step worker (step_worker.h) runs a command that takes a step and may take minutes (the
+//   Step command, Stop's closing step, undo during a run), so that the window's thread keeps its
+//   event loop. It reports its end to the window only through PostToWindowThread.
+// - The fast rules' lanes (fields/two_lanes.h) are helpers inside a step; they never touch the
+//   window or the session outside the step that runs them.
+//
+// How they stay apart
+// - One board lock guards the Session (layers, counters, field kinds and bodies). Every step holds
+//   it from start to end, and so does every command that reads or changes the board. No two steps
+//   overlap, and no step overlaps such a command.
+// - Painting and hovering never take the board lock: they read the last published Frame
+//   (frame.h), a copy of the cells in the window's view made under the lock whenever the logic
+//   asks for a repaint. A step that runs for minutes never stops the window from painting.
+// - A mouse toggle that finds the board locked is queued and applied by whoever takes the lock
+//   next, before anything else; the window paints the toggled cell at once from its frame.
+// - The run thread checks for a pause only between two steps, so a paused thread never holds half
+//   a step. It is told to end through a flag that also wakes it from its delay; a long
+//   potential-field step it is running is asked to give up (StepProgress::cancel) and is put back
+//   as if it had never begun.
+// - Nothing waits for the window's thread except a set-up question (window_questions.h), which is
+//   posted there and waited for in short slices; a thread told to end abandons its question and its
+//   step is given up, so ending the run thread or closing cannot lock up. A command of the window's
+//   thread that waits for the board lock asks the waiting questions meanwhile, since the step that
+//   holds the lock may be waiting for one of them.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "control/frame.h"
+#include "control/history.h"
+#include "control/run_thread.h"
+#include "control/step_window.h"
+#include "control/step_worker.h"
+#include "control/window_questions.h"
+#include "core/window.h"
+#include "files/formats.h"
+#include "session/session.h"
+
+namespace orvane {
+
+class RunControl : private RunThreadOwner {
+public:
+    /// Start-up: a 90 by 90 board, the first run thread, then the potential field selected.
+    explicit RunControl(IWindow& window);
+    /// Ends the run thread and the step worker, giving their steps up.
+    ~RunControl() override;
+
+    // Commands of the window's thread.
+    void StepCommand();
+    void StartStopCommand();
+    void VacuumCommand();
+    void ClearCommand();
+    void SprayCommand();
+    void SelectFieldKind(FieldKindId kind);
+    /// Resizes the board; the run thread is replaced. Throws (with nothing changed) when the
+    /// memory cannot be had.
+    void ResizeCommand(int32_t columns, int32_t rows);
+    /// Inverts one cell; returns the state the window is to paint at once. Cells off the board
+    /// (negative coordinates) are ignored and false is returned.
+    bool ToggleCell(int32_t column, int32_t row);
+
+    /// The Load command once the user has chosen a file and its format: the run thread is
+    /// replaced, the file read; on success the caption names the file and the grid is repainted;
+    /// on failure the error is reported and what was read stays.
+    bool LoadCommand(const std::string& path, const FileFormat& format);
+    /// The Save command once the user has chosen a file; a failure is reported as a load's is.
+    bool SaveCommand(const std::string& path);
+
+    /// Runs a command on the step worker; done(error) follows on the window's thread. False while
+    /// the worker is busy.
+    bool InBackground(std::function<void()> command,
+                      std::function<void(const std::string& error)> done);
+    /// True while a command runs on the step worker.
+    bool StepUnderWay() const { return worker_.Busy(); }
+
+    /// How far the step under way has come; readable from any thread at any time.
+    const StepProgress& Progress() const { return session_.Progress; }
+
+    /// A mouse stroke begins: the board as it is now becomes the state that undo brings back.
+    void BeginStroke();
+    /// Takes back (or brings back) the last command that changed the board other than by a run:
+    /// a stroke, Clear, Spray, Load, resizing or the Step command. During a run, the run is stopped
+    /// first. False when there is nothing to take back.
+    bool UndoCommand();
+    bool RedoCommand();
+    bool CanUndo() const { return canUndo_.load(); }
+    bool CanRedo() const { return canRedo_.load(); }
+
+    /// The program is closing: a step under way on any thread is given up at its next sub-step
+    /// and set-up questions are abandoned.
+    void CancelStep();
+
+    /// True while the run thread runs its loop.
+    bool Running() const;
+
+    /// The last published board, for painting and hover texts. Window's thread only.
+    std::shared_ptr<Frame> CurrentFrame();
+    /// The cells the window shows from now on. A new frame for them is published at once unless a
+    /// step holds the board, in which case the step's own repaint brings it.
+    void SetView(const BoardView& view);
+
+    /// Publishes a frame of the board as it stands, waiting for a step under way.
+    void Republish();
+
+    /// Runs f(Session&) under the board lock, waiting for a step under way.
+    template <class F>
+    decltype(auto) WithSession(F&& f) {
+        auto lock = LockBoard();
+        return f(session_);
+    }
+
+private:
+    // RunThreadOwner
+    void RunThreadStep() override;
+    std::string SleepTimeText() override { return window_.SleepTimeText(); }
+    void RunThreadFailed(const std::string& message) override;
+
+    /// The same as WithSession with the run thread replaced around it, as loading, resizing and
+    /// undo need; a new frame is published before the lock is released.
+    template <class F>
+    decltype(auto) WithSessionReplacingThread(F&& f);
+
+    /// Takes the board lock and applies queued toggles. On the window's thread it asks waiting
+    /// set-up questions meanwhile, since the step that holds the lock may be waiting for them.
+    std::unique_lock<std::mutex> LockBoard();
+    /// Publishes a new frame from the session; the caller holds the board lock.
+    void PublishLocked();
+    void ApplyPendingToggles();
+    void ReplaceThread();
+    /// A new run thread, paused.
+    std::unique_ptr<CLifeThread> NewRunThread();
+    /// Ends the run thread, giving up its step if it is a long one.
+    void EndRunThread();
+    /// Whether a thread waiting for a set-up answer is to give its step up.
+    bool AbandonQuestion() const;
+    /// Keeps the state before a change for undo; the caller holds the board lock.
+    void RecordLocked();
+    void Remember(BoardState before);
+    bool MoveThroughHistory(bool undo);
+
+    IWindow& window_;
+    WindowQuestions questions_;
+    StepWindow stepWindow_;
+    std::mutex boardMutex_;
+    Session session_;
+
+    std::mutex toggleMutex_;
+    std::vector<std::pair<int32_t, int32_t>> pendingToggles_;
+
+    std::mutex frameMutex_;
+    std::shared_ptr<Frame> frame_;
+    BoardView view_;  // guarded by frameMutex_
+
+    History history_;  // guarded by the board lock
+    std::atomic<bool> canUndo_{false};
+    std::atomic<bool> canRedo_{false};
+
+    std::atomic<bool> shuttingDown_{false};
+    std::unique_ptr<CLifeThread> thread_;
+    // Last, so that it is destroyed first: its command may still use everything above.
+    StepWorker worker_;
+};
+
+template <class F>
+decltype(auto) RunControl::WithSessionReplacingThread(F&& f) {
+    EndRunThread();
+    struct Renew {
+        RunControl& rc;
+        ~Renew() { rc.thread_ = rc.NewRunThread(); }
+    } renew{*this};
+    auto lock = LockBoard();
+    struct Publish {
+        RunControl& rc;
+        ~Publish() { rc.PublishLocked(); }
+    } publish{*this};
+    return f(session_);
+}
+
+}  // namespace orvane

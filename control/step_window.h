@@ -1,0 +1,72 @@
+// The window as a session under run control sees it: a repaint publishes a new frame first, and the
+// set-up's questions asked away from the window's thread are carried there.
+#pragma once
+
+#include <functional>
+
+#include "control/window_questions.h"
+#include "core/window.h"
+
+namespace orvane {
+
+class StepWindow : public IWindow {
+public:
+    /// publish makes a frame of the board (the caller of a repaint holds the board lock); abandon
+    /// tells a thread waiting for an answer that its step is to be given up.
+    StepWindow(IWindow& window, WindowQuestions& questions, std::function<void()> publish,
+               std::function<bool()> abandon)
+        : window_(window), questions_(questions), publish_(std::move(publish)),
+          abandon_(std::move(abandon)) {}
+
+    // IStatusView
+    void SetStatusText(int panel, const std::string& text) override {
+        window_.SetStatusText(panel, text);
+    }
+    void RepaintGrid() override {
+        publish_();
+        window_.RepaintGrid();
+    }
+    void SetIndicatorColor(TColor color) override { window_.SetIndicatorColor(color); }
+    bool WantsStepFigures() override { return window_.WantsStepFigures(); }
+    void StepShown(const StepFigures& figures) override { window_.StepShown(figures); }
+
+    // IToolBar
+    std::string ShowStepText() override { return window_.ShowStepText(); }
+    void SetShowStepText(const std::string& text) override { window_.SetShowStepText(text); }
+    std::string SleepTimeText() override { return window_.SleepTimeText(); }
+    bool VacuumOn() override { return window_.VacuumOn(); }
+    void SetVacuumOn(bool on) override { window_.SetVacuumOn(on); }
+
+    // ICommandFeedback
+    void ShowFieldKind(FieldKindId kind, const std::string& caption) override {
+        window_.ShowFieldKind(kind, caption);
+    }
+    void SetCaption(const std::string& caption) override { window_.SetCaption(caption); }
+    void SetActionCaption(ActionId action, const std::string& caption) override {
+        window_.SetActionCaption(action, caption);
+    }
+    void SetActionEnabled(ActionId action, bool enabled) override {
+        window_.SetActionEnabled(action, enabled);
+    }
+    void SetBusyCursor(bool busy) override { window_.SetBusyCursor(busy); }
+    void ReportError(const std::string& message) override { window_.ReportError(message); }
+    void PostToWindowThread(std::function<void()> task) override {
+        window_.PostToWindowThread(std::move(task));
+    }
+
+    // ISetUpQuestions
+    std::string InputQuery(const std::string& caption, const std::string& prompt,
+                           const std::string& defaultText) override;
+    bool AskPointValue(const std::string& caption, const std::string& label, std::string& text,
+                       bool showEdit) override;
+    TColor PickColor(TColor preset) override;
+    void SetUpBoardChanged() override { RepaintGrid(); }
+
+private:
+    IWindow& window_;
+    WindowQuestions& questions_;
+    std::function<void()> publish_;
+    std::function<bool()> abandon_;
+};
+
+}  // namespace orvane

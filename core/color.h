@@ -1,0 +1,19 @@
+// Colours as Windows colour values: red + 256 * green + 65536 * blue, or a system colour of the
+// user's colour scheme (high byte 0xFF).
+#pragma once
+
+#include <cstdint>
+
+namespace orvane {
+
+using TColor = uint32_t;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clNavy = 0x800000;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clBackground = 0xFF000001;  // system colour: the desktop background
+constexpr TColor clBtnFace = 0xFF00000F;     // system colour: the face of buttons
+
+inline constexpr bool IsSystemColor(TColor c) { return (c & 0xFF000000u) == 0xFF000000u; }
+
+}  // namespace orvane

@@ -1,0 +1,43 @@
+// The table of file formats (see formats.h).
+#include "formats.h"
+
+#include "files/board_file.h"
+#include "files/pattern_formats.h"
+
+namespace orvane {
+
+namespace {
+
+template <ImportResult (*Import)(Board&, std::string_view)>
+void ReadPattern(LoadTarget target, std::string_view bytes, LoadReport& report) {
+    report.note = Import(target.board, bytes).note;
+}
+
+bool EndsWith(std::string_view path, std::string_view ending) {
+    return path.size() >= ending.size() && path.substr(path.size() - ending.size()) == ending;
+}
+
+}  // namespace
+
+const std::vector<FileFormat>& FileFormats() {
+    static const std::vector<FileFormat> formats = {
+        {"Файлы Orvane (*.ov)", {".ov"}, ReadBoardFile, BoardFileText},
+        // Life 1.06 is told from Life 1.05 by its header.
+        {"Образцы Life 1.05 и 1.06 (*.lif)", {".lif"}, ReadPattern<ImportLifeFile>, nullptr},
+        {"Образцы RLE (*.rle)", {".rle"}, ReadPattern<ImportRlePattern>, nullptr},
+        {"Образцы в виде текста (*.cells)", {".cells"}, ReadPattern<ImportPlainTextPattern>,
+         nullptr},
+    };
+    return formats;
+}
+
+const FileFormat& BoardFileFormat() { return FileFormats().front(); }
+
+const FileFormat* FormatForPath(std::string_view path) {
+    for (const FileFormat& format : FileFormats())
+        for (const std::string& ending : format.endings)
+            if (EndsWith(path, ending)) return &format;
+    return nullptr;
+}
+
+}  // namespace orvane

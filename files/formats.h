@@ -1,0 +1,61 @@
+// The table of file formats: each one the program reads or writes is one entry with its dialog
+// filter, its name endings and its reader and writer. The open and save dialogs, the loader and
+// the batch runner all take their formats from here.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/board.h"
+
+namespace orvane {
+
+class CovGravityTrue;
+
+/// What a file is read into: the board, and the potential field when it is the current kind (only
+/// a board file's potential section reaches it).
+struct LoadTarget {
+    Board& board;
+    CovGravityTrue* potential = nullptr;
+};
+
+/// What a reader found besides the cells, for the step driver to show. A reader fills it as it
+/// reads, so that after a fault it still tells what was read before.
+struct LoadReport {
+    std::optional<int32_t> StepNo;
+    std::optional<double> Time;
+    /// A remark for the status bar, such as a pattern's rule that is not Conway's.
+    std::string note;
+};
+
+/// What a file is written from: the board, the potential field when it is the current kind, and
+/// the step counter.
+struct SaveSource {
+    const Board& board;
+    const CovGravityTrue* potential = nullptr;
+    int32_t StepNo = 0;
+};
+
+struct FileFormat {
+    /// The entry of the open and save dialogs, "Описание (*.ext)".
+    std::string filter;
+    /// Name endings with their dot, the first one the default.
+    std::vector<std::string> endings;
+    /// Reads the whole file's bytes into the target; throws at the first fault, leaving what was
+    /// read before it applied and reported.
+    void (*read)(LoadTarget target, std::string_view bytes, LoadReport& report) = nullptr;
+    /// The file's bytes; null for a format that is only read.
+    std::string (*write)(const SaveSource& source) = nullptr;
+};
+
+/// Every format, the board file first.
+const std::vector<FileFormat>& FileFormats();
+/// The program's own board file (.ov).
+const FileFormat& BoardFileFormat();
+/// The format whose ending the path has, or null.
+const FileFormat* FormatForPath(std::string_view path);
+
+}  // namespace orvane

@@ -1,0 +1,80 @@
+// Drawing on the board with the mouse (see board_stroke.h).
+#include "board_stroke.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+#include "board_grid.h"
+#include "control/run_control.h"
+#include "core/numtext.h"
+
+namespace orvane {
+
+TBoardStroke::TBoardStroke(TBoardGrid* grid, QLabel* hover, std::function<RunControl*()> run,
+                           QObject* parent)
+    : QObject(parent), grid_(grid), hover_(hover), run_(std::move(run)) {
+    connect(grid, &TBoardGrid::CellPressed, this, &TBoardStroke::MouseDown);
+    connect(grid, &TBoardGrid::CellMoved, this, &TBoardStroke::MouseMove);
+    connect(grid, &TBoardGrid::CellReleased, this, &TBoardStroke::MouseUp);
+}
+
+void TBoardStroke::MouseDown(int column, int row) {
+    RunControl* rc = run_();
+    if (!rc || rc->StepUnderWay()) return;
+    drawing_ = true;
+    recorded_ = false;
+    Toggle(column, row);
+    lastColumn_ = column;
+    lastRow_ = row;
+}
+
+void TBoardStroke::MouseMove(int column, int row) {
+    ShowHover(column, row);
+    if (drawing_ && (column != lastColumn_ || row != lastRow_)) {
+        Toggle(column, row);
+        lastColumn_ = column;
+        lastRow_ = row;
+    }
+}
+
+void TBoardStroke::MouseUp(int column, int row) {
+    const bool wasDrawing = drawing_;
+    drawing_ = false;
+    if (wasDrawing && (column != lastColumn_ || row != lastRow_)) Toggle(column, row);
+}
+
+void TBoardStroke::Toggle(int column, int row) {
+    RunControl* rc = run_();
+    if (!rc || rc->StepUnderWay()) return;
+    // A press beside the cells that draws nothing leaves nothing to take back.
+    if (!recorded_ && column >= 0 && row >= 0) {
+        recorded_ = true;
+        rc->BeginStroke();
+        emit Recorded();
+    }
+    rc->ToggleCell(column, row);
+    grid_->RepaintCell(column, row);
+}
+
+void TBoardStroke::ShowHover(int column, int row) {
+    RunControl* rc = run_();
+    if (!rc) return;
+    QString text = QString("X-Y: %1 - %2").arg(column).arg(row);
+    QString hint;
+    const std::shared_ptr<Frame> frame = rc->CurrentFrame();
+    if (const CObj* b = frame ? frame->BodyAt(column, row) : nullptr) {
+        auto Q = [](const std::string& utf8) { return QString::fromStdString(utf8); };
+        text = Q(IntToStr(b->X) + "-" + IntToStr(b->Y) + " m=" + FormatSci(b->Mass, 4) +
+                 " vX=" + FormatSci(b->VX, 3) + " vY=" + FormatSci(b->VY, 3) +
+                 " aX=" + FormatSci(b->AX, 4) + " aY=" + FormatSci(b->AY, 4) +
+                 " sX=" + FormatFixed2(b->SX) + " sY=" + FormatFixed2(b->SY));
+        hint = Q(Cp1251ToUtf8(b->Name) + " sX=" + FormatFixed2(b->SX) +
+                 " sY=" + FormatFixed2(b->SY) +
+                 " V=" + FormatSci(std::sqrt(b->VX * b->VX + b->VY * b->VY), 3));
+    }
+    hover_->setText(text);
+    grid_->SetHint(hint);
+}
+
+}  // namespace orvane

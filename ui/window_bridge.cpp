@@ -1,0 +1,211 @@
+// The window as the libraries see it (see window_bridge.h).
+#include "window_bridge.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include <stdexcept>
+
+#include "ask_begin_val_dialog.h"
+#include "board_grid.h"
+#include "colors.h"
+#include "run_indicator.h"
+
+namespace orvane {
+
+namespace {
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+}  // namespace
+
+TWindowBridge::TWindowBridge(const BridgeWidgets& widgets, QObject* parent)
+    : QObject(parent), w_(widgets), panel0Text_(kInitialStatusTexts[0]) {
+    connect(w_.showStep, &QLineEdit::textChanged, this, [this](const QString& text) {
+        std::lock_guard lock(editsMutex_);
+        showStepText_ = text.toStdString();
+    });
+    connect(w_.sleepTime, &QLineEdit::textChanged, this, [this](const QString& text) {
+        std::lock_guard lock(editsMutex_);
+        sleepTimeText_ = text.toStdString();
+    });
+}
+
+void TWindowBridge::ShowError(const QString& message) {
+    QMessageBox::critical(w_.window, AppTitle(), message);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Readers
+
+std::string TWindowBridge::ShowStepText() {
+    std::lock_guard lock(editsMutex_);
+    return showStepText_;
+}
+
+std::string TWindowBridge::SleepTimeText() {
+    std::lock_guard lock(editsMutex_);
+    return sleepTimeText_;
+}
+
+bool TWindowBridge::VacuumOn() {
+    std::lock_guard lock(editsMutex_);
+    return vacuumOn_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writers
+
+template <class F>
+void TWindowBridge::Post(F task) {
+    QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
+}
+
+void TWindowBridge::PostToWindowThread(std::function<void()> task) { Post(std::move(task)); }
+
+void TWindowBridge::SetShowStepText(const std::string& text) {
+    {
+        std::lock_guard lock(editsMutex_);
+        showStepText_ = text;
+    }
+    Post([this, text] { w_.showStep->setText(Q(text)); });
+}
+
+void TWindowBridge::SetVacuumOn(bool on) {
+    {
+        std::lock_guard lock(editsMutex_);
+        vacuumOn_ = on;
+    }
+    Post([this, on] { w_.vacuum->setChecked(on); });
+}
+
+void TWindowBridge::ShowFieldKind(FieldKindId kind, const std::string& caption) {
+    Post([this, kind, caption] {
+        w_.kinds[static_cast<size_t>(kind)]->setChecked(true);
+        w_.window->setWindowTitle(Q(caption));
+    });
+}
+
+void TWindowBridge::SetCaption(const std::string& caption) {
+    Post([this, caption] { w_.window->setWindowTitle(Q(caption)); });
+}
+
+template <class F>
+void TWindowBridge::ScheduleView(F change) {
+    bool post = false;
+    {
+        std::lock_guard lock(viewMutex_);
+        change(pendingView_);
+        post = !pendingView_.flushPosted;
+        pendingView_.flushPosted = true;
+    }
+    if (post) Post([this] { Flush(); });
+}
+
+void TWindowBridge::Flush() {
+    PendingView view;
+    {
+        std::lock_guard lock(viewMutex_);
+        view = std::move(pendingView_);
+        pendingView_ = {};
+    }
+    for (int i = 0; i < StatusPanelCount; ++i) {
+        if (!view.status[i]) continue;
+        w_.panels[i]->setText(Q(*view.status[i]));
+        if (i == 0) panel0Text_ = Q(*view.status[i]);
+    }
+    if (view.indicator) w_.indicator->SetColor(*view.indicator);
+    if (view.repaint) w_.grid->RepaintBoard();
+    // Figures posted before the chart was hidden are no longer wanted.
+    if (!chartWanted_.load()) view.figures.clear();
+    emit Flushed(view.figures);
+}
+
+void TWindowBridge::SetStatusText(int panel, const std::string& text) {
+    if (panel < 0 || panel >= StatusPanelCount) return;
+    ScheduleView([&](PendingView& view) { view.status[panel] = text; });
+}
+
+void TWindowBridge::RepaintGrid() {
+    ScheduleView([](PendingView& view) { view.repaint = true; });
+}
+
+void TWindowBridge::StepShown(const StepFigures& figures) {
+    ScheduleView([&](PendingView& view) { view.figures.push_back(figures); });
+}
+
+void TWindowBridge::SetIndicatorColor(TColor color) {
+    ScheduleView([&](PendingView& view) { view.indicator = color; });
+}
+
+void TWindowBridge::SetActionCaption(ActionId action, const std::string& caption) {
+    Post([this, action, caption] {
+        QAction* a = action == ActionId::Step    ? w_.step
+                     : action == ActionId::Start ? w_.start
+                                                 : w_.fileLoad;
+        a->setText(Q(caption));
+    });
+}
+
+void TWindowBridge::SetActionEnabled(ActionId action, bool enabled) {
+    if (action != ActionId::FileLoad) return;
+    Post([this, enabled] { emit FileLoadAllowed(enabled); });
+}
+
+void TWindowBridge::SetBusyCursor(bool busy) {
+    Post([this, busy] {
+        if (busy == busyCursor_) return;
+        busyCursor_ = busy;
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
+}
+
+void TWindowBridge::ReportError(const std::string& message) {
+    Post([this, message] { ShowError(Q(message)); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The set-up's dialogs, on the window's thread only
+
+void TWindowBridge::RefuseWhileClosing() const {
+    if (closing_) throw std::runtime_error("Окно закрывается: шаг прерван");
+}
+
+std::string TWindowBridge::InputQuery(const std::string& caption, const std::string& prompt,
+                                      const std::string& defaultText) {
+    RefuseWhileClosing();
+    QInputDialog dialog(w_.window);
+    dialog.setWindowTitle(Q(caption));
+    dialog.setLabelText(Q(prompt));
+    dialog.setTextValue(Q(defaultText));
+    if (dialog.exec() != QDialog::Accepted) return defaultText;
+    return dialog.textValue().toStdString();
+}
+
+bool TWindowBridge::AskPointValue(const std::string& caption, const std::string& label,
+                                  std::string& text, bool showEdit) {
+    RefuseWhileClosing();
+    QString edited = Q(text);
+    const bool askAgain = w_.askBeginVal->Ask(Q(caption), Q(label), edited, showEdit);
+    text = edited.toStdString();
+    return askAgain;
+}
+
+TColor TWindowBridge::PickColor(TColor preset) {
+    RefuseWhileClosing();
+    QColorDialog* picker = w_.askBeginVal->cdColor;
+    picker->setCurrentColor(ToQColor(preset));
+    if (picker->exec() != QDialog::Accepted) return preset;
+    return FromQColor(picker->currentColor());
+}
+
+}  // namespace orvane

@@ -1,0 +1,144 @@
+// The window as the libraries see it (IWindow): what crosses from the run thread and the step
+// worker to the widgets, and the set-up's dialogs on the window's thread.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/window.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMainWindow;
+
+namespace orvane {
+
+class TBoardGrid;
+class TfmAskBeginVal;
+class TRunIndicator;
+
+/// The widgets the bridge writes to; they belong to the main window.
+struct BridgeWidgets {
+    QMainWindow* window = nullptr;
+    std::array<QLabel*, StatusPanelCount> panels{};
+    TRunIndicator* indicator = nullptr;
+    TBoardGrid* grid = nullptr;
+    QLineEdit* showStep = nullptr;
+    QLineEdit* sleepTime = nullptr;
+    QAction* vacuum = nullptr;
+    QAction* step = nullptr;
+    QAction* start = nullptr;
+    QAction* fileLoad = nullptr;
+    /// The field kinds' radio items: potential field, Life, Gravity.
+    std::array<QAction*, 3> kinds{};
+    TfmAskBeginVal* askBeginVal = nullptr;
+};
+
+/// Writers may be called from any thread: they change a copy at once (so a step that sets a text
+/// and reads it back sees its own) and post the change to the window's thread, keeping their order.
+/// Status texts, the repaint and the indicator of a fast run are kept as the latest values and
+/// shown by one flush, so the event queue is never flooded. The readers of the edit boxes and the
+/// vacuum switch return a copy kept under a mutex. The set-up's dialogs run on the window's thread
+/// only, and refuse once the window is closing.
+class TWindowBridge : public QObject, public IWindow {
+    Q_OBJECT
+
+public:
+    TWindowBridge(const BridgeWidgets& widgets, QObject* parent);
+
+    /// The application's title, the caption of its message boxes. It is not set as Qt's display
+    /// name, which the window system would then see appended to every caption.
+    static QString AppTitle() { return "Orvane"; }
+
+    /// The dialogs refuse from now on, which gives up a step that asks.
+    void SetClosing() { closing_ = true; }
+    /// Whether the shown steps' figures are wanted (the chart panel is visible).
+    void SetChartWanted(bool wanted) { chartWanted_.store(wanted); }
+    /// Shows what is waiting to be shown, at once.
+    void Flush();
+    /// Panel 0's text as the logic last wrote it; a progress text only stands in for it.
+    const QString& Panel0Text() const { return panel0Text_; }
+    /// Shows an error as a message box titled "Orvane".
+    void ShowError(const QString& message);
+
+    // IStatusView
+    void SetStatusText(int panel, const std::string& text) override;
+    void RepaintGrid() override;
+    void SetIndicatorColor(TColor color) override;
+    bool WantsStepFigures() override { return chartWanted_.load(); }
+    void StepShown(const StepFigures& figures) override;
+
+    // IToolBar
+    std::string ShowStepText() override;
+    void SetShowStepText(const std::string& text) override;
+    std::string SleepTimeText() override;
+    bool VacuumOn() override;
+    void SetVacuumOn(bool on) override;
+
+    // ICommandFeedback
+    void ShowFieldKind(FieldKindId kind, const std::string& caption) override;
+    void SetCaption(const std::string& caption) override;
+    void SetActionCaption(ActionId action, const std::string& caption) override;
+    void SetActionEnabled(ActionId action, bool enabled) override;
+    void SetBusyCursor(bool busy) override;
+    void ReportError(const std::string& message) override;
+    void PostToWindowThread(std::function<void()> task) override;
+
+    // ISetUpQuestions
+    std::string InputQuery(const std::string& caption, const std::string& prompt,
+                           const std::string& defaultText) override;
+    bool AskPointValue(const std::string& caption, const std::string& label, std::string& text,
+                       bool showEdit) override;
+    TColor PickColor(TColor preset) override;
+    void SetUpBoardChanged() override { RepaintGrid(); }
+
+signals:
+    /// Load's enabled state as the logic wants it (during a run it is off).
+    void FileLoadAllowed(bool allowed);
+    /// A flush has shown new texts or figures; the figures are those of the steps shown since the
+    /// last flush, when wanted.
+    void Flushed(const std::vector<StepFigures>& figures);
+
+private:
+    /// The latest status texts, repaint request and indicator colour, waiting for one flush.
+    struct PendingView {
+        std::array<std::optional<std::string>, StatusPanelCount> status;
+        bool repaint = false;
+        std::optional<TColor> indicator;
+        std::vector<StepFigures> figures;  // every shown step counts, unlike the latest texts
+        bool flushPosted = false;
+    };
+
+    template <class F>
+    void Post(F task);
+    template <class F>
+    void ScheduleView(F change);
+    void RefuseWhileClosing() const;
+
+    BridgeWidgets w_;
+
+    // What other threads read of the tool bar.
+    std::mutex editsMutex_;
+    std::string showStepText_ = "1";
+    std::string sleepTimeText_ = "0";
+    bool vacuumOn_ = false;
+
+    std::mutex viewMutex_;
+    PendingView pendingView_;
+
+    QString panel0Text_;
+    bool busyCursor_ = false;
+    bool closing_ = false;
+    std::atomic<bool> chartWanted_{false};
+};
+
+}  // namespace orvane
