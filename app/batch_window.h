@@ -65,7 +65,7 @@ public:
         return false;
     }
     TColor PickColor(TColor) override { return answers_.color; }
-    void SetUpBoardChanged() override {}
+    void SetUpBoardChanged(bool) override {}
 
 private:
     std::string showStep_;

@@ -34,7 +34,8 @@ RunControl::~RunControl() {
 
 bool RunControl::AbandonQuestion() const {
     const CLifeThread* runThread = CLifeThread::Current();
-    return shuttingDown_.load() || (runThread && runThread->Terminated());
+    return shuttingDown_.load() || session_.Progress.Cancelled() ||
+           (runThread && runThread->Terminated());
 }
 
 bool RunControl::InBackground(std::function<void()> command,
@@ -45,20 +46,51 @@ bool RunControl::InBackground(std::function<void()> command,
 void RunControl::CancelStep() {
     shuttingDown_.store(true);
     session_.Progress.cancel.store(true);
+    {
+        std::lock_guard wake(stepperMutex_);
+    }
+    stepperWake_.notify_all();
 }
 
 void RunControl::EndRunThread() {
     // A potential-field step can take minutes: the thread's step is given up between two of its
     // sub-steps rather than waited for.
     session_.Progress.cancel.store(true);
+    {
+        std::lock_guard wake(stepperMutex_);
+    }
+    stepperWake_.notify_all();
     thread_.reset();
-    if (!shuttingDown_.load()) session_.Progress.cancel.store(false);
+    if (!shuttingDown_.load() && commandsWaiting_.load() == 0)
+        session_.Progress.cancel.store(false);
 }
 
-void RunControl::RunThreadStep() {
-    std::lock_guard lock(boardMutex_);
-    ApplyPendingToggles();
-    session_.DoStep();
+// ---------------------------------------------------------------------------------------------
+// The board lock, for commands and for steps
+
+RunControl::CommandLock::CommandLock(RunControl& rc, Stepping stepping)
+    : rc_(rc), ends_(stepping == Stepping::Ends) {
+    rc_.commandsWaiting_.fetch_add(1);
+    if (ends_) {
+        rc_.endings_.fetch_add(1);
+        rc_.EndRunThread();
+    } else {
+        rc_.session_.Progress.preempt.store(true);
+    }
+    lock_ = rc_.LockBoard();
+}
+
+RunControl::CommandLock::~CommandLock() {
+    lock_.unlock();
+    if (ends_) rc_.thread_ = rc_.NewRunThread();
+    if (rc_.commandsWaiting_.fetch_sub(1) == 1 && !rc_.shuttingDown_.load()) {
+        rc_.session_.Progress.cancel.store(false);
+        rc_.session_.Progress.preempt.store(false);
+    }
+    {
+        std::lock_guard wake(rc_.stepperMutex_);
+    }
+    rc_.stepperWake_.notify_all();
 }
 
 std::unique_lock<std::mutex> RunControl::LockBoard() {
@@ -76,12 +108,52 @@ std::unique_lock<std::mutex> RunControl::LockBoard() {
     return lock;
 }
 
+bool RunControl::SteppingEnded(uint64_t endings) const {
+    return shuttingDown_.load() || endings_.load() != endings ||
+           (CLifeThread::Current() && CLifeThread::Current()->Terminated());
+}
+
+std::unique_lock<std::mutex> RunControl::StepperLock(uint64_t endings) {
+    // A command of the window's thread goes first; the window's thread itself never waits here
+    // for its own commands.
+    if (!questions_.OnWindowThread()) {
+        std::unique_lock wait(stepperMutex_);
+        stepperWake_.wait(wait, [&] {
+            return commandsWaiting_.load() == 0 || session_.Progress.Cancelled();
+        });
+    }
+    if (SteppingEnded(endings)) return {};
+    return LockBoard();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Steps
+
+void RunControl::RunThreadStep() {
+    const uint64_t endings = endings_.load();
+    for (;;) {
+        auto lock = StepperLock(endings);
+        if (!lock.owns_lock()) throw StepCancelled();
+        try {
+            session_.DoStep();
+            return;
+        } catch (const StepCancelled&) {
+            if (SteppingEnded(endings)) throw;
+            // Paused for a command: the step is taken again from the board it leaves.
+        }
+    }
+}
+
 void RunControl::RunThreadFailed(const std::string& message) {
     // The run has ended: the window goes back to its Stopped look, as Stop would leave it.
-    window_.SetActionCaption(ActionId::Start, "&Старт");
-    window_.SetActionEnabled(ActionId::FileLoad, true);
-    window_.SetIndicatorColor(clBtnFace);
+    ShowStopped();
     window_.ReportError(message);
+}
+
+void RunControl::ShowStopped() {
+    window_.SetActionCaption(ActionId::Start, "&Старт");
+    window_.SetIndicatorColor(clBtnFace);
+    window_.SetActionEnabled(ActionId::FileLoad, true);
 }
 
 void RunControl::ApplyPendingToggles() {
@@ -114,52 +186,78 @@ void RunControl::StepCommand() {
             w.SetActionCaption(ActionId::Step, "&Шаг");
         }
     } restore{window_};
-    auto lock = LockBoard();
-    // A step given up changed nothing, so there is nothing to take back.
-    BoardState before = BoardState::Capture(session_);
-    try {
-        session_.DoStep();
-    } catch (const StepCancelled&) {
-        throw;
-    } catch (...) {
+    const uint64_t endings = endings_.load();
+    for (;;) {
+        auto lock = StepperLock(endings);
+        if (!lock.owns_lock()) return;
+        // A step given up changed nothing, so there is nothing to take back.
+        BoardState before = BoardState::Capture(session_);
+        try {
+            session_.DoStep();
+        } catch (const StepCancelled&) {
+            if (SteppingEnded(endings)) return;
+            continue;  // paused for a command: taken again from the board it leaves
+        } catch (...) {
+            Remember(std::move(before));
+            throw;
+        }
         Remember(std::move(before));
-        throw;
+        return;
     }
-    Remember(std::move(before));
 }
 
 void RunControl::StartStopCommand() {
+    if (!StartOrPause()) ClosingStep();
+}
+
+bool RunControl::StartOrPause() {
     // A run that ended by an error has left a finished thread behind: start afresh.
     if (thread_->Finished()) ReplaceThread();
     if (thread_->Paused()) {
         window_.SetActionCaption(ActionId::Start, "&Стоп");
         thread_->Resume();
         window_.SetActionEnabled(ActionId::FileLoad, false);
-        return;
+        return true;
     }
     thread_->Pause();
     window_.SetShowStepText("1");
     window_.SetActionCaption(ActionId::Start, "ЖДИ");
     window_.SetBusyCursor(true);
-    struct Restore {
-        IWindow& w;
-        ~Restore() {
-            w.SetActionCaption(ActionId::Start, "&Старт");
-            w.SetIndicatorColor(clBtnFace);
-            w.SetActionEnabled(ActionId::FileLoad, true);
-            w.SetBusyCursor(false);
-        }
-    } restore{window_};
-    auto lock = LockBoard();
-    session_.StepNo = static_cast<int32_t>(static_cast<uint32_t>(session_.StepNo) - 1u);
-    session_.DoStep();
+    return false;
 }
+
+void RunControl::ClosingStep() {
+    struct Restore {
+        RunControl& rc;
+        ~Restore() {
+            rc.ShowStopped();
+            rc.window_.SetBusyCursor(false);
+        }
+    } restore{*this};
+    const uint64_t endings = endings_.load();
+    for (;;) {
+        auto lock = StepperLock(endings);
+        if (!lock.owns_lock()) return;
+        const int32_t stepNo = session_.StepNo;
+        session_.StepNo = static_cast<int32_t>(static_cast<uint32_t>(stepNo) - 1u);
+        try {
+            session_.DoStep();
+            return;
+        } catch (const StepCancelled&) {
+            session_.StepNo = stepNo;
+            if (SteppingEnded(endings)) return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands that change the board
 
 void RunControl::VacuumCommand() { window_.SetVacuumOn(!window_.VacuumOn()); }
 
 void RunControl::ClearCommand() {
     {
-        auto lock = LockBoard();
+        CommandLock lock(*this, Stepping::Ends);
         RecordLocked();
         session_.ClearBoard();
     }
@@ -167,24 +265,18 @@ void RunControl::ClearCommand() {
 }
 
 void RunControl::SprayCommand() {
-    auto lock = LockBoard();
+    CommandLock lock(*this, Stepping::Pauses);
     RecordLocked();
     session_.Spray();
 }
 
 void RunControl::SelectFieldKind(FieldKindId kind) {
     // The old run thread ends before the old potential field can be disposed of.
-    EndRunThread();
-    {
-        auto lock = LockBoard();
-        session_.SelectFieldKind(kind);
-        PublishLocked();
-    }
-    thread_ = NewRunThread();
+    WithSessionEndingSteps([&](Session& s) { s.SelectFieldKind(kind); });
 }
 
 void RunControl::ResizeCommand(int32_t columns, int32_t rows) {
-    WithSessionReplacingThread([&](Session& s) {
+    WithSessionEndingSteps([&](Session& s) {
         // Only a resize that happens is worth taking back.
         if (columns == s.board.ColCount && rows == s.board.RowCount) return;
         BoardState before = BoardState::Capture(s);
@@ -199,7 +291,7 @@ bool RunControl::ToggleCell(int32_t column, int32_t row) {
     if (column >= frame->ColCount || row >= frame->RowCount) return false;
     if (!frame->Holds(column, row)) {
         // A cell out of the view the frame was made for: toggle it on the board itself.
-        auto lock = LockBoard();
+        CommandLock lock(*this, Stepping::Pauses);
         uint8_t& cell = session_.board.Cells[column][row];
         cell = !cell;
         return cell != 0;
@@ -214,13 +306,13 @@ bool RunControl::ToggleCell(int32_t column, int32_t row) {
         std::lock_guard lock(toggleMutex_);
         pendingToggles_.emplace_back(column, row);
     }
-    std::unique_lock board(boardMutex_, std::try_to_lock);
-    if (board.owns_lock()) ApplyPendingToggles();
+    // Taking the board applies the toggle; a step under way is taken again from the new board.
+    CommandLock lock(*this, Stepping::Pauses);
     return set;
 }
 
 bool RunControl::LoadCommand(const std::string& path, const FileFormat& format) {
-    const FileResult loaded = WithSessionReplacingThread([&](Session& s) {
+    const FileResult loaded = WithSessionEndingSteps([&](Session& s) {
         RecordLocked();
         return LoadFile(s, path, format);
     });
@@ -234,7 +326,12 @@ bool RunControl::LoadCommand(const std::string& path, const FileFormat& format) 
 }
 
 bool RunControl::SaveCommand(const std::string& path) {
-    const FileResult saved = WithSession([&](Session& s) { return SaveFile(s, path); });
+    // The last completed state: a step under way gives up and is taken again afterwards.
+    FileResult saved;
+    {
+        CommandLock lock(*this, Stepping::Pauses);
+        saved = SaveFile(session_, path);
+    }
     if (!saved.ok) window_.ReportError(saved.error);
     return saved.ok;
 }
@@ -248,7 +345,7 @@ void RunControl::Remember(BoardState before) {
 }
 
 void RunControl::BeginStroke() {
-    auto lock = LockBoard();
+    CommandLock lock(*this, Stepping::Pauses);
     RecordLocked();
 }
 
@@ -256,10 +353,11 @@ bool RunControl::UndoCommand() { return MoveThroughHistory(true); }
 bool RunControl::RedoCommand() { return MoveThroughHistory(false); }
 
 bool RunControl::MoveThroughHistory(bool undo) {
-    if (Running()) StartStopCommand();
+    // A run ends here, its step under way given up, and the controls show it stopped.
+    if (Running()) ShowStopped();
     // The state brought back may hold another field kind or potential field: no step may use the
     // old ones, so the run thread is replaced as a field-kind selection would.
-    const bool moved = WithSessionReplacingThread([&](Session& s) {
+    const bool moved = WithSessionEndingSteps([&](Session& s) {
         const bool done = undo ? history_.Undo(s) : history_.Redo(s);
         canUndo_.store(history_.CanUndo());
         canRedo_.store(history_.CanRedo());

@@ -15,23 +15,34 @@
 // - One board lock guards the Session (layers, counters, field kinds and bodies). Every step holds
 //   it from start to end, and so does every command that reads or changes the board. No two steps
 //   overlap, and no step overlaps such a command.
+// - The window's thread never waits for a step. A command takes the board through a CommandLock:
+//   it asks a step under way to give up, and the step puts back everything it changed and lets
+//   go of the lock between two of its sub-steps (a few milliseconds at most). A command that only
+//   pauses stepping (a stroke, Spray, Save) lets the step be taken again afresh once it is done, so
+//   a run goes on from the board as the command left it; one that ends stepping (a field-kind
+//   selection, resizing, Clear, loading, undo) ends the run thread as well and a step of the step
+//   worker is given up for good. The steppers (the run thread, the step worker) wait while a
+//   command waits, so the command is never starved of the lock. The window's thread sleeps for the
+//   lock only while a Life or Gravity step or a sub-step finishes, or a set-up with no questions
+//   left runs on: those are not given up, a set-up since its answers would be asked again.
 // - Painting and hovering never take the board lock: they read the last published Frame
 //   (frame.h), a copy of the cells in the window's view made under the lock whenever the logic
-//   asks for a repaint. A step that runs for minutes never stops the window from painting.
-// - A mouse toggle that finds the board locked is queued and applied by whoever takes the lock
-//   next, before anything else; the window paints the toggled cell at once from its frame.
+//   asks for a repaint. A step that runs for minutes never stops the window from painting; the set-up
+//   publishes a few times a second and before every question, so that it stays linear in the
+//   number of bodies.
 // - The run thread checks for a pause only between two steps, so a paused thread never holds half
-//   a step. It is told to end through a flag that also wakes it from its delay; a long
-//   potential-field step it is running is asked to give up (StepProgress::cancel) and is put back
-//   as if it had never begun.
+//   a step. It is told to end through a flag that also wakes it from its delay.
 // - Nothing waits for the window's thread except a set-up question (window_questions.h), which is
-//   posted there and waited for in short slices; a thread told to end abandons its question and its
-//   step is given up, so ending the run thread or closing cannot lock up. A command of the window's
-//   thread that waits for the board lock asks the waiting questions meanwhile, since the step that
-//   holds the lock may be waiting for one of them.
+//   posted there and waited for in short slices; a thread whose step is to end abandons its question
+//   and its step is given up, so ending the run thread or closing cannot lock up. A window's thread
+//   that waits for the board lock asks the waiting questions meanwhile, since the step that holds
+//   the lock may be waiting for one of them.
+// - Closing gives every step up for good; the program ends within the time one sub-step, one body
+//   of the set-up or a run's delay takes to notice, unless a modal dialog waits for its answer.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -59,9 +70,14 @@ public:
     /// Ends the run thread and the step worker, giving their steps up.
     ~RunControl() override;
 
-    // Commands of the window's thread.
+    // Commands of the window's thread; StepCommand and ClosingStep may also run on the step worker.
     void StepCommand();
     void StartStopCommand();
+    /// Start, or Stop up to its closing step (the run thread paused, the captions set); true when a
+    /// run was started.
+    bool StartOrPause();
+    /// Stop's closing step, after StartOrPause has paused the run.
+    void ClosingStep();
     void VacuumCommand();
     void ClearCommand();
     void SprayCommand();
@@ -129,20 +145,45 @@ private:
     std::string SleepTimeText() override { return window_.SleepTimeText(); }
     void RunThreadFailed(const std::string& message) override;
 
-    /// The same as WithSession with the run thread replaced around it, as loading, resizing and
-    /// undo need; a new frame is published before the lock is released.
+    /// How a command of the window's thread treats the stepping it interrupts.
+    enum class Stepping { Pauses, Ends };
+    /// The board for a command of the window's thread (see the essay above): a step under way is
+    /// asked to give up, and the steppers wait until the lock is released. Ends also ends the run
+    /// thread, making a new, paused one when the lock is released.
+    class CommandLock {
+    public:
+        CommandLock(RunControl& rc, Stepping stepping);
+        ~CommandLock();
+        CommandLock(const CommandLock&) = delete;
+        CommandLock& operator=(const CommandLock&) = delete;
+
+    private:
+        RunControl& rc_;
+        bool ends_;
+        std::unique_lock<std::mutex> lock_;
+    };
+
+    /// A command that ends stepping, run with the board; a new frame is published before the lock
+    /// is released.
     template <class F>
-    decltype(auto) WithSessionReplacingThread(F&& f);
+    decltype(auto) WithSessionEndingSteps(F&& f);
 
     /// Takes the board lock and applies queued toggles. On the window's thread it asks waiting
     /// set-up questions meanwhile, since the step that holds the lock may be waiting for them.
     std::unique_lock<std::mutex> LockBoard();
+    /// The board for a step: waits while a command waits, then for the lock. Empty (no lock) when
+    /// stepping has been ended meanwhile, or since `endings` was read.
+    std::unique_lock<std::mutex> StepperLock(uint64_t endings);
+    /// Whether the step just given up was given up for good (rather than paused for a command).
+    bool SteppingEnded(uint64_t endings) const;
     /// Publishes a new frame from the session; the caller holds the board lock.
     void PublishLocked();
     void ApplyPendingToggles();
     void ReplaceThread();
     /// A new run thread, paused.
     std::unique_ptr<CLifeThread> NewRunThread();
+    /// The run's controls go back to their Stopped look (Stop's end, a run ended by an error).
+    void ShowStopped();
     /// Ends the run thread, giving up its step if it is a long one.
     void EndRunThread();
     /// Whether a thread waiting for a set-up answer is to give its step up.
@@ -170,19 +211,20 @@ private:
     std::atomic<bool> canRedo_{false};
 
     std::atomic<bool> shuttingDown_{false};
-    std::unique_ptr<CLifeThread> thread_;
+    // Commands of the window's thread waiting for or holding the board, and how many have ended
+    // stepping so far; the steppers wait on stepperWake_ while a command waits.
+    std::atomic<int> commandsWaiting_{0};
+    std::atomic<uint64_t> endings_{0};
+    std::mutex stepperMutex_;
+    std::condition_variable stepperWake_;
+    std::unique_ptr<CLifeThread> thread_;  // window's thread only
     // Last, so that it is destroyed first: its command may still use everything above.
     StepWorker worker_;
 };
 
 template <class F>
-decltype(auto) RunControl::WithSessionReplacingThread(F&& f) {
-    EndRunThread();
-    struct Renew {
-        RunControl& rc;
-        ~Renew() { rc.thread_ = rc.NewRunThread(); }
-    } renew{*this};
-    auto lock = LockBoard();
+decltype(auto) RunControl::WithSessionEndingSteps(F&& f) {
+    CommandLock lock(*this, Stepping::Ends);
     struct Publish {
         RunControl& rc;
         ~Publish() { rc.PublishLocked(); }

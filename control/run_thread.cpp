@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "core/numtext.h"
+#include "core/progress.h"
 
 namespace orvane {
 
@@ -69,6 +70,8 @@ void CLifeThread::Execute() {
             if (TryStrToInt(owner_.SleepTimeText(), delay))
                 SleepMilliseconds(delay < 0 ? -int64_t{delay} : int64_t{delay});
         }
+    } catch (const StepCancelled&) {
+        // Its owner is ending the run; the step was put back.
     } catch (const std::exception& e) {
         if (!terminated_.load()) owner_.RunThreadFailed(e.what());
     }

@@ -5,14 +5,29 @@
 
 namespace orvane {
 
+void StepWindow::SetUpBoardChanged(bool finished) {
+    setUpUnshown_ = true;
+    if (finished || std::chrono::steady_clock::now() - setUpShown_ >= std::chrono::milliseconds(100))
+        ShowSetUpBoard();
+}
+
+void StepWindow::ShowSetUpBoard() {
+    if (!setUpUnshown_) return;
+    setUpUnshown_ = false;
+    setUpShown_ = std::chrono::steady_clock::now();
+    RepaintGrid();
+}
+
 std::string StepWindow::InputQuery(const std::string& caption, const std::string& prompt,
                                    const std::string& defaultText) {
+    ShowSetUpBoard();
     return questions_.Ask<std::string>(
         [=, this] { return window_.InputQuery(caption, prompt, defaultText); }, abandon_);
 }
 
 bool StepWindow::AskPointValue(const std::string& caption, const std::string& label,
                                std::string& text, bool showEdit) {
+    ShowSetUpBoard();
     auto answer = questions_.Ask<std::pair<bool, std::string>>(
         [=, this] {
             std::string edited = text;
@@ -25,6 +40,7 @@ bool StepWindow::AskPointValue(const std::string& caption, const std::string& la
 }
 
 TColor StepWindow::PickColor(TColor preset) {
+    ShowSetUpBoard();
     return questions_.Ask<TColor>([=, this] { return window_.PickColor(preset); }, abandon_);
 }
 

@@ -2,6 +2,7 @@
 // set-up's questions asked away from the window's thread are carried there.
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "control/window_questions.h"
@@ -60,13 +61,20 @@ public:
     bool AskPointValue(const std::string& caption, const std::string& label, std::string& text,
                        bool showEdit) override;
     TColor PickColor(TColor preset) override;
-    void SetUpBoardChanged() override { RepaintGrid(); }
+    /// Shown a few times a second, and before every question: publishing copies every body, so
+    /// a frame per body would make the set-up grow with the square of the bodies.
+    void SetUpBoardChanged(bool finished) override;
 
 private:
+    /// Publishes a set-up change not shown yet.
+    void ShowSetUpBoard();
+
     IWindow& window_;
     WindowQuestions& questions_;
     std::function<void()> publish_;
     std::function<bool()> abandon_;
+    bool setUpUnshown_ = false;
+    std::chrono::steady_clock::time_point setUpShown_{};
 };
 
 }  // namespace orvane

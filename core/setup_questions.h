@@ -25,8 +25,9 @@ public:
     /// The colour picker preset to preset: the picked colour, or preset when cancelled.
     virtual TColor PickColor(TColor preset) = 0;
     /// The set-up has changed the board (a point is being asked about, or has become a body): the
-    /// board as it now stands is to be shown.
-    virtual void SetUpBoardChanged() = 0;
+    /// board as it now stands is to be shown, at the latest when the next question is put or,
+    /// after the last change (finished), at once.
+    virtual void SetUpBoardChanged(bool finished) = 0;
 };
 
 }  // namespace orvane

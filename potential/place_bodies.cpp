@@ -101,14 +101,15 @@ void CovGravityTrue::PlaceBodies(ISetUpQuestions& questions, Board& board, StepP
             if (!Cells[column][row]) continue;
             if (progress) {
                 if (progress->Cancelled()) throw StepCancelled();
-                progress->Report(static_cast<int32_t>(std::min<int64_t>(placed, INT32_MAX)),
+                progress->Report(StepProgress::SetUp,
+                                 static_cast<int32_t>(std::min<int64_t>(placed, INT32_MAX)),
                                  static_cast<int32_t>(std::min<int64_t>(points, INT32_MAX)));
             }
 
             // The point shows as marked while it is asked about; an error leaves it so.
             Cells[column][row] = false;
             Trail[column][row] = true;
-            questions.SetUpBoardChanged();
+            questions.SetUpBoardChanged(false);
 
             dialog.caption =
                 "Запрос данных для точки " + IntToStr(column) + ", " + IntToStr(row);
@@ -119,9 +120,10 @@ void CovGravityTrue::PlaceBodies(ISetUpQuestions& questions, Board& board, StepP
 
             Cells[column][row] = true;
             Trail[column][row] = false;
-            questions.SetUpBoardChanged();
+            questions.SetUpBoardChanged(false);
         }
     }
+    questions.SetUpBoardChanged(true);
 }
 
 }  // namespace orvane

@@ -35,7 +35,7 @@ public:
 
     // The set-up, the physics, the timing and the collision response; public for their tests.
     /// The set-up: G and one body per occupied cell, as the questions are answered. Gives up
-    /// (StepCancelled) between two points when progress asks it to.
+    /// (StepCancelled) between two points when progress asks it to give the step up for good.
     void PlaceBodies(ISetUpQuestions& questions, Board& board, StepProgress* progress = nullptr);
     void ComputeAccelerations();
     void AttractPair(CObj& a, CObj& b) const;
@@ -64,7 +64,7 @@ public:
     /// One sub-step up to its cell pass, with the plain or the fast operations as Plain says.
     SubStepEnd SubStep();
     /// The sub-steps of one Step with their cell passes; throws StepCancelled between two of them
-    /// when asked to give up.
+    /// when asked to give the step up, for good or to let a command have the board.
     void SubStepLoop(Board& board, StepProgress* progress);
 
     /// The sums the status bar shows: the energy (kinetic less the pair potential) and the momentum.

@@ -115,8 +115,8 @@ void CovGravityTrue::SubStepLoop(Board& board, StepProgress* progress) {
     while (!moved && k < SubSteps) {
         k = k + 1;
         if (progress) {
-            if (progress->Cancelled()) throw StepCancelled();
-            progress->Report(k, SubSteps);
+            if (progress->Preempted()) throw StepCancelled();
+            progress->Report(StepProgress::SubSteps, k, SubSteps);
         }
         const SubStepEnd end = SubStep();
         if (end == SubStepEnd::Abandon) break;
@@ -157,13 +157,20 @@ CovGravityTrue::Totals CovGravityTrue::EnergyAndMomentum() const {
 }
 
 StepCounts CovGravityTrue::Step(Board& board, const StepCounts& last, const StepContext& context) {
-    // A step given up leaves nothing of itself behind, not even a set-up half done.
+    // A step given up leaves nothing of itself behind. A set-up given up halfway is put back
+    // too; a finished one stays, with the answers it was given, whatever becomes of the sub-steps.
+    if (!Bodies) {
+        if (!context.questions) throw std::logic_error("Установке некого спросить");
+        const StepRollback beforeSetUp(*this, board);
+        try {
+            PlaceBodies(*context.questions, board, context.progress);
+        } catch (const StepCancelled&) {
+            beforeSetUp.Restore(*this, board);
+            throw;
+        }
+    }
     const StepRollback rollback(*this, board);
     try {
-        if (!Bodies) {
-            if (!context.questions) throw std::logic_error("Нет того, кто ответит на вопросы установки");
-            PlaceBodies(*context.questions, board, context.progress);
-        }
         SubStepLoop(board, context.progress);
     } catch (const StepCancelled&) {
         rollback.Restore(*this, board);

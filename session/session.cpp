@@ -61,7 +61,13 @@ void Session::SelectFieldKind(FieldKindId kind) {
 void Session::DoStep() {
     const int32_t stepNo = StepNo;
     StepNo = Increment(StepNo);
-    Progress.Report(0, 0);
+    Progress.Report(StepProgress::Quiet, 0, 0);
+    Progress.serial.fetch_add(1, std::memory_order_relaxed);
+    // The last counts stay for whoever asks how long the step was; only the phase ends.
+    struct Quiet {
+        StepProgress& progress;
+        ~Quiet() { progress.phase.store(StepProgress::Quiet, std::memory_order_relaxed); }
+    } quiet{Progress};
     StepCounts counts;
     try {
         counts = FieldKind->Step(board, {PrevPopulation, Births, Deaths}, {&Progress, &window_});

@@ -88,7 +88,7 @@ TEST(PlaceBodies, PointsColumnByColumnWithCarriedDefaults) {
     EXPECT_EQ(b[2], CObj(2, 3, 0, 0.25, 4, "C", 33));
     EXPECT_EQ(rig.field.G, 0);
     EXPECT_EQ(rig.field.Time, 0);
-    EXPECT_EQ(rig.window.repaints, 6);  // marked while asked, coloured when done
+    EXPECT_EQ(rig.window.repaints, 7);  // marked while asked, coloured when done, and at the end
     EXPECT_TRUE(rig.field.Clusters.Items.empty());
 }
 

@@ -20,8 +20,7 @@ TBoardStroke::TBoardStroke(TBoardGrid* grid, QLabel* hover, std::function<RunCon
 }
 
 void TBoardStroke::MouseDown(int column, int row) {
-    RunControl* rc = run_();
-    if (!rc || rc->StepUnderWay()) return;
+    if (!run_()) return;
     drawing_ = true;
     recorded_ = false;
     Toggle(column, row);
@@ -46,7 +45,7 @@ void TBoardStroke::MouseUp(int column, int row) {
 
 void TBoardStroke::Toggle(int column, int row) {
     RunControl* rc = run_();
-    if (!rc || rc->StepUnderWay()) return;
+    if (!rc) return;
     // A press beside the cells that draws nothing leaves nothing to take back.
     if (!recorded_ && column >= 0 && row >= 0) {
         recorded_ = true;

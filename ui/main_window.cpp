@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
@@ -80,6 +81,7 @@ TfmOrvane::TfmOrvane(QWidget* parent) : QMainWindow(parent) {
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(250);
     connect(progressTimer_, &QTimer::timeout, this, &TfmOrvane::ShowStepProgress);
+    progressTimer_->start();
     chartTimer_ = new QTimer(this);
     chartTimer_->setSingleShot(true);
     chartTimer_->setInterval(250);
@@ -173,17 +175,12 @@ void TfmOrvane::Guarded(F command) {
 
 void TfmOrvane::RunStepInBackground(std::function<void()> command) {
     if (!rc_ || StepUnderWay()) return;
-    stroke_->Cancel();
     rc_->InBackground(std::move(command), [this](const std::string& error) { StepFinished(error); });
     UpdateEnabled();
-    progressTimer_->start();
 }
 
 void TfmOrvane::StepFinished(const std::string& error) {
-    progressTimer_->stop();
-    // The step's own texts replace the progress shown meanwhile.
     bridge_->Flush();
-    panels_[0]->setText(bridge_->Panel0Text());
     UpdateEnabled();
     if (closePending_) {
         close();
@@ -193,21 +190,40 @@ void TfmOrvane::StepFinished(const std::string& error) {
 }
 
 void TfmOrvane::ShowStepProgress() {
-    if (!rc_ || closePending_) return;
-    const int32_t total = rc_->Progress().total.load();
-    if (total <= 0) return;
-    panels_[0]->setText(
-        QString("Шаг: подшаг %1 из %2").arg(rc_->Progress().done.load()).arg(total));
+    if (!rc_) return;
+    const StepProgress& progress = rc_->Progress();
+    const int32_t phase = progress.phase.load();
+    const uint32_t serial = progress.serial.load();
+    const int32_t total = progress.total.load();
+    if (phase == StepProgress::Quiet || total <= 0) {
+        progressShownFor_.reset();
+        pbStep->hide();
+        return;
+    }
+    // Only a step that has lasted half a second shows its progress.
+    if (!progressShownFor_ || progressShownFor_->first != serial) {
+        progressShownFor_ = std::pair{serial, std::chrono::steady_clock::now()};
+        return;
+    }
+    if (std::chrono::steady_clock::now() - progressShownFor_->second < std::chrono::milliseconds(500))
+        return;
+    pbStep->setRange(0, total);
+    pbStep->setValue(std::min(progress.done.load(), total));
+    pbStep->setFormat(closePending_                        ? "Закрытие после конца шага…"
+                      : phase == StepProgress::SetUp ? "Тела: %v из %m"
+                                                     : "Подшаг %v из %m");
+    pbStep->show();
 }
 
 void TfmOrvane::UpdateEnabled() {
+    // The step worker takes one command at a time; every other command goes on during its step,
+    // which gives way to it.
     const bool free = !StepUnderWay();
-    for (QAction* a : {acStep, acStart, acClear, acSpray, acFieldLen, acFileSave})
-        a->setEnabled(free);
-    fieldKinds_->setEnabled(free);
-    acFileLoad->setEnabled(free && fileLoadEnabled_);
-    acUndo->setEnabled(free && rc_ && rc_->CanUndo());
-    acRedo->setEnabled(free && rc_ && rc_->CanRedo());
+    acStep->setEnabled(free);
+    acStart->setEnabled(free);
+    acFileLoad->setEnabled(fileLoadEnabled_);
+    acUndo->setEnabled(rc_ && rc_->CanUndo());
+    acRedo->setEnabled(rc_ && rc_->CanRedo());
 }
 
 void TfmOrvane::acStepExecute() {
@@ -217,10 +233,9 @@ void TfmOrvane::acStepExecute() {
 void TfmOrvane::acStartExecute() {
     if (!rc_ || StepUnderWay()) return;
     // Start is instant; Stop ends with a closing step, which may be long.
-    if (!rc_->Running())
-        Guarded([&] { rc_->StartStopCommand(); });
-    else
-        RunStepInBackground([this] { rc_->StartStopCommand(); });
+    bool started = false;
+    Guarded([&] { started = rc_->StartOrPause(); });
+    if (!started) RunStepInBackground([this] { rc_->ClosingStep(); });
 }
 
 void TfmOrvane::acClearExecute() {
@@ -228,15 +243,8 @@ void TfmOrvane::acClearExecute() {
 }
 
 void TfmOrvane::MoveThroughHistory(bool undo) {
-    if (!rc_ || StepUnderWay()) return;
     stroke_->Cancel();
-    auto command = [this, undo] { undo ? rc_->UndoCommand() : rc_->RedoCommand(); };
-    // During a run the command stops it first, and Stop ends with a closing step, which may be
-    // long.
-    if (rc_->Running())
-        RunStepInBackground(command);
-    else
-        Guarded(command);
+    Guarded([this, undo] { undo ? rc_->UndoCommand() : rc_->RedoCommand(); });
 }
 
 void TfmOrvane::ChartShown(bool shown) {
@@ -349,7 +357,7 @@ void TfmOrvane::closeEvent(QCloseEvent* event) {
         // window closes once the step has ended.
         closePending_ = true;
         rc_->CancelStep();
-        panels_[0]->setText("Закрытие после конца шага…");
+        ShowStepProgress();
         event->ignore();
         return;
     }

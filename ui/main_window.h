@@ -6,6 +6,8 @@
 #include <QMainWindow>
 
 #include <array>
+#include <chrono>
+#include <optional>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +23,7 @@ class QCheckBox;
 class QDockWidget;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QTimer;
 
 namespace orvane {
@@ -36,9 +39,9 @@ class TStepChart;
 
 /// The main window: every handler is a thin call into the run control. The libraries reach the
 /// window through its bridge (window_bridge.h); mouse drawing is the stroke's (board_stroke.h). A
-/// command that takes a step (Step, Stop's closing step, undo during a run) runs on the run
-/// control's step worker while the window keeps painting; meanwhile the commands that need the
-/// board are disabled and panel 0 shows the step's progress.
+/// command that takes a step (Step, Stop's closing step) runs on the run control's step worker
+/// while the window keeps painting and taking commands; a step that lasts shows its progress in a
+/// bar at the right of the status bar.
 class TfmOrvane : public QMainWindow {
     Q_OBJECT
 
@@ -126,7 +129,11 @@ private:
     bool fileLoadEnabled_ = true;
     bool closePending_ = false;
     QString lastFileName_;
+    /// Looks at the step's progress a few times a second; the bar shows once a step has lasted
+    /// half a second (the step by its serial number, and when it was first seen).
     QTimer* progressTimer_;
+    QProgressBar* pbStep;
+    std::optional<std::pair<uint32_t, std::chrono::steady_clock::time_point>> progressShownFor_;
     /// The figures of the shown steps while the chart is visible, and the timer that redraws the
     /// chart from them a few times a second however fast the steps come.
     ChartData chartData_;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -191,6 +192,13 @@ void TfmOrvane::CreateStatusBar() {
         }
         panels_[i] = panel;
     }
+    // Right of the panels, and only while a step lasts: the panels keep their own texts.
+    pbStep = new QProgressBar(bar);
+    pbStep->setObjectName("pbStep");
+    pbStep->setFixedWidth(220);
+    pbStep->setTextVisible(true);
+    pbStep->hide();
+    bar->addPermanentWidget(pbStep);
 }
 
 }  // namespace orvane

@@ -26,7 +26,7 @@ QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 }  // namespace
 
 TWindowBridge::TWindowBridge(const BridgeWidgets& widgets, QObject* parent)
-    : QObject(parent), w_(widgets), panel0Text_(kInitialStatusTexts[0]) {
+    : QObject(parent), w_(widgets) {
     connect(w_.showStep, &QLineEdit::textChanged, this, [this](const QString& text) {
         std::lock_guard lock(editsMutex_);
         showStepText_ = text.toStdString();
@@ -115,11 +115,8 @@ void TWindowBridge::Flush() {
         view = std::move(pendingView_);
         pendingView_ = {};
     }
-    for (int i = 0; i < StatusPanelCount; ++i) {
-        if (!view.status[i]) continue;
-        w_.panels[i]->setText(Q(*view.status[i]));
-        if (i == 0) panel0Text_ = Q(*view.status[i]);
-    }
+    for (int i = 0; i < StatusPanelCount; ++i)
+        if (view.status[i]) w_.panels[i]->setText(Q(*view.status[i]));
     if (view.indicator) w_.indicator->SetColor(*view.indicator);
     if (view.repaint) w_.grid->RepaintBoard();
     // Figures posted before the chart was hidden are no longer wanted.

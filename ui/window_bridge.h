@@ -65,8 +65,6 @@ public:
     void SetChartWanted(bool wanted) { chartWanted_.store(wanted); }
     /// Shows what is waiting to be shown, at once.
     void Flush();
-    /// Panel 0's text as the logic last wrote it; a progress text only stands in for it.
-    const QString& Panel0Text() const { return panel0Text_; }
     /// Shows an error as a message box titled "Orvane".
     void ShowError(const QString& message);
 
@@ -99,7 +97,7 @@ public:
     bool AskPointValue(const std::string& caption, const std::string& label, std::string& text,
                        bool showEdit) override;
     TColor PickColor(TColor preset) override;
-    void SetUpBoardChanged() override { RepaintGrid(); }
+    void SetUpBoardChanged(bool) override { RepaintGrid(); }
 
 signals:
     /// Load's enabled state as the logic wants it (during a run it is off).
@@ -135,7 +133,6 @@ private:
     std::mutex viewMutex_;
     PendingView pendingView_;
 
-    QString panel0Text_;
     bool busyCursor_ = false;
     bool closing_ = false;
     std::atomic<bool> chartWanted_{false};

@@ -54,7 +54,7 @@ public:
         });
     }
     void RepaintGrid() override { Locked([&] { ++repaints; }); }
-    void SetUpBoardChanged() override { RepaintGrid(); }
+    void SetUpBoardChanged(bool) override { RepaintGrid(); }
     void SetIndicatorColor(TColor color) override { Locked([&] { indicator = color; }); }
     void SetActionCaption(ActionId action, const std::string& text) override {
         Locked([&] { captions[static_cast<int>(action)] = text; });
