@@ -1,0 +1,199 @@
+// The window never waits for a step: commands issued during a long potential-field step come back at
+// once and act on the last completed step, and closing ends a run, a long step or the set-up at once.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+#include "control/run_control.h"
+#include "core/numtext.h"
+#include "support/fake_window.h"
+
+using namespace orvane;
+using namespace orvane::testing;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// Commands come back within this; the old way waited for the whole step, seconds at least. The
+// sanitizers make every sub-step far slower, and a command waits for one.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr auto kPrompt = 1000ms;
+#else
+constexpr auto kPrompt = 100ms;
+#endif
+constexpr auto kClosing = 2s;
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Two heavy bodies touching at a corner of a 2 by 2 board: the first step ends after a few
+// sub-steps, every later one runs ten million, seconds on any machine.
+class LongStepTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetDecimalSeparator('.');
+        dir_ = std::filesystem::temp_directory_path() /
+               ("orvane-responsive-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        rc.ResizeCommand(2, 2);
+        rc.ToggleCell(1, 0);
+        rc.ToggleCell(0, 1);
+        window.queryAnswers = {"1"};
+        window.pointAnswers = {{"", PointAnswer::All}, {"", PointAnswer::All},
+                               {"10000", PointAnswer::All}, {"0", PointAnswer::All},
+                               {"0", PointAnswer::All}};
+        rc.StepCommand();
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    // Starts the run and waits until its step is well into its sub-steps.
+    void StartLongStep() {
+        const uint32_t serial = rc.Progress().serial.load();
+        rc.StartStopCommand();
+        ASSERT_TRUE(Wait([&] {
+            return rc.Progress().serial.load() != serial &&
+                   rc.Progress().phase.load() == StepProgress::SubSteps &&
+                   rc.Progress().done.load() > 1000;
+        }));
+    }
+    template <class F>
+    bool Wait(F done, std::chrono::milliseconds limit = 20s) {
+        const auto deadline = Clock::now() + limit;
+        while (!done()) {
+            if (Clock::now() > deadline) return false;
+            window.Pump();
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+    // The board file of the last completed step, as Save writes it during a run.
+    std::string Saved(const std::string& name) {
+        const auto path = dir_ / name;
+        EXPECT_TRUE(rc.SaveCommand(path.string()));
+        return ReadAll(path);
+    }
+    template <class F>
+    static std::chrono::milliseconds Timed(F command) {
+        const auto start = Clock::now();
+        command();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    }
+
+    FakeWindow window;
+    std::unique_ptr<RunControl> run = std::make_unique<RunControl>(window);
+    RunControl& rc = *run;
+    std::filesystem::path dir_;
+};
+
+}  // namespace
+
+TEST_F(LongStepTest, StrokeSprayAndSaveDuringAStepComeBackAtOnceAndTheRunGoesOn) {
+    const std::string last = Saved("last.ov");
+    StartLongStep();
+
+    // Save: the last completed step, at once.
+    std::string during;
+    EXPECT_LT(Timed([&] { during = Saved("during.ov"); }), kPrompt);
+    EXPECT_EQ(during, last);
+
+    // A stroke: the cell toggled on the last completed step. In the file the first Cells row is
+    // the third line, the empty corner its first character.
+    EXPECT_LT(Timed([&] {
+                  rc.BeginStroke();
+                  rc.ToggleCell(0, 0);
+              }),
+              kPrompt);
+    std::string stroked = last;
+    const size_t corner = stroked.find("\r\n", stroked.find("\r\n") + 2) + 2;
+    ASSERT_EQ(stroked[corner], '0');
+    stroked[corner] = '1';
+    EXPECT_EQ(Saved("stroked.ov"), stroked);
+
+    // Spray: new cells, the bodies, the step number and the time of the last completed step.
+    EXPECT_LT(Timed([&] { rc.SprayCommand(); }), kPrompt);
+    const std::string sprayed = Saved("sprayed.ov");
+    const size_t layers = 2 * 3 + 2 * 2 * 4;  // two size lines, then two rows of two cells a layer
+    ASSERT_GT(sprayed.size(), layers);
+    EXPECT_EQ(sprayed.substr(layers), last.substr(layers));
+
+    EXPECT_TRUE(rc.Running()) << "the run goes on from the board the commands left";
+    EXPECT_TRUE(rc.CanUndo());
+}
+
+TEST_F(LongStepTest, ClearDuringAStepComesBackAtOnceAndEndsTheRun) {
+    StartLongStep();
+    EXPECT_LT(Timed([&] { rc.ClearCommand(); }), kPrompt);
+    EXPECT_FALSE(rc.Running());
+    rc.WithSession([](Session& s) {
+        EXPECT_EQ(s.board.Cells.Count(), 0);
+        EXPECT_EQ(s.StepNo, 0);
+        EXPECT_FALSE(s.PotentialField->Bodies.has_value());
+    });
+}
+
+TEST_F(LongStepTest, ACommandDuringTheWorkersStepComesBackAtOnceAndTheStepGoesOn) {
+    const std::string last = Saved("last.ov");
+    std::string error = "<not done>";
+    ASSERT_TRUE(rc.InBackground([&] { rc.StepCommand(); },
+                                [&](const std::string& e) { error = e; }));
+    ASSERT_TRUE(Wait([&] { return rc.Progress().done.load() > 1000; }));
+    std::string during;
+    EXPECT_LT(Timed([&] { during = Saved("during.ov"); }), kPrompt);
+    EXPECT_EQ(during, last);
+    EXPECT_TRUE(rc.StepUnderWay()) << "the Step command is taken again after the Save";
+    // Selecting a kind ends stepping: the Step command is given up, quietly.
+    EXPECT_LT(Timed([&] { rc.SelectFieldKind(FieldKindId::Life); }), kPrompt);
+    ASSERT_TRUE(Wait([&] { return error != "<not done>"; }));
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(rc.WithSession([](Session& s) { return s.StepNo; }), 1);
+}
+
+TEST_F(LongStepTest, ClosingDuringARunEndsAtOnce) {
+    StartLongStep();
+    EXPECT_LT(Timed([&] {
+                  rc.CancelStep();
+                  run.reset();
+              }),
+              kClosing);
+}
+
+TEST_F(LongStepTest, ClosingDuringTheWorkersStepEndsAtOnce) {
+    ASSERT_TRUE(rc.InBackground([&] { rc.StepCommand(); }, [](const std::string&) {}));
+    ASSERT_TRUE(Wait([&] { return rc.Progress().done.load() > 1000; }));
+    EXPECT_LT(Timed([&] {
+                  rc.CancelStep();
+                  run.reset();
+              }),
+              kClosing);
+}
+
+// Some thirty thousand bodies, every question answered "for all" at the first point: the set-up
+// runs on without the window and is given up between two bodies.
+TEST(ClosingTest, ClosingDuringALongSetUpEndsAtOnce) {
+    FakeWindow window;
+    window.answerEveryPoint = true;
+    auto rc = std::make_unique<RunControl>(window);
+    rc->ResizeCommand(250, 250);
+    rc->SprayCommand();
+    rc->StartStopCommand();
+    const auto deadline = Clock::now() + 20s;
+    while (!(rc->Progress().phase.load() == StepProgress::SetUp && rc->Progress().done.load() > 100)) {
+        ASSERT_LT(Clock::now(), deadline);
+        window.Pump();
+        std::this_thread::sleep_for(1ms);
+    }
+    const auto start = Clock::now();
+    rc->CancelStep();
+    rc.reset();
+    EXPECT_LT(Clock::now() - start, kClosing);
+}
