@@ -16,14 +16,14 @@ namespace {
 
 class RunControlTest : public ::testing::Test {
 protected:
-    // Waits, serving posted tasks as the window's event loop would, until done() or a deadline.
+    // Waits, serving posted tasks one at a time as the window's event loop would, until done() or
+    // a deadline; a question posted after the one that makes done() true is left waiting.
     template <class F>
     bool PumpUntil(F done, std::chrono::milliseconds limit = 10s) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            window.Pump();
-            std::this_thread::sleep_for(1ms);
+            if (window.Pump(1) == 0) std::this_thread::sleep_for(1ms);
         }
         return true;
     }
@@ -198,7 +198,8 @@ TEST_F(RunControlTest, ASetUpGivenUpLeavesTheBoardAsItWas) {
     rc.ToggleCell(1, 1);
     window.queryAnswers = {"2"};
     rc.StartStopCommand();
-    // G is answered; the first point's question is then left waiting, its cell shown as marked.
+    // G is answered; the first point's question, posted right after, is left waiting with its
+    // cell shown as marked.
     ASSERT_TRUE(PumpUntil([&] { return window.queryAnswers.empty(); }));
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (window.Waiting() == 0 && std::chrono::steady_clock::now() < deadline)

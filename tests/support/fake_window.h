@@ -2,6 +2,7 @@
 // answers.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -71,10 +72,11 @@ public:
     }
     /// How many posted tasks wait for the window's thread.
     size_t Waiting() { return Locked([&] { return posted.size(); }); }
-    /// Runs what was posted, as the window's event loop would; returns how many tasks ran.
-    int Pump() {
+    /// Runs what was posted (at most `most` tasks), as the window's event loop would; returns how
+    /// many tasks ran.
+    int Pump(int most = INT32_MAX) {
         int ran = 0;
-        for (;;) {
+        while (ran < most) {
             std::function<void()> task;
             {
                 std::lock_guard lock(mutex_);
@@ -85,6 +87,7 @@ public:
             task();
             ++ran;
         }
+        return ran;
     }
 
     std::string InputQuery(const std::string& c, const std::string& prompt,
