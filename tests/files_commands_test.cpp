@@ -128,8 +128,8 @@ TEST_F(FileCommandsTest, SaveReplacesAnExistingFileAndKeepsItsPermissions) {
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
-// Lowers the file size limit so that writes beyond it fail as on a full disk; the signal that
-// would end the process is ignored so that write() reports the failure instead.
+// Lowers the file size limit so that writes beyond it fail as on a full disk. The signal that
+// would end the process takes its default action: saving must keep it from doing so itself.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
@@ -137,7 +137,7 @@ public:
         rlimit lowered = old_;
         lowered.rlim_cur = bytes;
         ok_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_DFL);
     }
     ~FileSizeLimit() {
         setrlimit(RLIMIT_FSIZE, &old_);
@@ -165,6 +165,38 @@ TEST_F(FileCommandsTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
     }
     EXPECT_EQ(ReadFileBytes(path), old);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"keep.ov"});
+}
+
+TEST_F(FileCommandsTest, AReadOnlyFileIsNotReplaced) {
+    const std::string path = (dir / "kept.ov").string();
+    WriteFileBytes(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    FileFixture f(FieldKindId::Life);
+    const FileResult r = SaveFile(f.session, path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "Не удалось записать файл " + path + ": файл только для чтения, он не заменён");
+    EXPECT_EQ(ReadFileBytes(path), "old");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"kept.ov"});
+}
+
+TEST_F(FileCommandsTest, SavingThroughALinkKeepsTheLinkAndWritesItsTarget) {
+    std::filesystem::create_directory(dir / "boards");
+    WriteFileBytes(dir / "boards" / "real.ov", "old");
+    std::filesystem::create_symlink("boards/real.ov", dir / "near.ov");  // relative
+    std::filesystem::create_symlink(dir / "near.ov", dir / "far.ov");   // absolute, to a link
+    FileFixture f(FieldKindId::Life);
+    f.session.Resize(2, 1);
+    for (const char* name : {"near.ov", "far.ov"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(SaveFile(f.session, (dir / name).string()).ok);
+        EXPECT_TRUE(std::filesystem::is_symlink(dir / name));
+        EXPECT_EQ(ReadFileBytes(dir / "boards" / "real.ov"), "2\r\n1\r\n00\r\n");
+    }
+    EXPECT_EQ(std::filesystem::read_symlink(dir / "near.ov"), "boards/real.ov");
+    std::vector<std::string> inBoards;
+    for (const auto& e : std::filesystem::directory_iterator(dir / "boards"))
+        inBoards.push_back(e.path().filename().string());
+    EXPECT_EQ(inBoards, std::vector<std::string>{"real.ov"});
 }
 
 TEST_F(FileCommandsTest, FailedRenameLeavesTheTargetAndNoTemporary) {

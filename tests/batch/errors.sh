@@ -39,6 +39,17 @@ done
 printf '2147483647\r\n1\r\n' > "$work/wide.ov"
 expect 1 "Поле 2147483647 x 90 не поместится в память" --kind life "$work/wide.ov"
 
+# A file-size limit makes the save fail with its reason; the process is not killed by the signal,
+# and nothing is left beside the target.
+mkdir "$work/out"
+( ulimit -f 8; "$batch" --kind life --size 300 300 --steps 0 --output "$work/out/big.ov" ) \
+  >/dev/null 2>"$work/err"
+status=$?
+if [ "$status" != 1 ] || ! grep -qF "File too large" "$work/err" || [ -n "$(ls -A "$work/out")" ]; then
+  echo "save over the file-size limit: status $status, stderr: $(cat "$work/err"), left: $(ls -A "$work/out")"
+  fail=1
+fi
+
 # Only every N-th step is printed.
 lines=$("$batch" --kind life --steps 12 --show-every 5 | cut -f1 | tr '\n' ' ')
 [ "$lines" = "Шаг: 5 Шаг: 10 " ] || { echo "show-every: $lines"; fail=1; }
