@@ -430,6 +430,31 @@ TEST_F(WindowTest, SizeBeyondTheMemoryIsRefusedWithTheCheckMessage) {
     EXPECT_TRUE(Cell(1, 1));
 }
 
+TEST_F(WindowTest, TheLargestCellSizePaintsAndHitsTheFarEnd) {
+    ModalAnswers answers({});
+    ModalAnswers tooLarge({answers.Size("90", "4097", true), answers.Message(QMessageBox::Ok)});
+    Trigger("acFieldLen");
+    EXPECT_TRUE(tooLarge.AllAnswered());
+    EXPECT_EQ(answers.seen.value(1), "Ошибка|Размер ячейки не может быть больше 4096 пикселей.");
+    EXPECT_EQ(Grid()->CellSize(), 9);
+
+    // A row of 600000 cells (a board file may bring one): at 4097 pixels a cell, the far right
+    // lies beyond what an int holds.
+    window->Run().ResizeCommand(600000, 1);
+    ModalAnswers largest({answers.Size("600000", "4096", true)});
+    Trigger("acFieldLen");
+    EXPECT_TRUE(largest.AllAnswered());
+    ASSERT_EQ(Grid()->CellSize(), 4096);
+    Grid()->horizontalScrollBar()->setValue(Grid()->horizontalScrollBar()->maximum());
+    const QPoint nearEnd(View()->width() - 10, 10);
+    const QPoint cell = Grid()->CellAt(nearEnd);
+    ASSERT_GT(cell.x(), 500000);
+    EXPECT_EQ(cell.y(), 0);
+    EXPECT_TRUE(Grid()->CellRect(cell.x(), 0).contains(nearEnd));
+    window->Run().ToggleCell(cell.x(), 0);
+    EXPECT_EQ(QColor(View()->grab().toImage().pixel(nearEnd)), ToQColor(clBackground));
+}
+
 TEST_F(WindowTest, SavesAndLoadsThroughTheFileDialog) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

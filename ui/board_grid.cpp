@@ -20,7 +20,7 @@ namespace {
 
 const QColor kGridLine(0xC0, 0xC0, 0xC0);
 
-int ClampToInt(qint64 v) { return static_cast<int>(std::min<qint64>(v, INT_MAX)); }
+int ClampToInt(qint64 v) { return static_cast<int>(std::clamp<qint64>(v, INT_MIN, INT_MAX)); }
 
 bool SameView(const BoardView& a, const BoardView& b) {
     return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
@@ -94,8 +94,8 @@ QPoint TBoardGrid::CellAt(QPoint viewportPos) const {
 }
 
 QRect TBoardGrid::CellRect(int column, int row) const {
-    return QRect(ClampToInt(qint64{column} * Pitch()) - horizontalScrollBar()->value(),
-                 ClampToInt(qint64{row} * Pitch()) - verticalScrollBar()->value(), cellSize_,
+    return QRect(ClampToInt(qint64{column} * Pitch() - horizontalScrollBar()->value()),
+                 ClampToInt(qint64{row} * Pitch() - verticalScrollBar()->value()), cellSize_,
                  cellSize_);
 }
 
@@ -142,31 +142,36 @@ void TBoardGrid::paintEvent(QPaintEvent* event) {
         frame = source_();
     }
 
-    const int dx = horizontalScrollBar()->value();
-    const int dy = verticalScrollBar()->value();
-    const int pitch = Pitch();
-    const QRect content(-dx, -dy, ClampToInt(qint64{frame->ColCount} * pitch),
-                        ClampToInt(qint64{frame->RowCount} * pitch));
+    // Pixel positions on the board take 64 bits: a wide board of large cells reaches far beyond
+    // what an int holds. Those on the screen are small again once the scroll offset is taken off.
+    const qint64 dx = horizontalScrollBar()->value();
+    const qint64 dy = verticalScrollBar()->value();
+    const qint64 pitch = Pitch();
+    const QRect content(ClampToInt(-dx), ClampToInt(-dy), ClampToInt(frame->ColCount * pitch),
+                        ClampToInt(frame->RowCount * pitch));
     const QRect area = exposed & content;
     if (area.isEmpty()) return;
 
-    const int c0 = (area.left() + dx) / pitch;
-    const int c1 = std::min(frame->ColCount - 1, (area.right() + dx) / pitch);
-    const int r0 = (area.top() + dy) / pitch;
-    const int r1 = std::min(frame->RowCount - 1, (area.bottom() + dy) / pitch);
+    const qint64 c0 = (area.left() + dx) / pitch;
+    const qint64 c1 = std::min<qint64>(frame->ColCount - 1, (area.right() + dx) / pitch);
+    const qint64 r0 = (area.top() + dy) / pitch;
+    const qint64 r1 = std::min<qint64>(frame->RowCount - 1, (area.bottom() + dy) / pitch);
 
     // Most cells are empty: paint the area white, lay the grid lines over it, then only the cells
     // that are not white.
     p.fillRect(area, Qt::white);
-    for (int c = c0; c <= c1; ++c)
-        p.fillRect(QRect(c * pitch + cellSize_ - dx, area.top(), 1, area.height()), kGridLine);
-    for (int r = r0; r <= r1; ++r)
-        p.fillRect(QRect(area.left(), r * pitch + cellSize_ - dy, area.width(), 1), kGridLine);
-    for (int c = c0; c <= c1; ++c) {
-        for (int r = r0; r <= r1; ++r) {
-            const TColor color = frame->CellColor(c, r);
+    for (qint64 c = c0; c <= c1; ++c)
+        p.fillRect(QRect(static_cast<int>(c * pitch + cellSize_ - dx), area.top(), 1, area.height()),
+                   kGridLine);
+    for (qint64 r = r0; r <= r1; ++r)
+        p.fillRect(QRect(area.left(), static_cast<int>(r * pitch + cellSize_ - dy), area.width(), 1),
+                   kGridLine);
+    for (qint64 c = c0; c <= c1; ++c) {
+        for (qint64 r = r0; r <= r1; ++r) {
+            const TColor color = frame->CellColor(static_cast<int32_t>(c), static_cast<int32_t>(r));
             if (color != clWhite)
-                p.fillRect(QRect(c * pitch - dx, r * pitch - dy, cellSize_, cellSize_),
+                p.fillRect(QRect(static_cast<int>(c * pitch - dx), static_cast<int>(r * pitch - dy),
+                                 cellSize_, cellSize_),
                            ToQColor(color));
         }
     }

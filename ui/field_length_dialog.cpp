@@ -58,6 +58,11 @@ void TfmFieldLength::bbOkClick() {
                              "Размер ячейки или количество ячеек должен быть положительным "
                              "целым числом.");
         edNum->setText(kCancelMark);
+    } else if (size > kMaxCellSize) {
+        QMessageBox::warning(this, "Ошибка",
+                             QString("Размер ячейки не может быть больше %1 пикселей.")
+                                 .arg(kMaxCellSize));
+        edNum->setText(kCancelMark);
     }
     accept();
 }

@@ -15,6 +15,9 @@ class TfmFieldLength : public QDialog {
 
 public:
     static constexpr const char* kCancelMark = "cancel";
+    /// The largest cell size, in pixels: larger than any screen, and small enough that every pixel
+    /// position the grid computes for a board that fits in memory stays within range.
+    static constexpr int kMaxCellSize = 4096;
 
     explicit TfmFieldLength(QWidget* parent = nullptr);
 
