@@ -1,0 +1,212 @@
+// The window never waits for a step: a stroke, Spray, Save and Clear during a long Step come back at
+// once, closing ends a run, a long step or the set-up at once, the progress of a long step shows in
+// a bar beside the panels, and saving copes with a file-size limit, a read-only file and a link.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <filesystem>
+
+#include "core/numtext.h"
+#include "support/window_fixture.h"
+
+using namespace orvane;
+using orvane::testing::ModalAnswers;
+using orvane::testing::WindowTest;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr qint64 kPromptMs = 1000;
+#else
+constexpr qint64 kPromptMs = 100;
+#endif
+constexpr qint64 kClosingMs = 2000;
+
+class ResponsiveTest : public WindowTest {
+protected:
+    // Two heavy bodies touching at a corner of a 2 by 2 board: after a first, short step every
+    // Step runs ten million sub-steps, seconds on any machine.
+    void HeavyPair() {
+        SetDecimalSeparator('.');
+        window->Run().ResizeCommand(2, 2);
+        Click(1, 0);
+        Click(0, 1);
+        ModalAnswers a({});
+        ModalAnswers dialogs({a.Text("1"), a.Point("", true), a.Point("", true), a.Color(Qt::red),
+                              a.Point("10000", true), a.Point("0", true), a.Point("0", true)});
+        Step();
+        ASSERT_TRUE(dialogs.AllAnswered());
+    }
+    // Starts a Step on the worker and waits until it is well into its sub-steps.
+    void StartLongStep() {
+        Trigger("acStep");
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return window->Run().Progress().phase.load() == StepProgress::SubSteps &&
+                       window->Run().Progress().done.load() > 1000;
+            },
+            20000));
+        ASSERT_TRUE(window->StepUnderWay());
+    }
+    template <class F>
+    static qint64 Ms(F command) {
+        QElapsedTimer clock;
+        clock.start();
+        command();
+        return clock.elapsed();
+    }
+    // Closes the window and waits for it to be gone.
+    qint64 CloseMs() {
+        QElapsedTimer clock;
+        clock.start();
+        window->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 10000));
+        return clock.elapsed();
+    }
+    QProgressBar* Bar() { return window->findChild<QProgressBar*>("pbStep"); }
+};
+
+}  // namespace
+
+TEST_F(ResponsiveTest, StrokeSprayAndClearDuringALongStepComeBackAtOnce) {
+    HeavyPair();
+    StartLongStep();
+    EXPECT_LT(Ms([&] { Click(0, 0); }), kPromptMs);
+    EXPECT_TRUE(Cell(0, 0)) << "the stroke acts on the last completed step";
+    EXPECT_TRUE(window->StepUnderWay()) << "and the step is taken again from it";
+    EXPECT_LT(Ms([&] { Trigger("acSpray"); }), kPromptMs);
+    EXPECT_LT(Ms([&] { Trigger("acClear"); }), kPromptMs);
+    ASSERT_TRUE(WaitForStep());
+    EXPECT_EQ(StepNo(), 0);
+    EXPECT_EQ(Population(), 0);
+}
+
+TEST_F(ResponsiveTest, SaveDuringALongStepWritesTheLastCompletedStepAtOnce) {
+    HeavyPair();
+    QTemporaryDir dir;
+    const QString before = dir.filePath("before.ov");
+    const QString during = dir.filePath("during.ov");
+    {
+        ModalAnswers a({});
+        ModalAnswers dialogs({a.File(before, 0)});
+        Trigger("acFileSave");
+        ASSERT_TRUE(dialogs.AllAnswered());
+    }
+    StartLongStep();
+    ModalAnswers a({});
+    ModalAnswers dialogs({a.File(during, 0)});
+    // The file dialog's own answer takes its polling; the save itself waits for no step.
+    EXPECT_LT(Ms([&] { Trigger("acFileSave"); }), 10 * kPromptMs);
+    ASSERT_TRUE(dialogs.AllAnswered());
+    QFile a1(before), a2(during);
+    ASSERT_TRUE(a1.open(QIODevice::ReadOnly) && a2.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a2.readAll(), a1.readAll());
+    EXPECT_TRUE(window->StepUnderWay());
+}
+
+TEST_F(ResponsiveTest, ALongStepShowsItsProgressBesideThePanels) {
+    HeavyPair();
+    const QString panel0 = Panel(0);
+    StartLongStep();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Bar()->isVisible(); }, 5000));
+    EXPECT_EQ(Bar()->maximum(), 10'000'000);
+    EXPECT_GT(Bar()->value(), 0);
+    EXPECT_EQ(Bar()->format(), "Подшаг %v из %m");
+    EXPECT_EQ(Panel(0), panel0) << "panel 0 keeps its own text";
+    EXPECT_GT(Bar()->x(), window->findChild<QLabel*>("sbPanel6")->x());
+    Trigger("acClear");  // gives the step up
+    ASSERT_TRUE(WaitForStep());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Bar()->isVisible(); }, 2000));
+}
+
+TEST_F(ResponsiveTest, ClosingDuringALongStepEndsAtOnce) {
+    HeavyPair();
+    StartLongStep();
+    EXPECT_LT(CloseMs(), kClosingMs);
+}
+
+TEST_F(ResponsiveTest, ClosingDuringARunEndsAtOnce) {
+    HeavyPair();
+    Trigger("acStart");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Run().Progress().done.load() > 1000; }, 20000));
+    EXPECT_LT(CloseMs(), kClosingMs);
+}
+
+// Some thirty thousand bodies, every question answered "for all" at the first point: the set-up
+// runs on without the window and is given up between two bodies.
+TEST_F(ResponsiveTest, ClosingDuringALongSetUpEndsAtOnce) {
+    window->Run().ResizeCommand(250, 250);
+    Trigger("acSpray");
+    ModalAnswers a({});
+    ModalAnswers dialogs({a.Text("1"), a.Point("", true), a.Point("", true), a.Color(Qt::red),
+                          a.Point("1", true), a.Point("0", true), a.Point("0", true)});
+    Trigger("acStep");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return window->Run().Progress().phase.load() == StepProgress::SetUp &&
+                   window->Run().Progress().done.load() > 100;
+        },
+        20000));
+    EXPECT_LT(CloseMs(), kClosingMs);
+}
+
+// --- Saving through the window ---------------------------------------------------------------
+
+TEST_F(ResponsiveTest, SaveBeyondTheFileSizeLimitIsReportedAndTheWindowLivesOn) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.ov");
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit low = old;
+    low.rlim_cur = 4096;  // a 90 by 90 board takes over 8 KB
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &low), 0);
+    const auto handler = std::signal(SIGXFSZ, SIG_DFL);
+    ModalAnswers a({});
+    ModalAnswers dialogs({a.File(path, 0), a.Message(QMessageBox::Ok)});
+    Trigger("acFileSave");
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_TRUE(dialogs.AllAnswered());
+    EXPECT_EQ(a.seen.value(0), "Orvane|Не удалось записать файл " + path + ": File too large");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(ResponsiveTest, AReadOnlyFileIsKeptAndALinkLeadsToItsFile) {
+    QTemporaryDir dir;
+    const QString kept = dir.filePath("kept.ov");
+    const QString real = dir.filePath("real.ov");
+    const QString link = dir.filePath("link.ov");
+    for (const QString& path : {kept, real}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    QFile::setPermissions(kept, QFileDevice::ReadOwner);
+    std::filesystem::create_symlink("real.ov", link.toStdString());
+
+    ModalAnswers a({});
+    ModalAnswers readOnly({a.File(kept, 0), a.Message(QMessageBox::Yes), a.Message(QMessageBox::Ok)});
+    Trigger("acFileSave");
+    EXPECT_TRUE(readOnly.AllAnswered());
+    EXPECT_EQ(a.seen.value(1),
+              "Orvane|Не удалось записать файл " + kept + ": файл только для чтения, он не заменён");
+    QFile keptFile(kept);
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), "old");
+
+    ModalAnswers throughLink({a.File(link, 0), a.Message(QMessageBox::Yes)});
+    Trigger("acFileSave");
+    EXPECT_TRUE(throughLink.AllAnswered());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    QFile realFile(real);
+    ASSERT_TRUE(realFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(realFile.readAll().startsWith("90\r\n90\r\n"));
+}
