@@ -85,7 +85,7 @@ void CheckBoardGrowth(int64_t columns, int64_t rows, int64_t currentColumns, int
     const std::string side = std::to_string(LargestSquareSide(budget));
     throw std::runtime_error("Поле " + std::to_string(columns) + " x " + std::to_string(rows) +
                              " не поместится в память: ему нужно " +
-                             std::to_string((needed + kMiB - 1) / kMiB) +
+                             std::to_string(needed / kMiB + (needed % kMiB != 0)) +
                              " МиБ, а полю можно отдать " + std::to_string(budget / kMiB) +
                              " МиБ (половину доступной памяти); наибольшее квадратное поле сейчас — " +
                              side + " x " + side);
