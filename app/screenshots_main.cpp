@@ -1,6 +1,6 @@
 // Takes the README's screenshots: the window at start-up, a Life board, bodies with their trails,
-// each dialog, and the chart panel beside a Life run and a potential-field run, written as PNG
-// files into the folder given as the only argument.
+// each dialog, the chart panel beside a Life run and a potential-field run, and a long step's
+// progress, written as PNG files into the folder given as the only argument.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -159,5 +159,14 @@ int main(int argc, char* argv[]) {
     Steps(window, 120);
     QTest::qWait(400);
     Save(&window, "chart_potential.png");
+
+    // Two heavy bodies touching at a corner: after a short first step each Step runs ten million
+    // sub-steps, and the bar at the right of the status bar shows how far it has come.
+    window.findChild<QAction*>("miChart")->trigger();
+    PlaceBodies(window, {{44, 45, 0.0, 0.0, 10000, 0x0000FF}, {45, 44, 0.0, 0.0, 10000, 0xC00000}});
+    Steps(window, 1);
+    window.findChild<QAction*>("acStep")->trigger();
+    QTest::qWait(1500);
+    Save(&window, "progress.png");
     return 0;
 }
