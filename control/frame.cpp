@@ -7,6 +7,27 @@
 
 namespace orvane {
 
+namespace {
+
+// Rows top .. top + the frame's height of a board column into a frame column, a word at a time.
+void CopyRows(const TBoolField& from, int32_t column, int32_t top, TBoolField& to, int32_t toColumn) {
+    const uint64_t* src = from.ColumnWords(column);
+    uint64_t* dst = to.ColumnWords(toColumn);
+    const int32_t words = to.WordsPerColumn();
+    const int32_t skip = top / 64;
+    const int shift = top % 64;
+    const int32_t srcWords = from.WordsPerColumn();
+    for (int32_t w = 0; w < words; ++w) {
+        const int32_t k = skip + w;
+        uint64_t word = src[k] >> shift;
+        if (shift != 0 && k + 1 < srcWords) word |= src[k + 1] << (64 - shift);
+        dst[w] = word;
+    }
+    if (words > 0) dst[words - 1] &= to.LastWordMask();
+}
+
+}  // namespace
+
 bool Frame::HoldsView(const BoardView& view) const {
     if (view.Width <= 0 || view.Height <= 0)
         return Left == 0 && Top == 0 && Cells.Columns() == ColCount && Cells.Rows() == RowCount;
@@ -57,8 +78,8 @@ std::shared_ptr<Frame> MakeFrame(const Session& session, const BoardView& view) 
     frame->Cells = TBoolField(width, height);
     frame->Trail = TBoolField(width, height);
     for (int32_t c = 0; c < width; ++c) {
-        std::copy_n(board.Cells[frame->Left + c] + top, height, frame->Cells[c]);
-        std::copy_n(board.Trail[frame->Left + c] + top, height, frame->Trail[c]);
+        CopyRows(board.Cells, frame->Left + c, static_cast<int32_t>(top), frame->Cells, c);
+        CopyRows(board.Trail, frame->Left + c, static_cast<int32_t>(top), frame->Trail, c);
     }
     const CovGravityTrue* potential = session.PotentialField.get();
     frame->ShowBodies = session.PotentialFieldCurrent() && potential && potential->Bodies;

@@ -7,10 +7,7 @@ namespace orvane {
 
 BoardState BoardState::Capture(const Session& session) {
     BoardState s;
-    s.board.ColCount = session.board.ColCount;
-    s.board.RowCount = session.board.RowCount;
-    s.board.Cells = PackedLayer::Pack(session.board.Cells);
-    s.board.Trail = PackedLayer::Pack(session.board.Trail);
+    s.board = session.board;
     s.StepNo = session.StepNo;
     s.PrevPopulation = session.PrevPopulation;
     s.Births = session.Births;
@@ -25,16 +22,12 @@ BoardState BoardState::Capture(const Session& session) {
 }
 
 void BoardState::Restore(Session& session) const {
-    // Bringing back a larger board is growing it, weighed as any other growth; both layers are
-    // made before either replaces the board's, as a resize does.
+    // Bringing back a larger board is growing it, weighed as any other growth; the copy is made
+    // before it replaces the board's, so a failure changes nothing.
     CheckBoardGrowth(board.ColCount, board.RowCount, session.board.ColCount,
                      session.board.RowCount);
-    TBoolField cells = board.Cells.Unpack(board.ColCount, board.RowCount);
-    TBoolField trail = board.Trail.Unpack(board.ColCount, board.RowCount);
-    session.board.Cells = std::move(cells);
-    session.board.Trail = std::move(trail);
-    session.board.ColCount = board.ColCount;
-    session.board.RowCount = board.RowCount;
+    Board copy = board;
+    session.board = std::move(copy);
     session.StepNo = StepNo;
     session.PrevPopulation = PrevPopulation;
     session.Births = Births;
@@ -48,8 +41,7 @@ void BoardState::Restore(Session& session) const {
 }
 
 size_t BoardState::Bytes() const {
-    size_t bytes = sizeof(BoardState) +
-                   (board.Cells.words.size() + board.Trail.words.size()) * sizeof(uint64_t);
+    size_t bytes = sizeof(BoardState) + board.Cells.Bytes() + board.Trail.Bytes();
     if (Bodies)
         for (const CObj& b : *Bodies) bytes += sizeof(CObj) + b.Name.size();
     return bytes;

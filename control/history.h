@@ -13,17 +13,10 @@
 
 namespace orvane {
 
-struct PackedBoard {
-    int32_t ColCount = 0;
-    int32_t RowCount = 0;
-    PackedLayer Cells;
-    PackedLayer Trail;
-};
-
 /// Everything a command can change: the layers, the counters, the field kind and the potential
 /// field's state (clusters never outlive a sub-step, so they are not kept).
 struct BoardState {
-    PackedBoard board;
+    Board board;
     int32_t StepNo = 0;
     int32_t PrevPopulation = 0;
     int32_t Births = 0;

@@ -292,15 +292,15 @@ bool RunControl::ToggleCell(int32_t column, int32_t row) {
     if (!frame->Holds(column, row)) {
         // A cell out of the view the frame was made for: toggle it on the board itself.
         CommandLock lock(*this, Stepping::Pauses);
-        uint8_t& cell = session_.board.Cells[column][row];
+        TBoolField::CellRef cell = session_.board.Cells[column][row];
         cell = !cell;
-        return cell != 0;
+        return cell;
     }
     // The window paints the toggled cell at once: occupied in clBackground, cleared in white.
-    uint8_t& cell = frame->Cells[column - frame->Left][row - frame->Top];
+    TBoolField::CellRef cell = frame->Cells[column - frame->Left][row - frame->Top];
     const bool set = !cell;
     cell = set;
-    frame->Trail[column - frame->Left][row - frame->Top] = 0;
+    frame->Trail[column - frame->Left][row - frame->Top] = false;
     frame->BodyColors.erase(int64_t{column} * frame->RowCount + row);
     {
         std::lock_guard lock(toggleMutex_);

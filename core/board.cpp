@@ -11,45 +11,40 @@
 namespace orvane {
 
 TBoolField::TBoolField(int32_t columns, int32_t rows)
-    : columns_(columns), rows_(rows),
-      data_(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0) {}
+    : columns_(columns), rows_(rows), words_(static_cast<int32_t>((int64_t{rows} + 63) / 64)),
+      data_(static_cast<size_t>(columns) * static_cast<size_t>(words_), 0) {}
 
 TBoolField TBoolField::Resized(int32_t columns, int32_t rows) const {
     TBoolField out(columns, rows);
     const int32_t keepColumns = std::min(columns, columns_);
-    const size_t keepRows = static_cast<size_t>(std::min(rows, rows_));
-    for (int32_t c = 0; c < keepColumns; ++c)
-        std::copy_n((*this)[c], keepRows, out[c]);
+    const int32_t keepRows = std::min(rows, rows_);
+    const int32_t fullWords = keepRows / 64;
+    const uint64_t tailMask = keepRows % 64 == 0 ? 0 : (uint64_t{1} << (keepRows % 64)) - 1;
+    for (int32_t c = 0; c < keepColumns; ++c) {
+        const uint64_t* from = ColumnWords(c);
+        uint64_t* to = out.ColumnWords(c);
+        std::copy_n(from, fullWords, to);
+        if (tailMask) to[fullWords] = from[fullWords] & tailMask;
+    }
     return out;
 }
 
-void TBoolField::Fill(uint8_t value) { std::fill(data_.begin(), data_.end(), value); }
+void TBoolField::Fill(bool value) {
+    if (!value) {
+        std::fill(data_.begin(), data_.end(), 0);
+        return;
+    }
+    const uint64_t last = LastWordMask();
+    for (int32_t c = 0; c < columns_; ++c) {
+        uint64_t* column = ColumnWords(c);
+        std::fill_n(column, words_, ~uint64_t{0});
+        column[words_ - 1] = last;
+    }
+}
 
 int64_t TBoolField::Count() const {
-    return std::count_if(data_.begin(), data_.end(), [](uint8_t v) { return v != 0; });
-}
-
-PackedLayer PackedLayer::Pack(const TBoolField& layer) {
-    const size_t n = static_cast<size_t>(layer.Columns()) * static_cast<size_t>(layer.Rows());
-    PackedLayer packed;
-    packed.words.assign((n + 63) / 64, 0);
-    const uint8_t* cells = layer.Data();
-    for (size_t i = 0; i < n; ++i)
-        if (cells[i]) packed.words[i / 64] |= uint64_t{1} << (i % 64);
-    return packed;
-}
-
-TBoolField PackedLayer::Unpack(int32_t columns, int32_t rows) const {
-    TBoolField layer(columns, rows);
-    const size_t n = static_cast<size_t>(columns) * static_cast<size_t>(rows);
-    uint8_t* cells = layer.Data();
-    for (size_t i = 0; i < n; ++i) cells[i] = (words[i / 64] >> (i % 64)) & 1;
-    return layer;
-}
-
-int64_t PackedLayer::Count() const {
     int64_t count = 0;
-    for (uint64_t w : words) count += __builtin_popcountll(w);
+    for (uint64_t w : data_) count += __builtin_popcountll(w);
     return count;
 }
 
@@ -86,9 +81,16 @@ void ResizeBoard(Board& board, int32_t columns, int32_t rows) {
 }
 
 void Spray(Board& board, RandomGenerator& random) {
+    const int32_t words = board.Cells.WordsPerColumn();
     for (int32_t c = 0; c < board.ColCount; ++c) {
-        uint8_t* column = board.Cells[c];
-        for (int32_t r = 0; r < board.RowCount; ++r) column[r] = random.NextReal() >= 0.5 ? 1 : 0;
+        uint64_t* column = board.Cells.ColumnWords(c);
+        for (int32_t w = 0; w < words; ++w) {
+            const int32_t bits = std::min(64, board.RowCount - 64 * w);
+            uint64_t word = 0;
+            for (int32_t b = 0; b < bits; ++b)
+                word |= uint64_t{random.NextReal() >= 0.5} << b;
+            column[w] = word;
+        }
     }
 }
 

@@ -1,5 +1,5 @@
-// The board: two layers of one byte per cell, Cells (occupied) and Trail (marked), always of the
-// board's column by row size, and the whole-board operations Spray and Clear.
+// The board: two layers of one bit per cell, Cells (occupied) and Trail (marked), always of the
+// board's column by row size, and the whole-board operation Spray.
 #pragma once
 
 #include <cstddef>
@@ -10,46 +10,84 @@
 
 namespace orvane {
 
-/// A column-major grid of bytes (0 or 1) indexed [column][row], column 0 on the left, row 0 at the
-/// top. Storage is one contiguous block: column c starts at c * rows.
+/// A column-major grid of cells indexed [column][row], column 0 on the left, row 0 at the top,
+/// kept at one bit per cell: column c is WordsPerColumn() words from word c * WordsPerColumn(),
+/// row r in bit r % 64 of its word r / 64. The bits past the last row of a column's last word are
+/// always 0, so that counting and comparing words counts and compares cells. The rules step the
+/// words themselves; everyone else reads and writes cells through layer[column][row].
 class TBoolField {
 public:
+    /// One cell, read as a bool and written with a bool.
+    class CellRef {
+    public:
+        operator bool() const { return (*word_ >> bit_) & 1; }
+        CellRef& operator=(bool value) {
+            *word_ = (*word_ & ~(uint64_t{1} << bit_)) | (uint64_t{value} << bit_);
+            return *this;
+        }
+        CellRef& operator=(const CellRef& other) { return *this = static_cast<bool>(other); }
+
+    private:
+        friend class TBoolField;
+        CellRef(uint64_t* word, int bit) : word_(word), bit_(bit) {}
+        uint64_t* word_;
+        int bit_;
+    };
+    class Column {
+    public:
+        CellRef operator[](int32_t row) const { return {words_ + row / 64, row % 64}; }
+
+    private:
+        friend class TBoolField;
+        explicit Column(uint64_t* words) : words_(words) {}
+        uint64_t* words_;
+    };
+    class ConstColumn {
+    public:
+        bool operator[](int32_t row) const { return (words_[row / 64] >> (row % 64)) & 1; }
+
+    private:
+        friend class TBoolField;
+        explicit ConstColumn(const uint64_t* words) : words_(words) {}
+        const uint64_t* words_;
+    };
+
     TBoolField() = default;
     TBoolField(int32_t columns, int32_t rows);
 
     int32_t Columns() const { return columns_; }
     int32_t Rows() const { return rows_; }
+    int32_t WordsPerColumn() const { return words_; }
 
-    uint8_t* operator[](int32_t column) { return data_.data() + static_cast<size_t>(column) * rows_; }
-    const uint8_t* operator[](int32_t column) const {
-        return data_.data() + static_cast<size_t>(column) * rows_;
-    }
-    uint8_t* Data() { return data_.data(); }
-    const uint8_t* Data() const { return data_.data(); }
+    Column operator[](int32_t column) { return Column(ColumnWords(column)); }
+    ConstColumn operator[](int32_t column) const { return ConstColumn(ColumnWords(column)); }
+    uint64_t* ColumnWords(int32_t column) { return data_.data() + Offset(column); }
+    const uint64_t* ColumnWords(int32_t column) const { return data_.data() + Offset(column); }
 
     /// A copy of this layer at the new size: the overlap keeps its values, everything else is 0.
     /// Throws std::bad_alloc (or std::length_error) when the memory cannot be had; this layer is
     /// untouched either way.
     TBoolField Resized(int32_t columns, int32_t rows) const;
-    void Fill(uint8_t value);
+    void Fill(bool value);
     int64_t Count() const;
+    /// The bytes the cells take.
+    size_t Bytes() const { return data_.size() * sizeof(uint64_t); }
+    /// The mask of the rows a column's last word holds.
+    uint64_t LastWordMask() const {
+        return rows_ % 64 == 0 ? ~uint64_t{0} : (uint64_t{1} << (rows_ % 64)) - 1;
+    }
 
     bool operator==(const TBoolField&) const = default;
 
 private:
+    size_t Offset(int32_t column) const {
+        return static_cast<size_t>(column) * static_cast<size_t>(words_);
+    }
+
     int32_t columns_ = 0;
     int32_t rows_ = 0;
-    std::vector<uint8_t> data_;
-};
-
-/// A layer kept at one bit per cell: a 4096 by 4096 board's two layers take 4 MiB instead of 32.
-struct PackedLayer {
-    std::vector<uint64_t> words;  // cell i of the column-major layer is bit i % 64 of word i / 64
-
-    static PackedLayer Pack(const TBoolField& layer);
-    TBoolField Unpack(int32_t columns, int32_t rows) const;
-    int64_t Count() const;
-    bool operator==(const PackedLayer&) const = default;
+    int32_t words_ = 0;
+    std::vector<uint64_t> data_;
 };
 
 /// The board's size and both layers, which always share that size.

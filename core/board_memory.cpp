@@ -62,12 +62,10 @@ int64_t LargestSquareSide(int64_t budget) {
 }  // namespace
 
 int64_t BoardBytes(int64_t columns, int64_t rows) {
-    const int64_t cells = Multiply(columns, rows);
     const int64_t words = Add(rows, 63) / 64;
-    const int64_t packed = Multiply(Multiply(columns, Add(words, 2)), 8);
-    const int64_t lifeStep = Add(packed, Multiply(words, 2 * 7 * 8));
-    const int64_t setUpCopy = Multiply(Add(cells, 63) / 64, 2 * 8);
-    return Add(Multiply(cells, 2), std::max(lifeStep, setUpCopy));
+    const int64_t layer = Multiply(Multiply(columns, words), 8);
+    const int64_t lifeScratch = Multiply(Add(Multiply(words, 12), 2), 2 * 8);
+    return Add(Multiply(layer, 2), std::max(lifeScratch, Multiply(layer, 2)));
 }
 
 int64_t BoardMemoryBudget() {

@@ -7,11 +7,10 @@
 
 namespace orvane {
 
-/// Bytes a columns by rows board takes: its two layers of one byte per cell, and the most any
-/// step makes besides: the fast Life rule's copy at one bit per cell (64 rows to a word, two guard
-/// words per column) with three columns of scratch on each of two lanes, or the potential field's
-/// copy of both layers at one bit per cell, kept while its set-up runs. 64-bit arithmetic;
-/// saturates at INT64_MAX.
+/// Bytes a columns by rows board takes: its two layers of one bit per cell (64 rows to a word),
+/// and the most any step makes besides: the Life rule's scratch of a dozen columns on each of two
+/// lanes, or the potential field's copy of both layers, kept while its set-up runs. 64-bit
+/// arithmetic; saturates at INT64_MAX.
 int64_t BoardBytes(int64_t columns, int64_t rows);
 
 /// What boards may take now: half of the memory the system has available at this moment

@@ -8,13 +8,13 @@ StepCounts CovGravity::Step(Board& board, const StepCounts&, const StepContext&)
     const int32_t rows = board.RowCount;
     TBoolField& Cells = board.Cells;
     for (int32_t c = 0; c < columns; ++c) {
-        uint8_t* column = Cells[c];
+        TBoolField::Column column = Cells[c];
         for (int32_t p = rows - 1; p >= 0; --p) {
             const int32_t q = p == 0 ? rows - 1 : p - 1;
-            const uint8_t a = column[p];
-            const uint8_t b = column[q];
-            column[p] = a | b;
-            column[q] = a & b;
+            const bool a = column[p];
+            const bool b = column[q];
+            column[p] = a || b;
+            column[q] = a && b;
         }
     }
     StepCounts k;

@@ -1,5 +1,5 @@
-// The gravity rule column by column in closed form, on two lanes of columns. It gives exactly the
-// plain rule's layers and counters on layers of 0 and 1 bytes, which is what a board holds.
+// The gravity rule column by column in closed form on the board's words, on two lanes of columns.
+// It gives exactly the plain rule's layers and counters.
 #pragma once
 
 #include "orvane.h"

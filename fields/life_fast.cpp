@@ -4,11 +4,13 @@
 // the cell lives on when that block count is 3, or 4 with the cell alive (the rule's 3, or 2 or 3
 // neighbours). The rows above and below a word are the word shifted by one bit with the
 // neighbouring word's edge bit carried in; the guard words and the fix-up of a column's last word
-// wrap them round the torus. Columns are packed, stepped and unpacked with SSE2, or with AVX2 on a
-// processor that has it; both give the same bits.
+// wrap them round the torus. The board is stepped in place, as it is kept, one bit per cell: each
+// column's triples are taken before it is overwritten, and the columns beside a lane's own, which
+// the other lane overwrites, before either lane begins. The kernels run with SSE2, AVX2 or AVX-512,
+// whichever the processor has; all give the same bits.
 #include "life_fast.h"
 
-#include <immintrin.h>
+#include <algorithm>
 
 namespace orvane {
 
@@ -16,97 +18,6 @@ namespace {
 
 // 64-bit: a column may have up to 2^31 - 1 rows.
 int32_t WordsPerColumn(int32_t rows) { return static_cast<int32_t>((int64_t{rows} + 63) / 64); }
-
-// --- Packing: a cell is alive when its byte is not zero, as the plain rule reads it.
-
-uint32_t PackSixteen(const uint8_t* cells) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));
-    const __m128i dead = _mm_cmpeq_epi8(bytes, _mm_setzero_si128());
-    return ~static_cast<uint32_t>(_mm_movemask_epi8(dead)) & 0xFFFFu;
-}
-
-__attribute__((target("avx2"))) uint32_t PackThirtyTwo(const uint8_t* cells) {
-    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells));
-    const __m256i dead = _mm256_cmpeq_epi8(bytes, _mm256_setzero_si256());
-    return ~static_cast<uint32_t>(_mm256_movemask_epi8(dead));
-}
-
-// The words past the full 64-row words, and the guard words.
-inline void PackEdges(const uint8_t* cells, int32_t rows, uint64_t* column) {
-    const int32_t words = WordsPerColumn(rows);
-    const int32_t fullWords = rows / 64;
-    if (fullWords < words) {
-        uint64_t w = 0;
-        for (int32_t r = 64 * fullWords; r < rows; ++r)
-            w |= uint64_t{cells[r] != 0} << (r - 64 * fullWords);
-        column[1 + fullWords] = w;
-    }
-    column[0] = uint64_t{cells[rows - 1] != 0} << 63;
-    column[words + 1] = 0;
-}
-
-void PackColumnSse2(const uint8_t* cells, int32_t rows, uint64_t* column) {
-    for (int32_t k = 0; k < rows / 64; ++k) {
-        const uint8_t* c = cells + 64 * k;
-        column[1 + k] = uint64_t{PackSixteen(c)} | uint64_t{PackSixteen(c + 16)} << 16 |
-                        uint64_t{PackSixteen(c + 32)} << 32 | uint64_t{PackSixteen(c + 48)} << 48;
-    }
-    PackEdges(cells, rows, column);
-}
-
-__attribute__((target("avx2"))) void PackColumnAvx2(const uint8_t* cells, int32_t rows,
-                                                    uint64_t* column) {
-    for (int32_t k = 0; k < rows / 64; ++k) {
-        const uint8_t* c = cells + 64 * k;
-        column[1 + k] = uint64_t{PackThirtyTwo(c)} | uint64_t{PackThirtyTwo(c + 32)} << 32;
-    }
-    PackEdges(cells, rows, column);
-}
-
-// --- Unpacking to bytes of 0 or 1.
-
-void UnpackSixteen(uint32_t bits, uint8_t* cells) {
-    __m128i spread = _mm_cvtsi32_si128(static_cast<int>(bits));
-    spread = _mm_unpacklo_epi8(spread, spread);
-    spread = _mm_unpacklo_epi16(spread, spread);
-    spread = _mm_unpacklo_epi32(spread, spread);
-    const __m128i bit = _mm_set_epi8(-128, 64, 32, 16, 8, 4, 2, 1, -128, 64, 32, 16, 8, 4, 2, 1);
-    const __m128i one = _mm_min_epu8(_mm_and_si128(spread, bit), _mm_set1_epi8(1));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(cells), one);
-}
-
-__attribute__((target("avx2"))) void UnpackThirtyTwo(uint32_t bits, uint8_t* cells) {
-    const __m256i byteOfBit = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1,  //
-                                               2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
-    const __m256i spread =
-        _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(bits)), byteOfBit);
-    const __m256i bit = _mm256_set1_epi64x(static_cast<int64_t>(0x8040201008040201ULL));
-    const __m256i one = _mm256_min_epu8(_mm256_and_si256(spread, bit), _mm256_set1_epi8(1));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells), one);
-}
-
-inline void UnpackTail(const uint64_t* next, int32_t rows, uint8_t* cells) {
-    const int32_t fullWords = rows / 64;
-    for (int32_t r = 64 * fullWords; r < rows; ++r)
-        cells[r] = (next[fullWords] >> (r - 64 * fullWords)) & 1;
-}
-
-void UnpackColumnSse2(const uint64_t* next, int32_t rows, uint8_t* cells) {
-    for (int32_t k = 0; k < rows / 64; ++k)
-        for (int part = 0; part < 4; ++part)
-            UnpackSixteen(static_cast<uint32_t>(next[k] >> (16 * part)) & 0xFFFFu,
-                          cells + 64 * k + 16 * part);
-    UnpackTail(next, rows, cells);
-}
-
-__attribute__((target("avx2"))) void UnpackColumnAvx2(const uint64_t* next, int32_t rows,
-                                                      uint8_t* cells) {
-    for (int32_t k = 0; k < rows / 64; ++k) {
-        UnpackThirtyTwo(static_cast<uint32_t>(next[k]), cells + 64 * k);
-        UnpackThirtyTwo(static_cast<uint32_t>(next[k] >> 32), cells + 64 * k + 32);
-    }
-    UnpackTail(next, rows, cells);
-}
 
 // --- The rule on packed words.
 
@@ -160,41 +71,53 @@ inline void CountWords(const uint64_t* next, const uint64_t* alive, int32_t word
     counts[2] += d;
 }
 
-// The column kernels at the two instruction-set levels: the same inline code compiled twice.
+// The column kernels at three instruction-set levels: the same inline code compiled for each, so
+// every level gives the same bits.
 struct Kernels {
-    void (*pack)(const uint8_t* cells, int32_t rows, uint64_t* column);
     void (*triples)(const uint64_t* column, int32_t rows, uint64_t* lo, uint64_t* hi);
     void (*next)(const uint64_t* const lo[3], const uint64_t* const hi[3], const uint64_t* alive,
                  int32_t rows, uint64_t* next, int64_t counts[3]);
-    void (*unpack)(const uint64_t* next, int32_t rows, uint8_t* cells);
 };
 
-void TriplesSse2(const uint64_t* column, int32_t rows, uint64_t* lo, uint64_t* hi) {
-    ColumnTriples(column, rows, lo, hi);
-}
-__attribute__((target("avx2"))) void TriplesAvx2(const uint64_t* column, int32_t rows,
-                                                 uint64_t* lo, uint64_t* hi) {
-    ColumnTriples(column, rows, lo, hi);
-}
+#define ORVANE_LIFE_KERNELS(suffix, target)                                                       \
+    target void Triples##suffix(const uint64_t* column, int32_t rows, uint64_t* lo, uint64_t* hi) { \
+        ColumnTriples(column, rows, lo, hi);                                                      \
+    }                                                                                             \
+    target void Next##suffix(const uint64_t* const lo[3], const uint64_t* const hi[3],            \
+                             const uint64_t* alive, int32_t rows, uint64_t* next,                 \
+                             int64_t counts[3]) {                                                 \
+        NextWords(lo[0], hi[0], lo[1], hi[1], lo[2], hi[2], alive, rows, next);                   \
+        CountWords(next, alive, WordsPerColumn(rows), counts);                                    \
+    }
 
-void NextSse2(const uint64_t* const lo[3], const uint64_t* const hi[3], const uint64_t* alive,
-              int32_t rows, uint64_t* next, int64_t counts[3]) {
-    NextWords(lo[0], hi[0], lo[1], hi[1], lo[2], hi[2], alive, rows, next);
-    CountWords(next, alive, WordsPerColumn(rows), counts);
-}
-__attribute__((target("avx2,popcnt"))) void NextAvx2(const uint64_t* const lo[3],
-                                                     const uint64_t* const hi[3],
-                                                     const uint64_t* alive, int32_t rows,
-                                                     uint64_t* next, int64_t counts[3]) {
-    NextWords(lo[0], hi[0], lo[1], hi[1], lo[2], hi[2], alive, rows, next);
-    CountWords(next, alive, WordsPerColumn(rows), counts);
-}
+ORVANE_LIFE_KERNELS(Sse2, )
+ORVANE_LIFE_KERNELS(Avx2, __attribute__((target("avx2,popcnt"))))
+ORVANE_LIFE_KERNELS(Avx512, __attribute__((target("avx512f,avx512bw,avx512vl,popcnt"))))
+#undef ORVANE_LIFE_KERNELS
 
 const Kernels& ChosenKernels() {
-    static const Kernels sse2{PackColumnSse2, TriplesSse2, NextSse2, UnpackColumnSse2};
-    static const Kernels avx2{PackColumnAvx2, TriplesAvx2, NextAvx2, UnpackColumnAvx2};
-    static const bool hasAvx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
-    return hasAvx2 ? avx2 : sse2;
+    static const Kernels sse2{TriplesSse2, NextSse2};
+    static const Kernels avx2{TriplesAvx2, NextAvx2};
+    static const Kernels avx512{TriplesAvx512, NextAvx512};
+    static const Kernels& chosen = __builtin_cpu_supports("avx512f") &&
+                                           __builtin_cpu_supports("avx512bw") &&
+                                           __builtin_cpu_supports("avx512vl")
+                                       ? avx512
+                                   : __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")
+                                       ? avx2
+                                       : sse2;
+    return chosen;
+}
+
+// A column with its guard words, as the triples read it: word 0 holds the column's last row in its
+// top bit (the row above row 0 on the torus), then the column's words, then a zero word.
+void Guarded(const TBoolField& layer, int32_t column, uint64_t* out) {
+    const int32_t words = layer.WordsPerColumn();
+    const uint64_t* src = layer.ColumnWords(column);
+    const int32_t last = layer.Rows() - 1;
+    out[0] = ((src[last / 64] >> (last % 64)) & 1) << 63;
+    std::copy_n(src, words, out + 1);
+    out[words + 1] = 0;
 }
 
 }  // namespace
@@ -208,39 +131,60 @@ StepCounts CovLifeFast::Step(Board& board, const StepCounts&, const StepContext&
 
     const Kernels& kernels = ChosenKernels();
     const int32_t words = WordsPerColumn(rows);
-    const size_t stride = static_cast<size_t>(words) + 2;
-    packed_.resize(stride * static_cast<size_t>(columns));
-    for (std::vector<uint64_t>& s : scratch_) s.resize(7 * static_cast<size_t>(words));
-    uint64_t* packed = packed_.data();
+    const size_t w = static_cast<size_t>(words);
+    // Per lane: the triples of three columns in a ring (lo then hi words), the next column, a
+    // guarded copy of the column whose triples are taken, and the triples of the two columns on
+    // the lane's edges, which the other lane overwrites.
+    for (int lane = 0; lane < 2; ++lane)
+        if (LaneStart(lane, columns) < LaneStart(lane + 1, columns)) scratch_[lane].resize(12 * w + 2);
+    // Columns -1 and `columns` wrap round the torus; 64-bit, since columns may be near 2^31.
+    auto wrap = [&](int64_t c) { return static_cast<int32_t>((c + columns) % columns); };
 
-    auto pack = [&](int lane) {
-        for (int32_t c = LaneStart(lane, columns); c < LaneStart(lane + 1, columns); ++c)
-            kernels.pack(Cells[c], rows, packed + stride * c);
+    // Before any column is overwritten, each lane takes the triples of the columns beside its own.
+    auto edges = [&](int lane) {
+        const int32_t begin = LaneStart(lane, columns), end = LaneStart(lane + 1, columns);
+        if (begin == end) return;
+        uint64_t* scratch = scratch_[lane].data();
+        uint64_t* guarded = scratch + 7 * w;
+        uint64_t* edge = guarded + w + 2;
+        Guarded(Cells, wrap(int64_t{begin} - 1), guarded);
+        kernels.triples(guarded + 1, rows, edge, edge + w);
+        Guarded(Cells, wrap(end), guarded);
+        kernels.triples(guarded + 1, rows, edge + 2 * w, edge + 3 * w);
     };
-    lanes_.Run(pack);
+    lanes_.Run(edges);
 
     int64_t counts[2][3] = {{0, 0, 0}, {0, 0, 0}};
     auto step = [&](int lane) {
         const int32_t begin = LaneStart(lane, columns), end = LaneStart(lane + 1, columns);
         if (begin == end) return;
         uint64_t* scratch = scratch_[lane].data();
-        uint64_t* next = scratch + 6 * words;
-        // Column c (from begin - 1 on) keeps its triples in ring slot (c + 1) mod 3.
-        auto lo = [&](int32_t c) { return scratch + 2 * ((c + 1) % 3) * words; };
-        auto hi = [&](int32_t c) { return lo(c) + words; };
-        // Columns -1 and `columns` wrap round the torus; 64-bit, since columns may be near 2^31.
-        auto column = [&](int32_t c) {
-            return packed + stride * static_cast<size_t>((int64_t{c} + columns) % columns) + 1;
+        uint64_t* next = scratch + 6 * w;
+        uint64_t* guarded = scratch + 7 * w;
+        uint64_t* edge = guarded + w + 2;
+        // Column c (from begin - 1 on) keeps its triples in ring slot (c + 1) mod 3; the lane's
+        // edges come from the triples taken before.
+        auto lo = [&](int64_t c) {
+            if (c == int64_t{begin} - 1) return edge;
+            if (c == end) return edge + 2 * w;
+            return scratch + 2 * static_cast<size_t>((c + 1) % 3) * w;
         };
-        auto triples = [&](int32_t c) { kernels.triples(column(c), rows, lo(c), hi(c)); };
-        triples(begin - 1);
-        triples(begin);
+        auto hi = [&](int64_t c) { return lo(c) + w; };
         for (int32_t c = begin; c < end; ++c) {
-            triples(c + 1);
-            const uint64_t* const l[3] = {lo(c - 1), lo(c), lo(c + 1)};
-            const uint64_t* const h[3] = {hi(c - 1), hi(c), hi(c + 1)};
-            kernels.next(l, h, column(c), rows, next, counts[lane]);
-            kernels.unpack(next, rows, Cells[c]);
+            // The next column's triples from its cells before the step, while they still are.
+            if (c + 1 < end) {
+                Guarded(Cells, c + 1, guarded);
+                kernels.triples(guarded + 1, rows, lo(c + 1), hi(c + 1));
+            }
+            if (c == begin) {
+                Guarded(Cells, c, guarded);
+                kernels.triples(guarded + 1, rows, lo(c), hi(c));
+            }
+            const uint64_t* const l[3] = {lo(int64_t{c} - 1), lo(c), lo(int64_t{c} + 1)};
+            const uint64_t* const h[3] = {hi(int64_t{c} - 1), hi(c), hi(int64_t{c} + 1)};
+            uint64_t* column = Cells.ColumnWords(c);
+            kernels.next(l, h, column, rows, next, counts[lane]);
+            std::copy_n(next, words, column);
         }
     };
     lanes_.Run(step);

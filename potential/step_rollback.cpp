@@ -10,8 +10,8 @@ StepRollback::StepRollback(const CovGravityTrue& field, const Board& board)
     const TBoolField& Cells = board.Cells;
     const TBoolField& Trail = board.Trail;
     if (!field.Bodies) {
-        cells_ = PackedLayer::Pack(Cells);
-        trail_ = PackedLayer::Pack(Trail);
+        cells_ = Cells;
+        trail_ = Trail;
         return;
     }
     const CObj* first = field.Bodies->data();
@@ -41,8 +41,8 @@ void StepRollback::Restore(CovGravityTrue& field, Board& board) const {
     field.Clusters.FreeAll();
     field.Bodies = bodies_;
     if (cells_) {
-        Cells = cells_->Unpack(Cells.Columns(), Cells.Rows());
-        Trail = trail_->Unpack(Trail.Columns(), Trail.Rows());
+        Cells = *cells_;
+        Trail = *trail_;
     }
     for (const CellCopy& k : around_) {
         Cells[k.column][k.row] = k.cell;

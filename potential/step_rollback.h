@@ -14,8 +14,7 @@ namespace orvane {
 class CovGravityTrue;
 
 /// The field's bodies, clusters, G, time and sub-step count, and the board cells the step may
-/// write. A step with the set-up ahead may write any occupied cell, so both layers are kept whole,
-/// at one bit per cell;
+/// write. A step with the set-up ahead may write any occupied cell, so both layers are kept whole;
 /// any other step moves each body by at most one cell along each axis (the loop ends with the
 /// sub-step in which a body changed cell), so only the 3 by 3 block around each body's cell on the
 /// board is kept.
@@ -39,7 +38,7 @@ private:
     int32_t SubSteps_;
     std::optional<std::vector<CObj>> bodies_;
     std::vector<ClusterCopy> clusters_;
-    std::optional<PackedLayer> cells_, trail_;
+    std::optional<TBoolField> cells_, trail_;
     std::vector<CellCopy> around_;
 };
 

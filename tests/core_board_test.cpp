@@ -79,15 +79,15 @@ TEST(BoardMemory, GrowthBeyondTheBudgetIsRefusedNamingTheSizeAndTheLargestThatFi
     } catch (const std::runtime_error& e) {
         message = e.what();
     }
-    // 2 bytes a cell in the layers and, for a square board, the set-up's copy at 2 bits a cell.
+    // A bit a cell in each layer, 64 rows to a word, and as much again for the set-up's copy.
     EXPECT_EQ(message,
-              "Поле 4000 x 4000 не поместится в память: ему нужно 35 МиБ, а полю можно отдать 19 "
+              "Поле 4000 x 4000 не поместится в память: ему нужно 8 МиБ, а полю можно отдать 4 "
               "МиБ (половину доступной памяти); наибольшее квадратное поле сейчас — 3000 x 3000");
     EXPECT_EQ(board.ColCount, 4);
     EXPECT_TRUE(board.Cells == before.Cells);
 
     ResizeBoard(board, 3000, 3000);  // exactly the budget
-    EXPECT_THROW(ResizeBoard(board, 3000, 3001), std::runtime_error);
+    EXPECT_THROW(ResizeBoard(board, 3001, 3000), std::runtime_error);
     EXPECT_THROW(ResizeBoard(board, 1, int32_t{2147483647}), std::runtime_error);
     EXPECT_THROW(ResizeBoard(board, int32_t{2147483647}, 1), std::runtime_error);
 }
@@ -98,15 +98,16 @@ TEST(BoardMemory, ShrinkingAlwaysPasses) {
     ResizeBoard(board, 200, 200);
     ResizeBoard(board, 200, 1);
     EXPECT_EQ(board.RowCount, 1);
-    EXPECT_THROW(ResizeBoard(board, 200, 2), std::runtime_error);
+    EXPECT_THROW(ResizeBoard(board, 201, 1), std::runtime_error);
 }
 
 TEST(BoardMemory, SizesAtTheLimitsOfThirtyTwoBitsAreWeighedWithoutOverflow) {
-    // A column: the Life rule's packed copy and scratch; a row: two guard words per column.
-    EXPECT_EQ(BoardBytes(1, 2147483647),
-              2 * int64_t{2147483647} + 8 * int64_t{33554432 + 2} + 112 * int64_t{33554432});
-    EXPECT_EQ(BoardBytes(2147483647, 1), 2147483647 * int64_t{2 + 3 * 8} + 112);
-    EXPECT_EQ(BoardBytes(2147483647, 2147483647), INT64_MAX);
+    // A column: its words and the Life rule's scratch of a dozen columns a lane; a row: a word a
+    // column in each layer and in each copy.
+    constexpr int64_t kWords = 33554432;
+    EXPECT_EQ(BoardBytes(1, 2147483647), 2 * 8 * kWords + (12 * kWords + 2) * 2 * 8);
+    EXPECT_EQ(BoardBytes(2147483647, 1), 4 * 8 * int64_t{2147483647});
+    EXPECT_EQ(BoardBytes(2147483647, 2147483647), 4 * 8 * int64_t{2147483647} * kWords);
 }
 
 TEST(Spray, OverwritesEveryCellAboutHalfAndIsTheSameInEveryRun) {

@@ -549,7 +549,7 @@ TEST_F(BoardFileTest, BoardWithoutRoomInMemoryIsRefusedBeforeAnythingChanges) {
               testing::NoRoomMessage(2000000000, 90));
     EXPECT_EQ(LoadError(f.session, CrLf({"2147483647", "2147483647"})),
               testing::NoRoomMessage(2147483647, 2147483647));
-    EXPECT_EQ(LoadError(f.session, CrLf({"1000", "1001", "1"})), testing::NoRoomMessage(1000, 1001));
+    EXPECT_EQ(LoadError(f.session, CrLf({"1001", "1000", "1"})), testing::NoRoomMessage(1001, 1000));
     EXPECT_EQ(f.session.board.ColCount, 90);
     EXPECT_EQ(f.session.board.RowCount, 90);
     EXPECT_EQ(f.session.board.Cells.Count(), 1);

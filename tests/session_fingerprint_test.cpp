@@ -67,8 +67,13 @@ struct Scene {
         const Board& b = session.board;
         print.Add(int64_t{b.ColCount});
         print.Add(int64_t{b.RowCount});
-        print.Add(b.Cells.Data(), static_cast<size_t>(b.ColCount) * b.RowCount);
-        print.Add(b.Trail.Data(), static_cast<size_t>(b.ColCount) * b.RowCount);
+        // One byte per cell, column by column, whatever the layers are kept in.
+        for (const TBoolField* layer : {&b.Cells, &b.Trail})
+            for (int32_t c = 0; c < b.ColCount; ++c)
+                for (int32_t r = 0; r < b.RowCount; ++r) {
+                    const unsigned char cell = (*layer)[c][r];
+                    print.Add(&cell, 1);
+                }
         for (int64_t v : {session.StepNo, session.PrevPopulation, session.Births, session.Deaths})
             print.Add(v);
         if (session.PotentialField && session.PotentialField->Bodies) {
