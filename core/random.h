@@ -12,12 +12,27 @@ class RandomGenerator {
 public:
     RandomGenerator();
     /// Uniform real in [0, 1) with 53 random bits.
-    double NextReal();
+    double NextReal() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
     /// Uniform integer in [0, n); n must be positive.
     int32_t NextInt(int32_t n);
 
+    bool operator==(const RandomGenerator&) const = default;
+
 private:
-    uint64_t Next();
+    // Inline: the vacuum draws once for every empty neighbourhood of the board.
+    uint64_t Next() {
+        const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
+        const uint64_t t = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = Rotl(s_[3], 45);
+        return result;
+    }
+    static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
     uint64_t s_[4];
 };
 

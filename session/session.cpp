@@ -5,7 +5,7 @@
 
 #include "core/numtext.h"
 #include "core/random.h"
-#include "fields/life.h"
+#include "session/vacuum.h"
 
 namespace orvane {
 
@@ -80,7 +80,7 @@ void Session::DoStep() {
     Births = counts.Births;
     Deaths = counts.Deaths;
     if (PotentialFieldCurrent()) ShowPotentialStatus();
-    if (window_.VacuumOn()) Vacuum();
+    if (window_.VacuumOn()) orvane::Vacuum(board, SharedRandom(), Births);
     Display(counts.Population);
     PrevPopulation = counts.Population;
 }
@@ -107,24 +107,6 @@ void Session::ShowLoadedTime(double time) {
 }
 
 void Session::ShowLoadNote(const std::string& note) { window_.SetStatusText(2, note); }
-
-void Session::Vacuum() {
-    const int32_t columns = board.ColCount;
-    const int32_t rows = board.RowCount;
-    const double chance = 0.5 / (static_cast<double>(columns) * static_cast<double>(rows));
-    TBoolField& cells = board.Cells;
-    for (int32_t c = 0; c < columns; ++c) {
-        for (int32_t r = 0; r < rows; ++r) {
-            const Neighbours nb = WrappedNeighbours(c, r, columns, rows);
-            bool occupied = false;
-            for (int k = 0; k < 8 && !occupied; ++k) occupied = cells[nb.col[k]][nb.row[k]] != 0;
-            if (occupied || SharedRandom().NextReal() >= chance) continue;
-            // The diagonals are positions 1, 3, 5 and 7 of the neighbour list.
-            for (int k = 1; k < 8; k += 2) cells[nb.col[k]][nb.row[k]] = 1;
-            Births = static_cast<int32_t>(static_cast<uint32_t>(Births) + 4u);
-        }
-    }
-}
 
 StepFigures Session::Figures(int32_t population) const {
     StepFigures f;

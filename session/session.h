@@ -72,7 +72,6 @@ private:
     /// Panel 0 with the steps left to the next shown one and, on a shown step, the time, energy
     /// and momentum; throws on a show-every text that is not a non-zero integer.
     void ShowPotentialStatus();
-    void Vacuum();
     void Display(int32_t population);
     StepFigures Figures(int32_t population) const;
 

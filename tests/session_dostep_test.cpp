@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/numtext.h"
+#include "core/random.h"
+#include "fields/gravity.h"
+#include "fields/life.h"
 #include "session/session.h"
 #include "support/fake_window.h"
 
@@ -284,4 +287,33 @@ TEST_F(PotentialStatusTest, NegativePeriodAtTheSmallestStepNumber) {
     session.DoStep();
     EXPECT_EQ(window.statusLog.at(0), "0:Шаг: -2147483648/-1");
     EXPECT_EQ(window.status[3], "Время: 0.0000E+000");
+}
+
+// --- The fast rules against the plain ones, as the driver shows them -----------------------------
+
+TEST(FastRulesInTheDriver, NotesCountersAndBoardsAreThoseOfThePlainRules) {
+    for (const FieldKindId kind : {FieldKindId::Life, FieldKindId::Gravity}) {
+        auto run = [&](bool plain) {
+            SharedRandom() = RandomGenerator();
+            FakeWindow window;
+            window.vacuum = true;
+            Session s(window);
+            s.SelectFieldKind(kind);
+            CovLife plainLife;
+            CovGravity plainGravity;
+            if (plain) s.FieldKind = kind == FieldKindId::Life ? static_cast<COrvane*>(&plainLife) : &plainGravity;
+            s.Resize(37, 29);
+            s.Spray();
+            std::vector<std::string> shown;
+            for (int step = 0; step < 40; ++step) {
+                // Drawing between steps, as the window does.
+                s.board.Cells[step % 37][(step * 7) % 29] = !s.board.Cells[step % 37][(step * 7) % 29];
+                s.DoStep();
+                for (const std::string& text : window.status) shown.push_back(text);
+            }
+            return std::pair{shown, s.board.Cells};
+        };
+        SCOPED_TRACE(kind == FieldKindId::Life ? "Life" : "Gravity");
+        EXPECT_EQ(run(true), run(false));
+    }
 }

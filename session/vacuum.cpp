@@ -1,0 +1,113 @@
+// The vacuum, plain and fast (see vacuum.h).
+#include "vacuum.h"
+
+#include <vector>
+
+#include "fields/life.h"
+
+namespace orvane {
+
+namespace {
+
+double Chance(const Board& board) {
+    return 0.5 / (static_cast<double>(board.ColCount) * static_cast<double>(board.RowCount));
+}
+
+void AddFour(int32_t& births) { births = static_cast<int32_t>(static_cast<uint32_t>(births) + 4u); }
+
+// Column x with every row moved down by one (row r holds the row above it, r - 1) or up by one
+// (row r holds r + 1), round the torus; bits past the last row stay 0.
+void Above(const uint64_t* x, int32_t words, int32_t rows, uint64_t* out) {
+    const int32_t last = rows - 1;
+    uint64_t carry = (x[last / 64] >> (last % 64)) & 1;
+    for (int32_t w = 0; w < words; ++w) {
+        out[w] = (x[w] << 1) | carry;
+        carry = x[w] >> 63;
+    }
+}
+void Below(const uint64_t* x, int32_t words, int32_t rows, uint64_t* out) {
+    const int32_t last = rows - 1;
+    for (int32_t w = 0; w < words; ++w) out[w] = (x[w] >> 1) | (w + 1 < words ? x[w + 1] << 63 : 0);
+    out[last / 64] |= (x[0] & 1) << (last % 64);
+}
+
+// The rows of column c whose eight neighbours (c - 1 and c + 1 in rows r - 1 to r + 1, c itself in
+// rows r - 1 and r + 1, all round the torus) are all empty now.
+class EmptyNeighbourhoods {
+public:
+    explicit EmptyNeighbourhoods(const TBoolField& cells)
+        : cells_(cells), words_(cells.WordsPerColumn()), sides_(words_), shifted_(words_),
+          mask_(words_) {}
+
+    const std::vector<uint64_t>& Of(int32_t c) {
+        const int32_t columns = cells_.Columns();
+        const int32_t rows = cells_.Rows();
+        const uint64_t* left = cells_.ColumnWords(c == 0 ? columns - 1 : c - 1);
+        const uint64_t* right = cells_.ColumnWords(c == columns - 1 ? 0 : c + 1);
+        const uint64_t* own = cells_.ColumnWords(c);
+        for (int32_t w = 0; w < words_; ++w) sides_[w] = left[w] | right[w];
+        for (int32_t w = 0; w < words_; ++w) mask_[w] = sides_[w];
+        for (const uint64_t* column : {static_cast<const uint64_t*>(sides_.data()), own}) {
+            Above(column, words_, rows, shifted_.data());
+            for (int32_t w = 0; w < words_; ++w) mask_[w] |= shifted_[w];
+            Below(column, words_, rows, shifted_.data());
+            for (int32_t w = 0; w < words_; ++w) mask_[w] |= shifted_[w];
+        }
+        for (int32_t w = 0; w < words_; ++w) mask_[w] = ~mask_[w];
+        mask_[words_ - 1] &= cells_.LastWordMask();
+        return mask_;
+    }
+
+private:
+    const TBoolField& cells_;
+    int32_t words_;
+    std::vector<uint64_t> sides_, shifted_, mask_;
+};
+
+}  // namespace
+
+void VacuumPlain(Board& board, RandomGenerator& random, int32_t& births) {
+    const int32_t columns = board.ColCount;
+    const int32_t rows = board.RowCount;
+    const double chance = Chance(board);
+    TBoolField& cells = board.Cells;
+    for (int32_t c = 0; c < columns; ++c) {
+        for (int32_t r = 0; r < rows; ++r) {
+            const Neighbours nb = WrappedNeighbours(c, r, columns, rows);
+            bool occupied = false;
+            for (int k = 0; k < 8 && !occupied; ++k) occupied = cells[nb.col[k]][nb.row[k]];
+            if (occupied || random.NextReal() >= chance) continue;
+            // The diagonals are positions 1, 3, 5 and 7 of the neighbour list.
+            for (int k = 1; k < 8; k += 2) cells[nb.col[k]][nb.row[k]] = true;
+            AddFour(births);
+        }
+    }
+}
+
+void Vacuum(Board& board, RandomGenerator& random, int32_t& births) {
+    const int32_t columns = board.ColCount;
+    const int32_t rows = board.RowCount;
+    const double chance = Chance(board);
+    TBoolField& cells = board.Cells;
+    EmptyNeighbourhoods empty(cells);
+    for (int32_t c = 0; c < columns; ++c) {
+        const std::vector<uint64_t>* mask = &empty.Of(c);
+        for (int32_t w = 0; w < cells.WordsPerColumn(); ++w) {
+            uint64_t bits = (*mask)[w];
+            while (bits) {
+                const int32_t r = 64 * w + __builtin_ctzll(bits);
+                bits &= bits - 1;
+                if (random.NextReal() >= chance) continue;
+                const Neighbours nb = WrappedNeighbours(c, r, columns, rows);
+                for (int k = 1; k < 8; k += 2) cells[nb.col[k]][nb.row[k]] = true;
+                AddFour(births);
+                // The seeds count for the rows still to come: the rest of the column is looked at
+                // again.
+                mask = &empty.Of(c);
+                bits = (*mask)[w] & ~((uint64_t{2} << (r % 64)) - 1);
+            }
+        }
+    }
+}
+
+}  // namespace orvane

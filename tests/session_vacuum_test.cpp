@@ -1,0 +1,49 @@
+// The vacuum a word at a time against the vacuum cell by cell: the same seeds, the same births and
+// the same draws from the generator, on boards of every shape from one cell wide or high, empty to
+// half full, round after round so that seeds land and change what follows them.
+#include <gtest/gtest.h>
+
+#include "core/board.h"
+#include "core/random.h"
+#include "session/vacuum.h"
+
+using namespace orvane;
+
+namespace {
+
+Board RandomBoard(RandomGenerator& random, int32_t columns, int32_t rows, double density) {
+    Board board;
+    ResizeBoard(board, columns, rows);
+    for (int32_t c = 0; c < columns; ++c)
+        for (int32_t r = 0; r < rows; ++r) board.Cells[c][r] = random.NextReal() < density;
+    return board;
+}
+
+TEST(Vacuum, WordByWordSeedsAndDrawsAsCellByCell) {
+    RandomGenerator shapes;
+    int64_t seeded = 0;
+    for (int32_t w : {1, 2, 3, 5, 63, 64, 65, 130})
+        for (int32_t h : {1, 2, 3, 7, 63, 64, 65, 129})
+            for (double density : {0.0, 0.01, 0.3}) {
+                SCOPED_TRACE(::testing::Message() << w << "x" << h << " at " << density);
+                Board plain = RandomBoard(shapes, w, h, density);
+                Board fast = plain;
+                RandomGenerator a, b;
+                int32_t birthsA = 0, birthsB = 0;
+                // Small boards seed often (the chance is 0.5 over the cell count).
+                const int rounds = w * h <= 64 ? 200 : 3;
+                for (int round = 0; round < rounds; ++round) {
+                    VacuumPlain(plain, a, birthsA);
+                    Vacuum(fast, b, birthsB);
+                    ASSERT_TRUE(plain.Cells == fast.Cells) << "round " << round;
+                    ASSERT_EQ(birthsA, birthsB) << "round " << round;
+                    ASSERT_TRUE(a == b) << "round " << round << ": the draws differ";
+                    // Some cells die between two vacuums, as a step would kill them.
+                    for (int32_t c = 0; c < w; c += 2) plain.Cells[c][round % h] = fast.Cells[c][round % h] = false;
+                }
+                seeded += birthsA;
+            }
+    EXPECT_GT(seeded, 100) << "too few seeds for the seeding to be tested";
+}
+
+}  // namespace
