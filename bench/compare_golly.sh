@@ -1,12 +1,12 @@
 #!/bin/bash
-# Orvane's Life against Golly's QuickLife (bgolly) on the same sprayed 2048 by 2048 torus over 1000
-# generations: cell updates per second side by side. Installs the Debian package golly when bgolly
-# is missing (needs root). Usage: bench/compare_golly.sh [path/to/orvane-batch]
+# Orvane's Life against Golly's QuickLife (bgolly) on the same sprayed 2048 by 2048 torus over 2000
+# generations: cell updates per second side by side, each measured two ways. Installs the Debian
+# package golly when bgolly is missing (needs root). Usage: bench/compare_golly.sh [orvane-batch]
 set -euo pipefail
 
 BATCH=${1:-$(dirname "$0")/../build-perf/app/orvane-batch}
 SIDE=2048
-STEPS=1000
+STEPS=2000
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
@@ -37,18 +37,44 @@ out += [text[i:i + 70] for i in range(0, len(text), 70)]
 open(dst, "w").write("\n".join(out) + "\n")
 PY
 
-"$BATCH" --kind life --size $SIDE $SIDE --spray --steps $STEPS --show-every $STEPS --time \
-    >"$WORK/orvane.out" 2>"$WORK/orvane.err"
+# Orvane: the steps' own time as --time reports it, and the wall time of the run less that of a
+# run with no steps (what loading and writing cost), each generation counting births, deaths and
+# population as the window shows them.
+seconds() { python3 -c "print($2 - $1)"; }
+run() {  # run STEPS: wall seconds
+    local start end
+    start=$(date +%s.%N)
+    "$BATCH" --kind life --size $SIDE $SIDE --spray --steps "$1" --show-every 1000000 --time \
+        >"$WORK/orvane.out" 2>"$WORK/orvane.err"
+    end=$(date +%s.%N)
+    seconds "$start" "$end"
+}
+empty=$(run 0)
+wall=$(run $STEPS)
 orvane=$(sed -n 's/.*, \([0-9.e+]*\) cell updates\/s/\1/p' "$WORK/orvane.err")
+orvaneWall=$(python3 -c "print(f'{$SIDE * $SIDE * $STEPS / ($wall - $empty):.4g}')")
+"$BATCH" --kind life --size $SIDE $SIDE --spray --steps $STEPS --show-every $STEPS \
+    >"$WORK/orvane.out"
 orvanePopulation=$(cut -f2 "$WORK/orvane.out" | grep -o '[0-9]*$')
 
-# A bounded grid steps one generation at a time; bgolly prints the population after each.
-start=$(date +%s.%N)
-bgolly -a QuickLife -r "B3/S23:T$SIDE,$SIDE" -m $STEPS -i 1 "$WORK/start.rle" >"$WORK/golly.out"
-end=$(date +%s.%N)
-golly=$(python3 -c "print(f'{$SIDE * $SIDE * $STEPS / ($end - $start):.4g}')")
+# Golly as its users run it, quietly, and once more printing the population of every generation,
+# as Orvane counts it; both less the time of reading the pattern (no generations).
+golly() {  # golly [bgolly options]: wall seconds
+    local start end
+    start=$(date +%s.%N)
+    bgolly -a QuickLife -r "B3/S23:T$SIDE,$SIDE" "$@" "$WORK/start.rle" >"$WORK/golly.out"
+    end=$(date +%s.%N)
+    seconds "$start" "$end"
+}
+gollyEmpty=$(golly -q -q -m 0)
+gollyQuiet=$(golly -q -q -m $STEPS)
+gollyEvery=$(golly -m $STEPS -i 1)
 gollyPopulation=$(tail -1 "$WORK/golly.out" | sed 's/.*: //; s/,//g')
+rate() { python3 -c "print(f'{$SIDE * $SIDE * $STEPS / max($1 - $gollyEmpty, 1e-9):.4g}')"; }
 
 echo "sprayed ${SIDE}x${SIDE} torus, $STEPS generations (load: $(cut -d' ' -f1-3 /proc/loadavg))"
-printf '%-30s %-12s %s\n' "" "cell upd/s" "population at the end" \
-    "Orvane" "$orvane" "$orvanePopulation" "Golly QuickLife (bgolly)" "$golly" "$gollyPopulation"
+printf '%-44s %-12s %s\n' "" "cell upd/s" "population at the end" \
+    "Orvane (--time, the steps alone)" "$orvane" "$orvanePopulation" \
+    "Orvane (wall, less a run of no steps)" "$orvaneWall" "" \
+    "Golly QuickLife, quiet (bgolly -q -q)" "$(rate "$gollyQuiet")" "" \
+    "Golly QuickLife, population every generation" "$(rate "$gollyEvery")" "$gollyPopulation"
