@@ -2,6 +2,7 @@
 #include "ask_begin_val_dialog.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,6 +64,10 @@ void TfmAskBeginVal::RetranslateUi() {
 void TfmAskBeginVal::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         RetranslateUi();
+        // Qt's colour dialog names itself only when made; its title is Qt's own text, in Qt's
+        // translations.
+        static const char* const kPickerTitle = "Select Color";
+        cdColor->setWindowTitle(QCoreApplication::translate("QColorDialog", kPickerTitle));
         // Between questions the dialog holds its placeholders, in the new language.
         if (!isVisible()) {
             setWindowTitle(tr("Запрос данных для точки "));

@@ -250,8 +250,9 @@ void TfmOrvane::RetranslateUi() {
     acFileSave->setText(tr("&Сохранить"));
     acUndo->setText(tr("От&менить"));
     acRedo->setText(tr("Вер&нуть"));
-    miChart->setText(tr("&График"));
+    // The dock gives its title to its action: the action's own text comes after.
     dkChart->setWindowTitle(tr("График"));
+    miChart->setText(tr("&График"));
     miIsGravityTrue->setText(tr("&Потенциальное поле"));
     miIsLife->setText(tr("&Жизнь"));
     miIsGravity->setText(tr("&Гравитация"));
