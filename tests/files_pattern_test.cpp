@@ -13,19 +13,20 @@
 #include "support/board_budget.h"
 
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORVANE_ASAN 1
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ORVANE_SANITIZED 1
 #endif
 #endif
-#if defined(__SANITIZE_ADDRESS__)
-#define ORVANE_ASAN 1
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ORVANE_SANITIZED 1
 #endif
 
 namespace {
-// The sanitizer's operator new stops the program on a failed allocation instead of throwing
-// bad_alloc, whatever its options say, so the memory test runs only in the plain build.
+// A sanitizer's operator new (AddressSanitizer's, ThreadSanitizer's) stops the program on a
+// failed allocation instead of throwing bad_alloc, whatever its options say, so the memory test
+// runs only in the plain build.
 bool AllocatorFailuresThrow() {
-#ifdef ORVANE_ASAN
+#ifdef ORVANE_SANITIZED
     return false;
 #else
     return true;
@@ -243,7 +244,7 @@ TEST(LifePatternTest, GrowthIsWeighedByTheOneMemoryCheck) {
 
 TEST(LifePatternTest, MemoryThatCannotBeHadIsReportedAndChangesNothing) {
     if (!AllocatorFailuresThrow())
-        GTEST_SKIP() << "the address sanitizer aborts on an impossible allocation";
+        GTEST_SKIP() << "the sanitizer aborts on an impossible allocation";
     const testing::ScopedBoardBudget unlimited(INT64_MAX);
     FileFixture f(FieldKindId::Life);
     f.session.board.Cells[3][3] = 1;
