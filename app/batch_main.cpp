@@ -1,5 +1,5 @@
 // orvane-batch: runs a board for many steps without a window, printing the status texts of every
-// shown step, and writes the board at the end. Exit status: 0 done, 1 a load, option or step error,
+// shown step, and writes the board (and its picture or animation, when asked) at the end. Exit status: 0 done, 1 a load, option or step error,
 // 2 bad usage.
 #include <unistd.h>
 
@@ -14,6 +14,7 @@
 #include "core/numtext.h"
 #include "session/session.h"
 #include "session/load_save.h"
+#include "session/pictures.h"
 
 using namespace orvane;
 
@@ -23,11 +24,15 @@ const char* const kUsage =
     "usage: orvane-batch [--kind potential|life|gravity] [--size C R] [--spray] [--vacuum]\n"
     "                    [--steps N] [--show-every N] [--sep C] [--output FILE]\n"
     "                    [--G g] [--mass m] [--vx v] [--vy v] [--color c] [--name s]\n"
-    "                    [--time] [INPUT]\n"
+    "                    [--time] [--png FILE] [--gif FILE] [--cell N] [--gif-delay MS]\n"
+    "                    [INPUT]\n"
     "INPUT is a board file (.ov) or a Life pattern (.lif, .rle, .cells); the board starts 90 by 90.\n"
     "Every shown step prints the status texts of panels 0 to 5, separated by tabs.\n"
     "--time prints on stderr, after the run, the steps and cell updates per second, and for the\n"
-    "potential field the sub-steps and body pairs (of the accelerations) per second.\n";
+    "potential field the sub-steps and body pairs (of the accelerations) per second.\n"
+    "--png writes the final board as a picture, --gif the board at the start and at every shown\n"
+    "step as an animation (each frame shown --gif-delay ms, at least 20); one pixel per cell, or\n"
+    "with --cell N, N pixels per cell with the window's grid lines between them.\n";
 
 struct UsageError {
     std::string message;
@@ -46,6 +51,10 @@ struct Options {
     SetupAnswers answers;
     std::string color = "0";
     bool time = false;
+    std::string png;
+    std::string gif;
+    std::optional<std::string> cell;
+    std::string gifDelay = "0";
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -94,6 +103,14 @@ Options ParseOptions(int argc, char** argv) {
             o.answers.name = value(i);
         } else if (a == "--time") {
             o.time = true;
+        } else if (a == "--png") {
+            o.png = value(i);
+        } else if (a == "--gif") {
+            o.gif = value(i);
+        } else if (a == "--cell") {
+            o.cell = value(i);
+        } else if (a == "--gif-delay") {
+            o.gifDelay = value(i);
         } else if (a == "-h" || a == "--help") {
             std::cout << kUsage;
             std::exit(0);
@@ -155,11 +172,21 @@ struct RunTiming {
     }
 };
 
+PictureLayout Layout(const Options& o) {
+    if (!o.cell) return {};
+    const int32_t size = StrToInt(*o.cell);
+    if (size < 1 || size > 4096) throw UsageError{"--cell takes a size from 1 to 4096"};
+    return {size, true};
+}
+
 int Run(Options& o) {
     if (o.separator) SetDecimalSeparator(*o.separator);
     CheckAnswers(o);
     const int32_t steps = StrToInt(o.steps);
     if (steps < 0) throw UsageError{"--steps must not be negative"};
+    const PictureLayout layout = Layout(o);
+    const int32_t gifDelay = StrToInt(o.gifDelay);
+    if (gifDelay < 0) throw UsageError{"--gif-delay must not be negative"};
 
     BatchWindow window(o.showEvery, o.vacuum, o.answers);
     Session session(window);
@@ -173,6 +200,15 @@ int Run(Options& o) {
         if (!loaded.note.empty()) std::cerr << "orvane-batch: " << loaded.note << "\n";
     }
     if (o.spray) session.Spray();
+    std::optional<AnimationRecording> animation;
+    if (!o.gif.empty()) {
+        animation.emplace(session, layout, gifDelay);
+        session.OnShownStep = [&](const Session& shown) {
+            if (!animation->Full() && !animation->Add(shown))
+                std::cerr << "orvane-batch: анимация достигла предела в " << (kAnimationByteCap >> 20)
+                          << " МиБ, следующие шаги в неё не записаны\n";
+        };
+    }
 
     const bool progress = isatty(STDERR_FILENO) && steps > 1;
     auto lastReport = std::chrono::steady_clock::now();
@@ -196,6 +232,14 @@ int Run(Options& o) {
     std::cout.flush();
     if (!o.output.empty()) {
         const FileResult saved = SaveFile(session, o.output);
+        if (!saved.ok) throw std::runtime_error(saved.error);
+    }
+    if (!o.png.empty()) {
+        const FileResult saved = SavePicture(session, o.png, PictureKind::Png, layout);
+        if (!saved.ok) throw std::runtime_error(saved.error);
+    }
+    if (animation) {
+        const FileResult saved = animation->Finish(o.gif);
         if (!saved.ok) throw std::runtime_error(saved.error);
     }
     return 0;

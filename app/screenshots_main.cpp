@@ -1,10 +1,16 @@
 // Takes the README's screenshots: the window at start-up, a Life board, bodies with their trails,
-// each dialog, the chart panel beside a Life run and a potential-field run, and a long step's
-// progress, written as PNG files into the folder given as the only argument.
+// each dialog, the chart panel beside a Life run and a potential-field run, a long step's
+// progress, the window in English with its recent files, and the first and last frames of a
+// recorded animation, written as PNG files (and the animation) into the folder given as the only
+// argument. Menus are popups of their own: they are taken from the screen, under a real X server.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QImageReader>
 #include <QInputDialog>
+#include <QMenu>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -15,6 +21,7 @@
 #include "ui/ask_begin_val_dialog.h"
 #include "ui/board_grid.h"
 #include "ui/field_length_dialog.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 
 using namespace orvane;
@@ -26,6 +33,14 @@ QString folder;
 void Save(QWidget* widget, const char* name) {
     QTest::qWait(200);
     widget->grab().save(QDir(folder).filePath(name));
+}
+
+/// The screen under the rectangle, popups included.
+void SaveScreen(const QRect& area, const char* name) {
+    QTest::qWait(300);
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .save(QDir(folder).filePath(name));
 }
 
 void Settle(TfmOrvane& window) {
@@ -168,5 +183,52 @@ int main(int argc, char* argv[]) {
     window.findChild<QAction*>("acStep")->trigger();
     QTest::qWait(1500);
     Save(&window, "progress.png");
+    window.findChild<QAction*>("acClear")->trigger();
+    Settle(window);
+
+    // In English: the bodies again, then the recent files of a few saved boards.
+    SetLanguage(Language::English);
+    PlaceBodies(window, {{30, 30, 0.0, -0.6, 5, 0x0000FF},
+                         {45, 30, 0.0, 0.6, 5, 0x00A000},
+                         {60, 40, -0.4, 0.0, 1, 0xC000C0},
+                         {20, 42, 0.3, -0.2, 2, 0x0080FF}});
+    Steps(window, 40);
+    QTest::mouseMove(grid->viewport(), grid->CellRect(0, 0).center());
+    Save(&window, "english.png");
+
+    QTemporaryDir boards;
+    for (const char* name : {"orbits.ov", "glider_gun.ov", "pulsar.ov"})
+        rc.SaveCommand(QDir(boards.path()).filePath(name).toStdString());
+    for (const char* name : {"pulsar.ov", "glider_gun.ov", "orbits.ov"})
+        window.OpenFile(QDir(boards.path()).filePath(name));
+    auto* file = window.findChild<QMenu*>("N1");
+    auto* recent = window.findChild<QMenu*>("mnRecent");
+    file->popup(window.mapToGlobal(QPoint(8, 24)));
+    QTest::qWait(300);
+    file->setActiveAction(recent->menuAction());
+    recent->popup(file->geometry().topRight() + QPoint(0, file->actionGeometry(recent->menuAction()).top()));
+    QTest::qWait(300);
+    SaveScreen(window.frameGeometry().united(recent->geometry()).adjusted(0, 0, 0, 40), "recent_files.png");
+    recent->hide();
+    file->hide();
+
+    // An animation of the glider gun's first 60 steps, and its first and last frames.
+    SetLanguage(Language::Russian);
+    window.findChild<QAction*>("acClear")->trigger();
+    window.findChild<QAction*>("miIsLife")->trigger();
+    rc.ResizeCommand(40, 30);
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; art[r][c]; ++c)
+            if (art[r][c] == 'O') rc.ToggleCell(c + 2, r + 2);
+    Settle(window);
+    const QString gif = QDir(folder).filePath("glider_gun.gif");
+    rc.StartRecording(gif.toStdString(), {4, true}, 80, [] {});
+    Steps(window, 60);
+    rc.StopRecording();
+    QImageReader frames(gif);
+    frames.read().save(QDir(folder).filePath("gif_first.png"));
+    QImage last;
+    for (QImage next = frames.read(); !next.isNull(); next = frames.read()) last = next;
+    last.save(QDir(folder).filePath("gif_last.png"));
     return 0;
 }

@@ -336,6 +336,43 @@ bool RunControl::SaveCommand(const std::string& path) {
     return saved.ok;
 }
 
+bool RunControl::SavePictureCommand(const std::string& path, PictureKind kind,
+                                    PictureLayout layout) {
+    FileResult saved;
+    {
+        CommandLock lock(*this, Stepping::Pauses);
+        saved = SavePicture(session_, path, kind, layout);
+    }
+    if (!saved.ok) window_.ReportError(saved.error);
+    return saved.ok;
+}
+
+void RunControl::StartRecording(const std::string& path, PictureLayout layout,
+                                int64_t delayMilliseconds, std::function<void()> full) {
+    CommandLock lock(*this, Stepping::Pauses);
+    animation_ = std::make_unique<AnimationRecording>(session_, layout, delayMilliseconds);
+    animationPath_ = path;
+    recording_.store(true);
+    session_.OnShownStep = [this, full = std::move(full)](const Session& shown) {
+        // Told once, by the frame that did not fit.
+        if (!animation_->Full() && !animation_->Add(shown)) window_.PostToWindowThread(full);
+    };
+}
+
+bool RunControl::StopRecording() {
+    std::unique_ptr<AnimationRecording> animation;
+    {
+        CommandLock lock(*this, Stepping::Pauses);
+        session_.OnShownStep = nullptr;
+        animation = std::move(animation_);
+        recording_.store(false);
+    }
+    if (!animation) return false;
+    const FileResult saved = animation->Finish(animationPath_);
+    if (!saved.ok) window_.ReportError(saved.error);
+    return saved.ok;
+}
+
 void RunControl::RecordLocked() { Remember(BoardState::Capture(session_)); }
 
 void RunControl::Remember(BoardState before) {

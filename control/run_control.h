@@ -59,6 +59,7 @@
 #include "control/window_questions.h"
 #include "core/window.h"
 #include "files/formats.h"
+#include "session/pictures.h"
 #include "session/session.h"
 
 namespace orvane {
@@ -95,6 +96,19 @@ public:
     bool LoadCommand(const std::string& path, const FileFormat& format);
     /// The Save command once the user has chosen a file; a failure is reported as a load's is.
     bool SaveCommand(const std::string& path);
+    /// Writes a picture of the board as it stands after the last completed step (PNG or SVG); a
+    /// failure is reported as a save's is.
+    bool SavePictureCommand(const std::string& path, PictureKind kind, PictureLayout layout);
+
+    /// Starts recording the board now and at every shown step into an animation that is written
+    /// to path when recording stops. Throws (nothing started) when the board is too large for a
+    /// frame. full runs on the window's thread once the animation has reached its cap.
+    void StartRecording(const std::string& path, PictureLayout layout, int64_t delayMilliseconds,
+                        std::function<void()> full);
+    /// Stops recording and writes the animation; a failure is reported as a save's is. False
+    /// also when nothing was being recorded.
+    bool StopRecording();
+    bool Recording() const { return recording_.load(); }
 
     /// Runs a command on the step worker; done(error) follows on the window's thread. False while
     /// the worker is busy.
@@ -207,6 +221,11 @@ private:
     BoardView view_;  // guarded by frameMutex_
 
     History history_;  // guarded by the board lock
+    // The animation being recorded and where it goes; guarded by the board lock, since the
+    // steppers add its frames.
+    std::unique_ptr<AnimationRecording> animation_;
+    std::string animationPath_;
+    std::atomic<bool> recording_{false};
     std::atomic<bool> canUndo_{false};
     std::atomic<bool> canRedo_{false};
 

@@ -14,6 +14,11 @@ constexpr TColor clBlack = 0x000000;
 constexpr TColor clBackground = 0xFF000001;  // system colour: the desktop background
 constexpr TColor clBtnFace = 0xFF00000F;     // system colour: the face of buttons
 
+/// The desktop background has no counterpart on every desktop: occupied cells show the classic
+/// teal of a Windows desktop (as 0xRRGGBB), which stands apart from the trail's blue and the empty
+/// cells' white.
+inline constexpr uint32_t kDesktopBackgroundRgb = 0x008080;
+
 inline constexpr bool IsSystemColor(TColor c) { return (c & 0xFF000000u) == 0xFF000000u; }
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 // The live chart's data (see chart_data.h).
 #include "chart_data.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace orvane {
@@ -9,6 +10,7 @@ ChartData::ChartData(size_t capacity) : capacity_(capacity < 2 ? 2 : capacity) {
 
 void ChartData::Start(FieldKindId kind) {
     kind_ = kind;
+    table_.clear();
     if (kind == FieldKindId::Potential)
         series_ = {{"Энергия", {}}, {"Импульс", {}}, {"Составные объекты", {}}};
     else
@@ -35,6 +37,38 @@ void ChartData::Add(const StepFigures& f) {
         series_[2].points.push_back({x, static_cast<double>(f.Deaths)});
     }
     if (series_.front().points.size() > capacity_) Thin();
+    table_.push_back({x, series_[0].points.back().y, series_[1].points.back().y,
+                      series_[2].points.back().y});
+    if (table_.size() > kMaxTableRows) table_.pop_front();
+}
+
+namespace {
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+// The shortest text that reads back as the same double, whatever the locale.
+std::string CsvNumber(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+}  // namespace
+
+std::string ChartData::CsvText(const std::vector<std::string>& header) const {
+    std::string out;
+    for (size_t i = 0; i < header.size(); ++i) out += (i ? "," : "") + CsvField(header[i]);
+    out += "\r\n";
+    for (const Row& row : table_) {
+        for (size_t i = 0; i < row.size(); ++i) out += (i ? "," : "") + CsvNumber(row[i]);
+        out += "\r\n";
+    }
+    return out;
 }
 
 void ChartData::Thin() {

@@ -3,7 +3,9 @@
 // for the potential field).
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,15 @@ public:
     const char* XTitle() const;
     const std::vector<Series>& AllSeries() const { return series_; }
 
+    /// Every shown step since the chart last started afresh, unthinned: the x and then each
+    /// series' value. The oldest go beyond kMaxTableRows, the most rows a spreadsheet opens.
+    using Row = std::array<double, 4>;
+    static constexpr size_t kMaxTableRows = 1048575;
+    const std::deque<Row>& Table() const { return table_; }
+    /// The table as CSV (comma-separated, a point before decimals): a header line of the names
+    /// given (the x title's and the series', in the window's language), then one line per row.
+    std::string CsvText(const std::vector<std::string>& header) const;
+
 private:
     void Start(FieldKindId kind);
     void Thin();
@@ -43,6 +54,7 @@ private:
     size_t capacity_;
     FieldKindId kind_ = FieldKindId::Life;
     std::vector<Series> series_;
+    std::deque<Row> table_;
 };
 
 }  // namespace orvane

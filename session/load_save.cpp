@@ -42,12 +42,10 @@ FileResult LoadFile(Session& session, const std::string& path, const FileFormat&
     return result;
 }
 
-FileResult SaveFile(const Session& session, const std::string& path) {
+FileResult CatchWriteErrors(const std::string& path, const std::function<void()>& write) {
     FileResult result;
     try {
-        const CovGravityTrue* potential =
-            session.PotentialFieldCurrent() ? session.PotentialField.get() : nullptr;
-        WriteFileReplacing(path, BoardFileFormat().write({session.board, potential, session.StepNo}));
+        write();
         result.ok = true;
     } catch (const std::bad_alloc&) {
         result.error = "Недостаточно памяти для записи файла " + path;
@@ -55,6 +53,14 @@ FileResult SaveFile(const Session& session, const std::string& path) {
         result.error = e.what();
     }
     return result;
+}
+
+FileResult SaveFile(const Session& session, const std::string& path) {
+    return CatchWriteErrors(path, [&] {
+        const CovGravityTrue* potential =
+            session.PotentialFieldCurrent() ? session.PotentialField.get() : nullptr;
+        WriteFileReplacing(path, BoardFileFormat().write({session.board, potential, session.StepNo}));
+    });
 }
 
 }  // namespace orvane

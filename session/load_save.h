@@ -2,6 +2,7 @@
 // a path and a format are chosen. Both report the same way: a result with the message to show.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ std::string ReadIntoSession(Session& session, const FileFormat& format, std::str
 /// Reads the file at path in the chosen format, never by its extension. Catches every error. The
 /// caller sets the caption and repaints the grid on success.
 FileResult LoadFile(Session& session, const std::string& path, const FileFormat& format);
+
+/// Runs write, turning every error it throws into a failed result with the message to show
+/// (running out of memory into one that names the file at path).
+FileResult CatchWriteErrors(const std::string& path, const std::function<void()>& write);
 
 /// Writes the board file to path, replacing an old file only once the new one is complete.
 FileResult SaveFile(const Session& session, const std::string& path);

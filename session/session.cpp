@@ -136,6 +136,7 @@ void Session::Display(int32_t population) {
     const int32_t red = ((StepNo % 255) + 255) % 255;
     window_.SetIndicatorColor(static_cast<TColor>(red + 256 * green + 65536 * blue));
     window_.RepaintGrid();
+    if (OnShownStep) OnShownStep(*this);
 
     window_.SetStatusText(0, "Шаг: " + IntToStr(StepNo));
     window_.SetStatusText(1, "Популяция (шт.): " + IntToStr(population));

@@ -7,6 +7,7 @@
 // the window's thread apart around it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,10 @@ public:
     StepProgress Progress;
     /// The potential field's sums of the last shown step, as panels 4 and 5 show them.
     CovGravityTrue::Totals ShownTotals;
+
+    /// Called on every shown step, once the board is final and before the status texts, with the
+    /// session as the step leaves it (an animation records it). The caller of DoStep owns it.
+    std::function<void(const Session&)> OnShownStep;
 
     bool PotentialFieldCurrent() const { return FieldKind && Kind == FieldKindId::Potential; }
 

@@ -8,8 +8,14 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # Qt Charts' CMake package needs Qt OpenGL's, which qt6-charts-dev does not pull in.
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev
+  # Pictures without Qt; the translations' tools (Qt6LinguistTools, lupdate, lrelease) and Qt's
+  # own translations of its dialogs.
+  libpng-dev libgif-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core xdotool
+  # The desktop's validators of what is installed.
+  desktop-file-utils appstream shared-mime-info
 )
 missing=()
 for p in "${packages[@]}"; do

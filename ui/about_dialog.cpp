@@ -1,6 +1,7 @@
 // The About box: the program's credits and a description of its fields and commands.
 #include "about_dialog.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextEdit>
@@ -11,12 +12,14 @@ namespace orvane {
 
 namespace {
 
-const char* const kCredits =
+const char* const kCredits = QT_TRANSLATE_NOOP(
+    "orvane::TfmAbout",
     "Orvane\n"
     "клеточные поля\n"
-    "версия 1.0";
+    "версия 1.0");
 
-const char* const kDescription =
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "orvane::TfmAbout",
     "<p>Программа Orvane — это оболочка, контейнер для полей разных видов.</p>"
     "<p>В программе реализованы следующие виды полей:</p>"
     "<ol>"
@@ -44,15 +47,15 @@ const char* const kDescription =
     "<li>Пункт меню «Файл», «Загрузить» — загружает поле из такого текстового файла; готовые "
     "файлы лежат в подпапке «Фигуры».</li>"
     "</ol>"
-    "<p><br>Примечание: поле склеено по краям, кроме потенциального поля.</p>";
+    "<p><br>Примечание: поле склеено по краям, кроме потенциального поля.</p>");
 
 }  // namespace
 
 TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
-    SetUpDialogForm(*this, "fmAbout", "О программе \"Orvane\"", QSize(570, 505));
+    SetUpDialogForm(*this, "fmAbout", QString(), QSize(570, 505));
 
     // Both texts are for reading only: they take neither the focus nor a selection.
-    auto* memo = new QTextEdit(this);
+    auto* memo = memo_ = new QTextEdit(this);
     memo->setObjectName("Memo1");
     memo->setGeometry(112, 8, 321, 81);
     memo->setReadOnly(true);
@@ -69,25 +72,36 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
     QPalette navy = memo->palette();
     navy.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
     memo->setPalette(navy);
-    memo->setPlainText(kCredits);
-    memo->selectAll();
-    memo->setAlignment(Qt::AlignCenter);
-    memo->setTextCursor(QTextCursor(memo->document()));
 
-    auto* description = new QTextEdit(this);
+    auto* description = description_ = new QTextEdit(this);
     description->setObjectName("RichEdit1");
     description->setGeometry(8, 104, 553, 345);
     description->setReadOnly(true);
     description->setFocusPolicy(Qt::NoFocus);
     description->setTextInteractionFlags(Qt::NoTextInteraction);
-    description->setHtml(kDescription);
 
-    bbOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    bbOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
     bbOk->setObjectName("bbOk");
     bbOk->setGeometry(248, 472, 75, 25);
     bbOk->setDefault(true);
     bbOk->setFocus();
     connect(bbOk, &QPushButton::clicked, this, &QDialog::accept);
+    RetranslateUi();
+}
+
+void TfmAbout::RetranslateUi() {
+    setWindowTitle(tr("О программе \"Orvane\""));
+    memo_->setPlainText(tr(kCredits));
+    memo_->selectAll();
+    memo_->setAlignment(Qt::AlignCenter);
+    memo_->setTextCursor(QTextCursor(memo_->document()));
+    description_->setHtml(tr(kDescription));
+    bbOk->setText(tr("OK"));
+}
+
+void TfmAbout::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QDialog::changeEvent(event);
 }
 
 }  // namespace orvane

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QPushButton;
+class QTextEdit;
 
 namespace orvane {
 
@@ -14,6 +15,15 @@ public:
     explicit TfmAbout(QWidget* parent = nullptr);
 
     QPushButton* bbOk;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void RetranslateUi();
+
+    QTextEdit* memo_;
+    QTextEdit* description_;
 };
 
 }  // namespace orvane

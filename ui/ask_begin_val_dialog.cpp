@@ -2,6 +2,8 @@
 #include "ask_begin_val_dialog.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,25 +13,26 @@
 
 #include "core/numtext.h"
 #include "form_font.h"
+#include "library_texts.h"
 
 namespace orvane {
 
 TfmAskBeginVal::TfmAskBeginVal(QWidget* parent) : QDialog(parent) {
-    SetUpDialogForm(*this, "fmAskBeginVal", "Запрос данных для точки ", QSize(391, 124));
+    SetUpDialogForm(*this, "fmAskBeginVal", tr("Запрос данных для точки "), QSize(391, 124));
     move(513, 112);
 
-    lParamName = new QLabel("Название параметра:", this);
+    lParamName = new QLabel(tr("Название параметра:"), this);
     lParamName->setObjectName("lParamName");
     lParamName->setGeometry(8, 24, 118, 21);
     edVal = new QLineEdit(this);
     edVal->setObjectName("edVal");
     edVal->setGeometry(128, 24, 209, 21);
 
-    buOk = new QPushButton("&Да", this);
+    buOk = new QPushButton(this);
     buOk->setObjectName("buOk");
     buOk->setGeometry(80, 81, 75, 24);
     buOk->setDefault(true);
-    buAll = new QPushButton("Для &всех", this);
+    buAll = new QPushButton(this);
     buAll->setObjectName("buAll");
     buAll->setGeometry(224, 81, 75, 24);
     buAll->setStyleSheet("color: red");
@@ -50,6 +53,28 @@ TfmAskBeginVal::TfmAskBeginVal(QWidget* parent) : QDialog(parent) {
 
     connect(buOk, &QPushButton::clicked, this, [this] { Close(true); });
     connect(buAll, &QPushButton::clicked, this, [this] { Close(false); });
+    RetranslateUi();
+}
+
+void TfmAskBeginVal::RetranslateUi() {
+    buOk->setText(tr("&Да"));
+    buAll->setText(tr("Для &всех"));
+}
+
+void TfmAskBeginVal::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+        // Qt's colour dialog names itself only when made; its title is Qt's own text, in Qt's
+        // translations.
+        static const char* const kPickerTitle = "Select Color";
+        cdColor->setWindowTitle(QCoreApplication::translate("QColorDialog", kPickerTitle));
+        // Between questions the dialog holds its placeholders, in the new language.
+        if (!isVisible()) {
+            setWindowTitle(tr("Запрос данных для точки "));
+            lParamName->setText(tr("Название параметра:"));
+        }
+    }
+    QDialog::changeEvent(event);
 }
 
 bool TfmAskBeginVal::Ask(const QString& caption, const QString& label, QString& text,
@@ -78,9 +103,9 @@ void TfmAskBeginVal::Close(bool askAgain) {
             Utf8ToCp1251(edVal->text().toStdString());
         } catch (const ConvertError& e) {
             QMessageBox::warning(this, "Orvane",
-                                 QString::fromStdString(e.what()) +
-                                     ".\nИмя может состоять из русских и латинских букв, цифр "
-                                     "и обычных знаков.");
+                                 tr("%1.\nИмя может состоять из русских и латинских букв, цифр "
+                                    "и обычных знаков.")
+                                     .arg(LibraryText(std::string(e.what()))));
             edVal->setFocus();
             return;
         }

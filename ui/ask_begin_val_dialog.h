@@ -33,9 +33,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Close(bool askAgain);
+    /// The buttons' texts in the current language; caption and label come with each question.
+    void RetranslateUi();
 };
 
 }  // namespace orvane

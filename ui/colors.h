@@ -7,9 +7,8 @@
 
 namespace orvane {
 
-/// The desktop background has no counterpart on every desktop: occupied cells use the classic
-/// teal of a Windows desktop, which stands apart from the trail's blue and the empty cells' white.
-inline constexpr QRgb kDesktopBackground = qRgb(0x00, 0x80, 0x80);
+/// The colour of occupied cells (see kDesktopBackgroundRgb).
+inline constexpr QRgb kDesktopBackground = 0xFF000000u | kDesktopBackgroundRgb;
 
 /// A TColor as Qt paints it; clBtnFace is the application palette's button colour.
 QColor ToQColor(TColor color);

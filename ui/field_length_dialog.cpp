@@ -1,6 +1,7 @@
 // The field size dialog: the board's cell count and the cell size in pixels.
 #include "field_length_dialog.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,28 +16,20 @@
 namespace orvane {
 
 TfmFieldLength::TfmFieldLength(QWidget* parent) : QDialog(parent) {
-    SetUpDialogForm(*this, "fmFieldLength", "Размер поля", QSize(312, 123));
+    SetUpDialogForm(*this, "fmFieldLength", QString(), QSize(312, 123));
 
-    auto* label1 = new QLabel("Количество ячеек (шт.):", this);
-    auto* label2 = new QLabel("Размер ячейки (in pixels):", this);
-    // The boxes stand at 144 unless the labels need more room in the font at hand.
-    const int labels = std::max(label1->sizeHint().width(), label2->sizeHint().width());
-    const int boxes = std::min(std::max(144, 16 + labels + 6), 312 - 113 - 4);
-    label1->setGeometry(16, 16, boxes - 16, 21);
-    label2->setGeometry(16, 48, boxes - 16, 21);
-
+    label1_ = new QLabel(this);
+    label2_ = new QLabel(this);
     edNum = new QLineEdit("0", this);
     edNum->setObjectName("edNum");
-    edNum->setGeometry(boxes, 16, 113, 21);
     edSize = new QLineEdit("0", this);
     edSize->setObjectName("edSize");
-    edSize->setGeometry(boxes, 48, 113, 21);
 
-    bbOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    bbOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
     bbOk->setObjectName("bbOk");
     bbOk->setGeometry(72, 88, 75, 25);
     bbOk->setDefault(true);
-    bbCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogNoButton), "&No", this);
+    bbCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogNoButton), QString(), this);
     bbCancel->setObjectName("bbCancel");
     bbCancel->setGeometry(176, 88, 75, 25);
 
@@ -47,6 +40,27 @@ TfmFieldLength::TfmFieldLength(QWidget* parent) : QDialog(parent) {
 
     connect(bbOk, &QPushButton::clicked, this, &TfmFieldLength::bbOkClick);
     connect(bbCancel, &QPushButton::clicked, this, &TfmFieldLength::reject);
+    RetranslateUi();
+}
+
+void TfmFieldLength::RetranslateUi() {
+    setWindowTitle(tr("Размер поля"));
+    label1_->setText(tr("Количество ячеек (шт.):"));
+    label2_->setText(tr("Размер ячейки (in pixels):"));
+    bbOk->setText(tr("OK"));
+    bbCancel->setText(tr("&No"));
+    // The boxes stand at 144 unless the labels need more room in the font at hand.
+    const int labels = std::max(label1_->sizeHint().width(), label2_->sizeHint().width());
+    const int boxes = std::min(std::max(144, 16 + labels + 6), 312 - 113 - 4);
+    label1_->setGeometry(16, 16, boxes - 16, 21);
+    label2_->setGeometry(16, 48, boxes - 16, 21);
+    edNum->setGeometry(boxes, 16, 113, 21);
+    edSize->setGeometry(boxes, 48, 113, 21);
+}
+
+void TfmFieldLength::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void TfmFieldLength::bbOkClick() {
@@ -54,13 +68,13 @@ void TfmFieldLength::bbOkClick() {
     int32_t size = 0;
     if (!TryStrToInt(edNum->text().toStdString(), count) ||
         !TryStrToInt(edSize->text().toStdString(), size) || count <= 0 || size <= 0) {
-        QMessageBox::warning(this, "Ошибка",
-                             "Размер ячейки или количество ячеек должен быть положительным "
-                             "целым числом.");
+        QMessageBox::warning(this, tr("Ошибка"),
+                             tr("Размер ячейки или количество ячеек должен быть положительным "
+                                "целым числом."));
         edNum->setText(kCancelMark);
     } else if (size > kMaxCellSize) {
-        QMessageBox::warning(this, "Ошибка",
-                             QString("Размер ячейки не может быть больше %1 пикселей.")
+        QMessageBox::warning(this, tr("Ошибка"),
+                             tr("Размер ячейки не может быть больше %1 пикселей.")
                                  .arg(kMaxCellSize));
         edNum->setText(kCancelMark);
     }

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -29,8 +30,16 @@ public:
 public slots:
     void reject() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void bbOkClick();
+    /// The texts in the current language, and the boxes placed after the labels' width.
+    void RetranslateUi();
+
+    QLabel* label1_;
+    QLabel* label2_;
 };
 
 }  // namespace orvane

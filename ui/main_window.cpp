@@ -48,7 +48,8 @@ QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 }  // namespace
 
-TfmOrvane::TfmOrvane(QWidget* parent) : QMainWindow(parent) {
+TfmOrvane::TfmOrvane(QWidget* parent, QSettings* settings)
+    : QMainWindow(parent), settings_(settings) {
     setObjectName("fmOrvane");
     setWindowTitle("Orvane (Orvane)");
     setWindowIcon(QIcon::fromTheme("orvane", SprayIcon()));
@@ -60,7 +61,7 @@ TfmOrvane::TfmOrvane(QWidget* parent) : QMainWindow(parent) {
     sg->setObjectName("sg");
     setCentralWidget(sg);
     // Hidden until asked for, so that nothing is computed for it meanwhile.
-    dkChart = new QDockWidget("График", this);
+    dkChart = new QDockWidget(this);
     dkChart->setObjectName("dkChart");
     chSteps = new TStepChart(dkChart);
     chSteps->setObjectName("chSteps");
@@ -77,6 +78,7 @@ TfmOrvane::TfmOrvane(QWidget* parent) : QMainWindow(parent) {
     odFiles->setObjectName("odFiles");
     odFiles->setOption(QFileDialog::DontUseNativeDialog);
     odFiles->setOption(QFileDialog::DontConfirmOverwrite);
+    setAcceptDrops(true);
 
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(250);
@@ -118,6 +120,8 @@ TfmOrvane::TfmOrvane(QWidget* parent) : QMainWindow(parent) {
     sg->SetViewSink([this](const BoardView& view) {
         if (rc_) rc_->SetView(view);
     });
+    RetranslateUi();
+    RestoreSettings();
     UpdateEnabled();
     // The start-up's check mark and caption arrive before the window is first shown.
     QCoreApplication::sendPostedEvents(bridge_, QEvent::MetaCall);
@@ -157,18 +161,31 @@ void TfmOrvane::WireActions() {
     connect(miIsLife, &QAction::triggered, this, [this] { SelectFieldKind(FieldKindId::Life); });
     connect(miIsGravity, &QAction::triggered, this,
             [this] { SelectFieldKind(FieldKindId::Gravity); });
+    connect(acSavePicture, &QAction::triggered, this, &TfmOrvane::acSavePictureExecute);
+    connect(acRecordAnimation, &QAction::triggered, this, &TfmOrvane::acRecordAnimationExecute);
+    connect(acSaveChartData, &QAction::triggered, this, &TfmOrvane::acSaveChartDataExecute);
+    connect(acSaveChartPicture, &QAction::triggered, this, &TfmOrvane::acSaveChartPictureExecute);
+    connect(acClearRecent, &QAction::triggered, this, [this] {
+        recent_.Clear();
+        if (settings_) recent_.Write(*settings_);
+        ShowRecentFiles();
+    });
+    connect(miRussian, &QAction::triggered, this, [this] { ChooseLanguage(Language::Russian); });
+    connect(miEnglish, &QAction::triggered, this, [this] { ChooseLanguage(Language::English); });
+    // The chart's figures and picture are also offered where the chart is.
+    chSteps->setContextMenuPolicy(Qt::ActionsContextMenu);
+    chSteps->addActions({acSaveChartData, acSaveChartPicture});
 }
 
 // ---------------------------------------------------------------------------------------------
 // Commands
 
-template <class F>
-void TfmOrvane::Guarded(F command) {
+void TfmOrvane::Guarded(const std::function<void()>& command) {
     if (!rc_) return;
     try {
         command();
     } catch (const std::exception& e) {
-        bridge_->ShowError(Q(e.what()));
+        bridge_->ShowError(e.what());
     }
     UpdateEnabled();
 }
@@ -186,7 +203,7 @@ void TfmOrvane::StepFinished(const std::string& error) {
         close();
         return;
     }
-    if (!error.empty()) bridge_->ShowError(Q(error));
+    if (!error.empty()) bridge_->ShowError(error);
 }
 
 void TfmOrvane::ShowStepProgress() {
@@ -209,9 +226,9 @@ void TfmOrvane::ShowStepProgress() {
         return;
     pbStep->setRange(0, total);
     pbStep->setValue(std::min(progress.done.load(), total));
-    pbStep->setFormat(closePending_                        ? "Закрытие после конца шага…"
-                      : phase == StepProgress::SetUp ? "Тела: %v из %m"
-                                                     : "Подшаг %v из %m");
+    pbStep->setFormat(closePending_                        ? tr("Закрытие после конца шага…")
+                      : phase == StepProgress::SetUp ? tr("Тела: %v из %m")
+                                                     : tr("Подшаг %v из %m"));
     pbStep->show();
 }
 
@@ -222,8 +239,18 @@ void TfmOrvane::UpdateEnabled() {
     acStep->setEnabled(free);
     acStart->setEnabled(free);
     acFileLoad->setEnabled(fileLoadEnabled_);
+    mnRecent->setEnabled(fileLoadEnabled_ && !recent_.Paths().isEmpty());
     acUndo->setEnabled(rc_ && rc_->CanUndo());
     acRedo->setEnabled(rc_ && rc_->CanRedo());
+    acSaveChartData->setEnabled(dkChart->isVisible());
+    acSaveChartPicture->setEnabled(dkChart->isVisible());
+    // A recording ends with the run it has seen going.
+    if (rc_ && rc_->Recording()) {
+        if (rc_->Running())
+            runSeenWhileRecording_ = true;
+        else if (runSeenWhileRecording_ && !StepUnderWay())
+            StopRecording();
+    }
 }
 
 void TfmOrvane::acStepExecute() {
@@ -250,6 +277,7 @@ void TfmOrvane::MoveThroughHistory(bool undo) {
 void TfmOrvane::ChartShown(bool shown) {
     bridge_->SetChartWanted(shown);
     if (shown) RefreshChart();
+    UpdateEnabled();
 }
 
 void TfmOrvane::RefreshChart() {
@@ -290,49 +318,6 @@ void TfmOrvane::acFieldLenExecute() {
 
 void TfmOrvane::acAboutExecute() { fmAbout->exec(); }
 
-std::pair<QString, const FileFormat*> TfmOrvane::ChooseFile(const QString& title, bool save) {
-    std::vector<const FileFormat*> offered;
-    QStringList filters;
-    for (const FileFormat& format : FileFormats()) {
-        if (save ? format.write == nullptr : format.read == nullptr) continue;
-        offered.push_back(&format);
-        filters << Q(format.filter);
-    }
-    odFiles->setWindowTitle(title);
-    odFiles->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    odFiles->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    odFiles->setNameFilters(filters);
-    odFiles->setDefaultSuffix(save ? Q(offered.front()->endings.front()).mid(1) : QString());
-    odFiles->selectFile(lastFileName_);
-    if (odFiles->exec() != QDialog::Accepted || odFiles->selectedFiles().isEmpty()) return {};
-    const QString path = odFiles->selectedFiles().constFirst();
-    lastFileName_ = QFileInfo(path).fileName();
-    const qsizetype entry = filters.indexOf(odFiles->selectedNameFilter());
-    return {path, offered[static_cast<size_t>(entry < 0 ? 0 : entry)]};
-}
-
-void TfmOrvane::acFileSaveExecute() {
-    if (!rc_) return;
-    const QString path = ChooseFile("Сохранить поле", true).first;
-    if (path.isEmpty()) return;
-    // Replacing a file the user may still want is asked about first.
-    if (QFileInfo::exists(path) &&
-        QMessageBox::question(this, TWindowBridge::AppTitle(),
-                              QString("Файл «%1» уже существует.\nЗаменить его?").arg(path)) !=
-            QMessageBox::Yes)
-        return;
-    Guarded([&] { rc_->SaveCommand(QFile::encodeName(path).toStdString()); });
-}
-
-void TfmOrvane::acFileLoadExecute() {
-    if (!rc_ || !acFileLoad->isEnabled()) return;
-    // The chosen filter entry, not the file's extension, decides how the file is read.
-    const auto [path, format] = ChooseFile("Загрузить поле", false);
-    if (path.isEmpty()) return;
-    Guarded([&] { rc_->LoadCommand(QFile::encodeName(path).toStdString(), *format); });
-    sg->RepaintBoard();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Keys and closing
 
@@ -350,6 +335,17 @@ bool TfmOrvane::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void TfmOrvane::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+        bridge_->Retranslate();
+        RefreshChart();
+        miRussian->setChecked(CurrentLanguage() == Language::Russian);
+        miEnglish->setChecked(CurrentLanguage() == Language::English);
+    }
+    QMainWindow::changeEvent(event);
+}
+
 void TfmOrvane::closeEvent(QCloseEvent* event) {
     bridge_->SetClosing();
     if (StepUnderWay()) {
@@ -361,6 +357,8 @@ void TfmOrvane::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    if (rc_->Recording()) StopRecording();
+    SaveSettings();
     rc_.reset();
     event->accept();
 }

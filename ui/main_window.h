@@ -16,6 +16,8 @@
 
 #include "control/run_control.h"
 #include "session/chart_data.h"
+#include "ui/language.h"
+#include "ui/recent_files.h"
 
 class QAction;
 class QActionGroup;
@@ -23,7 +25,9 @@ class QCheckBox;
 class QDockWidget;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QProgressBar;
+class QSettings;
 class QTimer;
 
 namespace orvane {
@@ -42,12 +46,20 @@ class TStepChart;
 /// command that takes a step (Step, Stop's closing step) runs on the run control's step worker
 /// while the window keeps painting and taking commands; a step that lasts shows its progress in a
 /// bar at the right of the status bar.
+///
+/// What the window remembers between starts (geometry, the dialogs' folder, the cell size, the
+/// tool bar's boxes, the chart panel, the vacuum switch, the language, the recent files) goes to
+/// the settings it is given, and nowhere when it is given none, as in tests.
 class TfmOrvane : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TfmOrvane(QWidget* parent = nullptr);
+    explicit TfmOrvane(QWidget* parent = nullptr, QSettings* settings = nullptr);
     ~TfmOrvane() override;
+
+    /// Loads the file as the Load command would, in the format its name ends with (a board file
+    /// when no known ending): for the command line, a dropped file and the recent files.
+    void OpenFile(const QString& path);
 
     RunControl& Run() { return *rc_; }
     /// The window as the libraries see it.
@@ -58,6 +70,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateActions();
@@ -65,10 +80,16 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void WireActions();
+    /// Puts every text of the window's own in the current language.
+    void RetranslateUi();
+
+    // Settings (main_window_settings.cpp).
+    void RestoreSettings();
+    void SaveSettings();
+    void ChooseLanguage(Language language);
 
     /// Runs a command of the window's thread, showing an error that leaves it.
-    template <class F>
-    void Guarded(F command);
+    void Guarded(const std::function<void()>& command);
     /// Runs a step-taking command on the step worker; the window keeps its event loop.
     void RunStepInBackground(std::function<void()> command);
     void StepFinished(const std::string& error);
@@ -85,13 +106,30 @@ private:
     void RefreshChart();
     void acFieldLenExecute();
     void acAboutExecute();
-    /// Shows odFiles for saving or loading with the formats that can be written or read; the
-    /// chosen path and format, or an empty path when cancelled. The dialog keeps its folder between
-    /// uses, the name is carried here.
-    std::pair<QString, const FileFormat*> ChooseFile(const QString& title, bool save);
+    /// Shows odFiles for saving or loading with the given dialog filters and their default
+    /// endings; the chosen path and the index of the chosen filter, or an empty path when
+    /// cancelled. The dialog keeps its folder between uses, the name is carried here.
+    std::pair<QString, size_t> ChooseFile(const QString& title, bool save,
+                                          const QStringList& filters,
+                                          const std::vector<std::string>& endings);
+    /// Asks before a file that exists is replaced; true to go on.
+    bool MayReplace(const QString& path);
     void acFileSaveExecute();
     void acFileLoadExecute();
+    void LoadWith(const QString& path, const FileFormat& format);
+    void RememberFile(const QString& path);
+    void ShowRecentFiles();
+    void OpenRecent(const QString& path);
     void SelectFieldKind(FieldKindId kind);
+
+    // Pictures and figures (main_window_export.cpp).
+    /// The cell size as shown, or one pixel per cell (no grid) for a board larger than the screen.
+    PictureLayout ShownLayout();
+    void acSavePictureExecute();
+    void acRecordAnimationExecute();
+    void StopRecording();
+    void acSaveChartDataExecute();
+    void acSaveChartPictureExecute();
 
     // Actions, named as the commands they carry.
     QAction* acStep;
@@ -110,6 +148,20 @@ private:
     QAction* miIsLife;
     QAction* miIsGravity;
     QActionGroup* fieldKinds_;
+    QAction* acSavePicture;
+    QAction* acRecordAnimation;
+    QAction* acSaveChartData;
+    QAction* acSaveChartPicture;
+    QAction* acClearRecent;
+    QAction* miRussian;
+    QAction* miEnglish;
+    QMenu* mnFile;
+    QMenu* mnPlay;
+    QMenu* mnSettings;
+    QMenu* mnRecent;
+    QMenu* mnLanguage;
+    QLabel* lbShowStep;
+    QLabel* lbSleepTime;
 
     QLineEdit* edShowStep;
     QLineEdit* edSleepTime;
@@ -126,6 +178,10 @@ private:
 
     TWindowBridge* bridge_;
     TBoardStroke* stroke_;
+    QSettings* settings_;
+    RecentFiles recent_;
+    /// Whether a run was seen going while an animation records: its end ends the recording.
+    bool runSeenWhileRecording_ = false;
     bool fileLoadEnabled_ = true;
     bool closePending_ = false;
     QString lastFileName_;

@@ -1,5 +1,5 @@
-// The main window's controls: its actions, menus, tool bar and status bar, with their texts, sizes,
-// shortcuts and tab order.
+// The main window's controls: its actions, menus, tool bar and status bar, with their sizes,
+// shortcuts and tab order, and their texts in the current language.
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
@@ -23,9 +23,9 @@ namespace {
 
 constexpr int kPanelWidths[StatusPanelCount - 1] = {80, 130, 350, 130, 140, 170};
 
-QAction* NewAction(QObject* parent, const char* name, const QString& caption,
-                   const QKeySequence& shortcut, const QIcon& icon = {}) {
-    auto* action = new QAction(icon, caption, parent);
+QAction* NewAction(QObject* parent, const char* name, const QKeySequence& shortcut = {},
+                   const QIcon& icon = {}) {
+    auto* action = new QAction(icon, QString(), parent);
     action->setObjectName(name);
     action->setShortcut(shortcut);
     return action;
@@ -43,6 +43,19 @@ QToolButton* NewButton(QWidget* parent, const char* name, QAction* action, int m
     return button;
 }
 
+QLabel* NewLabel(QWidget* parent, const char* name, int minWidth) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setMinimumWidth(minWidth);
+    return label;
+}
+
+QMenu* NewMenu(QWidget* parent, const char* name) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(name);
+    return menu;
+}
+
 QLineEdit* NewEdit(QWidget* parent, const char* name, const QString& text) {
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(name);
@@ -53,29 +66,28 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, const QString& text) {
 }  // namespace
 
 void TfmOrvane::CreateActions() {
-    acStep = NewAction(this, "acStep", "&Шаг", QKeySequence("Ctrl+S"), StepIcon());
-    acStart = NewAction(this, "acStart", "&Старт", QKeySequence("Ctrl+A"), StartIcon());
-    acClear = NewAction(this, "acClear", "&Очистить", QKeySequence("Ctrl+C"), ClearIcon());
-    acSpray = NewAction(this, "acSpray", "О&бсыпать", QKeySequence("Ctrl+Q"), SprayIcon());
-    acVacuum = NewAction(this, "acVacuum", "&Вакуум", QKeySequence("Ctrl+V"));
+    // The run's captions (Step, Start/Stop, Load) are the logic's: the bridge writes them.
+    acStep = NewAction(this, "acStep", QKeySequence("Ctrl+S"), StepIcon());
+    acStart = NewAction(this, "acStart", QKeySequence("Ctrl+A"), StartIcon());
+    acClear = NewAction(this, "acClear", QKeySequence("Ctrl+C"), ClearIcon());
+    acSpray = NewAction(this, "acSpray", QKeySequence("Ctrl+Q"), SprayIcon());
+    acVacuum = NewAction(this, "acVacuum", QKeySequence("Ctrl+V"));
     acVacuum->setCheckable(true);
-    acFieldLen = NewAction(this, "acFieldLen", "&Размер поля", QKeySequence("Ctrl+N"));
-    acAbout = NewAction(this, "acAbout", "О &программе", QKeySequence(Qt::Key_F1));
-    acFileSave = NewAction(this, "acFileSave", "&Сохранить", QKeySequence(Qt::Key_F2));
-    acFileLoad = NewAction(this, "acFileLoad", "&Загрузить", QKeySequence(Qt::Key_F3));
-    acUndo = NewAction(this, "acUndo", "От&менить", QKeySequence("Ctrl+Z"));
-    acRedo = NewAction(this, "acRedo", "Вер&нуть", QKeySequence("Ctrl+Y"));
+    acFieldLen = NewAction(this, "acFieldLen", QKeySequence("Ctrl+N"));
+    acAbout = NewAction(this, "acAbout", QKeySequence(Qt::Key_F1));
+    acFileSave = NewAction(this, "acFileSave", QKeySequence(Qt::Key_F2));
+    acFileLoad = NewAction(this, "acFileLoad", QKeySequence(Qt::Key_F3));
+    acUndo = NewAction(this, "acUndo", QKeySequence("Ctrl+Z"));
+    acRedo = NewAction(this, "acRedo", QKeySequence("Ctrl+Y"));
     // The dock's own action keeps the check mark true to the panel, also when its close button
     // hides it.
     miChart = dkChart->toggleViewAction();
     miChart->setObjectName("miChart");
-    miChart->setText("&График");
     miChart->setShortcut(QKeySequence("Ctrl+H"));
 
-    miIsGravityTrue =
-        NewAction(this, "miIsGravityTrue", "&Потенциальное поле", QKeySequence("Ctrl+P"));
-    miIsLife = NewAction(this, "miIsLife", "&Жизнь", QKeySequence("Ctrl+L"));
-    miIsGravity = NewAction(this, "miIsGravity", "&Гравитация", QKeySequence("Ctrl+G"));
+    miIsGravityTrue = NewAction(this, "miIsGravityTrue", QKeySequence("Ctrl+P"));
+    miIsLife = NewAction(this, "miIsLife", QKeySequence("Ctrl+L"));
+    miIsGravity = NewAction(this, "miIsGravity", QKeySequence("Ctrl+G"));
     fieldKinds_ = new QActionGroup(this);
     for (QAction* item : {miIsGravityTrue, miIsLife, miIsGravity}) {
         item->setCheckable(true);
@@ -83,32 +95,61 @@ void TfmOrvane::CreateActions() {
     }
     miIsGravityTrue->setChecked(true);
 
+    acSavePicture = NewAction(this, "acSavePicture");
+    acRecordAnimation = NewAction(this, "acRecordAnimation");
+    acRecordAnimation->setCheckable(true);
+    acSaveChartData = NewAction(this, "acSaveChartData");
+    acSaveChartPicture = NewAction(this, "acSaveChartPicture");
+    acClearRecent = NewAction(this, "acClearRecent");
+    // Each language is named in itself, so that it can be found from either.
+    miRussian = NewAction(this, "miRussian");
+    miRussian->setText("Русский");
+    miEnglish = NewAction(this, "miEnglish");
+    miEnglish->setText("English");
+    auto* languages = new QActionGroup(this);
+    for (QAction* item : {miRussian, miEnglish}) {
+        item->setCheckable(true);
+        languages->addAction(item);
+    }
+
     // Shortcuts work wherever the focus is in the window, also while a menu is closed.
     addActions({acStep, acStart, acClear, acSpray, acVacuum, acFieldLen, acAbout, acFileSave,
                 acFileLoad, acUndo, acRedo, miIsGravityTrue, miIsLife, miIsGravity, miChart});
 }
 
 void TfmOrvane::CreateMenus() {
-    QMenu* file = menuBar()->addMenu("Файл");
-    file->setObjectName("N1");
-    file->addAction(acFileSave);
-    file->addAction(acFileLoad);
+    mnFile = NewMenu(this, "N1");
+    mnFile->addAction(acFileSave);
+    mnFile->addAction(acFileLoad);
+    mnRecent = NewMenu(mnFile, "mnRecent");
+    mnFile->addMenu(mnRecent);
+    mnFile->addSeparator();
+    mnFile->addActions({acSavePicture, acRecordAnimation});
+    mnFile->addSeparator();
+    mnFile->addActions({acSaveChartData, acSaveChartPicture});
+    menuBar()->addMenu(mnFile);
 
-    QMenu* play = menuBar()->addMenu("&Розыгрыш");
-    play->setObjectName("N2");
-    play->addActions({acStep, acStart, acClear, acSpray});
-    play->addSeparator();
-    play->addAction(acVacuum);
-    play->addSeparator();
-    play->addActions({acUndo, acRedo});
+    mnPlay = NewMenu(this, "N2");
+    mnPlay->addActions({acStep, acStart, acClear, acSpray});
+    mnPlay->addSeparator();
+    mnPlay->addAction(acVacuum);
+    mnPlay->addSeparator();
+    mnPlay->addActions({acUndo, acRedo});
+    menuBar()->addMenu(mnPlay);
 
-    QMenu* settings = menuBar()->addMenu("&Настройка");
-    settings->setObjectName("N3");
-    settings->addActions({miIsGravityTrue, miIsLife, miIsGravity});
-    settings->addSeparator();
-    settings->addAction(acFieldLen);
-    settings->addSeparator();
-    settings->addAction(miChart);
+    mnSettings = NewMenu(this, "N3");
+    mnSettings->addActions({miIsGravityTrue, miIsLife, miIsGravity});
+    mnSettings->addSeparator();
+    mnSettings->addAction(acFieldLen);
+    mnSettings->addSeparator();
+    mnSettings->addAction(miChart);
+    menuBar()->addMenu(mnSettings);
+
+    // Named in both languages, so that a user who reads only one of them finds it.
+    mnLanguage = NewMenu(this, "mnLanguage");
+    mnLanguage->setTitle("Язык / Language");
+    mnLanguage->addActions({miRussian, miEnglish});
+    menuBar()->addMenu(mnLanguage);
 
     menuBar()->addAction(acAbout);
 }
@@ -126,15 +167,13 @@ void TfmOrvane::CreateToolBar() {
     auto* bbStart = NewButton(bar, "bbStart", acStart, 64, true);
     shStart = new TRunIndicator(bar);
     shStart->setObjectName("shStart");
-    auto* label1 = new QLabel("Показывать каждые (шаг):", bar);
-    label1->setMinimumWidth(137);
+    lbShowStep = NewLabel(bar, "lbShowStep", 137);
     edShowStep = NewEdit(bar, "edShowStep", "1");
-    auto* label2 = new QLabel("Задержка (мс):", bar);
-    label2->setMinimumWidth(77);
+    lbSleepTime = NewLabel(bar, "lbSleepTime", 77);
     edSleepTime = NewEdit(bar, "edSleepTime", "0");
     auto* bbClear = NewButton(bar, "bbClear", acClear, 84, true);
     auto* bbRandom = NewButton(bar, "bbRandom", acSpray, 88, true);
-    cbVacuum = new QCheckBox(acVacuum->text(), bar);
+    cbVacuum = new QCheckBox(bar);
     cbVacuum->setObjectName("cbVacuum");
     cbVacuum->setMinimumWidth(68);
 
@@ -142,11 +181,11 @@ void TfmOrvane::CreateToolBar() {
     bar->addSeparator();
     bar->addWidget(bbStart);
     bar->addWidget(shStart);
-    bar->addWidget(label1);
+    bar->addWidget(lbShowStep);
     bar->addSeparator();
     bar->addWidget(edShowStep);
     bar->addSeparator();
-    bar->addWidget(label2);
+    bar->addWidget(lbSleepTime);
     bar->addWidget(edSleepTime);
     bar->addSeparator();
     bar->addSeparator();
@@ -180,7 +219,8 @@ void TfmOrvane::CreateStatusBar() {
     narrow.setStretch(90);
     bar->setFont(narrow);
     for (int i = 0; i < StatusPanelCount; ++i) {
-        auto* panel = new QLabel(kInitialStatusTexts[i], bar);
+        // The panels' texts are the logic's: the bridge writes them.
+        auto* panel = new QLabel(bar);
         panel->setObjectName(QString("sbPanel%1").arg(i));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         if (i < StatusPanelCount - 1) {
@@ -199,6 +239,36 @@ void TfmOrvane::CreateStatusBar() {
     pbStep->setTextVisible(true);
     pbStep->hide();
     bar->addPermanentWidget(pbStep);
+}
+
+void TfmOrvane::RetranslateUi() {
+    acClear->setText(tr("&Очистить"));
+    acSpray->setText(tr("О&бсыпать"));
+    acVacuum->setText(tr("&Вакуум"));
+    acFieldLen->setText(tr("&Размер поля"));
+    acAbout->setText(tr("О &программе"));
+    acFileSave->setText(tr("&Сохранить"));
+    acUndo->setText(tr("От&менить"));
+    acRedo->setText(tr("Вер&нуть"));
+    // The dock gives its title to its action: the action's own text comes after.
+    dkChart->setWindowTitle(tr("График"));
+    miChart->setText(tr("&График"));
+    miIsGravityTrue->setText(tr("&Потенциальное поле"));
+    miIsLife->setText(tr("&Жизнь"));
+    miIsGravity->setText(tr("&Гравитация"));
+    acSavePicture->setText(tr("Сохранить &изображение…"));
+    acRecordAnimation->setText(tr("Записать &анимацию…"));
+    acSaveChartData->setText(tr("Сохранить &данные графика…"));
+    acSaveChartPicture->setText(tr("Сохранить изображение &графика…"));
+    acClearRecent->setText(tr("&Очистить список"));
+    mnFile->setTitle(tr("Файл"));
+    mnRecent->setTitle(tr("&Последние файлы"));
+    mnPlay->setTitle(tr("&Розыгрыш"));
+    mnSettings->setTitle(tr("&Настройка"));
+    lbShowStep->setText(tr("Показывать каждые (шаг):"));
+    lbSleepTime->setText(tr("Задержка (мс):"));
+    cbVacuum->setText(acVacuum->text());
+    ShowRecentFiles();
 }
 
 }  // namespace orvane

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "form_font.h"
+#include "library_texts.h"
 
 namespace orvane {
 
@@ -84,11 +85,10 @@ void TStepChart::Rebuild(const ChartData& data) {
 
     kind_ = data.Kind();
     axisOf_ = AxesOfSeries(data.Kind());
-    axisX_->setTitleText(QString::fromUtf8(data.XTitle()));
+
     const std::vector<ChartData::Series>& all = data.AllSeries();
     for (size_t i = 0; i < all.size(); ++i) {
         auto* line = new QLineSeries(c);
-        line->setName(QString::fromStdString(all[i].name));
         c->addSeries(line);
         line->attachAxis(axisX_);
         const int a = axisOf_.at(i);
@@ -114,6 +114,9 @@ void TStepChart::Rebuild(const ChartData& data) {
 
 void TStepChart::ShowData(const ChartData& data) {
     if (kind_ != data.Kind() || lines_.size() != data.AllSeries().size()) Rebuild(data);
+    // Named on every refresh, so that a change of language shows at the next one.
+    axisX_->setTitleText(LibraryText(std::string(data.XTitle())));
+    for (size_t i = 0; i < lines_.size(); ++i) lines_[i]->setName(LibraryText(data.AllSeries()[i].name));
 
     constexpr double inf = std::numeric_limits<double>::infinity();
     double xLow = inf, xHigh = -inf;

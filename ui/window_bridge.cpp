@@ -15,6 +15,7 @@
 #include "ask_begin_val_dialog.h"
 #include "board_grid.h"
 #include "colors.h"
+#include "library_texts.h"
 #include "run_indicator.h"
 
 namespace orvane {
@@ -35,10 +36,41 @@ TWindowBridge::TWindowBridge(const BridgeWidgets& widgets, QObject* parent)
         std::lock_guard lock(editsMutex_);
         sleepTimeText_ = text.toStdString();
     });
+    for (int i = 0; i < StatusPanelCount; ++i) ShowPanelText(i, kInitialStatusTexts[i]);
+    for (ActionId action : {ActionId::Step, ActionId::Start, ActionId::FileLoad})
+        ShowActionCaption(action, actionSources_[static_cast<size_t>(action)]);
 }
 
-void TWindowBridge::ShowError(const QString& message) {
-    QMessageBox::critical(w_.window, AppTitle(), message);
+void TWindowBridge::ShowError(const std::string& message) {
+    QMessageBox::critical(w_.window, AppTitle(), LibraryText(message));
+}
+
+void TWindowBridge::ShowPanelText(int panel, const std::string& text) {
+    panelSources_[panel] = text;
+    panelShown_[panel] = LibraryText(text);
+    w_.panels[panel]->setText(panelShown_[panel]);
+}
+
+void TWindowBridge::ShowCaption(const std::string& caption) {
+    captionSource_ = caption;
+    w_.window->setWindowTitle(LibraryText(caption));
+}
+
+QAction* TWindowBridge::ActionOf(ActionId action) const {
+    return action == ActionId::Step ? w_.step : action == ActionId::Start ? w_.start : w_.fileLoad;
+}
+
+void TWindowBridge::ShowActionCaption(ActionId action, const std::string& caption) {
+    actionSources_[static_cast<size_t>(action)] = caption;
+    ActionOf(action)->setText(LibraryText(caption));
+}
+
+void TWindowBridge::Retranslate() {
+    for (int i = 0; i < StatusPanelCount; ++i)
+        if (w_.panels[i]->text() == panelShown_[i]) ShowPanelText(i, panelSources_[i]);
+    if (!captionSource_.empty()) ShowCaption(captionSource_);
+    for (ActionId action : {ActionId::Step, ActionId::Start, ActionId::FileLoad})
+        ShowActionCaption(action, actionSources_[static_cast<size_t>(action)]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -88,12 +120,12 @@ void TWindowBridge::SetVacuumOn(bool on) {
 void TWindowBridge::ShowFieldKind(FieldKindId kind, const std::string& caption) {
     Post([this, kind, caption] {
         w_.kinds[static_cast<size_t>(kind)]->setChecked(true);
-        w_.window->setWindowTitle(Q(caption));
+        ShowCaption(caption);
     });
 }
 
 void TWindowBridge::SetCaption(const std::string& caption) {
-    Post([this, caption] { w_.window->setWindowTitle(Q(caption)); });
+    Post([this, caption] { ShowCaption(caption); });
 }
 
 template <class F>
@@ -116,7 +148,7 @@ void TWindowBridge::Flush() {
         pendingView_ = {};
     }
     for (int i = 0; i < StatusPanelCount; ++i)
-        if (view.status[i]) w_.panels[i]->setText(Q(*view.status[i]));
+        if (view.status[i]) ShowPanelText(i, *view.status[i]);
     if (view.indicator) w_.indicator->SetColor(*view.indicator);
     if (view.repaint) w_.grid->RepaintBoard();
     // Figures posted before the chart was hidden are no longer wanted.
@@ -142,12 +174,7 @@ void TWindowBridge::SetIndicatorColor(TColor color) {
 }
 
 void TWindowBridge::SetActionCaption(ActionId action, const std::string& caption) {
-    Post([this, action, caption] {
-        QAction* a = action == ActionId::Step    ? w_.step
-                     : action == ActionId::Start ? w_.start
-                                                 : w_.fileLoad;
-        a->setText(Q(caption));
-    });
+    Post([this, action, caption] { ShowActionCaption(action, caption); });
 }
 
 void TWindowBridge::SetActionEnabled(ActionId action, bool enabled) {
@@ -167,7 +194,7 @@ void TWindowBridge::SetBusyCursor(bool busy) {
 }
 
 void TWindowBridge::ReportError(const std::string& message) {
-    Post([this, message] { ShowError(Q(message)); });
+    Post([this, message] { ShowError(message); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -181,8 +208,8 @@ std::string TWindowBridge::InputQuery(const std::string& caption, const std::str
                                       const std::string& defaultText) {
     RefuseWhileClosing();
     QInputDialog dialog(w_.window);
-    dialog.setWindowTitle(Q(caption));
-    dialog.setLabelText(Q(prompt));
+    dialog.setWindowTitle(LibraryText(caption));
+    dialog.setLabelText(LibraryText(prompt));
     dialog.setTextValue(Q(defaultText));
     if (dialog.exec() != QDialog::Accepted) return defaultText;
     return dialog.textValue().toStdString();
@@ -192,7 +219,8 @@ bool TWindowBridge::AskPointValue(const std::string& caption, const std::string&
                                   std::string& text, bool showEdit) {
     RefuseWhileClosing();
     QString edited = Q(text);
-    const bool askAgain = w_.askBeginVal->Ask(Q(caption), Q(label), edited, showEdit);
+    const bool askAgain =
+        w_.askBeginVal->Ask(LibraryText(caption), LibraryText(label), edited, showEdit);
     text = edited.toStdString();
     return askAgain;
 }

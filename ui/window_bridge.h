@@ -65,8 +65,12 @@ public:
     void SetChartWanted(bool wanted) { chartWanted_.store(wanted); }
     /// Shows what is waiting to be shown, at once.
     void Flush();
-    /// Shows an error as a message box titled "Orvane".
-    void ShowError(const QString& message);
+    /// Shows a library's error (in Russian) in the window's language, as a message box titled
+    /// "Orvane".
+    void ShowError(const std::string& message);
+    /// Shows again, in the language now current, every library text the bridge has put on the
+    /// widgets: the status panels, the caption and the run's action captions.
+    void Retranslate();
 
     // IStatusView
     void SetStatusText(int panel, const std::string& text) override;
@@ -122,7 +126,20 @@ private:
     void ScheduleView(F change);
     void RefuseWhileClosing() const;
 
+    /// Puts a library text on a panel, remembering it for Retranslate.
+    void ShowPanelText(int panel, const std::string& text);
+    void ShowCaption(const std::string& caption);
+    void ShowActionCaption(ActionId action, const std::string& caption);
+    QAction* ActionOf(ActionId action) const;
+
     BridgeWidgets w_;
+
+    // The library texts on the widgets, as the libraries wrote them, and what the panels showed
+    // of them (a panel that something else has written since keeps its text).
+    std::array<std::string, StatusPanelCount> panelSources_;
+    std::array<QString, StatusPanelCount> panelShown_;
+    std::string captionSource_;
+    std::array<std::string, 3> actionSources_ = {"&Шаг", "&Старт", "&Загрузить"};
 
     // What other threads read of the tool bar.
     std::mutex editsMutex_;

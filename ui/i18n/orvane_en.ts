@@ -1,0 +1,630 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Клеточные поля: игра «Жизнь», гравитационный автомат и потенциальное поле.</source>
+        <translation>Cell fields: the Game of Life, a gravity automaton and a potential field.</translation>
+    </message>
+    <message>
+        <source>Язык окна: ru (русский) или en (английский).</source>
+        <translation>The window&apos;s language: ru (Russian) or en (English).</translation>
+    </message>
+    <message>
+        <source>Поле (.ov) или образец Life (.lif, .rle, .cells), загружаемый при запуске.</source>
+        <translation>A board (.ov) or a Life pattern (.lif, .rle, .cells) to load at start-up.</translation>
+    </message>
+    <message>
+        <source>Неизвестный язык «%1»: ожидается ru или en.</source>
+        <translation>Unknown language &quot;%1&quot;: expected ru or en.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryText</name>
+    <message>
+        <source>Шаг:</source>
+        <translation>Step:</translation>
+    </message>
+    <message>
+        <source>Популяция:</source>
+        <translation>Population:</translation>
+    </message>
+    <message>
+        <source>Рождаемость и Смертность за шаг</source>
+        <translation>Births and deaths per step</translation>
+    </message>
+    <message>
+        <source>Зарождение:</source>
+        <translation>Birth:</translation>
+    </message>
+    <message>
+        <source>Смерть:</source>
+        <translation>Death:</translation>
+    </message>
+    <message>
+        <source>Стационар:</source>
+        <translation>Stationary:</translation>
+    </message>
+    <message>
+        <source>Orvane - Orvane &quot;ЖИЗНЬ&quot;</source>
+        <translation>Orvane - Orvane &quot;LIFE&quot;</translation>
+    </message>
+    <message>
+        <source>Orvane - Orvane &quot;ГРАВИТАЦИЯ&quot;</source>
+        <translation>Orvane - Orvane &quot;GRAVITY&quot;</translation>
+    </message>
+    <message>
+        <source>Orvane - Orvane &quot;ПОТЕНЦИАЛЬНОЕ ПОЛЕ&quot;</source>
+        <translation>Orvane - Orvane &quot;POTENTIAL FIELD&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;Шаг</source>
+        <translation>S&amp;tep</translation>
+    </message>
+    <message>
+        <source>&amp;Старт</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Стоп</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>ЖДИ</source>
+        <translation>WAIT</translation>
+    </message>
+    <message>
+        <source>&amp;Загрузить</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>Ввод Гравитационной постоянной</source>
+        <translation>Gravitational constant</translation>
+    </message>
+    <message>
+        <source>Имя:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Выберите Цвет</source>
+        <translation>Choose a colour</translation>
+    </message>
+    <message>
+        <source>Масса:</source>
+        <translation>Mass:</translation>
+    </message>
+    <message>
+        <source>Масса не может быть нулевой. Масса:</source>
+        <translation>The mass cannot be zero. Mass:</translation>
+    </message>
+    <message>
+        <source>Скорость по оси X:</source>
+        <translation>Velocity along X:</translation>
+    </message>
+    <message>
+        <source>Скорость по оси Y:</source>
+        <translation>Velocity along Y:</translation>
+    </message>
+    <message>
+        <source>Файлы Orvane (*.ov)</source>
+        <translation>Orvane files (*.ov)</translation>
+    </message>
+    <message>
+        <source>Образцы Life 1.05 и 1.06 (*.lif)</source>
+        <translation>Life 1.05 and 1.06 patterns (*.lif)</translation>
+    </message>
+    <message>
+        <source>Образцы RLE (*.rle)</source>
+        <translation>RLE patterns (*.rle)</translation>
+    </message>
+    <message>
+        <source>Образцы в виде текста (*.cells)</source>
+        <translation>Plain text patterns (*.cells)</translation>
+    </message>
+    <message>
+        <source>Изображения PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунки SVG (*.svg)</source>
+        <translation>SVG drawings (*.svg)</translation>
+    </message>
+    <message>
+        <source>Анимация GIF (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Популяция</source>
+        <translation>Population</translation>
+    </message>
+    <message>
+        <source>Рождаемость</source>
+        <translation>Births</translation>
+    </message>
+    <message>
+        <source>Смертность</source>
+        <translation>Deaths</translation>
+    </message>
+    <message>
+        <source>Энергия</source>
+        <translation>Energy</translation>
+    </message>
+    <message>
+        <source>Импульс</source>
+        <translation>Momentum</translation>
+    </message>
+    <message>
+        <source>Составные объекты</source>
+        <translation>Clusters</translation>
+    </message>
+    <message>
+        <source>Шаг прерван</source>
+        <translation>The step was given up</translation>
+    </message>
+    <message>
+        <source>Окно закрывается: шаг прерван</source>
+        <translation>The window is closing: the step was given up</translation>
+    </message>
+    <message>
+        <source>Установке некого спросить</source>
+        <translation>The set-up has no one to ask</translation>
+    </message>
+    <message>
+        <source>В файле нет заголовка RLE «x = ширина, y = высота»</source>
+        <translation>The file has no RLE header &quot;x = width, y = height&quot;</translation>
+    </message>
+    <message>
+        <source>неверный заголовок RLE, ожидается «x = ширина, y = высота»</source>
+        <translation>bad RLE header, expected &quot;x = width, y = height&quot;</translation>
+    </message>
+    <message>
+        <source>неверный счётчик повторов в RLE</source>
+        <translation>bad run count in RLE</translation>
+    </message>
+    <message>
+        <source>ожидались два целых числа «x y» (Life 1.06)</source>
+        <translation>expected two integers &quot;x y&quot; (Life 1.06)</translation>
+    </message>
+    <message>
+        <source>Строка образца вышла за пределы поля</source>
+        <translation>A pattern row went beyond the board</translation>
+    </message>
+    <message>
+        <source>номер шага</source>
+        <translation>step number</translation>
+    </message>
+    <message>
+        <source>время</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>число тел</source>
+        <translation>number of bodies</translation>
+    </message>
+    <message>
+        <source>имя</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>цвет</source>
+        <translation>colour</translation>
+    </message>
+    <message>
+        <source>масса</source>
+        <translation>mass</translation>
+    </message>
+    <message>
+        <source>Не удалось построить изображение PNG</source>
+        <translation>Could not make the PNG image</translation>
+    </message>
+    <message>
+        <source>Не удалось построить анимацию GIF</source>
+        <translation>Could not make the GIF animation</translation>
+    </message>
+    <message>
+        <source>Шаг: %1/%2</source>
+        <translation>Step: %1/%2</translation>
+    </message>
+    <message>
+        <source>Шаг: %1</source>
+        <translation>Step: %1</translation>
+    </message>
+    <message>
+        <source>Время: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message>
+        <source>Энер: %1</source>
+        <translation>Energy: %1</translation>
+    </message>
+    <message>
+        <source>Имп.: %1 %2</source>
+        <translation>Mom.: %1 %2</translation>
+    </message>
+    <message>
+        <source>Популяция (шт.): %1</source>
+        <translation>Population: %1</translation>
+    </message>
+    <message>
+        <source>Составнх объектов (шт.): %1</source>
+        <translation>Clusters: %1</translation>
+    </message>
+    <message>
+        <source>Рождаемость (шт.): %1, смертность (шт.): %2, прирост (шт.): %3</source>
+        <translation>Births: %1, deaths: %2, growth: %3</translation>
+    </message>
+    <message>
+        <source>Зарождение (шаг.): %1</source>
+        <translation>Birth (step): %1</translation>
+    </message>
+    <message>
+        <source>Смерть (шаг.): %1</source>
+        <translation>Death (step): %1</translation>
+    </message>
+    <message>
+        <source>Стационар (шаг.): %1</source>
+        <translation>Stationary (step): %1</translation>
+    </message>
+    <message>
+        <source>Orvane - файл %1</source>
+        <translation>Orvane - file %1</translation>
+    </message>
+    <message>
+        <source>Запрос данных для точки %1, %2</source>
+        <translation>Data for the point %1, %2</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти для загрузки файла %1</source>
+        <translation>Not enough memory to load the file %1</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти для записи файла %1</source>
+        <translation>Not enough memory to write the file %1</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти для поля %1 x %2 ячеек</source>
+        <translation>Not enough memory for a board of %1 x %2 cells</translation>
+    </message>
+    <message>
+        <source>Размер поля должен быть положительным: %1 x %2</source>
+        <translation>The board&apos;s size must be positive: %1 x %2</translation>
+    </message>
+    <message>
+        <source>Поле %1 x %2 не поместится в память: ему нужно %3 МиБ, а полю можно отдать %4 МиБ (половину доступной памяти); наибольшее квадратное поле сейчас — %5 x %6</source>
+        <translation>A board of %1 x %2 will not fit in memory: it needs %3 MiB, and a board may take %4 MiB (half the memory available); the largest square board now is %5 x %6</translation>
+    </message>
+    <message>
+        <source>Символ &apos;%1&apos; нельзя сохранить в кодировке Windows-1251</source>
+        <translation>The character &apos;%1&apos; cannot be kept in the Windows-1251 encoding</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл %1: %2</source>
+        <translation>Could not open the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл %1: %2</source>
+        <translation>Could not read the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1: файл только для чтения, он не заменён</source>
+        <translation>Could not write the file %1: the file is read-only and was not replaced</translation>
+    </message>
+    <message>
+        <source>Строка %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>с кодом %1</source>
+        <translation>with code %1</translation>
+    </message>
+    <message>
+        <source>недопустимый знак %1 в RLE</source>
+        <translation>character %1 not allowed in RLE</translation>
+    </message>
+    <message>
+        <source>недопустимый знак %1 в образце, допустимы «.», «O» и «*»</source>
+        <translation>character %1 not allowed in the pattern; &quot;.&quot;, &quot;O&quot; and &quot;*&quot; are</translation>
+    </message>
+    <message>
+        <source>образец не помещается на поле: сторона поля не может быть больше %1 ячеек</source>
+        <translation>the pattern does not fit on a board: a board&apos;s side cannot exceed %1 cells</translation>
+    </message>
+    <message>
+        <source>Образец не помещается на поле: ему нужно поле %1 x %2 ячеек, а сторона поля не может быть больше %3 ячеек</source>
+        <translation>The pattern does not fit on a board: it needs a board of %1 x %2 cells, and a board&apos;s side cannot exceed %3 cells</translation>
+    </message>
+    <message>
+        <source>Правило образца %1 отличается от правил игры «Жизнь»</source>
+        <translation>The pattern&apos;s rule %1 differs from the rules of the Game of Life</translation>
+    </message>
+    <message>
+        <source>Файл кончился раньше времени: %1</source>
+        <translation>The file ended too early: %1</translation>
+    </message>
+    <message>
+        <source>Неверный размер поля в файле: %1 x %2 (оба числа должны быть положительными)</source>
+        <translation>Bad board size in the file: %1 x %2 (both numbers must be positive)</translation>
+    </message>
+    <message>
+        <source>блок %1 оборван в строке поля %2 из %3</source>
+        <translation>block %1 breaks off in board row %2 of %3</translation>
+    </message>
+    <message>
+        <source>нет строки %1 (%2)</source>
+        <translation>no line %1 (%2)</translation>
+    </message>
+    <message>
+        <source>тело %1 из %2: %3</source>
+        <translation>body %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Тело %1 («%2», запись со строки %3) имеет нулевую массу (строка %4)</source>
+        <translation>Body %1 (&quot;%2&quot;, record from line %3) has a zero mass (line %4)</translation>
+    </message>
+    <message>
+        <source>Изображение %1 x %2 пикселей не может быть записано в PNG</source>
+        <translation>An image of %1 x %2 pixels cannot be written as PNG</translation>
+    </message>
+    <message>
+        <source>Кадр анимации %1 x %2 пикселей больше допустимого: сторона кадра не может быть больше %3 пикселей</source>
+        <translation>An animation frame of %1 x %2 pixels is too large: a frame&apos;s side cannot exceed %3 pixels</translation>
+    </message>
+    <message>
+        <source>В SVG записываются только поля не больше %1 ячеек (например, 256 x 256), а в этом поле %2 x %3; запишите его в PNG</source>
+        <translation>Only boards of at most %1 cells (such as 256 x 256) are written as SVG, and this board has %2 x %3; write it as PNG</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TfmAbout</name>
+    <message>
+        <source>Orvane
+клеточные поля
+версия 1.0</source>
+        <translation>Orvane
+cell fields
+version 1.0</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Программа Orvane — это оболочка, контейнер для полей разных видов.&lt;/p&gt;&lt;p&gt;В программе реализованы следующие виды полей:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Игра «ЖИЗНЬ» (её описание легко найти в интернете).&lt;/li&gt;&lt;li&gt;Поле гравитации: каждая клетка действует на двух своих соседей по вертикали как логическое И и логическое ИЛИ.&lt;/li&gt;&lt;li&gt;Потенциальное поле (поле тяготения или электромагнитное поле).&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;br&gt;Действия:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Мышью, удерживая её кнопку нажатой, можно рисовать в клетках поля.&lt;/li&gt;&lt;li&gt;«Шаг» — один ход игры в поле по правилам выбранного вида поля.&lt;/li&gt;&lt;li&gt;«Старт|Стоп» — ходы один за другим без конца и их остановка.&lt;/li&gt;&lt;li&gt;«Показывать каждые (шаг)» — через сколько шагов результат выводится на экран. Чем больше значение, тем быстрее работает программа, так как она не тратит время на рисование.&lt;/li&gt;&lt;li&gt;«Задержка (мс)» — сколько ждать между шагами, в миллисекундах.&lt;/li&gt;&lt;li&gt;«Очистить» — очищает поле.&lt;/li&gt;&lt;li&gt;«Обсыпать» — случайно, с равными шансами, заполняет или очищает каждую клетку поля.&lt;/li&gt;&lt;li&gt;«Вакуум» — случайное рождение элемента в любом месте поля за один шаг.&lt;/li&gt;&lt;li&gt;«Настройка», «Жизнь» — выбор игры «Жизнь».&lt;/li&gt;&lt;li&gt;«Настройка», «Гравитация» — выбор поля гравитации.&lt;/li&gt;&lt;li&gt;«Настройка», «Размер поля» — количество клеток по вертикали и по горизонтали (не больше 1000).&lt;/li&gt;&lt;li&gt;Пункт меню «Файл», «Сохранить» — сохраняет поле в текстовый файл с расширением .ov.&lt;/li&gt;&lt;li&gt;Пункт меню «Файл», «Загрузить» — загружает поле из такого текстового файла; готовые файлы лежат в подпапке «Фигуры».&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;br&gt;Примечание: поле склеено по краям, кроме потенциального поля.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Orvane is a shell, a container for fields of different kinds.&lt;/p&gt;&lt;p&gt;The program has these kinds of fields:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;The Game of &quot;LIFE&quot; (its description is easy to find on the internet).&lt;/li&gt;&lt;li&gt;The gravity field: every cell acts on its two vertical neighbours as a logical AND and a logical OR.&lt;/li&gt;&lt;li&gt;The potential field (a field of gravitation or an electromagnetic field).&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;br&gt;Actions:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;With the mouse, holding its button down, you can draw in the cells of the field.&lt;/li&gt;&lt;li&gt;&quot;Step&quot; — one move of the game on the field by the rules of the chosen kind of field.&lt;/li&gt;&lt;li&gt;&quot;Start|Stop&quot; — moves one after another without end, and stopping them.&lt;/li&gt;&lt;li&gt;&quot;Show every (steps)&quot; — after how many steps the result is drawn on the screen. The larger the value, the faster the program runs, since it spends no time on drawing.&lt;/li&gt;&lt;li&gt;&quot;Delay (ms)&quot; — how long to wait between steps, in milliseconds.&lt;/li&gt;&lt;li&gt;&quot;Clear&quot; — clears the field.&lt;/li&gt;&lt;li&gt;&quot;Spray&quot; — at random, with equal chances, fills or clears every cell of the field.&lt;/li&gt;&lt;li&gt;&quot;Vacuum&quot; — a random birth of an element anywhere on the field in one step.&lt;/li&gt;&lt;li&gt;&quot;Settings&quot;, &quot;Life&quot; — chooses the Game of Life.&lt;/li&gt;&lt;li&gt;&quot;Settings&quot;, &quot;Gravity&quot; — chooses the gravity field.&lt;/li&gt;&lt;li&gt;&quot;Settings&quot;, &quot;Field size&quot; — the number of cells vertically and horizontally (not more than 1000).&lt;/li&gt;&lt;li&gt;Menu item &quot;File&quot;, &quot;Save&quot; — saves the field to a text file with the extension .ov.&lt;/li&gt;&lt;li&gt;Menu item &quot;File&quot;, &quot;Load&quot; — loads a field from such a text file; ready-made files are in the subfolder &quot;Figures&quot;.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;br&gt;Note: the field is glued at its edges, except for the potential field.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>О программе &quot;Orvane&quot;</source>
+        <translation>About &quot;Orvane&quot;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TfmAskBeginVal</name>
+    <message>
+        <source>Запрос данных для точки </source>
+        <translation>Data for the point </translation>
+    </message>
+    <message>
+        <source>Название параметра:</source>
+        <translation>Parameter name:</translation>
+    </message>
+    <message>
+        <source>&amp;Да</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>Для &amp;всех</source>
+        <translation>For &amp;all</translation>
+    </message>
+    <message>
+        <source>%1.
+Имя может состоять из русских и латинских букв, цифр и обычных знаков.</source>
+        <translation>%1.
+A name may consist of Russian and Latin letters, digits and common signs.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TfmFieldLength</name>
+    <message>
+        <source>Размер поля</source>
+        <translation>Field size</translation>
+    </message>
+    <message>
+        <source>Количество ячеек (шт.):</source>
+        <translation>Number of cells:</translation>
+    </message>
+    <message>
+        <source>Размер ячейки (in pixels):</source>
+        <translation>Cell size (in pixels):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Размер ячейки или количество ячеек должен быть положительным целым числом.</source>
+        <translation>The cell size and the number of cells must be positive integers.</translation>
+    </message>
+    <message>
+        <source>Размер ячейки не может быть больше %1 пикселей.</source>
+        <translation>The cell size cannot be more than %1 pixels.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TfmOrvane</name>
+    <message>
+        <source>Закрытие после конца шага…</source>
+        <translation>Closing after the step ends…</translation>
+    </message>
+    <message>
+        <source>Тела: %v из %m</source>
+        <translation>Bodies: %v of %m</translation>
+    </message>
+    <message>
+        <source>Подшаг %v из %m</source>
+        <translation>Sub-step %v of %m</translation>
+    </message>
+    <message>
+        <source>&amp;Очистить</source>
+        <translation>&amp;Clear</translation>
+    </message>
+    <message>
+        <source>О&amp;бсыпать</source>
+        <translation>S&amp;pray</translation>
+    </message>
+    <message>
+        <source>&amp;Вакуум</source>
+        <translation>&amp;Vacuum</translation>
+    </message>
+    <message>
+        <source>&amp;Размер поля</source>
+        <translation>&amp;Field size</translation>
+    </message>
+    <message>
+        <source>О &amp;программе</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>От&amp;менить</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Вер&amp;нуть</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;График</source>
+        <translation>C&amp;hart</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>&amp;Потенциальное поле</source>
+        <translation>&amp;Potential field</translation>
+    </message>
+    <message>
+        <source>&amp;Жизнь</source>
+        <translation>&amp;Life</translation>
+    </message>
+    <message>
+        <source>&amp;Гравитация</source>
+        <translation>&amp;Gravity</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;изображение…</source>
+        <translation>Save &amp;image…</translation>
+    </message>
+    <message>
+        <source>Записать &amp;анимацию…</source>
+        <translation>Record &amp;animation…</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;данные графика…</source>
+        <translation>Save chart &amp;data…</translation>
+    </message>
+    <message>
+        <source>Сохранить изображение &amp;графика…</source>
+        <translation>Save chart pi&amp;cture…</translation>
+    </message>
+    <message>
+        <source>&amp;Очистить список</source>
+        <translation>&amp;Clear the list</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>&amp;Последние файлы</source>
+        <translation>&amp;Recent files</translation>
+    </message>
+    <message>
+        <source>&amp;Розыгрыш</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Настройка</source>
+        <translation>Se&amp;ttings</translation>
+    </message>
+    <message>
+        <source>Показывать каждые (шаг):</source>
+        <translation>Show every (steps):</translation>
+    </message>
+    <message>
+        <source>Задержка (мс):</source>
+        <translation>Delay (ms):</translation>
+    </message>
+    <message>
+        <source>Сохранить изображение</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>Записать анимацию</source>
+        <translation>Record animation</translation>
+    </message>
+    <message>
+        <source>Запись анимации остановлена: файл достиг предела в %1 МиБ.</source>
+        <translation>Recording stopped: the animation reached its limit of %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Сохранить данные графика</source>
+        <translation>Save chart data</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Сохранить изображение графика</source>
+        <translation>Save chart picture</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Файл «%1» уже существует.
+Заменить его?</source>
+        <translation>The file &quot;%1&quot; already exists.
+Replace it?</translation>
+    </message>
+    <message>
+        <source>Сохранить поле</source>
+        <translation>Save board</translation>
+    </message>
+    <message>
+        <source>Загрузить поле</source>
+        <translation>Load board</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не найден; он убран из списка последних файлов.</source>
+        <translation>The file &quot;%1&quot; was not found; it has been taken off the recent files.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,149 @@
+// The main window's file commands: Save and Load through the file dialog, a file opened by name
+// (the command line, a dropped file, the recent files) and the list of recent files.
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSettings>
+
+#include "board_grid.h"
+#include "library_texts.h"
+#include "main_window.h"
+#include "window_bridge.h"
+
+namespace orvane {
+
+namespace {
+
+std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The first local file among a drag's addresses.
+QString DraggedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) return url.toLocalFile();
+    return {};
+}
+
+}  // namespace
+
+std::pair<QString, size_t> TfmOrvane::ChooseFile(const QString& title, bool save,
+                                                 const QStringList& shown,
+                                                 const std::vector<std::string>& endings) {
+    odFiles->setWindowTitle(title);
+    odFiles->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    odFiles->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    odFiles->setNameFilters(shown);
+    odFiles->setDefaultSuffix(save ? QString::fromStdString(endings.front()).mid(1) : QString());
+    odFiles->selectFile(lastFileName_);
+    if (odFiles->exec() != QDialog::Accepted || odFiles->selectedFiles().isEmpty()) return {};
+    const QString path = odFiles->selectedFiles().constFirst();
+    lastFileName_ = QFileInfo(path).fileName();
+    const qsizetype entry = shown.indexOf(odFiles->selectedNameFilter());
+    return {path, static_cast<size_t>(entry < 0 ? 0 : entry)};
+}
+
+bool TfmOrvane::MayReplace(const QString& path) {
+    // Replacing a file the user may still want is asked about first.
+    return !QFileInfo::exists(path) ||
+           QMessageBox::question(this, TWindowBridge::AppTitle(),
+                                 tr("Файл «%1» уже существует.\nЗаменить его?").arg(path)) ==
+               QMessageBox::Yes;
+}
+
+void TfmOrvane::acFileSaveExecute() {
+    if (!rc_) return;
+    const FileFormat& board = BoardFileFormat();
+    const QString path = ChooseFile(tr("Сохранить поле"), true, {LibraryText(board.filter)}, board.endings).first;
+    if (path.isEmpty() || !MayReplace(path)) return;
+    bool saved = false;
+    Guarded([&] { saved = rc_->SaveCommand(Native(path)); });
+    if (saved) RememberFile(path);
+}
+
+void TfmOrvane::acFileLoadExecute() {
+    if (!rc_ || !acFileLoad->isEnabled()) return;
+    std::vector<const FileFormat*> offered;
+    QStringList filters;
+    std::vector<std::string> endings;
+    for (const FileFormat& format : FileFormats()) {
+        if (format.read == nullptr) continue;
+        offered.push_back(&format);
+        filters << LibraryText(format.filter);
+        endings.push_back(format.endings.front());
+    }
+    // The chosen filter entry, not the file's extension, decides how the file is read.
+    const auto [path, entry] = ChooseFile(tr("Загрузить поле"), false, filters, endings);
+    if (path.isEmpty()) return;
+    LoadWith(path, *offered[entry]);
+}
+
+void TfmOrvane::LoadWith(const QString& path, const FileFormat& format) {
+    bool loaded = false;
+    Guarded([&] { loaded = rc_->LoadCommand(Native(path), format); });
+    sg->RepaintBoard();
+    if (loaded) RememberFile(path);
+}
+
+void TfmOrvane::OpenFile(const QString& path) {
+    if (!rc_ || !acFileLoad->isEnabled()) return;
+    // As the batch runner does: a name with no known ending is read as a board file.
+    const FileFormat* format = FormatForPath(Native(path));
+    LoadWith(path, format ? *format : BoardFileFormat());
+}
+
+void TfmOrvane::dragEnterEvent(QDragEnterEvent* event) {
+    // Refused while Load is, during a run.
+    if (acFileLoad->isEnabled() && !DraggedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfmOrvane::dropEvent(QDropEvent* event) {
+    const QString path = DraggedFile(event->mimeData());
+    if (path.isEmpty() || !acFileLoad->isEnabled()) return;
+    event->acceptProposedAction();
+    OpenFile(path);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recent files
+
+void TfmOrvane::RememberFile(const QString& path) {
+    recent_.Add(path);
+    if (settings_) recent_.Write(*settings_);
+    ShowRecentFiles();
+}
+
+void TfmOrvane::ShowRecentFiles() {
+    mnRecent->clear();
+    int number = 1;
+    for (const QString& path : recent_.Paths()) {
+        QAction* item = mnRecent->addAction(
+            QString("&%1 %2").arg(number++).arg(QDir::toNativeSeparators(path)));
+        connect(item, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+    }
+    mnRecent->addSeparator();
+    mnRecent->addAction(acClearRecent);
+    UpdateEnabled();
+}
+
+void TfmOrvane::OpenRecent(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        recent_.Remove(path);
+        if (settings_) recent_.Write(*settings_);
+        ShowRecentFiles();
+        QMessageBox::warning(
+            this, TWindowBridge::AppTitle(),
+            tr("Файл «%1» не найден; он убран из списка последних файлов.").arg(path));
+        return;
+    }
+    OpenFile(path);
+}
+
+}  // namespace orvane
