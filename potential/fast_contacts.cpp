@@ -35,11 +35,15 @@ void FastField::ResolveCollisions(double dt) {
         start += n_;
     }
 
-    FindCandidates(dt, true, true);
-    contactPairs_.swap(candidates_);
+    contactPairs_.clear();
     contactDt_ = dt;
-    for (const BodyPair& p : contactPairs_) Contact(p.a, p.b, dt);
+    ForEachCandidate(dt, true, true, [&](uint32_t a, uint32_t b) {
+        contactPairs_.push_back({a, b});
+        Contact(a, b, dt);
+        return true;
+    });
     AlignClusters();
+    UpdatePositions();
 }
 
 void FastField::Contact(uint32_t a, uint32_t b, double dt) {

@@ -17,13 +17,8 @@ namespace {
 
 // The arrays are padded for the vectorised loops.
 constexpr uint32_t kPadding = 4;
-// Positions the pair searches trust their bounds at, and the margin the bounds keep over every
-// rounding there.
+// Positions the pair searches trust their bounds at.
 constexpr double kMaxCoordinate = 1e6;
-constexpr double kMargin = 1e-3;
-// Up to this many bodies every pair is looked at; beyond it a sweep over the bodies sorted by
-// column finds the candidates.
-constexpr uint32_t kSweepBodies = 96;
 
 // 1/|m| when multiplying by it gives the same as dividing by |m| for every dividend, else 0.
 double ExactInverse(double absMass) {
@@ -66,6 +61,7 @@ void FastField::Load(const std::vector<CObj>& bodies, double G) {
         exactInverse_[k] = ExactInverse(absMass_[k]);
     }
     order_.clear();
+    UpdatePositions();
     clusterOf_.assign(n_, kNoCluster);
     columnSeen_.assign(n_, 0);
     rowSeen_.assign(n_, 0);
@@ -131,48 +127,34 @@ void FastField::GiveClusters(std::vector<CObj>& bodies, CComplexObjList& cluster
         for (CObj*& m : cluster->Members) m = &bodies[static_cast<size_t>(m - start.data())];
 }
 
-bool FastField::UpdatePositions() {
-    bool bounded = true;
+void FastField::UpdatePositions() {
     for (uint32_t k = 0; k < n_; ++k) {
         px_[k] = X_[k] + SX_[k];
         py_[k] = Y_[k] + SY_[k];
-        // Written so that a NaN fails it.
-        bounded = bounded && std::fabs(px_[k]) <= kMaxCoordinate &&
-                  std::fabs(py_[k]) <= kMaxCoordinate && std::isfinite(VX_[k]) &&
-                  std::isfinite(VY_[k]) && std::isfinite(AX_[k]) && std::isfinite(AY_[k]);
     }
-    return bounded;
 }
 
-void FastField::FindCandidates(double horizon, bool touchingOnly, bool planOrder) {
-    const uint32_t n = n_;
-    candidates_.clear();
-    const bool bounded = UpdatePositions() && std::isfinite(horizon) && horizon >= 0;
-    if (!bounded) {
-        for (uint32_t i = 0; i < n; ++i)
-            for (uint32_t j = i + 1; j < n; ++j) candidates_.push_back({i, j});
-        return;
-    }
+bool FastField::PrepareReaches(double horizon, bool touchingOnly) {
+    // Each test is written so that a NaN fails it; & instead of && keeps the loop free of branches.
+    bool bounded = std::isfinite(horizon) && horizon >= 0;
     double maxReachX = 0;
-    for (uint32_t k = 0; k < n; ++k) {
+    for (uint32_t k = 0; k < n_; ++k) {
+        bounded &= (std::fabs(px_[k]) <= kMaxCoordinate) & (std::fabs(py_[k]) <= kMaxCoordinate) &
+                   std::isfinite(VX_[k]) & std::isfinite(VY_[k]) & std::isfinite(AX_[k]) &
+                   std::isfinite(AY_[k]);
         reachX_[k] = touchingOnly ? 0 : Reach(VX_[k], AX_[k], horizon);
         reachY_[k] = touchingOnly ? 0 : Reach(VY_[k], AY_[k], horizon);
         maxReachX = std::max(maxReachX, reachX_[k]);
     }
+    maxReachX_ = maxReachX;
+    return bounded;
+}
+
+void FastField::SweepCandidates(bool planOrder) {
+    const uint32_t n = n_;
     const double* px = px_.data();
-    const double* py = py_.data();
     const double* rx = reachX_.data();
-    const double* ry = reachY_.data();
-    auto near = [&](uint32_t i, uint32_t j) {
-        return std::fabs(px[j] - px[i]) <= 1 + rx[i] + rx[j] + kMargin &&
-               std::fabs(py[j] - py[i]) <= 1 + ry[i] + ry[j] + kMargin;
-    };
-    if (n <= kSweepBodies) {
-        for (uint32_t i = 0; i < n; ++i)
-            for (uint32_t j = i + 1; j < n; ++j)
-                if (near(i, j)) candidates_.push_back({i, j});
-        return;
-    }
+    candidates_.clear();
     // Bodies by column position. The order of the last search is nearly right again, since bodies
     // move little between sub-steps, so an insertion sort from it costs about one pass.
     if (order_.size() != n) {
@@ -187,10 +169,10 @@ void FastField::FindCandidates(double horizon, bool touchingOnly, bool planOrder
     }
     for (uint32_t a = 0; a < n; ++a) {
         const uint32_t i = order_[a];
-        const double limit = px[i] + 1 + rx[i] + maxReachX + kMargin;
+        const double limit = px[i] + 1 + rx[i] + maxReachX_ + kMargin;
         for (uint32_t b = a + 1; b < n && px[order_[b]] <= limit; ++b) {
             const uint32_t j = order_[b];
-            if (near(i, j)) candidates_.push_back(i < j ? BodyPair{i, j} : BodyPair{j, i});
+            if (Near(i, j)) candidates_.push_back(i < j ? BodyPair{i, j} : BodyPair{j, i});
         }
     }
     if (planOrder)

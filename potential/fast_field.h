@@ -3,6 +3,7 @@
 // results to the last bit (see the notes in each source).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -37,7 +38,7 @@ public:
 
     void Accelerations(TwoLanes& lanes);
     /// The half-cell time of the rules; a body whose last root sets it sets subSteps too.
-    double HalfCellTime(double h, int32_t& subSteps) const;
+    double HalfCellTime(double h, int32_t& subSteps);
     double FirstCollisionTime(double H, bool outsideClusters);
     void ResolveCollisions(double dt);
     void Advance(double dt);
@@ -49,12 +50,20 @@ public:
     double* SY() { return SY_.data(); }
 
 private:
-    // Positions X + SX and Y + SY of every body, and whether the pair searches may leave out the
-    // pairs too far apart to matter: every value finite and every position within kMaxCoordinate.
-    bool UpdatePositions();
-    // Pairs that may meet within the horizon (reach 0: that touch now), as candidates_, either in
-    // the plain order (i, then j) or, when the order does not matter, in any order.
-    void FindCandidates(double horizon, bool touchingOnly, bool planOrder);
+    // Calls visit(a, b) for every pair that may meet within the horizon (with touchingOnly: whose
+    // boxes may touch now), in the plain order (i, then j) or, without planOrder, in any order,
+    // until visit returns false.
+    template <class Visit>
+    void ForEachCandidate(double horizon, bool touchingOnly, bool planOrder, Visit visit);
+    // Positions X + SX and Y + SY of every body.
+    void UpdatePositions();
+    // Each body's reach within the horizon (0 with touchingOnly), and whether the pair searches may
+    // leave out the pairs too far apart to matter: every value finite and every position within
+    // the range the bounds hold at.
+    bool PrepareReaches(double horizon, bool touchingOnly);
+    bool Near(uint32_t i, uint32_t j) const;
+    // The candidates by a sweep over the bodies sorted by column, into candidates_.
+    void SweepCandidates(bool planOrder);
     Motion MotionOf(uint32_t k) const {
         return {X_[k], Y_[k], px_[k], py_[k], VX_[k], VY_[k], AX_[k], AY_[k]};
     }
@@ -72,8 +81,9 @@ private:
     // and 1/|mass| where that is exact (a power of two), else 0.
     std::vector<int32_t> X_, Y_;
     std::vector<double> SX_, SY_, VX_, VY_, AX_, AY_, mass_, absMass_, gMass_, exactInverse_;
-    // Scratch: positions, reaches, a column order, candidate pairs.
-    std::vector<double> px_, py_, reachX_, reachY_;
+    // Scratch: positions, reaches, each body's four half-cell roots, a column order, candidate pairs.
+    std::vector<double> px_, py_, reachX_, reachY_, roots_;
+    double maxReachX_ = 0;
     std::vector<uint32_t> order_;
     std::vector<BodyPair> candidates_;
 
@@ -92,6 +102,32 @@ private:
     std::vector<BodyPair> contactPairs_;
     double contactDt_ = 0;
 };
+
+/// Up to this many bodies every pair is looked at; beyond it a sweep over the bodies sorted by
+/// column finds the candidates.
+constexpr uint32_t kSweepBodies = 96;
+/// The margin the pair bounds keep over every rounding at the positions they hold at.
+constexpr double kMargin = 1e-3;
+
+inline bool FastField::Near(uint32_t i, uint32_t j) const {
+    return std::fabs(px_[j] - px_[i]) <= 1 + reachX_[i] + reachX_[j] + kMargin &&
+           std::fabs(py_[j] - py_[i]) <= 1 + reachY_[i] + reachY_[j] + kMargin;
+}
+
+template <class Visit>
+void FastField::ForEachCandidate(double horizon, bool touchingOnly, bool planOrder, Visit visit) {
+    const uint32_t n = n_;
+    const bool bounded = PrepareReaches(horizon, touchingOnly);
+    if (bounded && n > kSweepBodies) {
+        SweepCandidates(planOrder);
+        for (const BodyPair& p : candidates_)
+            if (!visit(p.a, p.b)) return;
+        return;
+    }
+    for (uint32_t i = 0; i < n; ++i)
+        for (uint32_t j = i + 1; j < n; ++j)
+            if ((!bounded || Near(i, j)) && !visit(i, j)) return;
+}
 
 /// Phase 1 of the plain contacts over the given pairs only (ascending, and a superset of the pairs
 /// whose boxes touch), on bodies and into clusters.

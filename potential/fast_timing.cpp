@@ -1,23 +1,57 @@
-// The fast field's timing: the half-cell time and the first contact over the pairs that may meet.
+// The fast field's timing: the half-cell time, a body's four roots at once, and the first contact
+// over the pairs that may meet.
 // The search's result is the minimum time over the pairs, 0 as soon as one pair gives 0, which
 // does not depend on the order the pairs are visited in.
 #include "fast_field.h"
+#include "vectors.h"
 
 namespace orvane::potential_detail {
 
-double FastField::HalfCellTime(double h, int32_t& subSteps) const {
+namespace {
+
+// Every body's four roots side by side (leaving its cell to the left, to the right, up and down):
+// QuadraticRootOf lane by lane, every branch computed and the one the scalar code takes chosen.
+ORVANE_WIDEST_VECTORS void AllRoots(const double* vx, const double* vy, const double* ax,
+                                    const double* ay, uint32_t n, double h, double* roots) {
+    const Four none = {-1, -1, -1, -1};
+    const Four zero = {0, 0, 0, 0};
+    const Four a0 = {-h, h, -h, h};
+    for (uint32_t k = 0; k < n; ++k) {
+        const Four a1 = {vx[k], vx[k], vy[k], vy[k]};
+        const Four a2 = {ax[k] / 2, ax[k] / 2, ay[k] / 2, ay[k] / 2};
+        const Four D = a1 * a1 - 4 * a2 * a0;
+        Four root;
+        for (unsigned l = 0; l < kFourLanes; ++l) root[l] = std::sqrt(D[l]);
+        const Four linear = -a0 / a1;
+        const auto quadratic = (a2 < zero ? -a2 : a2) >= kNearlyLinear;
+        const Four r1 = quadratic ? (root - a1) / (2 * a2) : linear;
+        const Four r2 = quadratic ? (-a1 - root) / (2 * a2) : linear;
+        const auto r1Negative = r1 < zero;
+        const auto r2Negative = r2 < zero;
+        const Four chosen = (r1Negative & r2Negative) ? none
+                            : r1Negative              ? r2
+                            : r2Negative              ? r1
+                            : ((r2 < r1) & (r2 > kSecondRootFloor)) ? r2 : r1;
+        const auto noRoot = (D < zero) | ((a2 == zero) & (a1 == zero)) | (~quadratic & (a1 == zero));
+        const Four c = noRoot ? none : chosen;
+        __builtin_memcpy(roots + kFourLanes * k, &c, sizeof c);
+    }
+}
+
+}  // namespace
+
+double FastField::HalfCellTime(double h, int32_t& subSteps) {
+    roots_.resize(kFourLanes * static_cast<size_t>(n_));
+    AllRoots(VX_.data(), VY_.data(), AX_.data(), AY_.data(), n_, h, roots_.data());
     double best = -1;
     for (uint32_t k = 0; k < n_; ++k) {
-        const double c1 = QuadraticRootOf(-h, VX_[k], AX_[k] / 2);
-        if (Improves(c1, best)) best = c1;
-        const double c2 = QuadraticRootOf(h, VX_[k], AX_[k] / 2);
-        if (Improves(c2, best)) best = c2;
-        const double c3 = QuadraticRootOf(-h, VY_[k], AY_[k] / 2);
-        if (Improves(c3, best)) best = c3;
-        const double c4 = QuadraticRootOf(h, VY_[k], AY_[k] / 2);
-        if (Improves(c4, best)) {
-            best = c4;
-            subSteps = SubStepsFor(AX_[k], AY_[k], c4);
+        const double* c = roots_.data() + kFourLanes * k;
+        if (Improves(c[0], best)) best = c[0];
+        if (Improves(c[1], best)) best = c[1];
+        if (Improves(c[2], best)) best = c[2];
+        if (Improves(c[3], best)) {
+            best = c[3];
+            subSteps = SubStepsFor(AX_[k], AY_[k], c[3]);
         }
     }
     return best;
@@ -25,19 +59,19 @@ double FastField::HalfCellTime(double h, int32_t& subSteps) const {
 
 double FastField::FirstCollisionTime(double H, bool outsideClusters) {
     if (n_ < 2) return -1;
-    FindCandidates(H, false, false);
     double best = -1;
-    for (const BodyPair& p : candidates_) {
+    ForEachCandidate(H, false, false, [&](uint32_t a, uint32_t b) {
         // A cluster moves as one block; its own members never collide with each other.
-        if (outsideClusters && clusterOf_[p.a] != kNoCluster && clusterOf_[p.a] == clusterOf_[p.b])
-            continue;
-        const double t = MeetingTime(tests_, MotionOf(p.a), MotionOf(p.b), H);
+        if (outsideClusters && clusterOf_[a] != kNoCluster && clusterOf_[a] == clusterOf_[b])
+            return true;
+        const double t = MeetingTime(tests_, MotionOf(a), MotionOf(b), H);
         // Written to pass over a NaN as well as a time outside [0, H].
-        if (!(t >= 0 && t <= H)) continue;
+        if (!(t >= 0 && t <= H)) return true;
         if (best < 0 || t < best) best = t;
-        if (best == 0) return 0;
-    }
-    return best;
+        return best != 0;
+    });
+    // Any zero found ends the search as +0.
+    return best == 0 ? 0 : best;
 }
 
 }  // namespace orvane::potential_detail

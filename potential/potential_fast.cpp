@@ -16,28 +16,17 @@
 
 #include "fast_field.h"
 #include "rounding.h"
+#include "vectors.h"
 
 namespace orvane::potential_detail {
 
 namespace {
 
 // Bodies computed together; the body arrays are padded to a multiple of it.
-constexpr uint32_t kBlock = 4;
+constexpr uint32_t kBlock = kFourLanes;
 // Below this many bodies handing a lane to the helper thread costs more than the lane's work; the
 // caller then runs both lanes itself, which gives the same sums.
 constexpr uint32_t kTwoThreadBodies = 256;
-
-// Four bodies' values side by side, one vector register with AVX2. Its arithmetic is the scalar
-// arithmetic lane by lane, rounded alike.
-typedef double Four __attribute__((vector_size(kBlock * sizeof(double))));
-
-// The widest vectors are chosen when the program is loaded. ThreadSanitizer's build takes the
-// default: its runtime is not yet started when the loader runs the choice.
-#if defined(__SANITIZE_THREAD__)
-#define ORVANE_WIDEST_VECTORS
-#else
-#define ORVANE_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
-#endif
 
 // Shares of bodies [begin, end) from all n bodies, in partner order. Padding bodies beyond n are
 // computed and thrown away. A body of zero mass takes no share, as in the plain loop.
