@@ -2,6 +2,7 @@
 // meet box to box, exchange velocities and stick together in clusters.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -63,10 +64,10 @@ public:
     enum class SubStepEnd { Continue, LastPass, Abandon };
     /// One sub-step up to its cell pass, with the plain or the fast operations as Plain says.
     SubStepEnd SubStep();
-    /// The sub-steps of one Step with their cell passes; throws StepCancelled between two of them
-    /// when asked to give up.
+    /// The sub-steps of one Step with their cell passes, at most `limit` of them (Step sets none);
+    /// throws StepCancelled between two of them when asked to give up.
     void SubStepLoop(StepContext& context, int32_t columns, int32_t rows, TBoolField& Cells,
-                     TBoolField& Trail);
+                     TBoolField& Trail, int32_t limit = std::numeric_limits<int32_t>::max());
 
     /// The sums the status bar shows: the energy (kinetic less the pair potential) and the momentum.
     struct Totals {

@@ -214,14 +214,14 @@ CovGravityTrue::SubStepEnd CovGravityTrue::SubStep() {
 }
 
 void CovGravityTrue::SubStepLoop(StepContext& context, int32_t columns, int32_t rows,
-                                 TBoolField& Cells, TBoolField& Trail) {
+                                 TBoolField& Cells, TBoolField& Trail, int32_t limit) {
     SubSteps = kStartSubSteps;
     bool moved = false;
     int32_t k = 0;
     Cell previous;
     if (Plain) {
         // SubSteps is read afresh at every test: the half-cell time may raise it.
-        while (!moved && k < SubSteps) {
+        while (!moved && k < SubSteps && k < limit) {
             k = k + 1;
             CheckProgress(context, k, SubSteps);
             const SubStepEnd end = SubStep();
@@ -234,7 +234,7 @@ void CovGravityTrue::SubStepLoop(StepContext& context, int32_t columns, int32_t 
     // The same loop on the fast field, which holds the bodies for the whole step.
     fast_.Load(*Bodies, G);
     Clusters.FreeAll();
-    while (!moved && k < SubSteps) {
+    while (!moved && k < SubSteps && k < limit) {
         k = k + 1;
         CheckProgress(context, k, SubSteps);
         const SubStepEnd end = RunSubStep(*this, FastOperations{*this, fast_, lanes_});
