@@ -1,5 +1,5 @@
 // The fast field's arrays: loading and storing the bodies, the clusters handed over and back, the
-// positions, and the search for pairs that may meet.
+// positions, and the grid that finds the pairs that may meet.
 //
 // A pair can only have a meeting time when the spans its two boxes sweep within the horizon
 // overlap on both axes; a body's span lies within half a cell plus its reach |v| H + |a| H^2 / 2
@@ -45,6 +45,7 @@ void FastField::Load(const std::vector<CObj>& bodies, double G) {
                                    &px_, &py_, &reachX_, &reachY_})
         v->assign(padded, 0.0);
     exactInverse_.assign(padded, 1.0);
+    allExact_ = true;
     for (uint32_t k = 0; k < n_; ++k) {
         const CObj& b = bodies[k];
         X_[k] = b.X;
@@ -59,9 +60,10 @@ void FastField::Load(const std::vector<CObj>& bodies, double G) {
         absMass_[k] = std::fabs(b.Mass);
         gMass_[k] = G * b.Mass;
         exactInverse_[k] = ExactInverse(absMass_[k]);
+        allExact_ = allExact_ && exactInverse_[k] != 0;
     }
-    order_.clear();
     UpdatePositions();
+    lastZero_ = {0, 0};
     clusterOf_.assign(n_, kNoCluster);
     columnSeen_.assign(n_, 0);
     rowSeen_.assign(n_, 0);
@@ -137,48 +139,71 @@ void FastField::UpdatePositions() {
 bool FastField::PrepareReaches(double horizon, bool touchingOnly) {
     // Each test is written so that a NaN fails it; & instead of && keeps the loop free of branches.
     bool bounded = std::isfinite(horizon) && horizon >= 0;
-    double maxReachX = 0;
+    double maxReach = 0;
     for (uint32_t k = 0; k < n_; ++k) {
         bounded &= (std::fabs(px_[k]) <= kMaxCoordinate) & (std::fabs(py_[k]) <= kMaxCoordinate) &
                    std::isfinite(VX_[k]) & std::isfinite(VY_[k]) & std::isfinite(AX_[k]) &
                    std::isfinite(AY_[k]);
         reachX_[k] = touchingOnly ? 0 : Reach(VX_[k], AX_[k], horizon);
         reachY_[k] = touchingOnly ? 0 : Reach(VY_[k], AY_[k], horizon);
-        maxReachX = std::max(maxReachX, reachX_[k]);
+        maxReach = std::max({maxReach, reachX_[k], reachY_[k]});
     }
-    maxReachX_ = maxReachX;
+    maxReach_ = maxReach;
     return bounded;
 }
 
-void FastField::SweepCandidates(bool planOrder) {
+void FastField::BuildGrid() {
     const uint32_t n = n_;
     const double* px = px_.data();
-    const double* rx = reachX_.data();
-    candidates_.clear();
-    // Bodies by column position. The order of the last search is nearly right again, since bodies
-    // move little between sub-steps, so an insertion sort from it costs about one pass.
-    if (order_.size() != n) {
-        order_.resize(n);
-        for (uint32_t k = 0; k < n; ++k) order_[k] = k;
+    const double* py = py_.data();
+    double minX = px[0], maxX = px[0], minY = py[0], maxY = py[0];
+    for (uint32_t k = 1; k < n; ++k) {
+        minX = std::min(minX, px[k]);
+        maxX = std::max(maxX, px[k]);
+        minY = std::min(minY, py[k]);
+        maxY = std::max(maxY, py[k]);
     }
-    for (uint32_t a = 1; a < n; ++a) {
-        const uint32_t k = order_[a];
-        uint32_t b = a;
-        for (; b > 0 && px[order_[b - 1]] > px[k]; --b) order_[b] = order_[b - 1];
-        order_[b] = k;
+    // Wider than any candidate's distance by far more than the rounding of the cell index, and
+    // widened further when the bodies are spread so thinly that the grid would outgrow them.
+    double side = (1 + 2 * maxReach_ + kMargin) * (1 + 1e-4);
+    const double mostCells = 4.0 * n + 16;
+    const double area = (maxX - minX + side) * (maxY - minY + side);
+    if (area > mostCells * side * side) side = std::sqrt(area / mostCells) * (1 + 1e-4);
+    gridColumns_ = static_cast<uint32_t>((maxX - minX) / side) + 1;
+    gridRows_ = static_cast<uint32_t>((maxY - minY) / side) + 1;
+    const uint32_t cells = gridColumns_ * gridRows_;
+    cellOf_.resize(n);
+    cellStart_.assign(cells + 1, 0);
+    for (uint32_t k = 0; k < n; ++k) {
+        const auto column = std::min(gridColumns_ - 1, static_cast<uint32_t>((px[k] - minX) / side));
+        const auto row = std::min(gridRows_ - 1, static_cast<uint32_t>((py[k] - minY) / side));
+        cellOf_[k] = row * gridColumns_ + column;
+        ++cellStart_[cellOf_[k] + 1];
     }
-    for (uint32_t a = 0; a < n; ++a) {
-        const uint32_t i = order_[a];
-        const double limit = px[i] + 1 + rx[i] + maxReachX_ + kMargin;
-        for (uint32_t b = a + 1; b < n && px[order_[b]] <= limit; ++b) {
-            const uint32_t j = order_[b];
-            if (Near(i, j)) candidates_.push_back(i < j ? BodyPair{i, j} : BodyPair{j, i});
+    for (uint32_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
+    byCell_.resize(n);
+    later_.clear();
+    // later_ serves as each cell's fill count here.
+    later_.assign(cells, 0);
+    for (uint32_t k = 0; k < n; ++k) byCell_[cellStart_[cellOf_[k]] + later_[cellOf_[k]]++] = k;
+}
+
+void FastField::LaterNeighbours(uint32_t i, bool planOrder) {
+    later_.clear();
+    const uint32_t column = cellOf_[i] % gridColumns_;
+    const uint32_t row = cellOf_[i] / gridColumns_;
+    const uint32_t c0 = column > 0 ? column - 1 : 0, c1 = std::min(gridColumns_ - 1, column + 1);
+    const uint32_t r0 = row > 0 ? row - 1 : 0, r1 = std::min(gridRows_ - 1, row + 1);
+    for (uint32_t r = r0; r <= r1; ++r) {
+        for (uint32_t c = c0; c <= c1; ++c) {
+            const uint32_t cell = r * gridColumns_ + c;
+            for (uint32_t p = cellStart_[cell]; p < cellStart_[cell + 1]; ++p) {
+                const uint32_t j = byCell_[p];
+                if (j > i && Near(i, j)) later_.push_back(j);
+            }
         }
     }
-    if (planOrder)
-        std::sort(candidates_.begin(), candidates_.end(), [](const BodyPair& p, const BodyPair& q) {
-            return p.a != q.a ? p.a < q.a : p.b < q.b;
-        });
+    if (planOrder) std::sort(later_.begin(), later_.end());
 }
 
 }  // namespace orvane::potential_detail

@@ -62,8 +62,11 @@ private:
     // the range the bounds hold at.
     bool PrepareReaches(double horizon, bool touchingOnly);
     bool Near(uint32_t i, uint32_t j) const;
-    // The candidates by a sweep over the bodies sorted by column, into candidates_.
-    void SweepCandidates(bool planOrder);
+    // A grid of square cells at least as wide as the widest reach bound, so that the candidates of
+    // a body lie in its own cell and the eight around it; and those of body i that come later than
+    // it, into later_, ascending with planOrder.
+    void BuildGrid();
+    void LaterNeighbours(uint32_t i, bool planOrder);
     Motion MotionOf(uint32_t k) const {
         return {X_[k], Y_[k], px_[k], py_[k], VX_[k], VY_[k], AX_[k], AY_[k]};
     }
@@ -81,11 +84,15 @@ private:
     // and 1/|mass| where that is exact (a power of two), else 0.
     std::vector<int32_t> X_, Y_;
     std::vector<double> SX_, SY_, VX_, VY_, AX_, AY_, mass_, absMass_, gMass_, exactInverse_;
-    // Scratch: positions, reaches, each body's four half-cell roots, a column order, candidate pairs.
+    bool allExact_ = true;  // every body's 1/|mass| is exact
+    // Scratch: positions, reaches, each body's four half-cell roots.
     std::vector<double> px_, py_, reachX_, reachY_, roots_;
-    double maxReachX_ = 0;
-    std::vector<uint32_t> order_;
-    std::vector<BodyPair> candidates_;
+    double maxReach_ = 0;
+    // The grid: its size, each body's cell, the bodies by cell and where each cell's begin.
+    uint32_t gridColumns_ = 0, gridRows_ = 0;
+    std::vector<uint32_t> cellOf_, byCell_, cellStart_, later_;
+    // The pair that last gave a meeting time of zero ({0, 0}: none); a search tries it first.
+    BodyPair lastZero_ = {0, 0};
 
     // Clusters: each body's, and each cluster's members in order (a merged-away cluster is left
     // empty); slots are reused from sub-step to sub-step.
@@ -103,9 +110,8 @@ private:
     double contactDt_ = 0;
 };
 
-/// Up to this many bodies every pair is looked at; beyond it a sweep over the bodies sorted by
-/// column finds the candidates.
-constexpr uint32_t kSweepBodies = 96;
+/// Up to this many bodies every pair is looked at; beyond it a grid finds the candidates.
+constexpr uint32_t kGridBodies = 24;
 /// The margin the pair bounds keep over every rounding at the positions they hold at.
 constexpr double kMargin = 1e-3;
 
@@ -118,10 +124,13 @@ template <class Visit>
 void FastField::ForEachCandidate(double horizon, bool touchingOnly, bool planOrder, Visit visit) {
     const uint32_t n = n_;
     const bool bounded = PrepareReaches(horizon, touchingOnly);
-    if (bounded && n > kSweepBodies) {
-        SweepCandidates(planOrder);
-        for (const BodyPair& p : candidates_)
-            if (!visit(p.a, p.b)) return;
+    if (bounded && n > kGridBodies) {
+        BuildGrid();
+        for (uint32_t i = 0; i < n; ++i) {
+            LaterNeighbours(i, planOrder);
+            for (uint32_t j : later_)
+                if (!visit(i, j)) return;
+        }
         return;
     }
     for (uint32_t i = 0; i < n; ++i)

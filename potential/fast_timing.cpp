@@ -59,16 +59,27 @@ double FastField::HalfCellTime(double h, int32_t& subSteps) {
 
 double FastField::FirstCollisionTime(double H, bool outsideClusters) {
     if (n_ < 2) return -1;
+    auto sameCluster = [&](uint32_t a, uint32_t b) {
+        return clusterOf_[a] != kNoCluster && clusterOf_[a] == clusterOf_[b];
+    };
+    // A contact that lasts gives zero for the same pair sub-step after sub-step, and one zero
+    // decides the search.
+    const BodyPair z = lastZero_;
+    if (z.a < z.b && z.b < n_ && !(outsideClusters && sameCluster(z.a, z.b))) {
+        const double t = MeetingTime(tests_, MotionOf(z.a), MotionOf(z.b), H);
+        if (t >= 0 && t <= H && t == 0) return 0;
+    }
     double best = -1;
     ForEachCandidate(H, false, false, [&](uint32_t a, uint32_t b) {
         // A cluster moves as one block; its own members never collide with each other.
-        if (outsideClusters && clusterOf_[a] != kNoCluster && clusterOf_[a] == clusterOf_[b])
-            return true;
+        if (outsideClusters && sameCluster(a, b)) return true;
         const double t = MeetingTime(tests_, MotionOf(a), MotionOf(b), H);
         // Written to pass over a NaN as well as a time outside [0, H].
         if (!(t >= 0 && t <= H)) return true;
         if (best < 0 || t < best) best = t;
-        return best != 0;
+        if (best != 0) return true;
+        lastZero_ = {a, b};
+        return false;
     });
     // Any zero found ends the search as +0.
     return best == 0 ? 0 : best;

@@ -2,15 +2,15 @@
 // ones' results to the last bit.
 //
 // Accelerations: the plain loop adds each pair's share to the earlier body A and subtracts it from
-// the later body B, pairs in order (i ascending, then j ascending). So body k receives its shares
-// in the order of its partners, ascending, whichever side of the pair it is on. Here every body
-// sums its own shares over all partners in that order, which makes the bodies independent: they
-// are split between two lanes and computed four at a time. Subtracting B's share equals adding the
-// share computed with dx and dy from B's side (x - y is x + (-y), and negating dx negates the
-// product and the quotient exactly); the force keeps the plain product order, G times the earlier
-// body's mass times the later one's. Dividing by a mass whose size is a power of two gives the
-// same double as multiplying by its reciprocal, which is exact then; four bodies whose masses all
-// are so take the product instead of the quotient.
+// the later body B, pairs in order (i ascending, then j ascending), so body k receives its shares
+// in the order of its partners, ascending, whichever side of the pair it is on. Here the pairs are
+// taken four earlier bodies (a block of rows) at a time: first the pairs within the block, in the
+// plain order, then every later body j against the four at once. Each block's bodies keep their
+// sums in the vector's lanes, and body j takes the four shares one after the other, so every body
+// still receives its shares in partner order, and each pair's force is computed once, with the
+// plain operations: G times the earlier body's mass times the later one's, over the cubed
+// distance. Dividing by a mass whose size is a power of two gives the same double as multiplying
+// by its reciprocal, which is exact then; such bodies take the product instead of the quotient.
 #include <algorithm>
 #include <cmath>
 
@@ -22,79 +22,116 @@ namespace orvane::potential_detail {
 
 namespace {
 
-// Bodies computed together; the body arrays are padded to a multiple of it.
 constexpr uint32_t kBlock = kFourLanes;
-// Below this many bodies handing a lane to the helper thread costs more than the lane's work; the
-// caller then runs both lanes itself, which gives the same sums.
-constexpr uint32_t kTwoThreadBodies = 256;
 
-// Shares of bodies [begin, end) from all n bodies, in partner order. Padding bodies beyond n are
-// computed and thrown away. A body of zero mass takes no share, as in the plain loop.
-ORVANE_WIDEST_VECTORS void SumShares(const double* px, const double* py, const double* mass,
-                                     const double* absMass, const double* gMass,
-                                     const double* exactInverse, uint32_t n, uint32_t begin,
-                                     uint32_t end, double* ax, double* ay) {
+struct ForceArrays {
+    const double* px;
+    const double* py;
+    const double* mass;
+    const double* absMass;
+    const double* gMass;
+    const double* exactInverse;  // 1/|mass| where exact, else 0
+    double* ax;
+    double* ay;
+};
+
+// A share of the pair force f for a body of mass size m: the plain f / m.
+double Share(double f, double m, double inverse) { return inverse != 0 ? f * inverse : f / m; }
+
+// The plain AttractPair for bodies i < j. A body of zero mass takes no share in the plain loop;
+// its sums are set to zero at the end instead.
+void AttractPair(const ForceArrays& a, uint32_t i, uint32_t j) {
+    const double dx = a.px[j] - a.px[i];
+    const double dy = a.py[j] - a.py[i];
+    const double r2 = dx * dx + dy * dy;
+    const double P = r2 < kSoftCoreR2 ? 1.0 : r2 * std::sqrt(r2);
+    const double F = a.gMass[i] * a.mass[j] / P;
+    const double fx = dx * F;
+    const double fy = dy * F;
+    a.ax[i] = a.ax[i] + Share(fx, a.absMass[i], a.exactInverse[i]);
+    a.ax[j] = a.ax[j] - Share(fx, a.absMass[j], a.exactInverse[j]);
+    a.ay[i] = a.ay[i] + Share(fy, a.absMass[i], a.exactInverse[i]);
+    a.ay[j] = a.ay[j] - Share(fy, a.absMass[j], a.exactInverse[j]);
+}
+
+// The pairs of the four bodies from i0 with the later bodies [jBegin, jEnd). The four lanes'
+// sums start from the bodies' sums so far and are written back at the end. With kMultiply every
+// body's mass has an exact reciprocal, which its shares are multiplied by.
+template <bool kMultiply>
+__attribute__((always_inline)) inline void BlockLoop(const ForceArrays& a, uint32_t i0,
+                                                     uint32_t jBegin, uint32_t jEnd) {
     const Four zero = {0, 0, 0, 0};
     const Four one = zero + 1;
-    for (uint32_t k0 = begin; k0 < end; k0 += kBlock) {
-        Four x, y, m, am, gm, inverse, index;
-        bool exact = true;
-        for (uint32_t l = 0; l < kBlock; ++l) {
-            x[l] = px[k0 + l];
-            y[l] = py[k0 + l];
-            m[l] = mass[k0 + l];
-            am[l] = absMass[k0 + l];
-            gm[l] = gMass[k0 + l];
-            inverse[l] = exactInverse[k0 + l];
-            exact = exact && inverse[l] != 0;
-            index[l] = static_cast<double>(k0 + l);  // exact: body counts stay far below 2^53
-        }
-        Four sx = zero, sy = zero;
-        for (uint32_t j = 0; j < n; ++j) {
-            const double jd = j;
-            const Four dx = px[j] - x;
-            const Four dy = py[j] - y;
-            const Four r2 = dx * dx + dy * dy;
-            // The plain CubedDistance lane by lane; the root is taken in every lane and then left
-            // out inside the soft core, which keeps the loop free of branches.
-            Four root;
-            for (uint32_t l = 0; l < kBlock; ++l) root[l] = std::sqrt(r2[l]);
-            const Four P = r2 < kSoftCoreR2 ? one : r2 * root;
-            const Four F = (jd < index ? gMass[j] * m : gm * mass[j]) / P;
-            const Four fx = dx * F;
-            const Four fy = dy * F;
-            const Four shareX = exact ? fx * inverse : fx / am;
-            const Four shareY = exact ? fy * inverse : fy / am;
-            // A body is no partner of its own. Adding +0 instead leaves a sum unchanged: a sum
-            // that starts at +0 never becomes -0.
-            sx = sx + (jd == index ? zero : shareX);
-            sy = sy + (jd == index ? zero : shareY);
-        }
-        for (uint32_t l = 0; l < kBlock && k0 + l < end; ++l) {
-            ax[k0 + l] = am[l] == 0 ? 0 : sx[l];
-            ay[k0 + l] = am[l] == 0 ? 0 : sy[l];
-        }
+    Four x, y, am, gm, inverse, sx, sy;
+    for (uint32_t l = 0; l < kBlock; ++l) {
+        x[l] = a.px[i0 + l];
+        y[l] = a.py[i0 + l];
+        am[l] = a.absMass[i0 + l];
+        gm[l] = a.gMass[i0 + l];
+        inverse[l] = a.exactInverse[i0 + l];
+        sx[l] = a.ax[i0 + l];
+        sy[l] = a.ay[i0 + l];
     }
+    for (uint32_t j = jBegin; j < jEnd; ++j) {
+        const Four dx = a.px[j] - x;
+        const Four dy = a.py[j] - y;
+        const Four r2 = dx * dx + dy * dy;
+        // The root is taken in every lane and then left out inside the soft core, which keeps
+        // the loop free of branches.
+        Four root;
+        for (uint32_t l = 0; l < kBlock; ++l) root[l] = std::sqrt(r2[l]);
+        const Four P = r2 < kSoftCoreR2 ? one : r2 * root;
+        const Four F = gm * a.mass[j] / P;
+        const Four fx = dx * F;
+        const Four fy = dy * F;
+        Four tx, ty;
+        if constexpr (kMultiply) {
+            sx = sx + fx * inverse;
+            sy = sy + fy * inverse;
+            tx = fx * a.exactInverse[j];
+            ty = fy * a.exactInverse[j];
+        } else {
+            sx = sx + fx / am;
+            sy = sy + fy / am;
+            tx = fx / a.absMass[j];
+            ty = fy / a.absMass[j];
+        }
+        a.ax[j] = (((a.ax[j] - tx[0]) - tx[1]) - tx[2]) - tx[3];
+        a.ay[j] = (((a.ay[j] - ty[0]) - ty[1]) - ty[2]) - ty[3];
+    }
+    for (uint32_t l = 0; l < kBlock; ++l) {
+        a.ax[i0 + l] = sx[l];
+        a.ay[i0 + l] = sy[l];
+    }
+}
+
+ORVANE_WIDEST_VECTORS void BlockAgainstLater(const ForceArrays& a, bool multiply, uint32_t i0,
+                                             uint32_t jBegin, uint32_t jEnd) {
+    if (multiply) BlockLoop<true>(a, i0, jBegin, jEnd);
+    else BlockLoop<false>(a, i0, jBegin, jEnd);
 }
 
 }  // namespace
 
-void FastField::Accelerations(TwoLanes& lanes) {
+void FastField::Accelerations(TwoLanes&) {
     UpdatePositions();
     const uint32_t n = n_;
-    const uint32_t blocks = (n + kBlock - 1) / kBlock;
-    auto lane = [&](int l) {
-        const uint32_t begin = kBlock * static_cast<uint32_t>(LaneStart(l, static_cast<int32_t>(blocks)));
-        const uint32_t end = std::min(n, kBlock * static_cast<uint32_t>(LaneStart(l + 1, static_cast<int32_t>(blocks))));
-        if (begin < end)
-            SumShares(px_.data(), py_.data(), mass_.data(), absMass_.data(), gMass_.data(),
-                      exactInverse_.data(), n, begin, end, AX_.data(), AY_.data());
-    };
-    if (n >= kTwoThreadBodies) {
-        lanes.Run(lane);
-    } else {
-        lane(0);
-        lane(1);
+    const ForceArrays a{px_.data(),    py_.data(),           mass_.data(), absMass_.data(),
+                        gMass_.data(), exactInverse_.data(), AX_.data(),   AY_.data()};
+    std::fill_n(a.ax, n, 0.0);
+    std::fill_n(a.ay, n, 0.0);
+    for (uint32_t i0 = 0; i0 < n; i0 += kBlock) {
+        const uint32_t blockEnd = std::min(n, i0 + kBlock);
+        for (uint32_t i = i0; i < blockEnd; ++i)
+            for (uint32_t j = i + 1; j < blockEnd; ++j) AttractPair(a, i, j);
+        // The last block, the only one with padding lanes, has no later bodies.
+        if (i0 + kBlock < n) BlockAgainstLater(a, allExact_, i0, i0 + kBlock, n);
+    }
+    for (uint32_t k = 0; k < n; ++k) {
+        if (absMass_[k] == 0) {
+            a.ax[k] = 0;
+            a.ay[k] = 0;
+        }
     }
 }
 
