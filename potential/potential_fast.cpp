@@ -12,6 +12,7 @@
 // distance. Dividing by a mass whose size is a power of two gives the same double as multiplying
 // by its reciprocal, which is exact then; such bodies take the product instead of the quotient.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "fast_field.h"
@@ -23,6 +24,9 @@ namespace orvane::potential_detail {
 namespace {
 
 constexpr uint32_t kBlock = kFourLanes;
+// From this many bodies on the pairs are shared between two threads; below it handing work over
+// costs more than it saves.
+constexpr uint32_t kTwoThreadBodies = 512;
 
 struct ForceArrays {
     const double* px;
@@ -111,21 +115,65 @@ ORVANE_WIDEST_VECTORS void BlockAgainstLater(const ForceArrays& a, bool multiply
     else BlockLoop<false>(a, i0, jBegin, jEnd);
 }
 
+// The pairs of the blocks of rows from r0 (a multiple of four) up to r1 with the bodies of the tile
+// [t0, t1): a block's own pairs when the tile holds the block, then the block against the tile's
+// later bodies. Blocks are taken in order, so a body of the tile receives its shares from the
+// rows in order.
+void RowsAgainstTile(const ForceArrays& a, bool multiply, uint32_t n, uint32_t r0, uint32_t r1,
+                     uint32_t t0, uint32_t t1) {
+    for (uint32_t i0 = r0; i0 < std::min(r1, t1); i0 += kBlock) {
+        if (i0 >= t0) {
+            const uint32_t blockEnd = std::min(n, i0 + kBlock);
+            for (uint32_t i = i0; i < blockEnd; ++i)
+                for (uint32_t j = i + 1; j < blockEnd; ++j) AttractPair(a, i, j);
+        }
+        // The last block, the only one with padding lanes, has no later bodies.
+        const uint32_t jBegin = std::max(t0, i0 + kBlock);
+        if (jBegin < t1) BlockAgainstLater(a, multiply, i0, jBegin, t1);
+    }
+}
+
+void WaitFor(const std::atomic<uint32_t>& value, uint32_t least) {
+    while (value.load(std::memory_order_acquire) < least) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+}
+
 }  // namespace
 
-void FastField::Accelerations(TwoLanes&) {
+// On two threads the rows are split where both halves of the triangle of pairs are equal: the
+// first thread takes the earlier rows, the second the later ones. A body of the later rows must
+// receive the earlier rows' shares first, so the bodies are cut into tiles, and the second thread
+// works on a tile only after the first thread is done with it.
+void FastField::Accelerations(TwoLanes& lanes) {
     UpdatePositions();
     const uint32_t n = n_;
     const ForceArrays a{px_.data(),    py_.data(),           mass_.data(), absMass_.data(),
                         gMass_.data(), exactInverse_.data(), AX_.data(),   AY_.data()};
     std::fill_n(a.ax, n, 0.0);
     std::fill_n(a.ay, n, 0.0);
-    for (uint32_t i0 = 0; i0 < n; i0 += kBlock) {
-        const uint32_t blockEnd = std::min(n, i0 + kBlock);
-        for (uint32_t i = i0; i < blockEnd; ++i)
-            for (uint32_t j = i + 1; j < blockEnd; ++j) AttractPair(a, i, j);
-        // The last block, the only one with padding lanes, has no later bodies.
-        if (i0 + kBlock < n) BlockAgainstLater(a, allExact_, i0, i0 + kBlock, n);
+    const bool multiply = allExact_;
+    if (n < kTwoThreadBodies || lanes.Threads() < 2) {
+        RowsAgainstTile(a, multiply, n, 0, n, 0, n);
+    } else {
+        const auto split = static_cast<uint32_t>(n * (1 - 1 / std::sqrt(2.0))) / kBlock * kBlock;
+        const uint32_t tile = std::max<uint32_t>(32, n / 16 / kBlock * kBlock);
+        std::atomic<uint32_t> tilesDone{0};
+        auto lane = [&](int l) {
+            for (uint32_t t0 = 0, t = 0; t0 < n; t0 += tile, ++t) {
+                const uint32_t t1 = std::min(n, t0 + tile);
+                if (l == 0) {
+                    RowsAgainstTile(a, multiply, n, 0, split, t0, t1);
+                    tilesDone.store(t + 1, std::memory_order_release);
+                } else if (t1 > split) {
+                    WaitFor(tilesDone, t + 1);
+                    RowsAgainstTile(a, multiply, n, split, n, t0, t1);
+                }
+            }
+        };
+        lanes.Run(lane);
     }
     for (uint32_t k = 0; k < n; ++k) {
         if (absMass_[k] == 0) {
