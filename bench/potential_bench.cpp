@@ -143,13 +143,12 @@ BENCHMARK(BM_Step)->ArgName("threads")->Arg(0)->Arg(1)->Arg(2)->Iterations(1)
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The whole steps of boards of 4 by 4, 6 by 6, 12 by 12 and 20 by 20 (about 8, 18, 70 and 200
-// bodies), plain where that ends within a minute; then the plain and the fast first sub-steps of
-// the larger boards, for the ratio.
+// bodies; below 512 bodies one thread and two run alike), plain where that ends within a minute;
+// then the plain and the fast first sub-steps of the larger boards, for the ratio.
 BENCHMARK(BM_SprayedStep)->ArgNames({"side", "threads", "limit"})
-    ->Args({4, 0, 0})->Args({4, 1, 0})->Args({4, 2, 0})
-    ->Args({6, 0, 0})->Args({6, 1, 0})->Args({6, 2, 0})
-    ->Args({12, 1, 0})->Args({12, 2, 0})
-    ->Args({20, 1, 0})->Args({20, 2, 0})
+    ->Args({4, 0, 0})->Args({4, 2, 0})
+    ->Args({6, 0, 0})->Args({6, 2, 0})
+    ->Args({12, 2, 0})->Args({20, 2, 0})
     ->Args({12, 0, 20000})->Args({12, 2, 20000})
     ->Args({20, 0, 2000})->Args({20, 2, 2000})
     ->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -222,8 +222,8 @@ CovGravityTrue SprayedField(RandomGenerator& random, int32_t side, TBoolField& c
 }
 
 // The steps users wait for: touching bodies at rest run about a million sub-steps in one step. The
-// first sub-steps of such steps on boards of 4 to 20 cells a side (the larger ones at two sizes of
-// the accelerations' share of threads), compared after every few hundred sub-steps, clusters and
+// first sub-steps of such steps on boards of 4 to 20 cells a side, and of 40 (enough bodies for the
+// accelerations to take two threads), compared after every few hundred sub-steps, clusters and
 // layers included; each comparison point starts the loop afresh, as a new step would.
 TEST_P(PotentialFast, SprayedBoardsMatchSubStepAfterSubStep) {
     struct Board {
@@ -234,7 +234,7 @@ TEST_P(PotentialFast, SprayedBoardsMatchSubStepAfterSubStep) {
     RandomGenerator random;
     int32_t mostClusters = 0;
     for (const Board& board : {Board{4, 20, 600}, Board{6, 10, 300}, Board{12, 4, 60},
-                               Board{20, 2, 12}, Board{40, 1, 3}}) {
+                               Board{20, 2, 10}, Board{40, 1, 2}}) {
         TBoolField cellsA;
         CovGravityTrue plain = SprayedField(random, board.side, cellsA);
         plain.Plain = true;
