@@ -25,15 +25,9 @@ uint32_t FastField::NewCluster() {
 }
 
 void FastField::ResolveCollisions(double dt) {
-    startCells_.resize(2 * static_cast<size_t>(n_));
-    startMotion_.resize(6 * static_cast<size_t>(n_));
-    std::copy_n(X_.data(), n_, startCells_.data());
-    std::copy_n(Y_.data(), n_, startCells_.data() + n_);
-    double* start = startMotion_.data();
-    for (const std::vector<double>* v : {&SX_, &SY_, &VX_, &VY_, &AX_, &AY_}) {
-        std::copy_n(v->data(), n_, start);
-        start += n_;
-    }
+    contactStart_.resize(n_);
+    for (uint32_t k = 0; k < n_; ++k)
+        contactStart_[k] = {X_[k], Y_[k], SX_[k], SY_[k], VX_[k], VY_[k], AX_[k], AY_[k]};
 
     contactPairs_.clear();
     contactDt_ = dt;

@@ -115,14 +115,15 @@ void FastField::GiveClusters(std::vector<CObj>& bodies, CComplexObjList& cluster
     std::vector<CObj> start = bodies;
     for (uint32_t k = 0; k < n_; ++k) {
         CObj& b = start[k];
-        b.X = startCells_[k];
-        b.Y = startCells_[n_ + k];
-        b.SX = startMotion_[k];
-        b.SY = startMotion_[n_ + k];
-        b.VX = startMotion_[2 * n_ + k];
-        b.VY = startMotion_[3 * n_ + k];
-        b.AX = startMotion_[4 * n_ + k];
-        b.AY = startMotion_[5 * n_ + k];
+        const BodyStart& k0 = contactStart_[k];
+        b.X = k0.X;
+        b.Y = k0.Y;
+        b.SX = k0.SX;
+        b.SY = k0.SY;
+        b.VX = k0.VX;
+        b.VY = k0.VY;
+        b.AX = k0.AX;
+        b.AY = k0.AY;
     }
     FormClusters(start, contactPairs_, contactDt_, clusters);
     for (auto& cluster : clusters.Items)

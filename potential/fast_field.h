@@ -104,8 +104,11 @@ private:
 
     // What the last ResolveCollisions began with, and the pairs it examined, so that the clusters
     // can be rebuilt with their summaries when they are handed back.
-    std::vector<int32_t> startCells_;   // X then Y
-    std::vector<double> startMotion_;   // SX, SY, VX, VY, AX, AY
+    struct BodyStart {
+        int32_t X, Y;
+        double SX, SY, VX, VY, AX, AY;
+    };
+    std::vector<BodyStart> contactStart_;
     std::vector<BodyPair> contactPairs_;
     double contactDt_ = 0;
 };

@@ -22,8 +22,10 @@ ORVANE_WIDEST_VECTORS void AllRoots(const double* vx, const double* vy, const do
         const Four D = a1 * a1 - 4 * a2 * a0;
         Four root;
         for (unsigned l = 0; l < kFourLanes; ++l) root[l] = std::sqrt(D[l]);
-        const Four linear = -a0 / a1;
         const auto quadratic = (a2 < zero ? -a2 : a2) >= kNearlyLinear;
+        // The linear root is wanted only where the acceleration is all but zero.
+        Four linear = none;
+        if ((quadratic[0] & quadratic[1] & quadratic[2] & quadratic[3]) == 0) linear = -a0 / a1;
         const Four r1 = quadratic ? (root - a1) / (2 * a2) : linear;
         const Four r2 = quadratic ? (-a1 - root) / (2 * a2) : linear;
         const auto r1Negative = r1 < zero;
