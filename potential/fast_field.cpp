@@ -37,7 +37,6 @@ double Reach(double v, double a, double H) {
 
 void FastField::Load(const std::vector<CObj>& bodies, double G) {
     n_ = static_cast<uint32_t>(bodies.size());
-    G_ = G;
     const uint32_t padded = (n_ + kPadding - 1) / kPadding * kPadding;
     X_.assign(padded, 0);
     Y_.assign(padded, 0);

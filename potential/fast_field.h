@@ -79,7 +79,6 @@ private:
     BoundTests tests_;
 
     uint32_t n_ = 0;
-    double G_ = 0;
     // The bodies, padded to the vector width: cells, offsets, motion, masses, G times the masses,
     // and 1/|mass| where that is exact (a power of two), else 0.
     std::vector<int32_t> X_, Y_;
@@ -88,7 +87,7 @@ private:
     // Scratch: positions, reaches, each body's four half-cell roots.
     std::vector<double> px_, py_, reachX_, reachY_, roots_;
     double maxReach_ = 0;
-    // The grid: its size, each body's cell, the bodies by cell and where each cell's begin.
+    // The grid: its size, each body's cell, the bodies by cell and where each cell begins.
     uint32_t gridColumns_ = 0, gridRows_ = 0;
     std::vector<uint32_t> cellOf_, byCell_, cellStart_, later_;
     // The pair that last gave a meeting time of zero ({0, 0}: none); a search tries it first.
