@@ -1,7 +1,12 @@
 // The potential field, plain and fast: the accelerations of 4,000 bodies (items are pairs), one
-// whole sub-step of 4,000 bodies sprayed on a 90 by 90 board, and one whole step of 200 bodies
-// with their own velocities and masses spread over a 200 by 200 board (items are sub-steps).
+// whole sub-step of 4,000 bodies sprayed on a 90 by 90 board, one whole step of 200 bodies with
+// their own velocities and masses spread over a 200 by 200 board, and boards sprayed as a user
+// would, bodies at rest, whose touching bodies make one step run about a million sub-steps: the
+// whole step, and its first sub-steps where the plain step would take too long (items are
+// sub-steps).
 #include <benchmark/benchmark.h>
+
+#include <limits>
 
 #include "core/board.h"
 #include "core/random.h"
@@ -11,7 +16,8 @@ using namespace orvane;
 
 namespace {
 
-// One body of mass 1 at rest in every cell a Spray of the board occupies, in the set-up's order.
+// One body of mass 1 at rest in every cell a Spray of the board occupies, in the set-up's order; the
+// generator starts afresh, as in a new orvane-batch --spray.
 CovGravityTrue SprayedBodies(int32_t side) {
     Board board;
     ResizeBoard(board, side, side);
@@ -94,6 +100,34 @@ void BM_Step(benchmark::State& state) {
     state.SetItemsProcessed(subSteps);
 }
 
+// Arg 0: the board's side; arg 1: plain (0) or fast on that many threads; arg 2: at most this many
+// sub-steps (0: the whole step).
+void BM_SprayedStep(benchmark::State& state) {
+    const int32_t side = static_cast<int32_t>(state.range(0));
+    const CovGravityTrue start = SprayedBodies(side);
+    CovGravityTrue field = SprayedBodies(side);
+    field.Plain = state.range(1) == 0;
+    field.SetThreads(state.range(1) == 0 ? 1 : static_cast<int>(state.range(1)));
+    const int32_t limit = state.range(2) == 0 ? std::numeric_limits<int32_t>::max()
+                                              : static_cast<int32_t>(state.range(2));
+    int64_t subSteps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        *field.Bodies = *start.Bodies;
+        field.Time = 0;
+        Board board;
+        ResizeBoard(board, side, side);
+        for (const CObj& b : *field.Bodies) board.Cells[b.X][b.Y] = true;
+        StepProgress progress;
+        state.ResumeTiming();
+        field.SubStepLoop(board, &progress, limit);
+        subSteps += progress.done.load();
+    }
+    state.counters["bodies"] = static_cast<double>(start.Bodies->size());
+    state.counters["sub_steps"] = static_cast<double>(subSteps) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(subSteps);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Accelerations)->ArgName("threads")->Arg(0)->Arg(1)->Arg(2)
@@ -102,5 +136,16 @@ BENCHMARK(BM_SubStep)->ArgName("threads")->Arg(0)->Arg(1)->Arg(2)->Iterations(3)
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Step)->ArgName("threads")->Arg(0)->Arg(1)->Arg(2)->Iterations(1)
     ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole steps of boards of 4 by 4, 6 by 6, 12 by 12 and 20 by 20 (about 8, 18, 70 and 200
+// bodies; below 512 bodies one thread and two run alike), plain where that ends within a minute;
+// then the plain and the fast first sub-steps of the larger boards, for the ratio.
+BENCHMARK(BM_SprayedStep)->ArgNames({"side", "threads", "limit"})
+    ->Args({4, 0, 0})->Args({4, 2, 0})
+    ->Args({6, 0, 0})->Args({6, 2, 0})
+    ->Args({12, 2, 0})->Args({20, 2, 0})
+    ->Args({12, 0, 20000})->Args({12, 2, 20000})
+    ->Args({20, 0, 2000})->Args({20, 2, 2000})
+    ->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 BENCHMARK_MAIN();

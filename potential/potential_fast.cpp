@@ -1,239 +1,203 @@
-// The fast pair loops of the potential field: the same results as the plain ones to the last bit.
+// The fast field's vectorised loops: the accelerations and the move of every body, with the plain
+// ones' results to the last bit.
 //
 // Accelerations: the plain loop adds each pair's share to the earlier body A and subtracts it from
-// the later body B, pairs in order (i ascending, then j ascending). So body k receives its shares
-// in the order of its partners, ascending, whichever side of the pair it is on. Here every body
-// sums its own shares over all partners in that order, which makes the bodies independent: they
-// are split between two lanes and computed eight at a time. Subtracting B's share equals adding
-// the share computed with dx and dy from B's side (x - y is x + (-y), and negating dx negates the
-// product and the quotient exactly); the force keeps the plain product order, G times the earlier
-// body's mass times the later one's.
-//
-// Collision search: a pair can only have a meeting time when the spans its two boxes sweep within
-// the horizon overlap on both axes; a body's span lies within half a cell plus its reach
-// |v| H + |a| H^2 / 2 of its centre. Pairs farther apart than that (with a margin far above the
-// rounding error at the positions allowed) give -1 in the plain search too, so only the near pairs
-// are examined. The search's result is the minimum time over the pairs, 0 as soon as one pair
-// gives 0, which does not depend on the order the pairs are visited in.
+// the later body B, pairs in order (i ascending, then j ascending), so body k receives its shares
+// in the order of its partners, ascending, whichever side of the pair it is on. Here the pairs are
+// taken four earlier bodies (a block of rows) at a time: first the pairs within the block, in the
+// plain order, then every later body j against the four at once. Each block's bodies keep their
+// sums in the vector's lanes, and body j takes the four shares one after the other, so every body
+// still receives its shares in partner order, and each pair's force is computed once, with the
+// plain operations: G times the earlier body's mass times the later one's, over the cubed
+// distance. Dividing by a mass whose size is a power of two gives the same double as multiplying
+// by its reciprocal, which is exact then; such bodies take the product instead of the quotient.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
-#include "potential_field.h"
+#include "fast_field.h"
 #include "rounding.h"
+#include "vectors.h"
 
-namespace orvane {
+namespace orvane::potential_detail {
 
 namespace {
 
-// Bodies computed together; the body arrays are padded to a multiple of it.
-constexpr uint32_t kBlock = 8;
-// Below this many bodies handing a lane to the helper thread costs more than the lane's work; the
-// caller then runs both lanes itself, which gives the same sums.
+constexpr uint32_t kBlock = kFourLanes;
+// From this many bodies on the pairs are shared between two threads; below it handing work over
+// costs more than it saves.
 constexpr uint32_t kTwoThreadBodies = 512;
-// Positions the fast search accepts, and the margin its bounds keep over every rounding there.
-constexpr double kMaxCoordinate = 1e6;
-constexpr double kMargin = 1e-3;
 
-// Eight bodies' values side by side; the compiler maps it onto the widest vectors the processor
-// has. Its arithmetic is the scalar arithmetic lane by lane, rounded alike.
-typedef double EightBodies __attribute__((vector_size(8 * sizeof(double))));
-static_assert(sizeof(EightBodies) == kBlock * sizeof(double));
+struct ForceArrays {
+    const double* px;
+    const double* py;
+    const double* mass;
+    const double* absMass;
+    const double* gMass;
+    const double* exactInverse;  // 1/|mass| where exact, else 0
+    double* ax;
+    double* ay;
+};
 
-// The widest vectors are chosen when the program is loaded. ThreadSanitizer's build takes the
-// default: its runtime is not yet started when the loader runs the choice.
-#if defined(__SANITIZE_THREAD__)
-#define ORVANE_WIDEST_VECTORS
-#else
-#define ORVANE_WIDEST_VECTORS __attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
+// A share of the pair force f for a body of mass size m: the plain f / m.
+double Share(double f, double m, double inverse) { return inverse != 0 ? f * inverse : f / m; }
 
-// Shares of bodies [begin, end) from all n bodies, in partner order. Padding bodies beyond n are
-// computed and thrown away. A body of zero mass takes no share, as in the plain loop.
-ORVANE_WIDEST_VECTORS void SumShares(
-    const double* px, const double* py, const double* mass, const double* absMass,
-    const double* gMass, uint32_t n, uint32_t begin, uint32_t end, double* ax, double* ay) {
-    const EightBodies zero = {0, 0, 0, 0, 0, 0, 0, 0};
-    const EightBodies one = zero + 1;
-    for (uint32_t k0 = begin; k0 < end; k0 += kBlock) {
-        EightBodies x, y, m, am, gm, index;
-        for (uint32_t l = 0; l < kBlock; ++l) {
-            x[l] = px[k0 + l];
-            y[l] = py[k0 + l];
-            m[l] = mass[k0 + l];
-            am[l] = absMass[k0 + l];
-            gm[l] = gMass[k0 + l];
-            index[l] = static_cast<double>(k0 + l);  // exact: body counts stay far below 2^53
+// The plain AttractPair for bodies i < j. A body of zero mass takes no share in the plain loop;
+// its sums are set to zero at the end instead.
+void AttractPair(const ForceArrays& a, uint32_t i, uint32_t j) {
+    const double dx = a.px[j] - a.px[i];
+    const double dy = a.py[j] - a.py[i];
+    const double r2 = dx * dx + dy * dy;
+    const double P = r2 < kSoftCoreR2 ? 1.0 : r2 * std::sqrt(r2);
+    const double F = a.gMass[i] * a.mass[j] / P;
+    const double fx = dx * F;
+    const double fy = dy * F;
+    a.ax[i] = a.ax[i] + Share(fx, a.absMass[i], a.exactInverse[i]);
+    a.ax[j] = a.ax[j] - Share(fx, a.absMass[j], a.exactInverse[j]);
+    a.ay[i] = a.ay[i] + Share(fy, a.absMass[i], a.exactInverse[i]);
+    a.ay[j] = a.ay[j] - Share(fy, a.absMass[j], a.exactInverse[j]);
+}
+
+// The pairs of the four bodies from i0 with the later bodies [jBegin, jEnd). The four lanes'
+// sums start from the bodies' sums so far and are written back at the end. With kMultiply every
+// body's mass has an exact reciprocal, which its shares are multiplied by.
+template <bool kMultiply>
+__attribute__((always_inline)) inline void BlockLoop(const ForceArrays& a, uint32_t i0,
+                                                     uint32_t jBegin, uint32_t jEnd) {
+    const Four zero = {0, 0, 0, 0};
+    const Four one = zero + 1;
+    Four x, y, am, gm, inverse, sx, sy;
+    for (uint32_t l = 0; l < kBlock; ++l) {
+        x[l] = a.px[i0 + l];
+        y[l] = a.py[i0 + l];
+        am[l] = a.absMass[i0 + l];
+        gm[l] = a.gMass[i0 + l];
+        inverse[l] = a.exactInverse[i0 + l];
+        sx[l] = a.ax[i0 + l];
+        sy[l] = a.ay[i0 + l];
+    }
+    for (uint32_t j = jBegin; j < jEnd; ++j) {
+        const Four dx = a.px[j] - x;
+        const Four dy = a.py[j] - y;
+        const Four r2 = dx * dx + dy * dy;
+        // The root is taken in every lane and then left out inside the soft core, which keeps
+        // the loop free of branches.
+        Four root;
+        for (uint32_t l = 0; l < kBlock; ++l) root[l] = std::sqrt(r2[l]);
+        const Four P = r2 < kSoftCoreR2 ? one : r2 * root;
+        const Four F = gm * a.mass[j] / P;
+        const Four fx = dx * F;
+        const Four fy = dy * F;
+        Four tx, ty;
+        if constexpr (kMultiply) {
+            sx = sx + fx * inverse;
+            sy = sy + fy * inverse;
+            tx = fx * a.exactInverse[j];
+            ty = fy * a.exactInverse[j];
+        } else {
+            sx = sx + fx / am;
+            sy = sy + fy / am;
+            tx = fx / a.absMass[j];
+            ty = fy / a.absMass[j];
         }
-        EightBodies sx = zero, sy = zero;
-        for (uint32_t j = 0; j < n; ++j) {
-            const double jd = j;
-            const EightBodies dx = px[j] - x;
-            const EightBodies dy = py[j] - y;
-            const EightBodies r2 = dx * dx + dy * dy;
-            // The plain CubedDistance lane by lane; the root is taken in every lane and then left
-            // out inside the soft core, which keeps the loop free of branches.
-            EightBodies root;
-            for (uint32_t l = 0; l < kBlock; ++l) root[l] = std::sqrt(r2[l]);
-            const EightBodies P = r2 < potential_detail::kSoftCoreR2 ? one : r2 * root;
-            const EightBodies F = (jd < index ? gMass[j] * m : gm * mass[j]) / P;
-            const EightBodies shareX = dx * F / am;
-            const EightBodies shareY = dy * F / am;
-            // A body is no partner of its own. Adding +0 instead leaves a sum unchanged: a sum
-            // that starts at +0 never becomes -0.
-            sx = sx + (jd == index ? zero : shareX);
-            sy = sy + (jd == index ? zero : shareY);
-        }
-        for (uint32_t l = 0; l < kBlock && k0 + l < end; ++l) {
-            ax[k0 + l] = am[l] == 0 ? 0 : sx[l];
-            ay[k0 + l] = am[l] == 0 ? 0 : sy[l];
-        }
+        a.ax[j] = (((a.ax[j] - tx[0]) - tx[1]) - tx[2]) - tx[3];
+        a.ay[j] = (((a.ay[j] - ty[0]) - ty[1]) - ty[2]) - ty[3];
+    }
+    for (uint32_t l = 0; l < kBlock; ++l) {
+        a.ax[i0 + l] = sx[l];
+        a.ay[i0 + l] = sy[l];
     }
 }
 
-bool Finite(const CObj& b) {
-    return std::isfinite(b.SX) && std::isfinite(b.SY) && std::isfinite(b.VX) &&
-           std::isfinite(b.VY) && std::isfinite(b.AX) && std::isfinite(b.AY);
+ORVANE_WIDEST_VECTORS void BlockAgainstLater(const ForceArrays& a, bool multiply, uint32_t i0,
+                                             uint32_t jBegin, uint32_t jEnd) {
+    if (multiply) BlockLoop<true>(a, i0, jBegin, jEnd);
+    else BlockLoop<false>(a, i0, jBegin, jEnd);
 }
 
-// Upper bound of how far a body gets along one axis within the horizon.
-double Reach(double v, double a, double H) {
-    return (std::fabs(v) * H + std::fabs(a) * H * H / 2) * (1 + 1e-12);
+// The pairs of the blocks of rows from r0 (a multiple of four) up to r1 with the bodies of the tile
+// [t0, t1): a block's own pairs when the tile holds the block, then the block against the tile's
+// later bodies. Blocks are taken in order, so a body of the tile receives its shares from the
+// rows in order.
+void RowsAgainstTile(const ForceArrays& a, bool multiply, uint32_t n, uint32_t r0, uint32_t r1,
+                     uint32_t t0, uint32_t t1) {
+    for (uint32_t i0 = r0; i0 < std::min(r1, t1); i0 += kBlock) {
+        if (i0 >= t0) {
+            const uint32_t blockEnd = std::min(n, i0 + kBlock);
+            for (uint32_t i = i0; i < blockEnd; ++i)
+                for (uint32_t j = i + 1; j < blockEnd; ++j) AttractPair(a, i, j);
+        }
+        // The last block, the only one with padding lanes, has no later bodies.
+        const uint32_t jBegin = std::max(t0, i0 + kBlock);
+        if (jBegin < t1) BlockAgainstLater(a, multiply, i0, jBegin, t1);
+    }
+}
+
+void WaitFor(const std::atomic<uint32_t>& value, uint32_t least) {
+    while (value.load(std::memory_order_acquire) < least) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
 }
 
 }  // namespace
 
-void CovGravityTrue::ComputeAccelerationsFast() {
-    if (!Bodies) return;
-    std::vector<CObj>& bodies = *Bodies;
-    const uint32_t n = static_cast<uint32_t>(bodies.size());
-    const uint32_t padded = (n + kBlock - 1) / kBlock * kBlock;
-    // Arrays of the bodies' positions X + SX and Y + SY, masses, their sizes and G times the mass,
-    // in list order; the padding bodies are at rest at 0 with no mass.
-    for (std::vector<double>* v : {&px_, &py_, &mass_, &absMass_, &gMass_, &ax_, &ay_})
-        v->assign(padded, 0.0);
-    for (uint32_t k = 0; k < n; ++k) {
-        const CObj& b = bodies[k];
-        px_[k] = b.X + b.SX;
-        py_[k] = b.Y + b.SY;
-        mass_[k] = b.Mass;
-        absMass_[k] = std::fabs(b.Mass);
-        gMass_[k] = G * b.Mass;
-    }
-    double* ax = ax_.data();
-    double* ay = ay_.data();
-    const uint32_t blocks = padded / kBlock;
-    auto lane = [&](int l) {
-        const uint32_t begin = kBlock * static_cast<uint32_t>(LaneStart(l, static_cast<int32_t>(blocks)));
-        const uint32_t end = std::min(n, kBlock * static_cast<uint32_t>(LaneStart(l + 1, static_cast<int32_t>(blocks))));
-        if (begin < end)
-            SumShares(px_.data(), py_.data(), mass_.data(), absMass_.data(), gMass_.data(), n,
-                      begin, end, ax, ay);
-    };
-    if (n >= kTwoThreadBodies) {
-        lanes_.Run(lane);
+// On two threads the rows are split where both halves of the triangle of pairs are equal: the
+// first thread takes the earlier rows, the second the later ones. A body of the later rows must
+// receive the earlier rows' shares first, so the bodies are cut into tiles, and the second thread
+// works on a tile only after the first thread is done with it.
+void FastField::Accelerations(TwoLanes& lanes) {
+    UpdatePositions();
+    const uint32_t n = n_;
+    const ForceArrays a{px_.data(),    py_.data(),           mass_.data(), absMass_.data(),
+                        gMass_.data(), exactInverse_.data(), AX_.data(),   AY_.data()};
+    std::fill_n(a.ax, n, 0.0);
+    std::fill_n(a.ay, n, 0.0);
+    const bool multiply = allExact_;
+    if (n < kTwoThreadBodies || lanes.Threads() < 2) {
+        RowsAgainstTile(a, multiply, n, 0, n, 0, n);
     } else {
-        lane(0);
-        lane(1);
+        const auto split = static_cast<uint32_t>(n * (1 - 1 / std::sqrt(2.0))) / kBlock * kBlock;
+        const uint32_t tile = std::max<uint32_t>(32, n / 16 / kBlock * kBlock);
+        std::atomic<uint32_t> tilesDone{0};
+        auto lane = [&](int l) {
+            for (uint32_t t0 = 0, t = 0; t0 < n; t0 += tile, ++t) {
+                const uint32_t t1 = std::min(n, t0 + tile);
+                if (l == 0) {
+                    RowsAgainstTile(a, multiply, n, 0, split, t0, t1);
+                    tilesDone.store(t + 1, std::memory_order_release);
+                } else if (t1 > split) {
+                    WaitFor(tilesDone, t + 1);
+                    RowsAgainstTile(a, multiply, n, split, n, t0, t1);
+                }
+            }
+        };
+        lanes.Run(lane);
     }
     for (uint32_t k = 0; k < n; ++k) {
-        bodies[k].AX = ax[k];
-        bodies[k].AY = ay[k];
-    }
-}
-
-bool CovGravityTrue::FastPathApplies(double horizon) const {
-    if (!std::isfinite(horizon) || horizon < 0) return false;
-    for (const CObj& b : *Bodies) {
-        if (!Finite(b)) return false;
-        if (std::fabs(b.X + b.SX) > kMaxCoordinate || std::fabs(b.Y + b.SY) > kMaxCoordinate)
-            return false;
-    }
-    return true;
-}
-
-void CovGravityTrue::FindNearPairs(double horizon, bool touchingOnly) {
-    const std::vector<CObj>& bodies = *Bodies;
-    const uint32_t n = static_cast<uint32_t>(bodies.size());
-    px_.resize(n);
-    py_.resize(n);
-    reachX_.resize(n);
-    reachY_.resize(n);
-    double maxReachX = 0;
-    for (uint32_t k = 0; k < n; ++k) {
-        const CObj& b = bodies[k];
-        px_[k] = b.X + b.SX;
-        py_[k] = b.Y + b.SY;
-        reachX_[k] = touchingOnly ? 0 : Reach(b.VX, b.AX, horizon);
-        reachY_[k] = touchingOnly ? 0 : Reach(b.VY, b.AY, horizon);
-        maxReachX = std::max(maxReachX, reachX_[k]);
-    }
-    // Bodies by column position. The order of the last search is nearly right again, since bodies
-    // move little between sub-steps, so an insertion sort from it costs about one pass.
-    if (order_.size() != n) {
-        order_.resize(n);
-        for (uint32_t k = 0; k < n; ++k) order_[k] = k;
-    }
-    for (uint32_t a = 1; a < n; ++a) {
-        const uint32_t k = order_[a];
-        uint32_t b = a;
-        for (; b > 0 && px_[order_[b - 1]] > px_[k]; --b) order_[b] = order_[b - 1];
-        order_[b] = k;
-    }
-    near_.clear();
-    for (uint32_t a = 0; a < n; ++a) {
-        const uint32_t i = order_[a];
-        const double limit = px_[i] + 1 + reachX_[i] + maxReachX + kMargin;
-        for (uint32_t b = a + 1; b < n && px_[order_[b]] <= limit; ++b) {
-            const uint32_t j = order_[b];
-            if (px_[j] - px_[i] > 1 + reachX_[i] + reachX_[j] + kMargin) continue;
-            if (std::fabs(py_[j] - py_[i]) > 1 + reachY_[i] + reachY_[j] + kMargin) continue;
-            near_.push_back(i < j ? NearPair{i, j} : NearPair{j, i});
+        if (absMass_[k] == 0) {
+            a.ax[k] = 0;
+            a.ay[k] = 0;
         }
     }
 }
 
-std::vector<CComplexObj*> CovGravityTrue::ClusterOfEachBody() const {
-    const std::vector<CObj>& bodies = *Bodies;
-    std::vector<CComplexObj*> clusterOf(bodies.size(), nullptr);
-    // FindCluster gives the first cluster holding a body.
-    for (const auto& cluster : Clusters.Items)
-        for (const CObj* m : cluster->Members) {
-            const size_t k = static_cast<size_t>(m - bodies.data());
-            if (clusterOf[k] == nullptr) clusterOf[k] = cluster.get();
-        }
-    return clusterOf;
-}
-
-double CovGravityTrue::FirstCollisionTimeFast(double H) {
-    if (!Bodies || Bodies->size() < 2) return -1;
-    if (!FastPathApplies(H)) return FirstCollisionTime(H);
-    const std::vector<CObj>& bodies = *Bodies;
-    FindNearPairs(H, false);
-    double best = -1;
-    for (const NearPair& p : near_) {
-        const double t = PairCollisionTime(bodies[p.a], bodies[p.b], H);
-        if (!(t >= 0 && t <= H)) continue;
-        if (best < 0 || t < best) best = t;
-        if (best == 0) return 0;
+void FastField::Advance(double dt) {
+    const uint32_t n = n_;
+    double* sx = SX_.data();
+    double* sy = SY_.data();
+    double* vx = VX_.data();
+    double* vy = VY_.data();
+    const double* ax = AX_.data();
+    const double* ay = AY_.data();
+    // The plain MoveBody: the offset moves with the velocity at the start of the interval.
+    for (uint32_t k = 0; k < n; ++k) {
+        sx[k] = (vx[k] * dt + sx[k]) + ax[k] * dt * dt / 2;
+        vx[k] = ax[k] * dt + vx[k];
+        sy[k] = (vy[k] * dt + sy[k]) + ay[k] * dt * dt / 2;
+        vy[k] = ay[k] * dt + vy[k];
     }
-    return best;
 }
 
-double CovGravityTrue::FirstCollisionTimeOutsideClustersFast(double H) {
-    if (!Bodies || Bodies->size() < 2) return -1;
-    if (!FastPathApplies(H)) return FirstCollisionTimeOutsideClusters(H);
-    const std::vector<CObj>& bodies = *Bodies;
-    const std::vector<CComplexObj*> clusterOf = ClusterOfEachBody();
-    FindNearPairs(H, false);
-    double best = -1;
-    for (const NearPair& p : near_) {
-        if (clusterOf[p.a] != nullptr && clusterOf[p.a] == clusterOf[p.b]) continue;
-        const double t = PairCollisionTime(bodies[p.a], bodies[p.b], H);
-        if (!(t >= 0 && t <= H)) continue;
-        if (best < 0 || t < best) best = t;
-        if (best == 0) return 0;
-    }
-    return best;
-}
-
-}  // namespace orvane
+}  // namespace orvane::potential_detail

@@ -2,10 +2,12 @@
 // meet box to box, exchange velocities and stick together in clusters.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "bodies.h"
+#include "fast_field.h"
 #include "fields/orvane.h"
 #include "fields/two_lanes.h"
 
@@ -48,7 +50,8 @@ public:
     double FirstCollisionTimeOutsideClusters(double horizon) const;
     void ResolveCollisions(double dt);
 
-    // The fast versions Step uses: the same results, with the pair loops vectorised, spread over
+    // The fast versions Step uses, one at a time (Step keeps the bodies in the fast field's arrays
+    // for all its sub-steps instead): the same results, with the pair loops vectorised, spread over
     // two lanes of bodies, or limited to the pairs that can meet.
     void ComputeAccelerationsFast();
     double FirstCollisionTimeFast(double horizon);
@@ -63,9 +66,11 @@ public:
     enum class SubStepEnd { Continue, LastPass, Abandon };
     /// One sub-step up to its cell pass, with the plain or the fast operations as Plain says.
     SubStepEnd SubStep();
-    /// The sub-steps of one Step with their cell passes; throws StepCancelled between two of them
-    /// when asked to give the step up, for good or to let a command have the board.
-    void SubStepLoop(Board& board, StepProgress* progress);
+    /// The sub-steps of one Step with their cell passes, at most `limit` of them (Step sets none);
+    /// throws StepCancelled between two of them when asked to give the step up, for good or to let
+    /// a command have the board.
+    void SubStepLoop(Board& board, StepProgress* progress,
+                     int32_t limit = std::numeric_limits<int32_t>::max());
 
     /// The sums the status bar shows: the energy (kinetic less the pair potential) and the momentum.
     struct Totals {
@@ -76,21 +81,8 @@ public:
     Totals EnergyAndMomentum() const;
 
 private:
-    // Pairs that may meet within a horizon, each as (earlier body, later body), in no particular
-    // order; see potential_fast.cpp.
-    struct NearPair {
-        uint32_t a, b;
-    };
-    bool FastPathApplies(double horizon) const;
-    void FindNearPairs(double horizon, bool touchingOnly);
-    std::vector<CComplexObj*> ClusterOfEachBody() const;
-
     TwoLanes lanes_{DefaultThreads()};
-    // Scratch of the fast operations, kept to spare allocations: the bodies' positions, masses,
-    // accelerations and reaches as arrays (see potential_fast.cpp), a sort order, the near pairs.
-    std::vector<double> px_, py_, mass_, absMass_, gMass_, ax_, ay_, reachX_, reachY_;
-    std::vector<uint32_t> order_;
-    std::vector<NearPair> near_;
+    potential_detail::FastField fast_;
 };
 
 }  // namespace orvane

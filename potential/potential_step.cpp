@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "fast_field.h"
 #include "potential_field.h"
 #include "rounding.h"
 #include "step_rollback.h"
@@ -31,6 +32,12 @@ bool OnBoard(int32_t column, int32_t row, int32_t columns, int32_t rows) {
     return column >= 0 && row >= 0 && column < columns && row < rows;
 }
 
+// Whether Recentre would move the cell.
+bool Crosses(int32_t cell, double offset) {
+    return (offset < -kCrossing && cell > std::numeric_limits<int32_t>::min()) ||
+           (offset > kCrossing && cell < std::numeric_limits<int32_t>::max());
+}
+
 // Carries an offset that has passed half a cell into the neighbouring cell; the second test looks
 // at the offset as the first left it. A cell at the edge of the 32-bit range keeps its body (and
 // the offset) rather than wrap around.
@@ -51,78 +58,175 @@ int32_t CountToInt32(size_t n) {
     return static_cast<int32_t>(std::min<size_t>(n, std::numeric_limits<int32_t>::max()));
 }
 
+// The bodies' cells and offsets, as objects or as the fast field's arrays.
+struct ObjectCells {
+    std::vector<CObj>& bodies;
+    size_t Count() const { return bodies.size(); }
+    int32_t& X(size_t k) { return bodies[k].X; }
+    int32_t& Y(size_t k) { return bodies[k].Y; }
+    double& SX(size_t k) { return bodies[k].SX; }
+    double& SY(size_t k) { return bodies[k].SY; }
+};
+struct ArrayCells {
+    potential_detail::FastField& field;
+    size_t Count() const { return field.Count(); }
+    int32_t& X(size_t k) { return field.X()[k]; }
+    int32_t& Y(size_t k) { return field.Y()[k]; }
+    double& SX(size_t k) { return field.SX()[k]; }
+    double& SY(size_t k) { return field.SY()[k]; }
+};
+
+template <class Bodies>
+bool AnyBodyAt(Bodies& bodies, int32_t column, int32_t row) {
+    for (size_t k = 0; k < bodies.Count(); ++k)
+        if (bodies.X(k) == column && bodies.Y(k) == row) return true;
+    return false;
+}
+
 // The board's layers follow the bodies: a body's old cell is marked, its new cell occupied. The
 // previous cell outlives a body that is off the board, as the last cell left on the board.
-void CellPass(CovGravityTrue& field, int32_t columns, int32_t rows, TBoolField& Cells,
-              TBoolField& Trail, Cell& previous, bool& moved) {
-    for (CObj& b : *field.Bodies) {
-        if (OnBoard(b.X, b.Y, columns, rows)) {
-            Cells[b.X][b.Y] = false;
-            Trail[b.X][b.Y] = true;
-            previous = {b.X, b.Y};
+template <class Bodies>
+void CellPass(Bodies bodies, int32_t columns, int32_t rows, TBoolField& Cells, TBoolField& Trail,
+              Cell& previous, bool& moved) {
+    for (size_t k = 0; k < bodies.Count(); ++k) {
+        int32_t& X = bodies.X(k);
+        int32_t& Y = bodies.Y(k);
+        if (OnBoard(X, Y, columns, rows)) {
+            Cells[X][Y] = false;
+            Trail[X][Y] = true;
+            previous = {X, Y};
         }
-        Recentre(b.X, b.SX, moved);
-        Recentre(b.Y, b.SY, moved);
-        if (!OnBoard(b.X, b.Y, columns, rows)) continue;
-        Cells[b.X][b.Y] = true;
-        Trail[b.X][b.Y] = false;
+        Recentre(X, bodies.SX(k), moved);
+        Recentre(Y, bodies.SY(k), moved);
+        if (!OnBoard(X, Y, columns, rows)) continue;
+        Cells[X][Y] = true;
+        Trail[X][Y] = false;
         // Another body may still sit in the cell this one left.
-        const bool left = previous.column != b.X || previous.row != b.Y;
+        const bool left = previous.column != X || previous.row != Y;
         if (left && OnBoard(previous.column, previous.row, columns, rows) &&
-            field.BodyAt(previous.column, previous.row) != nullptr) {
+            AnyBodyAt(bodies, previous.column, previous.row)) {
             Cells[previous.column][previous.row] = true;
             Trail[previous.column][previous.row] = false;
         }
     }
 }
 
+// A pass in which no body changes cell only writes each body's cell as occupied again, which the
+// pass before it (that moved nothing either) already did; the previous cell stays as it left it.
+bool AnyCrossing(ArrayCells bodies) {
+    for (size_t k = 0; k < bodies.Count(); ++k)
+        if (Crosses(bodies.X(k), bodies.SX(k)) || Crosses(bodies.Y(k), bodies.SY(k))) return true;
+    return false;
+}
+
+// The steps of one sub-step, on the plain operations or on the fast field's.
+struct PlainOperations {
+    CovGravityTrue& f;
+    void FreeClusters() { f.Clusters.FreeAll(); }
+    void Accelerations() { f.ComputeAccelerations(); }
+    double HalfCellTime() { return f.HalfCellTime(kHalfCell); }
+    double FirstCollisionTime(double H) { return f.FirstCollisionTime(H); }
+    double FirstCollisionTimeOutsideClusters(double H) { return f.FirstCollisionTimeOutsideClusters(H); }
+    void ResolveCollisions(double dt) { f.ResolveCollisions(dt); }
+    void Advance(double dt) { f.AdvanceAll(dt); }
+};
+struct FastOperations {
+    CovGravityTrue& f;
+    potential_detail::FastField& fast;
+    TwoLanes& lanes;
+    void FreeClusters() { fast.ClearClusters(); }
+    void Accelerations() { fast.Accelerations(lanes); }
+    double HalfCellTime() { return fast.HalfCellTime(kHalfCell, f.SubSteps); }
+    double FirstCollisionTime(double H) { return fast.FirstCollisionTime(H, false); }
+    double FirstCollisionTimeOutsideClusters(double H) { return fast.FirstCollisionTime(H, true); }
+    void ResolveCollisions(double dt) { fast.ResolveCollisions(dt); }
+    void Advance(double dt) {
+        fast.Advance(dt);
+        f.Time = f.Time + dt;
+    }
+};
+
+template <class Operations>
+CovGravityTrue::SubStepEnd RunSubStep(CovGravityTrue& f, Operations op) {
+    using End = CovGravityTrue::SubStepEnd;
+    op.FreeClusters();
+    op.Accelerations();
+
+    double T = op.HalfCellTime();
+    if (T == -1) return End::LastPass;
+
+    double dt = T / f.SubSteps;
+    double tc = op.FirstCollisionTime(dt);
+    if (tc < 0) {
+        op.Advance(dt);
+    } else if (tc <= kContactNow) {
+        op.ResolveCollisions(dt);
+        T = op.HalfCellTime();
+        if (T <= 0) return End::Abandon;
+        dt = T / f.SubSteps;
+        // Clusters move as blocks now; only a contact with another body can cut the sub-step short.
+        tc = op.FirstCollisionTimeOutsideClusters(dt);
+        op.Advance(tc != -1 ? tc : dt);
+    } else {
+        // Ends the sub-step exactly at the first contact.
+        op.Advance(tc);
+    }
+    return End::Continue;
+}
+
+void CheckProgress(StepProgress* progress, int32_t k, int32_t subSteps) {
+    if (!progress) return;
+    if (progress->Preempted()) throw StepCancelled();
+    progress->Report(StepProgress::SubSteps, k, subSteps);
+}
+
+
 }  // namespace
 
 CovGravityTrue::SubStepEnd CovGravityTrue::SubStep() {
-    Clusters.FreeAll();
-    if (Plain) ComputeAccelerations();
-    else ComputeAccelerationsFast();
-
-    double T = HalfCellTime(kHalfCell);
-    if (T == -1) return SubStepEnd::LastPass;
-
-    double dt = T / SubSteps;
-    double tc = Plain ? FirstCollisionTime(dt) : FirstCollisionTimeFast(dt);
-    if (tc < 0) {
-        AdvanceAll(dt);
-    } else if (tc <= kContactNow) {
-        if (Plain) ResolveCollisions(dt);
-        else ResolveCollisionsFast(dt);
-        T = HalfCellTime(kHalfCell);
-        if (T <= 0) return SubStepEnd::Abandon;
-        dt = T / SubSteps;
-        // Clusters move as blocks now; only a contact with another body can cut the sub-step short.
-        tc = Plain ? FirstCollisionTimeOutsideClusters(dt) : FirstCollisionTimeOutsideClustersFast(dt);
-        AdvanceAll(tc != -1 ? tc : dt);
-    } else {
-        // Ends the sub-step exactly at the first contact.
-        AdvanceAll(tc);
-    }
-    return SubStepEnd::Continue;
+    if (Plain || !Bodies) return RunSubStep(*this, PlainOperations{*this});
+    fast_.Load(*Bodies, G);
+    const SubStepEnd end = RunSubStep(*this, FastOperations{*this, fast_, lanes_});
+    fast_.Store(*Bodies);
+    fast_.GiveClusters(*Bodies, Clusters);
+    return end;
 }
 
-void CovGravityTrue::SubStepLoop(Board& board, StepProgress* progress) {
+void CovGravityTrue::SubStepLoop(Board& board, StepProgress* progress, int32_t limit) {
+    const int32_t columns = board.ColCount;
+    const int32_t rows = board.RowCount;
+    TBoolField& Cells = board.Cells;
+    TBoolField& Trail = board.Trail;
     SubSteps = kStartSubSteps;
     bool moved = false;
     int32_t k = 0;
     Cell previous;
-    // SubSteps is read afresh at every test: the half-cell time may raise it.
-    while (!moved && k < SubSteps) {
-        k = k + 1;
-        if (progress) {
-            if (progress->Preempted()) throw StepCancelled();
-            progress->Report(StepProgress::SubSteps, k, SubSteps);
+    if (Plain) {
+        // SubSteps is read afresh at every test: the half-cell time may raise it.
+        while (!moved && k < SubSteps && k < limit) {
+            k = k + 1;
+            CheckProgress(progress, k, SubSteps);
+            const SubStepEnd end = SubStep();
+            if (end == SubStepEnd::Abandon) break;
+            CellPass(ObjectCells{*Bodies}, columns, rows, Cells, Trail, previous, moved);
+            if (end == SubStepEnd::LastPass) break;
         }
-        const SubStepEnd end = SubStep();
+        return;
+    }
+    // The same loop on the fast field, which holds the bodies for the whole step.
+    fast_.Load(*Bodies, G);
+    Clusters.FreeAll();
+    while (!moved && k < SubSteps && k < limit) {
+        k = k + 1;
+        CheckProgress(progress, k, SubSteps);
+        const SubStepEnd end = RunSubStep(*this, FastOperations{*this, fast_, lanes_});
         if (end == SubStepEnd::Abandon) break;
-        CellPass(*this, board.ColCount, board.RowCount, board.Cells, board.Trail, previous, moved);
+        if (k == 1 || AnyCrossing(ArrayCells{fast_}))
+            CellPass(ArrayCells{fast_}, columns, rows, Cells, Trail, previous, moved);
         if (end == SubStepEnd::LastPass) break;
     }
+    fast_.Store(*Bodies);
+    fast_.GiveClusters(*Bodies, Clusters);
 }
 
 const CObj* CovGravityTrue::BodyAt(int32_t column, int32_t row) const {

@@ -1,6 +1,7 @@
 // The potential field's fast operations against the plain ones, bit for bit: random body sets
 // (dense sprays that touch and form clusters, negative masses, bodies off the board, offsets and
-// velocities of every size), operation by operation and step after step, on one and two threads.
+// velocities of every size), operation by operation and step after step, and boards sprayed as a
+// user would, sub-step after sub-step, on one and two threads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,6 +42,7 @@ std::vector<std::vector<size_t>> ClusterIndices(const CovGravityTrue& f) {
 }
 
 ::testing::AssertionResult SameField(const CovGravityTrue& a, const CovGravityTrue& b) {
+    if (!SameBits(a.G, b.G)) return ::testing::AssertionFailure() << "G";
     if (!SameBits(a.Time, b.Time)) return ::testing::AssertionFailure() << "Time " << a.Time << " vs " << b.Time;
     if (a.SubSteps != b.SubSteps) return ::testing::AssertionFailure() << "SubSteps";
     if (a.Bodies->size() != b.Bodies->size()) return ::testing::AssertionFailure() << "body count";
@@ -49,6 +51,11 @@ std::vector<std::vector<size_t>> ClusterIndices(const CovGravityTrue& f) {
         if (!same) return ::testing::AssertionFailure() << "body " << k << ": " << same.message();
     }
     if (ClusterIndices(a) != ClusterIndices(b)) return ::testing::AssertionFailure() << "clusters";
+    // Each cluster's summary: total mass, centre and mean motion as of its last new member.
+    for (size_t c = 0; c < a.Clusters.Items.size(); ++c) {
+        const auto same = SameBody(*a.Clusters.Items[c], *b.Clusters.Items[c]);
+        if (!same) return ::testing::AssertionFailure() << "cluster " << c << ": " << same.message();
+    }
     return ::testing::AssertionSuccess();
 }
 
@@ -192,6 +199,53 @@ TEST_P(PotentialFast, StepsMatchStepAfterStep) {
         }
     }
     EXPECT_GT(mostClusters, 0) << "no step ended with clusters: the contacts went untested";
+}
+
+// One body of mass 1 at rest in every cell of a sprayed board, in the set-up's order, G = 1, as
+// orvane-batch --spray sets them up; the board's layers show them.
+CovGravityTrue SprayedField(RandomGenerator& random, int32_t side, TBoolField& cells) {
+    CovGravityTrue f;
+    f.G = 1;
+    f.Bodies.emplace();
+    cells = TBoolField(side, side);
+    for (int32_t c = 0; c < side; ++c)
+        for (int32_t r = 0; r < side; ++r) cells[c][r] = random.NextReal() >= 0.5 ? 1 : 0;
+    for (int32_t c = 0; c < side; ++c)
+        for (int32_t r = 0; r < side; ++r)
+            if (cells[c][r]) f.Bodies->emplace_back(c, r, 0.0, 0.0, 1.0, "", 0);
+    return f;
+}
+
+// The steps users wait for: touching bodies at rest run about a million sub-steps in one step. The
+// first sub-steps of such steps on boards of 4 to 20 cells a side, and of 40 (enough bodies for the
+// accelerations to take two threads), compared after every few hundred sub-steps, clusters and
+// layers included; each comparison point starts the loop afresh, as a new step would.
+TEST_P(PotentialFast, SprayedBoardsMatchSubStepAfterSubStep) {
+    struct Board {
+        int32_t side;
+        int32_t legs;
+        int32_t subStepsPerLeg;
+    };
+    RandomGenerator random;
+    int32_t mostClusters = 0;
+    for (const Board& board : {Board{4, 20, 600}, Board{6, 10, 300}, Board{12, 4, 60},
+                               Board{20, 2, 10}, Board{40, 1, 2}}) {
+        orvane::Board a;
+        ResizeBoard(a, board.side, board.side);
+        CovGravityTrue plain = SprayedField(random, board.side, a.Cells);
+        plain.Plain = true;
+        CovGravityTrue fast = Fast(plain);
+        orvane::Board b = a;
+        for (int32_t leg = 1; leg <= board.legs; ++leg) {
+            plain.SubStepLoop(a, nullptr, board.subStepsPerLeg);
+            fast.SubStepLoop(b, nullptr, board.subStepsPerLeg);
+            ASSERT_TRUE(SameField(plain, fast)) << "side " << board.side << " leg " << leg;
+            ASSERT_TRUE(a.Cells == b.Cells) << "side " << board.side << " leg " << leg;
+            ASSERT_TRUE(a.Trail == b.Trail) << "side " << board.side << " leg " << leg;
+            mostClusters = std::max(mostClusters, static_cast<int32_t>(plain.Clusters.Items.size()));
+        }
+    }
+    EXPECT_GT(mostClusters, 1) << "the sprayed bodies formed no clusters";
 }
 
 TEST_P(PotentialFast, FarOffAndUnboundedBodiesTakeThePlainWay) {

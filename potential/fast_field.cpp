@@ -1,0 +1,209 @@
+// The fast field's arrays: loading and storing the bodies, the clusters handed over and back, the
+// positions, and the grid that finds the pairs that may meet.
+//
+// A pair can only have a meeting time when the spans its two boxes sweep within the horizon
+// overlap on both axes; a body's span lies within half a cell plus its reach |v| H + |a| H^2 / 2
+// of its centre. Pairs farther apart than that (with a margin far above the rounding error at the
+// positions allowed) give -1 in the plain search too, and boxes farther apart than a cell plus the
+// margin do not touch, so only the candidates are examined.
+#include <algorithm>
+#include <cmath>
+
+#include "fast_field.h"
+
+namespace orvane::potential_detail {
+
+namespace {
+
+// The arrays are padded for the vectorised loops.
+constexpr uint32_t kPadding = 4;
+// Positions the pair searches trust their bounds at.
+constexpr double kMaxCoordinate = 1e6;
+
+// 1/|m| when multiplying by it gives the same as dividing by |m| for every dividend, else 0.
+double ExactInverse(double absMass) {
+    int exponent = 0;
+    if (!(absMass > 0) || !std::isfinite(absMass) || std::frexp(absMass, &exponent) != 0.5) return 0;
+    const double inverse = 1 / absMass;
+    return std::isfinite(inverse) && std::frexp(inverse, &exponent) == 0.5 ? inverse : 0;
+}
+
+// Upper bound of how far a body gets along one axis within the horizon.
+double Reach(double v, double a, double H) {
+    return (std::fabs(v) * H + std::fabs(a) * H * H / 2) * (1 + 1e-12);
+}
+
+}  // namespace
+
+void FastField::Load(const std::vector<CObj>& bodies, double G) {
+    n_ = static_cast<uint32_t>(bodies.size());
+    const uint32_t padded = (n_ + kPadding - 1) / kPadding * kPadding;
+    X_.assign(padded, 0);
+    Y_.assign(padded, 0);
+    for (std::vector<double>* v : {&SX_, &SY_, &VX_, &VY_, &AX_, &AY_, &mass_, &absMass_, &gMass_,
+                                   &px_, &py_, &reachX_, &reachY_})
+        v->assign(padded, 0.0);
+    exactInverse_.assign(padded, 1.0);
+    allExact_ = true;
+    for (uint32_t k = 0; k < n_; ++k) {
+        const CObj& b = bodies[k];
+        X_[k] = b.X;
+        Y_[k] = b.Y;
+        SX_[k] = b.SX;
+        SY_[k] = b.SY;
+        VX_[k] = b.VX;
+        VY_[k] = b.VY;
+        AX_[k] = b.AX;
+        AY_[k] = b.AY;
+        mass_[k] = b.Mass;
+        absMass_[k] = std::fabs(b.Mass);
+        gMass_[k] = G * b.Mass;
+        exactInverse_[k] = ExactInverse(absMass_[k]);
+        allExact_ = allExact_ && exactInverse_[k] != 0;
+    }
+    UpdatePositions();
+    lastZero_ = {0, 0};
+    clusterOf_.assign(n_, kNoCluster);
+    columnSeen_.assign(n_, 0);
+    rowSeen_.assign(n_, 0);
+    clusterCount_ = 0;
+    contactPairs_.clear();
+}
+
+void FastField::Store(std::vector<CObj>& bodies) const {
+    for (uint32_t k = 0; k < n_; ++k) {
+        CObj& b = bodies[k];
+        b.X = X_[k];
+        b.Y = Y_[k];
+        b.SX = SX_[k];
+        b.SY = SY_[k];
+        b.VX = VX_[k];
+        b.VY = VY_[k];
+        b.AX = AX_[k];
+        b.AY = AY_[k];
+    }
+}
+
+void FastField::ClearClusters() {
+    for (uint32_t c = 0; c < clusterCount_; ++c)
+        for (uint32_t m : members_[c]) clusterOf_[m] = kNoCluster;
+    clusterCount_ = 0;
+    contactPairs_.clear();
+}
+
+void FastField::TakeClusters(const std::vector<CObj>& bodies, const CComplexObjList& clusters) {
+    ClearClusters();
+    for (const auto& cluster : clusters.Items) {
+        if (members_.size() <= clusterCount_) members_.emplace_back();
+        std::vector<uint32_t>& members = members_[clusterCount_];
+        members.clear();
+        for (const CObj* m : cluster->Members) {
+            const auto k = static_cast<uint32_t>(m - bodies.data());
+            members.push_back(k);
+            if (clusterOf_[k] == kNoCluster) clusterOf_[k] = static_cast<int32_t>(clusterCount_);
+        }
+        ++clusterCount_;
+    }
+}
+
+void FastField::GiveClusters(std::vector<CObj>& bodies, CComplexObjList& clusters) const {
+    clusters.FreeAll();
+    if (contactPairs_.empty()) return;
+    // The bodies as the contacts found them; phase 1 is run again on them in the plain way, which
+    // forms the same clusters and leaves each with the summary of its last new member.
+    std::vector<CObj> start = bodies;
+    for (uint32_t k = 0; k < n_; ++k) {
+        CObj& b = start[k];
+        const BodyStart& k0 = contactStart_[k];
+        b.X = k0.X;
+        b.Y = k0.Y;
+        b.SX = k0.SX;
+        b.SY = k0.SY;
+        b.VX = k0.VX;
+        b.VY = k0.VY;
+        b.AX = k0.AX;
+        b.AY = k0.AY;
+    }
+    FormClusters(start, contactPairs_, contactDt_, clusters);
+    for (auto& cluster : clusters.Items)
+        for (CObj*& m : cluster->Members) m = &bodies[static_cast<size_t>(m - start.data())];
+}
+
+void FastField::UpdatePositions() {
+    for (uint32_t k = 0; k < n_; ++k) {
+        px_[k] = X_[k] + SX_[k];
+        py_[k] = Y_[k] + SY_[k];
+    }
+}
+
+bool FastField::PrepareReaches(double horizon, bool touchingOnly) {
+    // Each test is written so that a NaN fails it; & instead of && keeps the loop free of branches.
+    bool bounded = std::isfinite(horizon) && horizon >= 0;
+    double maxReach = 0;
+    for (uint32_t k = 0; k < n_; ++k) {
+        bounded &= (std::fabs(px_[k]) <= kMaxCoordinate) & (std::fabs(py_[k]) <= kMaxCoordinate) &
+                   std::isfinite(VX_[k]) & std::isfinite(VY_[k]) & std::isfinite(AX_[k]) &
+                   std::isfinite(AY_[k]);
+        reachX_[k] = touchingOnly ? 0 : Reach(VX_[k], AX_[k], horizon);
+        reachY_[k] = touchingOnly ? 0 : Reach(VY_[k], AY_[k], horizon);
+        maxReach = std::max({maxReach, reachX_[k], reachY_[k]});
+    }
+    maxReach_ = maxReach;
+    return bounded;
+}
+
+void FastField::BuildGrid() {
+    const uint32_t n = n_;
+    const double* px = px_.data();
+    const double* py = py_.data();
+    double minX = px[0], maxX = px[0], minY = py[0], maxY = py[0];
+    for (uint32_t k = 1; k < n; ++k) {
+        minX = std::min(minX, px[k]);
+        maxX = std::max(maxX, px[k]);
+        minY = std::min(minY, py[k]);
+        maxY = std::max(maxY, py[k]);
+    }
+    // Wider than any candidate's distance by far more than the rounding of the cell index, and
+    // widened further when the bodies are spread so thinly that the grid would outgrow them.
+    double side = (1 + 2 * maxReach_ + kMargin) * (1 + 1e-4);
+    const double mostCells = 4.0 * n + 16;
+    const double area = (maxX - minX + side) * (maxY - minY + side);
+    if (area > mostCells * side * side) side = std::sqrt(area / mostCells) * (1 + 1e-4);
+    gridColumns_ = static_cast<uint32_t>((maxX - minX) / side) + 1;
+    gridRows_ = static_cast<uint32_t>((maxY - minY) / side) + 1;
+    const uint32_t cells = gridColumns_ * gridRows_;
+    cellOf_.resize(n);
+    cellStart_.assign(cells + 1, 0);
+    for (uint32_t k = 0; k < n; ++k) {
+        const auto column = std::min(gridColumns_ - 1, static_cast<uint32_t>((px[k] - minX) / side));
+        const auto row = std::min(gridRows_ - 1, static_cast<uint32_t>((py[k] - minY) / side));
+        cellOf_[k] = row * gridColumns_ + column;
+        ++cellStart_[cellOf_[k] + 1];
+    }
+    for (uint32_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
+    byCell_.resize(n);
+    later_.clear();
+    // later_ serves as each cell's fill count here.
+    later_.assign(cells, 0);
+    for (uint32_t k = 0; k < n; ++k) byCell_[cellStart_[cellOf_[k]] + later_[cellOf_[k]]++] = k;
+}
+
+void FastField::LaterNeighbours(uint32_t i, bool planOrder) {
+    later_.clear();
+    const uint32_t column = cellOf_[i] % gridColumns_;
+    const uint32_t row = cellOf_[i] / gridColumns_;
+    const uint32_t c0 = column > 0 ? column - 1 : 0, c1 = std::min(gridColumns_ - 1, column + 1);
+    const uint32_t r0 = row > 0 ? row - 1 : 0, r1 = std::min(gridRows_ - 1, row + 1);
+    for (uint32_t r = r0; r <= r1; ++r) {
+        for (uint32_t c = c0; c <= c1; ++c) {
+            const uint32_t cell = r * gridColumns_ + c;
+            for (uint32_t p = cellStart_[cell]; p < cellStart_[cell + 1]; ++p) {
+                const uint32_t j = byCell_[p];
+                if (j > i && Near(i, j)) later_.push_back(j);
+            }
+        }
+    }
+    if (planOrder) std::sort(later_.begin(), later_.end());
+}
+
+}  // namespace orvane::potential_detail

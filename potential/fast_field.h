@@ -1,0 +1,148 @@
+// The fast potential field's working state for a whole step: the bodies as arrays, each body's
+// cluster by index, and the scratch of the pair searches. Its operations give the plain ones'
+// results to the last bit (see the notes in each source).
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "bodies.h"
+#include "contact_math.h"
+#include "fields/two_lanes.h"
+
+namespace orvane::potential_detail {
+
+/// Two bodies by position in the list, the earlier first.
+struct BodyPair {
+    uint32_t a, b;
+};
+
+/// A body's cluster when it has none.
+constexpr int32_t kNoCluster = -1;
+
+class FastField {
+public:
+    /// Takes the bodies and G; the field holds no clusters afterwards.
+    void Load(const std::vector<CObj>& bodies, double G);
+    /// Writes cells, offsets, velocities and accelerations back (the rest never changes).
+    void Store(std::vector<CObj>& bodies) const;
+    uint32_t Count() const { return n_; }
+
+    /// Each body's cluster as the list gives it (the first cluster holding it).
+    void TakeClusters(const std::vector<CObj>& bodies, const CComplexObjList& clusters);
+    /// The clusters of the last ResolveCollisions as the plain one builds them, summaries included,
+    /// their members pointing into bodies (the same bodies this field holds, stored back).
+    void GiveClusters(std::vector<CObj>& bodies, CComplexObjList& clusters) const;
+    void ClearClusters();
+
+    void Accelerations(TwoLanes& lanes);
+    /// The half-cell time of the rules; a body whose last root sets it sets subSteps too.
+    double HalfCellTime(double h, int32_t& subSteps);
+    double FirstCollisionTime(double H, bool outsideClusters);
+    void ResolveCollisions(double dt);
+    void Advance(double dt);
+
+    // The bodies' cells and offsets, for the cell pass.
+    int32_t* X() { return X_.data(); }
+    int32_t* Y() { return Y_.data(); }
+    double* SX() { return SX_.data(); }
+    double* SY() { return SY_.data(); }
+
+private:
+    // Calls visit(a, b) for every pair that may meet within the horizon (with touchingOnly: whose
+    // boxes may touch now), in the plain order (i, then j) or, without planOrder, in any order,
+    // until visit returns false.
+    template <class Visit>
+    void ForEachCandidate(double horizon, bool touchingOnly, bool planOrder, Visit visit);
+    // Positions X + SX and Y + SY of every body.
+    void UpdatePositions();
+    // Each body's reach within the horizon (0 with touchingOnly), and whether the pair searches may
+    // leave out the pairs too far apart to matter: every value finite and every position within
+    // the range the bounds hold at.
+    bool PrepareReaches(double horizon, bool touchingOnly);
+    bool Near(uint32_t i, uint32_t j) const;
+    // A grid of square cells at least as wide as the widest reach bound, so that the candidates of
+    // a body lie in its own cell and the eight around it; and those of body i that come later than
+    // it, into later_, ascending with planOrder.
+    void BuildGrid();
+    void LaterNeighbours(uint32_t i, bool planOrder);
+    Motion MotionOf(uint32_t k) const {
+        return {X_[k], Y_[k], px_[k], py_[k], VX_[k], VY_[k], AX_[k], AY_[k]};
+    }
+    uint32_t NewCluster();
+    void Contact(uint32_t a, uint32_t b, double dt);
+    void AlignClusters();
+    void AlignColumnGroup();
+    void AlignRowGroup();
+
+    BoundTests tests_;
+
+    uint32_t n_ = 0;
+    // The bodies, padded to the vector width: cells, offsets, motion, masses, G times the masses,
+    // and 1/|mass| where that is exact (a power of two), else 0.
+    std::vector<int32_t> X_, Y_;
+    std::vector<double> SX_, SY_, VX_, VY_, AX_, AY_, mass_, absMass_, gMass_, exactInverse_;
+    bool allExact_ = true;  // every body's 1/|mass| is exact
+    // Scratch: positions, reaches, each body's four half-cell roots.
+    std::vector<double> px_, py_, reachX_, reachY_, roots_;
+    double maxReach_ = 0;
+    // The grid: its size, each body's cell, the bodies by cell and where each cell begins.
+    uint32_t gridColumns_ = 0, gridRows_ = 0;
+    std::vector<uint32_t> cellOf_, byCell_, cellStart_, later_;
+    // The pair that last gave a meeting time of zero ({0, 0}: none); a search tries it first.
+    BodyPair lastZero_ = {0, 0};
+
+    // Clusters: each body's, and each cluster's members in order (a merged-away cluster is left
+    // empty); slots are reused from sub-step to sub-step.
+    std::vector<int32_t> clusterOf_;
+    std::vector<std::vector<uint32_t>> members_;
+    uint32_t clusterCount_ = 0;
+    std::vector<uint8_t> columnSeen_, rowSeen_;
+    std::vector<uint32_t> columnGroup_, rowGroup_;
+
+    // What the last ResolveCollisions began with, and the pairs it examined, so that the clusters
+    // can be rebuilt with their summaries when they are handed back.
+    struct BodyStart {
+        int32_t X, Y;
+        double SX, SY, VX, VY, AX, AY;
+    };
+    std::vector<BodyStart> contactStart_;
+    std::vector<BodyPair> contactPairs_;
+    double contactDt_ = 0;
+};
+
+/// Up to this many bodies every pair is looked at; beyond it a grid finds the candidates.
+constexpr uint32_t kGridBodies = 24;
+/// The margin the pair bounds keep over every rounding at the positions they hold at.
+constexpr double kMargin = 1e-3;
+
+inline bool FastField::Near(uint32_t i, uint32_t j) const {
+    return std::fabs(px_[j] - px_[i]) <= 1 + reachX_[i] + reachX_[j] + kMargin &&
+           std::fabs(py_[j] - py_[i]) <= 1 + reachY_[i] + reachY_[j] + kMargin;
+}
+
+template <class Visit>
+void FastField::ForEachCandidate(double horizon, bool touchingOnly, bool planOrder, Visit visit) {
+    const uint32_t n = n_;
+    const bool bounded = PrepareReaches(horizon, touchingOnly);
+    if (bounded && n > kGridBodies) {
+        BuildGrid();
+        for (uint32_t i = 0; i < n; ++i) {
+            LaterNeighbours(i, planOrder);
+            for (uint32_t j : later_)
+                if (!visit(i, j)) return;
+        }
+        return;
+    }
+    for (uint32_t i = 0; i < n; ++i)
+        for (uint32_t j = i + 1; j < n; ++j)
+            if ((!bounded || Near(i, j)) && !visit(i, j)) return;
+}
+
+/// Phase 1 of the plain contacts over the given pairs only (ascending, and a superset of the pairs
+/// whose boxes touch), on bodies and into clusters.
+void FormClusters(std::vector<CObj>& bodies, const std::vector<BodyPair>& pairs, double dt,
+                  CComplexObjList& clusters);
+
+}  // namespace orvane::potential_detail
