@@ -4,14 +4,7 @@
 # be read shows the load error while the window stays.
 set -uo pipefail
 orvane=$1
-if [ "${2:-}" != "--inside" ]; then
-  exec xvfb-run -a -s "-screen 0 1600x900x24" bash "$0" "$orvane" --inside
-fi
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$(mktemp -d)
-home=$(mktemp -d)
-pid=
-trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$home"' EXIT
+source "$(dirname "$0")/../support/x_server.sh" "$0" "$orvane" "${2:-}"
 printf '!Name: block\nOO\nOO\n' > "$home/block.cells"
 fail=0
 

@@ -3,13 +3,7 @@
 # with nothing appended, for the main window and for its dialogs.
 set -uo pipefail
 orvane=$1
-if [ "${2:-}" != "--inside" ]; then
-  exec xvfb-run -a -s "-screen 0 1600x900x24" bash "$0" "$orvane" --inside
-fi
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$(mktemp -d)
-home=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$home"' EXIT
+source "$(dirname "$0")/../support/x_server.sh" "$0" "$orvane" "${2:-}"
 HOME=$home XDG_CONFIG_HOME=$home "$orvane" &
 pid=$!
 fail=0
