@@ -19,8 +19,8 @@ public:
 private:
     TwoLanes lanes_;
     // Per lane: the triples (live cells among a cell and its vertical neighbours, as two-bit
-    // numbers, lo words then hi words) of three consecutive columns in a ring, the column being
-    // stepped, a copy of a column with its guard words, and the triples of the lane's two edges.
+    // numbers, lo words then hi words) of three consecutive columns in a ring, those of the
+    // lane's two edges, and the column being stepped.
     std::vector<uint64_t> scratch_[2];
 };
 
