@@ -10,6 +10,9 @@
 // whichever the processor has; all give the same bits.
 #include "life_fast.h"
 
+#include <atomic>
+
+#include "kernel_level.h"
 #include "life_kernels.h"
 
 namespace orvane {
@@ -17,12 +20,9 @@ namespace orvane {
 namespace {
 
 const LifeKernels& ChosenKernels() {
-    static const LifeKernels& chosen =
-        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                __builtin_cpu_supports("avx512vl")
-            ? LifeKernelsAvx512()
-        : __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") ? LifeKernelsAvx2()
-                                                                             : LifeKernelsSse2();
+    static const LifeKernels& chosen = ChosenKernelLevel() == KernelLevel::Avx512 ? LifeKernelsAvx512()
+                                       : ChosenKernelLevel() == KernelLevel::Avx2 ? LifeKernelsAvx2()
+                                                                                 : LifeKernelsSse2();
     return chosen;
 }
 
@@ -60,11 +60,30 @@ StepCounts CovLifeFast::Step(Board& board, const StepCounts&, const StepContext&
         kernels.triples(Cells.ColumnWords(wrap(int64_t{lane.begin} - 1)), words, rows, edge, edge + w);
         kernels.triples(Cells.ColumnWords(wrap(lane.end)), words, rows, edge + 2 * w, edge + 3 * w);
     };
-    lanes_.Run(edges);
     auto sweep = [&](int l) {
         if (lanes[l].begin < lanes[l].end) kernels.sweep(lanes[l]);
     };
-    lanes_.Run(sweep);
+    if (lanes_.Threads() < 2) {
+        // One after the other: every edge is taken before the first lane writes.
+        lanes_.Run(edges);
+        lanes_.Run(sweep);
+    } else {
+        // Side by side, meeting once the edges are taken: one hand-over to the helper per step.
+        const int active = (lanes[0].begin < lanes[0].end) + (lanes[1].begin < lanes[1].end);
+        std::atomic<int> edgesTaken{0};
+        auto both = [&](int l) {
+            if (lanes[l].begin == lanes[l].end) return;
+            edges(l);
+            edgesTaken.fetch_add(1, std::memory_order_acq_rel);
+            while (edgesTaken.load(std::memory_order_acquire) < active) {
+#if defined(__x86_64__) || defined(__i386__)
+                __builtin_ia32_pause();
+#endif
+            }
+            sweep(l);
+        };
+        lanes_.Run(both);
+    }
 
     k.Population = static_cast<int32_t>(lanes[0].counts[0] + lanes[1].counts[0]);
     k.Births = static_cast<int32_t>(lanes[0].counts[1] + lanes[1].counts[1]);

@@ -1,5 +1,5 @@
 // The Life rule's column kernels, shared by the translation units that compile them for each
-// instruction-set level (life_kernels_*.cpp, each with its own compiler flags). Everything here has
+// instruction-set level (kernels_*.cpp, each with its own compiler flags). Everything here has
 // internal linkage on purpose: each unit keeps its own copy, compiled for its own processor, and
 // the linker never mixes them.
 #pragma once

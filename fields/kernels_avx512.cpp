@@ -1,5 +1,6 @@
-// The Life rule's column kernels compiled for AVX-512 (the flags are set for this file alone in the
-// build).
+// The cell rules' column kernels compiled for AVX-512 (the flags are set for this file alone in
+// the build).
+#include "gravity_kernels.h"
 #include "life_kernels.h"
 
 namespace orvane {
@@ -13,6 +14,11 @@ void Sweep(LifeLane& lane) { SweepLane(lane); }
 
 const LifeKernels& LifeKernelsAvx512() {
     static const LifeKernels kernels{Triples, Sweep};
+    return kernels;
+}
+
+const GravityKernels& GravityKernelsAvx512() {
+    static const GravityKernels kernels{FallColumns};
     return kernels;
 }
 
