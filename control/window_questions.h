@@ -35,7 +35,7 @@ public:
     template <class R>
     R Ask(std::function<R()> question, const std::function<bool()>& abandon);
 
-    /// Asks every question waiting. Window's thread only.
+    /// Asks every question waiting now. Window's thread only.
     void Serve() { queue_->Serve(); }
 
 private:
@@ -46,17 +46,15 @@ private:
             std::lock_guard lock(mutex_);
             pending_.push_back(std::move(question));
         }
+        // Only the questions already waiting: one asked meanwhile comes with a wake-up task of
+        // its own, so every task the window runs answers at most what was there when it began.
         void Serve() {
-            for (;;) {
-                std::function<void()> question;
-                {
-                    std::lock_guard lock(mutex_);
-                    if (pending_.empty()) return;
-                    question = std::move(pending_.front());
-                    pending_.pop_front();
-                }
-                question();
+            std::deque<std::function<void()>> waiting;
+            {
+                std::lock_guard lock(mutex_);
+                waiting.swap(pending_);
             }
+            for (auto& question : waiting) question();
         }
 
     private:

@@ -1,6 +1,8 @@
 // The shared generator: xoshiro256** from a fixed state (see random.h).
 #include "random.h"
 
+#include <cmath>
+
 namespace orvane {
 
 RandomGenerator::RandomGenerator() {
@@ -13,6 +15,10 @@ RandomGenerator::RandomGenerator() {
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
         word = z ^ (z >> 31);
     }
+}
+
+uint64_t RandomGenerator::RealThreshold(double p) {
+    return static_cast<uint64_t>(std::ceil(p * 0x1.0p53));
 }
 
 int32_t RandomGenerator::NextInt(int32_t n) {

@@ -13,6 +13,10 @@ public:
     RandomGenerator();
     /// Uniform real in [0, 1) with 53 random bits.
     double NextReal() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+    /// NextReal() < p for a p in [0, 1], decided on the 53 bits alone: m * 2^-53 < p exactly when
+    /// m < ceil(p * 2^53), both sides exact. The threshold is RealThreshold(p).
+    bool NextRealBelow(uint64_t threshold) { return (Next() >> 11) < threshold; }
+    static uint64_t RealThreshold(double p);
     /// Uniform integer in [0, n); n must be positive.
     int32_t NextInt(int32_t n);
 

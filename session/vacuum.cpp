@@ -84,10 +84,18 @@ void VacuumPlain(Board& board, RandomGenerator& random, int32_t& births) {
     }
 }
 
-void Vacuum(Board& board, RandomGenerator& random, int32_t& births) {
+void Vacuum(Board& board, RandomGenerator& shared, int32_t& births) {
+    // A copy of the generator the compiler can keep in registers: the board's words, which the
+    // loop writes, could otherwise be the generator's for all it knows.
+    RandomGenerator random = shared;
+    struct GiveBack {
+        RandomGenerator& shared;
+        const RandomGenerator& random;
+        ~GiveBack() { shared = random; }
+    } giveBack{shared, random};
     const int32_t columns = board.ColCount;
     const int32_t rows = board.RowCount;
-    const double chance = Chance(board);
+    const uint64_t chance = RandomGenerator::RealThreshold(Chance(board));
     TBoolField& cells = board.Cells;
     EmptyNeighbourhoods empty(cells);
     for (int32_t c = 0; c < columns; ++c) {
@@ -97,7 +105,7 @@ void Vacuum(Board& board, RandomGenerator& random, int32_t& births) {
             while (bits) {
                 const int32_t r = 64 * w + __builtin_ctzll(bits);
                 bits &= bits - 1;
-                if (random.NextReal() >= chance) continue;
+                if (!random.NextRealBelow(chance)) continue;
                 const Neighbours nb = WrappedNeighbours(c, r, columns, rows);
                 for (int k = 1; k < 8; k += 2) cells[nb.col[k]][nb.row[k]] = true;
                 AddFour(births);
