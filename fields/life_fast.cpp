@@ -41,13 +41,12 @@ StepCounts CovLifeFast::Step(Board& board, const StepCounts&, const StepContext&
     LifeLane lanes[2];
     for (int l = 0; l < 2; ++l) {
         lanes[l] = {Cells.ColumnWords(0), words, rows, LaneStart(l, columns), LaneStart(l + 1, columns),
-                    nullptr, nullptr, nullptr, {0, 0, 0}};
+                    nullptr, nullptr, {0, 0, 0}};
         if (lanes[l].begin == lanes[l].end) continue;
-        // The ring of three columns' triples, the two edges' triples, the next column.
-        scratch_[l].resize(11 * w);
+        // The ring of three columns' triples, the two edges' triples.
+        scratch_[l].resize(10 * w);
         lanes[l].ring = scratch_[l].data();
         lanes[l].edges = scratch_[l].data() + 6 * w;
-        lanes[l].next = scratch_[l].data() + 10 * w;
     }
     // Columns -1 and `columns` wrap round the torus; 64-bit, since columns may be near 2^31.
     auto wrap = [&](int64_t c) { return static_cast<int32_t>((c + columns) % columns); };

@@ -24,7 +24,6 @@ struct alignas(64) LifeLane {
     int32_t begin;
     int32_t end;
     uint64_t* ring;         // 6 * words
-    uint64_t* next;         // words
     const uint64_t* edges;  // lo and hi of column begin - 1, then of column end
     int64_t counts[3];
 };
@@ -81,73 +80,92 @@ inline uint64_t NextWord(uint64_t aLo, uint64_t aHi, uint64_t bLo, uint64_t bHi,
     return (~s2 & s1 & s0) | (s2 & ~s1 & ~s0 & alive);
 }
 
-// The column's next state (bits past the last row dropped) into `next`; nothing aliases, so the
-// loop runs on the widest vectors.
+// The column's next state written over its cells (bits past the last row dropped), with the
+// population, births and deaths it makes: a word at a time, or, with AVX2, four at a time (AVX2 has
+// no vector popcount: the bytes are counted through a table of nibbles and summed per word).
+// A word's old state is read just before its new one is written, and nothing else aliases.
+inline void NextColumnScalar(const uint64_t* __restrict aLo, const uint64_t* __restrict aHi,
+                             const uint64_t* __restrict bLo, const uint64_t* __restrict bHi,
+                             const uint64_t* __restrict cLo, const uint64_t* __restrict cHi,
+                             uint64_t* __restrict col, int32_t from, int32_t words,
+                             uint64_t lastMask, int64_t counts[3]) {
+    int64_t p = 0, b = 0, d = 0;
+    for (int32_t k = from; k < words; ++k) {
+        const uint64_t old = col[k];
+        uint64_t next = NextWord(aLo[k], aHi[k], bLo[k], bHi[k], cLo[k], cHi[k], old);
+        if (k == words - 1) next &= lastMask;
+        p += __builtin_popcountll(next);
+        b += __builtin_popcountll(next & ~old);
+        d += __builtin_popcountll(old & ~next);
+        col[k] = next;
+    }
+    counts[0] += p;
+    counts[1] += b;
+    counts[2] += d;
+}
+
+#if defined(__AVX2__)
+inline __m256i WordCounts(__m256i v) {
+    const __m256i nibbles = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4,  //
+                                             0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
+    const __m256i low = _mm256_set1_epi8(0x0F);
+    const __m256i bytes =
+        _mm256_add_epi8(_mm256_shuffle_epi8(nibbles, _mm256_and_si256(v, low)),
+                        _mm256_shuffle_epi8(nibbles, _mm256_and_si256(_mm256_srli_epi64(v, 4), low)));
+    return _mm256_sad_epu8(bytes, _mm256_setzero_si256());
+}
+
+inline __m256i Load(const uint64_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
 inline void NextColumn(const uint64_t* __restrict aLo, const uint64_t* __restrict aHi,
                        const uint64_t* __restrict bLo, const uint64_t* __restrict bHi,
                        const uint64_t* __restrict cLo, const uint64_t* __restrict cHi,
-                       const uint64_t* __restrict alive, uint64_t* __restrict next, int32_t words,
-                       uint64_t lastMask) {
-    for (int32_t k = 0; k < words; ++k)
-        next[k] = NextWord(aLo[k], aHi[k], bLo[k], bHi[k], cLo[k], cHi[k], alive[k]);
-    next[words - 1] &= lastMask;
+                       uint64_t* __restrict col, int32_t words, uint64_t lastMask,
+                       int64_t counts[3]) {
+    __m256i p = _mm256_setzero_si256(), b = p, d = p;
+    // The last word is left to the scalar tail, which drops the bits past the last row.
+    int32_t k = 0;
+    for (; k + 4 < words; k += 4) {
+        const __m256i xLo = Load(aLo + k), xHi = Load(aHi + k);
+        const __m256i yLo = Load(bLo + k), yHi = Load(bHi + k);
+        const __m256i zLo = Load(cLo + k), zHi = Load(cHi + k);
+        const __m256i old = Load(col + k);
+        const __m256i s0 = _mm256_xor_si256(_mm256_xor_si256(xLo, yLo), zLo);
+        const __m256i carry = _mm256_or_si256(_mm256_and_si256(xLo, yLo),
+                                              _mm256_and_si256(zLo, _mm256_xor_si256(xLo, yLo)));
+        const __m256i x = _mm256_xor_si256(xHi, yHi);
+        const __m256i y = _mm256_xor_si256(zHi, carry);
+        const __m256i s1 = _mm256_xor_si256(x, y);
+        const __m256i s2 = _mm256_xor_si256(
+            _mm256_xor_si256(_mm256_and_si256(xHi, yHi), _mm256_and_si256(zHi, carry)),
+            _mm256_and_si256(x, y));
+        // (~s2 & s1 & s0) | (s2 & ~s1 & ~s0 & old)
+        const __m256i three = _mm256_andnot_si256(s2, _mm256_and_si256(s1, s0));
+        const __m256i four =
+            _mm256_and_si256(_mm256_andnot_si256(_mm256_or_si256(s1, s0), s2), old);
+        const __m256i next = _mm256_or_si256(three, four);
+        p = _mm256_add_epi64(p, WordCounts(next));
+        b = _mm256_add_epi64(b, WordCounts(_mm256_andnot_si256(old, next)));
+        d = _mm256_add_epi64(d, WordCounts(_mm256_andnot_si256(next, old)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(col + k), next);
+    }
+    alignas(32) int64_t sums[3][4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(sums[0]), p);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(sums[1]), b);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(sums[2]), d);
+    for (int i = 0; i < 3; ++i) counts[i] += sums[i][0] + sums[i][1] + sums[i][2] + sums[i][3];
+    NextColumnScalar(aLo, aHi, bLo, bHi, cLo, cHi, col, k, words, lastMask, counts);
 }
-
-// The population, births and deaths of a column from its old and new words, and the new words
-// written over the old: a word at a time, or, with AVX2, four at a time (AVX2 has no vector
-// popcount: the bytes are counted through a table of nibbles and summed per word).
-struct ScalarCounts {
-    static void CountAndStore(const uint64_t* __restrict next,
-                                                     uint64_t* __restrict col, int32_t words,
-                                                     int64_t counts[3]) {
-        int64_t p = 0, b = 0, d = 0;
-        for (int32_t k = 0; k < words; ++k) {
-            const uint64_t old = col[k];
-            p += __builtin_popcountll(next[k]);
-            b += __builtin_popcountll(next[k] & ~old);
-            d += __builtin_popcountll(old & ~next[k]);
-            col[k] = next[k];
-        }
-        counts[0] += p;
-        counts[1] += b;
-        counts[2] += d;
-    }
-};
-
-#if defined(__AVX2__)
-struct VectorCounts {
-    static __m256i WordCounts(__m256i v) {
-        const __m256i nibbles = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4,  //
-                                                 0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
-        const __m256i low = _mm256_set1_epi8(0x0F);
-        const __m256i bytes =
-            _mm256_add_epi8(_mm256_shuffle_epi8(nibbles, _mm256_and_si256(v, low)),
-                            _mm256_shuffle_epi8(nibbles, _mm256_and_si256(_mm256_srli_epi64(v, 4), low)));
-        return _mm256_sad_epu8(bytes, _mm256_setzero_si256());
-    }
-    static void CountAndStore(
-        const uint64_t* __restrict next, uint64_t* __restrict col, int32_t words, int64_t counts[3]) {
-        __m256i p = _mm256_setzero_si256(), b = p, d = p;
-        int32_t k = 0;
-        for (; k + 4 <= words; k += 4) {
-            const __m256i n = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(next + k));
-            const __m256i o = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(col + k));
-            p = _mm256_add_epi64(p, WordCounts(n));
-            b = _mm256_add_epi64(b, WordCounts(_mm256_andnot_si256(o, n)));
-            d = _mm256_add_epi64(d, WordCounts(_mm256_andnot_si256(n, o)));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(col + k), n);
-        }
-        alignas(32) int64_t sums[3][4];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(sums[0]), p);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(sums[1]), b);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(sums[2]), d);
-        for (int i = 0; i < 3; ++i) counts[i] += sums[i][0] + sums[i][1] + sums[i][2] + sums[i][3];
-        ScalarCounts::CountAndStore(next + k, col + k, words - k, counts);
-    }
-};
-using Counts = VectorCounts;
 #else
-using Counts = ScalarCounts;
+inline void NextColumn(const uint64_t* __restrict aLo, const uint64_t* __restrict aHi,
+                       const uint64_t* __restrict bLo, const uint64_t* __restrict bHi,
+                       const uint64_t* __restrict cLo, const uint64_t* __restrict cHi,
+                       uint64_t* __restrict col, int32_t words, uint64_t lastMask,
+                       int64_t counts[3]) {
+    NextColumnScalar(aLo, aHi, bLo, bHi, cLo, cHi, col, 0, words, lastMask, counts);
+}
 #endif
 
 // One lane's sweep (see LifeLane), on a copy of the lane's description, so that nothing the other
@@ -168,9 +186,8 @@ inline void SweepLane(LifeLane& shared) {
         const uint64_t* left = first ? lane.edges : lo(int64_t{c} - 1);
         const uint64_t* right = last ? lane.edges + 2 * w : lo(c + 1);
         const uint64_t* own = lo(c);
-        NextColumn(left, left + w, own, own + w, right, right + w, column(c), lane.next,
-                   lane.words, lastMask);
-        Counts::CountAndStore(lane.next, column(c), lane.words, lane.counts);
+        NextColumn(left, left + w, own, own + w, right, right + w, column(c), lane.words,
+                   lastMask, lane.counts);
     }
     for (int i = 0; i < 3; ++i) shared.counts[i] = lane.counts[i];
 }
