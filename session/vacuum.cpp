@@ -85,19 +85,15 @@ void VacuumPlain(Board& board, RandomGenerator& random, int32_t& births) {
 }
 
 void Vacuum(Board& board, RandomGenerator& shared, int32_t& births) {
-    // A copy of the generator the compiler can keep in registers: the board's words, which the
-    // loop writes, could otherwise be the generator's for all it knows.
-    RandomGenerator random = shared;
-    struct GiveBack {
-        RandomGenerator& shared;
-        const RandomGenerator& random;
-        ~GiveBack() { shared = random; }
-    } giveBack{shared, random};
     const int32_t columns = board.ColCount;
     const int32_t rows = board.RowCount;
     const uint64_t chance = RandomGenerator::RealThreshold(Chance(board));
     TBoolField& cells = board.Cells;
     EmptyNeighbourhoods empty(cells);
+    // A copy of the generator whose address nothing else knows, so that the compiler can keep it
+    // in registers: the board's words, which the loop writes, could otherwise be the generator's
+    // for all it knows. Nothing below throws, so the copy always goes back.
+    RandomGenerator random = shared;
     for (int32_t c = 0; c < columns; ++c) {
         const std::vector<uint64_t>* mask = &empty.Of(c);
         for (int32_t w = 0; w < cells.WordsPerColumn(); ++w) {
@@ -116,6 +112,7 @@ void Vacuum(Board& board, RandomGenerator& shared, int32_t& births) {
             }
         }
     }
+    shared = random;
 }
 
 }  // namespace orvane
