@@ -1,8 +1,7 @@
-// The cell rules' column kernels compiled for SSE2, the level every x86-64 processor has (the flags are set for this file alone in
-// the build). It also chooses the level at run time.
-#include "gravity_kernels.h"
-#include "life_kernels.h"
+// The cell rules' column kernels compiled for SSE2, the level every x86-64 processor has (the
+// flags are set for this file alone in the build), and the choice of the level at run time.
 #include "kernel_level.h"
+#include "kernel_tables.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,22 +9,7 @@
 
 namespace orvane {
 
-namespace {
-void Triples(const uint64_t* col, int32_t words, int32_t rows, uint64_t* lo, uint64_t* hi) {
-    ColumnTriples(col, words, rows, lo, hi);
-}
-void Sweep(LifeLane& lane) { SweepLane(lane); }
-}  // namespace
-
-const LifeKernels& LifeKernelsSse2() {
-    static const LifeKernels kernels{Triples, Sweep};
-    return kernels;
-}
-
-const GravityKernels& GravityKernelsSse2() {
-    static const GravityKernels kernels{FallColumns};
-    return kernels;
-}
+ORVANE_KERNEL_TABLES(Sse2)
 
 namespace {
 KernelLevel WidestSupported() {
