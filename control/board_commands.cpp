@@ -1,0 +1,163 @@
+// The window's commands that change the board, save it or picture it, and take it back (see
+// run_control.h); each takes the board through the command lock.
+#include "run_control.h"
+
+#include "session/load_save.h"
+
+namespace orvane {
+
+void RunControl::VacuumCommand() { window_.SetVacuumOn(!window_.VacuumOn()); }
+
+void RunControl::ClearCommand() {
+    {
+        CommandLock lock(*this, Stepping::Ends);
+        RecordLocked();
+        session_.ClearBoard();
+    }
+    SelectFieldKind(FieldKindId::Potential);
+}
+
+void RunControl::SprayCommand() {
+    CommandLock lock(*this, Stepping::Pauses);
+    RecordLocked();
+    session_.Spray();
+}
+
+void RunControl::SelectFieldKind(FieldKindId kind) {
+    // The old run thread ends before the old potential field can be disposed of.
+    WithSessionEndingSteps([&](Session& s) { s.SelectFieldKind(kind); });
+}
+
+void RunControl::ResizeCommand(int32_t columns, int32_t rows) {
+    WithSessionEndingSteps([&](Session& s) {
+        // Only a resize that happens is worth taking back.
+        if (columns == s.board.ColCount && rows == s.board.RowCount) return;
+        BoardState before = BoardState::Capture(s);
+        s.Resize(columns, rows);
+        Remember(std::move(before));
+    });
+}
+
+bool RunControl::ToggleCell(int32_t column, int32_t row) {
+    if (column < 0 || row < 0) return false;
+    std::shared_ptr<Frame> frame = CurrentFrame();
+    if (column >= frame->ColCount || row >= frame->RowCount) return false;
+    if (!frame->Holds(column, row)) {
+        // A cell out of the view the frame was made for: toggle it on the board itself.
+        CommandLock lock(*this, Stepping::Pauses);
+        TBoolField::CellRef cell = session_.board.Cells[column][row];
+        cell = !cell;
+        return cell;
+    }
+    // The window paints the toggled cell at once: occupied in clBackground, cleared in white.
+    TBoolField::CellRef cell = frame->Cells[column - frame->Left][row - frame->Top];
+    const bool set = !cell;
+    cell = set;
+    frame->Trail[column - frame->Left][row - frame->Top] = false;
+    frame->BodyColors.erase(int64_t{column} * frame->RowCount + row);
+    {
+        std::lock_guard lock(toggleMutex_);
+        pendingToggles_.emplace_back(column, row);
+    }
+    // Taking the board applies the toggle; a step under way is taken again from the new board.
+    CommandLock lock(*this, Stepping::Pauses);
+    return set;
+}
+
+bool RunControl::LoadCommand(const std::string& path, const FileFormat& format) {
+    const FileResult loaded = WithSessionEndingSteps([&](Session& s) {
+        RecordLocked();
+        return LoadFile(s, path, format);
+    });
+    if (!loaded.ok) {
+        window_.ReportError(loaded.error);
+        return false;
+    }
+    window_.SetCaption(loaded.caption);
+    window_.RepaintGrid();
+    return true;
+}
+
+bool RunControl::SaveCommand(const std::string& path) {
+    // The last completed state: a step under way gives up and is taken again afterwards.
+    FileResult saved;
+    {
+        CommandLock lock(*this, Stepping::Pauses);
+        saved = SaveFile(session_, path);
+    }
+    if (!saved.ok) window_.ReportError(saved.error);
+    return saved.ok;
+}
+
+bool RunControl::SavePictureCommand(const std::string& path, PictureKind kind,
+                                    PictureLayout layout) {
+    FileResult saved;
+    {
+        CommandLock lock(*this, Stepping::Pauses);
+        saved = SavePicture(session_, path, kind, layout);
+    }
+    if (!saved.ok) window_.ReportError(saved.error);
+    return saved.ok;
+}
+
+void RunControl::StartRecording(const std::string& path, PictureLayout layout,
+                                int64_t delayMilliseconds, std::function<void()> full) {
+    CommandLock lock(*this, Stepping::Pauses);
+    animation_ = std::make_unique<AnimationRecording>(session_, layout, delayMilliseconds);
+    animationPath_ = path;
+    recording_.store(true);
+    session_.OnShownStep = [this, full = std::move(full)](const Session& shown) {
+        // Told once, by the frame that did not fit.
+        if (!animation_->Full() && !animation_->Add(shown)) window_.PostToWindowThread(full);
+    };
+}
+
+bool RunControl::StopRecording() {
+    std::unique_ptr<AnimationRecording> animation;
+    {
+        CommandLock lock(*this, Stepping::Pauses);
+        session_.OnShownStep = nullptr;
+        animation = std::move(animation_);
+        recording_.store(false);
+    }
+    if (!animation) return false;
+    const FileResult saved = animation->Finish(animationPath_);
+    if (!saved.ok) window_.ReportError(saved.error);
+    return saved.ok;
+}
+
+void RunControl::RecordLocked() { Remember(BoardState::Capture(session_)); }
+
+void RunControl::Remember(BoardState before) {
+    history_.Record(std::move(before));
+    canUndo_.store(true);
+    canRedo_.store(false);
+}
+
+void RunControl::BeginStroke() {
+    CommandLock lock(*this, Stepping::Pauses);
+    RecordLocked();
+}
+
+bool RunControl::UndoCommand() { return MoveThroughHistory(true); }
+bool RunControl::RedoCommand() { return MoveThroughHistory(false); }
+
+bool RunControl::MoveThroughHistory(bool undo) {
+    // A run ends here, its step under way given up, and the controls show it stopped.
+    if (Running()) ShowStopped();
+    // The state brought back may hold another field kind or potential field: no step may use the
+    // old ones, so the run thread is replaced as a field-kind selection would.
+    const bool moved = WithSessionEndingSteps([&](Session& s) {
+        const bool done = undo ? history_.Undo(s) : history_.Redo(s);
+        canUndo_.store(history_.CanUndo());
+        canRedo_.store(history_.CanRedo());
+        return done;
+    });
+    if (moved) {
+        WithSession([](Session& s) { s.ShowStepNo(); });
+        window_.RepaintGrid();
+    }
+    return moved;
+}
+
+}  // namespace orvane
