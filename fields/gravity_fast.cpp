@@ -22,9 +22,8 @@ StepCounts CovGravityFast::Step(Board& board, const StepCounts&, const StepConte
     StepCounts k;
     if (columns <= 0 || rows <= 0) return k;
 
-    static const GravityKernels& kernels = ChosenKernelLevel() == KernelLevel::Avx512 ? GravityKernelsAvx512()
-                                         : ChosenKernelLevel() == KernelLevel::Avx2   ? GravityKernelsAvx2()
-                                                                                      : GravityKernelsSse2();
+    static const GravityKernels& kernels =
+        AtChosenLevel(GravityKernelsSse2(), GravityKernelsAvx2(), GravityKernelsAvx512());
     const int32_t words = Cells.WordsPerColumn();
     int64_t population[2] = {0, 0};
     auto fall = [&](int lane) {

@@ -1,5 +1,5 @@
-// Which instruction-set level the cell rules' kernels run at: the widest the processor has, chosen
-// once. Every level gives the same bits.
+// Which instruction-set level the cell rules' kernels run at: the widest the processor has, or a
+// narrower one that ORVANE_KERNELS asks for, chosen once. Every level gives the same bits.
 #pragma once
 
 namespace orvane {
@@ -7,5 +7,16 @@ namespace orvane {
 enum class KernelLevel { Sse2, Avx2, Avx512 };
 
 KernelLevel ChosenKernelLevel();
+
+/// Of one rule's kernel tables, the one of the chosen level.
+template <class Kernels>
+const Kernels& AtChosenLevel(const Kernels& sse2, const Kernels& avx2, const Kernels& avx512) {
+    switch (ChosenKernelLevel()) {
+        case KernelLevel::Avx512: return avx512;
+        case KernelLevel::Avx2: return avx2;
+        case KernelLevel::Sse2: break;
+    }
+    return sse2;
+}
 
 }  // namespace orvane

@@ -3,8 +3,8 @@
 // over its 3 by 3 block is the sum of the triples of its own and the two neighbouring columns, and
 // the cell lives on when that block count is 3, or 4 with the cell alive (the rule's 3, or 2 or 3
 // neighbours). The rows above and below a word are the word shifted by one bit with the
-// neighbouring word's edge bit carried in; the guard words and the fix-up of a column's last word
-// wrap them round the torus. The board is stepped in place, as it is kept, one bit per cell: each
+// neighbouring word's edge bit carried in; a column's first and last rows take theirs from the
+// column's other end, round the torus. The board is stepped in place, as it is kept, one bit per cell: each
 // column's triples are taken before it is overwritten, and the columns beside a lane's own, which
 // the other lane overwrites, before either lane begins. The kernels run with SSE2, AVX2 or AVX-512,
 // whichever the processor has; all give the same bits.
@@ -17,17 +17,6 @@
 
 namespace orvane {
 
-namespace {
-
-const LifeKernels& ChosenKernels() {
-    static const LifeKernels& chosen = ChosenKernelLevel() == KernelLevel::Avx512 ? LifeKernelsAvx512()
-                                       : ChosenKernelLevel() == KernelLevel::Avx2 ? LifeKernelsAvx2()
-                                                                                 : LifeKernelsSse2();
-    return chosen;
-}
-
-}  // namespace
-
 StepCounts CovLifeFast::Step(Board& board, const StepCounts&, const StepContext&) {
     const int32_t columns = board.ColCount;
     const int32_t rows = board.RowCount;
@@ -35,13 +24,14 @@ StepCounts CovLifeFast::Step(Board& board, const StepCounts&, const StepContext&
     StepCounts k;
     if (columns <= 0 || rows <= 0) return k;
 
-    const LifeKernels& kernels = ChosenKernels();
+    static const LifeKernels& kernels =
+        AtChosenLevel(LifeKernelsSse2(), LifeKernelsAvx2(), LifeKernelsAvx512());
     const int32_t words = Cells.WordsPerColumn();
     const size_t w = static_cast<size_t>(words);
     LifeLane lanes[2];
     for (int l = 0; l < 2; ++l) {
-        lanes[l] = {Cells.ColumnWords(0), words, rows, LaneStart(l, columns), LaneStart(l + 1, columns),
-                    nullptr, nullptr, {0, 0, 0}};
+        lanes[l] = {Cells.ColumnWords(0), words, rows, Cells.LastWordMask(), LaneStart(l, columns),
+                    LaneStart(l + 1, columns), nullptr, nullptr, {0, 0, 0}};
         if (lanes[l].begin == lanes[l].end) continue;
         // The ring of three columns' triples, the two edges' triples.
         scratch_[l].resize(10 * w);

@@ -21,6 +21,7 @@ struct alignas(64) LifeLane {
     uint64_t* cells;  // the layer's words
     int32_t words;
     int32_t rows;
+    uint64_t lastMask;  // the rows a column's last word holds
     int32_t begin;
     int32_t end;
     uint64_t* ring;         // 6 * words
@@ -173,8 +174,6 @@ inline void NextColumn(const uint64_t* __restrict aLo, const uint64_t* __restric
 inline void SweepLane(LifeLane& shared) {
     LifeLane lane = shared;
     const size_t w = static_cast<size_t>(lane.words);
-    const uint64_t lastMask =
-        (lane.rows & 63) == 0 ? ~uint64_t{0} : (uint64_t{1} << (lane.rows & 63)) - 1;
     auto column = [&](int64_t c) { return lane.cells + static_cast<size_t>(c) * w; };
     auto lo = [&](int64_t c) -> uint64_t* {
         return lane.ring + 2 * static_cast<size_t>((c + 1) % 3) * w;
@@ -187,7 +186,7 @@ inline void SweepLane(LifeLane& shared) {
         const uint64_t* right = last ? lane.edges + 2 * w : lo(c + 1);
         const uint64_t* own = lo(c);
         NextColumn(left, left + w, own, own + w, right, right + w, column(c), lane.words,
-                   lastMask, lane.counts);
+                   lane.lastMask, lane.counts);
     }
     for (int i = 0; i < 3; ++i) shared.counts[i] = lane.counts[i];
 }

@@ -74,42 +74,27 @@ void FastField::Contact(uint32_t a, uint32_t b, double dt) {
     }
 }
 
-void FastField::AlignColumnGroup() {
+// One band on one axis (the column band vertically, the row band horizontally): its members take
+// the band's mean velocity and acceleration, and a later member less than a cell from an earlier one
+// takes the earlier one's offset.
+void FastField::AlignGroup(std::vector<uint32_t>& group, const std::vector<int32_t>& cell,
+                           std::vector<double>& S, std::vector<double>& V, std::vector<double>& A) {
     double M = 0, P = 0, F = 0;
-    for (uint32_t m : columnGroup_) {
+    for (uint32_t m : group) {
         M += mass_[m];
-        P += mass_[m] * VY_[m];
-        F += mass_[m] * AY_[m];
+        P += mass_[m] * V[m];
+        F += mass_[m] * A[m];
     }
     const double v = M == 0 ? 0 : P / M;
     const double a = F / (M > 0 ? M : 1);
-    const std::vector<uint32_t>& g = columnGroup_;
+    const std::vector<uint32_t>& g = group;
     for (size_t p = 0; p < g.size(); ++p) {
-        AY_[g[p]] = a;
-        VY_[g[p]] = v;
+        A[g[p]] = a;
+        V[g[p]] = v;
         for (size_t q = p + 1; q < g.size(); ++q)
-            if (tests_.BelowOne((Y_[g[p]] + SY_[g[p]]) - (Y_[g[q]] + SY_[g[q]]))) SY_[g[q]] = SY_[g[p]];
+            if (tests_.BelowOne((cell[g[p]] + S[g[p]]) - (cell[g[q]] + S[g[q]]))) S[g[q]] = S[g[p]];
     }
-    columnGroup_.clear();
-}
-
-void FastField::AlignRowGroup() {
-    double M = 0, P = 0, F = 0;
-    for (uint32_t m : rowGroup_) {
-        M += mass_[m];
-        P += mass_[m] * VX_[m];
-        F += mass_[m] * AX_[m];
-    }
-    const double v = M == 0 ? 0 : P / M;
-    const double a = F / (M > 0 ? M : 1);
-    const std::vector<uint32_t>& g = rowGroup_;
-    for (size_t p = 0; p < g.size(); ++p) {
-        AX_[g[p]] = a;
-        VX_[g[p]] = v;
-        for (size_t q = p + 1; q < g.size(); ++q)
-            if (tests_.BelowOne((X_[g[p]] + SX_[g[p]]) - (X_[g[q]] + SX_[g[q]]))) SX_[g[q]] = SX_[g[p]];
-    }
-    rowGroup_.clear();
+    group.clear();
 }
 
 // Phase 2: every body of a cluster takes the motion of the members in its column band (vertically)
@@ -140,8 +125,8 @@ void FastField::AlignClusters() {
                     rowSeen_[nb] = 1;
                 }
             }
-            AlignColumnGroup();
-            AlignRowGroup();
+            AlignGroup(columnGroup_, Y_, SY_, VY_, AY_);
+            AlignGroup(rowGroup_, X_, SX_, VX_, AX_);
         }
         for (uint32_t m : members) columnSeen_[m] = rowSeen_[m] = 0;
     }

@@ -73,8 +73,8 @@ private:
     uint32_t NewCluster();
     void Contact(uint32_t a, uint32_t b, double dt);
     void AlignClusters();
-    void AlignColumnGroup();
-    void AlignRowGroup();
+    void AlignGroup(std::vector<uint32_t>& group, const std::vector<int32_t>& cell,
+                    std::vector<double>& S, std::vector<double>& V, std::vector<double>& A);
 
     BoundTests tests_;
 
