@@ -8,6 +8,7 @@
 // margin do not touch, so only the candidates are examined.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "fast_field.h"
 
@@ -82,6 +83,27 @@ void FastField::Store(std::vector<CObj>& bodies) const {
         b.AX = AX_[k];
         b.AY = AY_[k];
     }
+}
+
+// Velocities first: in a repeat they are what differs last.
+void FastField::Save(BodiesState& state) const {
+    state.cells.clear();
+    state.motion.clear();
+    for (const std::vector<int32_t>* v : {&X_, &Y_})
+        state.cells.insert(state.cells.end(), v->begin(), v->begin() + n_);
+    for (const std::vector<double>* v : {&VX_, &VY_, &SX_, &SY_, &AX_, &AY_})
+        state.motion.insert(state.motion.end(), v->begin(), v->begin() + n_);
+}
+
+bool FastField::Same(const BodiesState& state) const {
+    if (state.motion.size() != 6 * size_t{n_}) return false;
+    const double* saved = state.motion.data();
+    for (const std::vector<double>* v : {&VX_, &VY_, &SX_, &SY_, &AX_, &AY_}) {
+        if (std::memcmp(v->data(), saved, n_ * sizeof(double)) != 0) return false;
+        saved += n_;
+    }
+    return std::memcmp(X_.data(), state.cells.data(), n_ * sizeof(int32_t)) == 0 &&
+           std::memcmp(Y_.data(), state.cells.data() + n_, n_ * sizeof(int32_t)) == 0;
 }
 
 void FastField::ClearClusters() {

@@ -18,6 +18,12 @@ struct BodyPair {
     uint32_t a, b;
 };
 
+/// What of the bodies a sub-step changes, kept to recognise a later sub-step that ends alike.
+struct BodiesState {
+    std::vector<int32_t> cells;
+    std::vector<double> motion;
+};
+
 /// A body's cluster when it has none.
 constexpr int32_t kNoCluster = -1;
 
@@ -28,6 +34,10 @@ public:
     /// Writes cells, offsets, velocities and accelerations back (the rest never changes).
     void Store(std::vector<CObj>& bodies) const;
     uint32_t Count() const { return n_; }
+    /// The bodies' cells, offsets, velocities and accelerations; the rest never changes in a step.
+    void Save(BodiesState& state) const;
+    /// Whether they are as saved, bit for bit (a NaN equals itself, -0 differs from 0).
+    bool Same(const BodiesState& state) const;
 
     /// Each body's cluster as the list gives it (the first cluster holding it).
     void TakeClusters(const std::vector<CObj>& bodies, const CComplexObjList& clusters);

@@ -9,6 +9,7 @@
 #include "potential_field.h"
 #include "rounding.h"
 #include "step_rollback.h"
+#include "sub_step_repeat.h"
 
 namespace orvane {
 
@@ -213,9 +214,11 @@ void CovGravityTrue::SubStepLoop(Board& board, StepProgress* progress, int32_t l
         }
         return;
     }
-    // The same loop on the fast field, which holds the bodies for the whole step.
+    // The same loop on the fast field, which holds the bodies for the whole step, passing over
+    // the sub-steps that only repeat earlier ones.
     fast_.Load(*Bodies, G);
     Clusters.FreeAll();
+    potential_detail::SubStepRepeat repeat;
     while (!moved && k < SubSteps && k < limit) {
         k = k + 1;
         CheckProgress(progress, k, SubSteps);
@@ -224,6 +227,11 @@ void CovGravityTrue::SubStepLoop(Board& board, StepProgress* progress, int32_t l
         if (k == 1 || AnyCrossing(ArrayCells{fast_}))
             CellPass(ArrayCells{fast_}, columns, rows, Cells, Trail, previous, moved);
         if (end == SubStepEnd::LastPass) break;
+        if (moved) continue;
+        if (const int64_t passed = repeat.After(fast_, Time, SubSteps, k, limit)) {
+            k += static_cast<int32_t>(passed);
+            if (progress) progress->Report(StepProgress::SubSteps, k, SubSteps);
+        }
     }
     fast_.Store(*Bodies);
     fast_.GiveClusters(*Bodies, Clusters);

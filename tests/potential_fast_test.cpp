@@ -248,6 +248,28 @@ TEST_P(PotentialFast, SprayedBoardsMatchSubStepAfterSubStep) {
     EXPECT_GT(mostClusters, 1) << "the sprayed bodies formed no clusters";
 }
 
+// Touching bodies at rest come to sub-steps that repeat with their time standing still, which the
+// fast loop passes over a whole number of periods at a time. Loops well past the repeat, with
+// limits that fall inside a period, end as the plain ones do, and report the same count.
+TEST_P(PotentialFast, RepeatingSubStepsPassedOverEndAsTheyWouldRun) {
+    RandomGenerator random;
+    for (const auto& [side, limit] : {std::pair{4, 20011}, std::pair{6, 6007}}) {
+        orvane::Board a;
+        ResizeBoard(a, side, side);
+        CovGravityTrue plain = SprayedField(random, side, a.Cells);
+        plain.Plain = true;
+        CovGravityTrue fast = Fast(plain);
+        orvane::Board b = a;
+        StepProgress plainProgress, fastProgress;
+        plain.SubStepLoop(a, &plainProgress, limit);
+        fast.SubStepLoop(b, &fastProgress, limit);
+        ASSERT_TRUE(SameField(plain, fast)) << "side " << side;
+        EXPECT_TRUE(a.Cells == b.Cells && a.Trail == b.Trail) << "side " << side;
+        EXPECT_EQ(plainProgress.done.load(), limit) << "the loop ended before its limit";
+        EXPECT_EQ(fastProgress.done.load(), limit);
+    }
+}
+
 TEST_P(PotentialFast, FarOffAndUnboundedBodiesTakeThePlainWay) {
     // Beyond the positions the near-pair search accepts, and with infinite velocities, the fast
     // operations hand over to the plain ones; the results stay the same.
