@@ -16,8 +16,6 @@ namespace orvane::potential_detail {
 
 namespace {
 
-// The arrays are padded for the vectorised loops.
-constexpr uint32_t kPadding = 4;
 // Positions the pair searches trust their bounds at.
 constexpr double kMaxCoordinate = 1e6;
 
@@ -38,7 +36,7 @@ double Reach(double v, double a, double H) {
 
 void FastField::Load(const std::vector<CObj>& bodies, double G) {
     n_ = static_cast<uint32_t>(bodies.size());
-    const uint32_t padded = (n_ + kPadding - 1) / kPadding * kPadding;
+    const uint32_t padded = (n_ + kBlock - 1) / kBlock * kBlock;
     X_.assign(padded, 0);
     Y_.assign(padded, 0);
     for (std::vector<double>* v : {&SX_, &SY_, &VX_, &VY_, &AX_, &AY_, &mass_, &absMass_, &gMass_,

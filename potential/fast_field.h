@@ -10,6 +10,7 @@
 #include "bodies.h"
 #include "contact_math.h"
 #include "fields/two_lanes.h"
+#include "vectors.h"
 
 namespace orvane::potential_detail {
 
@@ -23,6 +24,9 @@ struct BodiesState {
     std::vector<int32_t> cells;
     std::vector<double> motion;
 };
+
+/// The accelerations take the bodies this many at a time; the arrays are padded to a whole number.
+constexpr uint32_t kBlock = 2 * kFourLanes;
 
 /// A body's cluster when it has none.
 constexpr int32_t kNoCluster = -1;

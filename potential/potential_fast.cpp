@@ -4,14 +4,16 @@
 // Accelerations: the plain loop adds each pair's share to the earlier body A and subtracts it from
 // the later body B, pairs in order (i ascending, then j ascending), so body k receives its shares
 // in the order of its partners, ascending, whichever side of the pair it is on. Here the pairs are
-// taken four earlier bodies (a block of rows) at a time: first the pairs within the block, in the
-// plain order, then every later body j against the four at once. Each block's bodies keep their
-// sums in the vector's lanes, and body j takes the four shares one after the other, so every body
-// still receives its shares in partner order, and each pair's force is computed once, with the
-// plain operations: G times the earlier body's mass times the later one's, over the cubed
-// distance. Dividing by a mass whose size is a power of two gives the same double as multiplying
-// by its reciprocal, which is exact then; such bodies take the product instead of the quotient.
+// taken eight earlier bodies (a block of rows, two vectors) at a time: first the pairs within the
+// block, in the plain order, then every later body j against the eight at once. Each block's
+// bodies keep their sums in the vectors' lanes, and body j takes the eight shares one after the
+// other, so every body still receives its shares in partner order, and each pair's force is
+// computed once, with the plain operations: G times the earlier body's mass times the later one's,
+// over the cubed distance. Dividing by a mass whose size is a power of two gives the same double as
+// multiplying by its reciprocal, which is exact then; such bodies take the product instead of the
+// quotient.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 
@@ -23,10 +25,12 @@ namespace orvane::potential_detail {
 
 namespace {
 
-constexpr uint32_t kBlock = kFourLanes;
 // From this many bodies on the pairs are shared between two threads; below it handing work over
-// costs more than it saves.
-constexpr uint32_t kTwoThreadBodies = 512;
+// costs more than it saves. They take bands of about a kBands-th of the bodies, but no fewer than
+// kLeastBand.
+constexpr uint32_t kTwoThreadBodies = 128;
+constexpr uint32_t kBands = 48;
+constexpr uint32_t kLeastBand = 32;
 
 struct ForceArrays {
     const double* px;
@@ -58,54 +62,78 @@ void AttractPair(const ForceArrays& a, uint32_t i, uint32_t j) {
     a.ay[j] = a.ay[j] - Share(fy, a.absMass[j], a.exactInverse[j]);
 }
 
-// The pairs of the four bodies from i0 with the later bodies [jBegin, jEnd). The four lanes'
-// sums start from the bodies' sums so far and are written back at the end. With kMultiply every
-// body's mass has an exact reciprocal, which its shares are multiplied by.
+// The pairs of the block of bodies from i0 with the later bodies [jBegin, jEnd), the block in two
+// vectors of four. The lanes' sums start from the bodies' sums so far and are written back at the
+// end. With kMultiply every body's mass has an exact reciprocal, which its shares are multiplied by.
 template <bool kMultiply>
 __attribute__((always_inline)) inline void BlockLoop(const ForceArrays& a, uint32_t i0,
                                                      uint32_t jBegin, uint32_t jEnd) {
+    constexpr uint32_t kVectors = kBlock / kFourLanes;
+    constexpr uint32_t kChunk = 32;
     const Four zero = {0, 0, 0, 0};
     const Four one = zero + 1;
-    Four x, y, am, gm, inverse, sx, sy;
-    for (uint32_t l = 0; l < kBlock; ++l) {
-        x[l] = a.px[i0 + l];
-        y[l] = a.py[i0 + l];
-        am[l] = a.absMass[i0 + l];
-        gm[l] = a.gMass[i0 + l];
-        inverse[l] = a.exactInverse[i0 + l];
-        sx[l] = a.ax[i0 + l];
-        sy[l] = a.ay[i0 + l];
-    }
-    for (uint32_t j = jBegin; j < jEnd; ++j) {
-        const Four dx = a.px[j] - x;
-        const Four dy = a.py[j] - y;
-        const Four r2 = dx * dx + dy * dy;
-        // The root is taken in every lane and then left out inside the soft core, which keeps
-        // the loop free of branches.
-        Four root;
-        for (uint32_t l = 0; l < kBlock; ++l) root[l] = std::sqrt(r2[l]);
-        const Four P = r2 < kSoftCoreR2 ? one : r2 * root;
-        const Four F = gm * a.mass[j] / P;
-        const Four fx = dx * F;
-        const Four fy = dy * F;
-        Four tx, ty;
-        if constexpr (kMultiply) {
-            sx = sx + fx * inverse;
-            sy = sy + fy * inverse;
-            tx = fx * a.exactInverse[j];
-            ty = fy * a.exactInverse[j];
-        } else {
-            sx = sx + fx / am;
-            sy = sy + fy / am;
-            tx = fx / a.absMass[j];
-            ty = fy / a.absMass[j];
+    Four x[kVectors], y[kVectors], am[kVectors], gm[kVectors], inverse[kVectors], sx[kVectors],
+        sy[kVectors];
+    for (uint32_t v = 0; v < kVectors; ++v) {
+        for (uint32_t l = 0; l < kFourLanes; ++l) {
+            const uint32_t i = i0 + v * kFourLanes + l;
+            x[v][l] = a.px[i];
+            y[v][l] = a.py[i];
+            am[v][l] = a.absMass[i];
+            gm[v][l] = a.gMass[i];
+            inverse[v][l] = a.exactInverse[i];
+            sx[v][l] = a.ax[i];
+            sy[v][l] = a.ay[i];
         }
-        a.ax[j] = (((a.ax[j] - tx[0]) - tx[1]) - tx[2]) - tx[3];
-        a.ay[j] = (((a.ay[j] - ty[0]) - ty[1]) - ty[2]) - ty[3];
     }
-    for (uint32_t l = 0; l < kBlock; ++l) {
-        a.ax[i0 + l] = sx[l];
-        a.ay[i0 + l] = sy[l];
+    // The later bodies are taken a chunk at a time: first every pair's shares, then each body
+    // takes its block's shares one after the other. Kept apart, the long chain of subtractions
+    // does not hold back the next pairs' roots and divisions.
+    for (uint32_t j0 = jBegin; j0 < jEnd; j0 += kChunk) {
+        const uint32_t count = std::min(kChunk, jEnd - j0);
+        Four tx[kChunk][kVectors], ty[kChunk][kVectors];
+        for (uint32_t c = 0; c < count; ++c) {
+            const uint32_t j = j0 + c;
+            for (uint32_t v = 0; v < kVectors; ++v) {
+                const Four dx = a.px[j] - x[v];
+                const Four dy = a.py[j] - y[v];
+                const Four r2 = dx * dx + dy * dy;
+                // The root is taken in every lane and then left out inside the soft core, which
+                // keeps the loop free of branches.
+                Four root;
+                for (uint32_t l = 0; l < kFourLanes; ++l) root[l] = std::sqrt(r2[l]);
+                const Four P = r2 < kSoftCoreR2 ? one : r2 * root;
+                const Four F = gm[v] * a.mass[j] / P;
+                const Four fx = dx * F;
+                const Four fy = dy * F;
+                if constexpr (kMultiply) {
+                    sx[v] = sx[v] + fx * inverse[v];
+                    sy[v] = sy[v] + fy * inverse[v];
+                    tx[c][v] = fx * a.exactInverse[j];
+                    ty[c][v] = fy * a.exactInverse[j];
+                } else {
+                    sx[v] = sx[v] + fx / am[v];
+                    sy[v] = sy[v] + fy / am[v];
+                    tx[c][v] = fx / a.absMass[j];
+                    ty[c][v] = fy / a.absMass[j];
+                }
+            }
+        }
+        for (uint32_t c = 0; c < count; ++c) {
+            double ax = a.ax[j0 + c], ay = a.ay[j0 + c];
+            for (uint32_t v = 0; v < kVectors; ++v) {
+                ax = (((ax - tx[c][v][0]) - tx[c][v][1]) - tx[c][v][2]) - tx[c][v][3];
+                ay = (((ay - ty[c][v][0]) - ty[c][v][1]) - ty[c][v][2]) - ty[c][v][3];
+            }
+            a.ax[j0 + c] = ax;
+            a.ay[j0 + c] = ay;
+        }
+    }
+    for (uint32_t v = 0; v < kVectors; ++v) {
+        for (uint32_t l = 0; l < kFourLanes; ++l) {
+            a.ax[i0 + v * kFourLanes + l] = sx[v][l];
+            a.ay[i0 + v * kFourLanes + l] = sy[v][l];
+        }
     }
 }
 
@@ -143,10 +171,10 @@ void WaitFor(const std::atomic<uint32_t>& value, uint32_t least) {
 
 }  // namespace
 
-// On two threads the rows are split where both halves of the triangle of pairs are equal: the
-// first thread takes the earlier rows, the second the later ones. A body of the later rows must
-// receive the earlier rows' shares first, so the bodies are cut into tiles, and the second thread
-// works on a tile only after the first thread is done with it.
+// On two threads the bodies are cut into bands of rows and the same tiles of columns, the bands
+// taken by the threads in turn. A body must receive the earlier rows' shares first, so a band
+// works on a tile only after the band above it is done with it; the bands move through the tiles
+// one behind the other, both threads busy but for a tile at the start of each band.
 void FastField::Accelerations(TwoLanes& lanes) {
     UpdatePositions();
     const uint32_t n = n_;
@@ -158,18 +186,18 @@ void FastField::Accelerations(TwoLanes& lanes) {
     if (n < kTwoThreadBodies || lanes.Threads() < 2) {
         RowsAgainstTile(a, multiply, n, 0, n, 0, n);
     } else {
-        const auto split = static_cast<uint32_t>(n * (1 - 1 / std::sqrt(2.0))) / kBlock * kBlock;
-        const uint32_t tile = std::max<uint32_t>(32, n / 16 / kBlock * kBlock);
-        std::atomic<uint32_t> tilesDone{0};
+        const uint32_t band = std::max(kLeastBand, (n / kBands + kBlock - 1) / kBlock * kBlock);
+        const uint32_t bands = (n + band - 1) / band;
+        // Each band's tiles done, counting those left of its first as done.
+        std::array<std::atomic<uint32_t>, kBands + 1> tilesDone;
+        for (uint32_t b = 0; b < bands; ++b) tilesDone[b].store(b, std::memory_order_relaxed);
         auto lane = [&](int l) {
-            for (uint32_t t0 = 0, t = 0; t0 < n; t0 += tile, ++t) {
-                const uint32_t t1 = std::min(n, t0 + tile);
-                if (l == 0) {
-                    RowsAgainstTile(a, multiply, n, 0, split, t0, t1);
-                    tilesDone.store(t + 1, std::memory_order_release);
-                } else if (t1 > split) {
-                    WaitFor(tilesDone, t + 1);
-                    RowsAgainstTile(a, multiply, n, split, n, t0, t1);
+            for (auto b = static_cast<uint32_t>(l); b < bands; b += 2) {
+                for (uint32_t t = b; t < bands; ++t) {
+                    if (b > 0) WaitFor(tilesDone[b - 1], t + 1);
+                    RowsAgainstTile(a, multiply, n, b * band, std::min(n, (b + 1) * band), t * band,
+                                    std::min(n, (t + 1) * band));
+                    tilesDone[b].store(t + 1, std::memory_order_release);
                 }
             }
         };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -137,6 +138,25 @@ TEST_P(PotentialFast, AccelerationsMatch) {
             plain.ComputeAccelerations();
             fast.ComputeAccelerationsFast();
             ASSERT_TRUE(SameField(plain, fast)) << "mix side " << mix.side << " round " << round;
+        }
+    }
+}
+
+// Enough bodies for two threads to share the pairs in bands: bands of every size the cut gives, the
+// last one short, masses with and without exact reciprocals.
+TEST_P(PotentialFast, AccelerationsOfManyBodiesMatch) {
+    RandomGenerator random;
+    for (const Mix& mix : {Mix{40, 0.1, 0.5, true, true, 0}, Mix{40, 0.3, 0.5, false, true, 0},
+                           Mix{90, 0.18, 1.0, true, true, 0}}) {
+        for (const bool powersOfTwo : {false, true}) {
+            CovGravityTrue plain = RandomField(random, mix);
+            if (powersOfTwo)
+                for (CObj& b : *plain.Bodies) b.Mass = std::ldexp(b.Mass < 0 ? -1.0 : 1.0, random.NextInt(5) - 2);
+            CovGravityTrue fast = Fast(plain);
+            plain.ComputeAccelerations();
+            fast.ComputeAccelerationsFast();
+            ASSERT_TRUE(SameField(plain, fast))
+                << plain.Bodies->size() << " bodies, masses powers of two: " << powersOfTwo;
         }
     }
 }
