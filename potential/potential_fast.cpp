@@ -28,7 +28,7 @@ namespace {
 // From this many bodies on the pairs are shared between two threads; below it handing work over
 // costs more than it saves. They take bands of about a kBands-th of the bodies, but no fewer than
 // kLeastBand.
-constexpr uint32_t kTwoThreadBodies = 128;
+constexpr uint32_t kTwoThreadBodies = 512;
 constexpr uint32_t kBands = 48;
 constexpr uint32_t kLeastBand = 32;
 
@@ -161,12 +161,24 @@ void RowsAgainstTile(const ForceArrays& a, bool multiply, uint32_t n, uint32_t r
     }
 }
 
+// A tile takes microseconds, so a waiting thread spins first; it sleeps after that, which lets a
+// busy machine run the thread it waits for.
+constexpr int kSpins = 2000;
+
 void WaitFor(const std::atomic<uint32_t>& value, uint32_t least) {
-    while (value.load(std::memory_order_acquire) < least) {
+    for (int i = 0; i < kSpins; ++i) {
+        if (value.load(std::memory_order_acquire) >= least) return;
 #if defined(__x86_64__) || defined(__i386__)
         __builtin_ia32_pause();
 #endif
     }
+    for (uint32_t now; (now = value.load(std::memory_order_acquire)) < least;)
+        value.wait(now, std::memory_order_acquire);
+}
+
+void Done(std::atomic<uint32_t>& value, uint32_t count) {
+    value.store(count, std::memory_order_release);
+    value.notify_one();
 }
 
 }  // namespace
@@ -197,7 +209,7 @@ void FastField::Accelerations(TwoLanes& lanes) {
                     if (b > 0) WaitFor(tilesDone[b - 1], t + 1);
                     RowsAgainstTile(a, multiply, n, b * band, std::min(n, (b + 1) * band), t * band,
                                     std::min(n, (t + 1) * band));
-                    tilesDone[b].store(t + 1, std::memory_order_release);
+                    Done(tilesDone[b], t + 1);
                 }
             }
         };
