@@ -4,9 +4,9 @@
 // the cell lives on when that block count is 3, or 4 with the cell alive (the rule's 3, or 2 or 3
 // neighbours). The rows above and below a word are the word shifted by one bit with the
 // neighbouring word's edge bit carried in; a column's first and last rows take theirs from the
-// column's other end, round the torus. The board is stepped in place, as it is kept, one bit per cell: each
-// column's triples are taken before it is overwritten, and the columns beside a lane's own, which
-// the other lane overwrites, before either lane begins. The kernels run with SSE2, AVX2 or AVX-512,
+// column's other end, round the torus. The board is stepped in place, as it is kept, one bit per
+// cell: each column's triples are taken before it is overwritten, and the columns beside a lane's
+// own, which the other lane overwrites, before either lane begins. The kernels run with SSE2, AVX2 or AVX-512,
 // whichever the processor has; all give the same bits.
 #include "life_fast.h"
 

@@ -12,13 +12,7 @@ namespace {
 constexpr int kSpins = 4000;
 
 void WaitWhileEqual(const std::atomic<uint32_t>& value, uint32_t old) {
-    for (int i = 0; i < kSpins; ++i) {
-        if (value.load(std::memory_order_acquire) != old) return;
-#if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
-#endif
-    }
-    while (value.load(std::memory_order_acquire) == old) value.wait(old, std::memory_order_acquire);
+    WaitUntil(value, [old](uint32_t now) { return now != old; }, kSpins);
 }
 
 }  // namespace

@@ -50,6 +50,20 @@ private:
     void* work_ = nullptr;
 };
 
+/// Waits until ready(value) holds: spinning first, since a lane's wait is usually shorter than a
+/// sleep and wake-up, then asleep on the atomic, whose writer notifies it.
+template <class Ready>
+void WaitUntil(const std::atomic<uint32_t>& value, Ready ready, int spins) {
+    for (int i = 0; i < spins; ++i) {
+        if (ready(value.load(std::memory_order_acquire))) return;
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+    for (uint32_t now; !ready(now = value.load(std::memory_order_acquire));)
+        value.wait(now, std::memory_order_acquire);
+}
+
 /// The first of a lane's half of `count` items (lane 2 gives the end).
 inline int32_t LaneStart(int lane, int32_t count) {
     return lane == 0 ? 0 : lane == 1 ? count / 2 : count;

@@ -143,7 +143,7 @@ ORVANE_WIDEST_VECTORS void BlockAgainstLater(const ForceArrays& a, bool multiply
     else BlockLoop<false>(a, i0, jBegin, jEnd);
 }
 
-// The pairs of the blocks of rows from r0 (a multiple of four) up to r1 with the bodies of the tile
+// The pairs of the blocks of rows from r0 (a multiple of kBlock) up to r1 with the bodies of the tile
 // [t0, t1): a block's own pairs when the tile holds the block, then the block against the tile's
 // later bodies. Blocks are taken in order, so a body of the tile receives its shares from the
 // rows in order.
@@ -166,14 +166,7 @@ void RowsAgainstTile(const ForceArrays& a, bool multiply, uint32_t n, uint32_t r
 constexpr int kSpins = 2000;
 
 void WaitFor(const std::atomic<uint32_t>& value, uint32_t least) {
-    for (int i = 0; i < kSpins; ++i) {
-        if (value.load(std::memory_order_acquire) >= least) return;
-#if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
-#endif
-    }
-    for (uint32_t now; (now = value.load(std::memory_order_acquire)) < least;)
-        value.wait(now, std::memory_order_acquire);
+    WaitUntil(value, [least](uint32_t now) { return now >= least; }, kSpins);
 }
 
 void Done(std::atomic<uint32_t>& value, uint32_t count) {
