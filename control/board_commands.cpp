@@ -54,7 +54,7 @@ bool RunControl::ToggleCell(int32_t column, int32_t row) {
     const bool set = !cell;
     cell = set;
     frame->Trail[column - frame->Left][row - frame->Top] = false;
-    frame->BodyColors.erase(int64_t{column} * frame->RowCount + row);
+    frame->BodyIndex.erase(int64_t{column} * frame->RowCount + row);
     {
         std::lock_guard lock(toggleMutex_);
         pendingToggles_.emplace_back(column, row);

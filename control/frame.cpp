@@ -43,10 +43,7 @@ bool Frame::HoldsView(const BoardView& view) const {
 TColor Frame::CellColor(int32_t column, int32_t row) const {
     if (!Holds(column, row)) return clWhite;
     if (Cells[column - Left][row - Top]) {
-        if (ShowBodies) {
-            auto it = BodyColors.find(int64_t{column} * RowCount + row);
-            if (it != BodyColors.end()) return it->second;
-        }
+        if (const CObj* body = BodyAt(column, row)) return body->Color;
         return clBackground;
     }
     return Trail[column - Left][row - Top] ? clBlue : clWhite;
@@ -54,9 +51,8 @@ TColor Frame::CellColor(int32_t column, int32_t row) const {
 
 const CObj* Frame::BodyAt(int32_t column, int32_t row) const {
     if (!ShowBodies) return nullptr;
-    for (const CObj& b : Bodies)
-        if (b.X == column && b.Y == row) return &b;
-    return nullptr;
+    const auto it = BodyIndex.find(int64_t{column} * RowCount + row);
+    return it == BodyIndex.end() ? nullptr : &Bodies[it->second];
 }
 
 std::shared_ptr<Frame> MakeFrame(const Session& session, const BoardView& view) {
@@ -84,11 +80,12 @@ std::shared_ptr<Frame> MakeFrame(const Session& session, const BoardView& view) 
     const CovGravityTrue* potential = session.PotentialField.get();
     frame->ShowBodies = session.PotentialFieldCurrent() && potential && potential->Bodies;
     if (frame->ShowBodies) {
-        frame->Bodies = *potential->Bodies;
-        // Backwards, so that the first body of a cell decides its colour.
-        for (auto it = frame->Bodies.rbegin(); it != frame->Bodies.rend(); ++it)
-            if (board.Contains(it->X, it->Y))
-                frame->BodyColors[int64_t{it->X} * board.RowCount + it->Y] = it->Color;
+        for (const CObj& b : *potential->Bodies) {
+            if (b.X < left || b.X >= right || b.Y < top || b.Y >= bottom) continue;
+            const int64_t key = int64_t{b.X} * board.RowCount + b.Y;
+            const auto index = static_cast<uint32_t>(frame->Bodies.size());
+            if (frame->BodyIndex.emplace(key, index).second) frame->Bodies.push_back(b);
+        }
     }
     return frame;
 }

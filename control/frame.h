@@ -37,8 +37,10 @@ struct Frame {
     /// True when the potential field is current and has its bodies: then cells with a body are
     /// drawn in the first such body's colour, and hovering shows the body.
     bool ShowBodies = false;
+    /// The first body of each cell held that has one, and where each is (key column * RowCount +
+    /// row), made in one pass over the bodies: a frame costs the view, not the view times the bodies.
     std::vector<CObj> Bodies;
-    std::unordered_map<int64_t, TColor> BodyColors;  // key column * RowCount + row
+    std::unordered_map<int64_t, uint32_t> BodyIndex;
 
     /// Whether the frame holds cell (column, row) of the board.
     bool Holds(int32_t column, int32_t row) const {
@@ -50,7 +52,7 @@ struct Frame {
     /// The colour of a cell: a body's colour, clBackground for an occupied cell, clBlue for a
     /// marked one, clWhite otherwise (also for a cell the frame does not hold).
     TColor CellColor(int32_t column, int32_t row) const;
-    /// The first body in cell (column, row), when bodies are shown.
+    /// The first body in cell (column, row), when bodies are shown and the frame holds the cell.
     const CObj* BodyAt(int32_t column, int32_t row) const;
 };
 

@@ -14,8 +14,10 @@ void StepWindow::SetUpBoardChanged(bool finished) {
 void StepWindow::ShowSetUpBoard() {
     if (!setUpUnshown_) return;
     setUpUnshown_ = false;
-    setUpShown_ = std::chrono::steady_clock::now();
     RepaintGrid();
+    // Counted from the end of the repaint: a repaint slower than the interval would otherwise
+    // come at every body.
+    setUpShown_ = std::chrono::steady_clock::now();
 }
 
 std::string StepWindow::InputQuery(const std::string& caption, const std::string& prompt,

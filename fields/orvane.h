@@ -24,6 +24,10 @@ struct StepCounts {
 struct StepContext {
     StepProgress* progress = nullptr;
     ISetUpQuestions* questions = nullptr;
+    /// The step is one the status bar shows: a kind whose figures for it take long (the potential
+    /// field's sums over every pair of bodies) takes them within the step, so that giving the
+    /// step up puts them back with it.
+    bool shown = false;
 };
 
 /// Base of all field kinds.

@@ -127,6 +127,8 @@ void FastField::AlignClusters() {
             }
             AlignGroup(columnGroup_, Y_, SY_, VY_, AY_);
             AlignGroup(rowGroup_, X_, SX_, VX_, AX_);
+            // A cluster of a sprayed board can hold every body, and its members meet in pairs.
+            ThrowIfGiveUpAsked();
         }
         for (uint32_t m : members) columnSeen_[m] = rowSeen_[m] = 0;
     }

@@ -9,6 +9,7 @@
 
 #include "bodies.h"
 #include "contact_math.h"
+#include "core/progress.h"
 #include "fields/two_lanes.h"
 #include "vectors.h"
 
@@ -50,6 +51,10 @@ public:
     void GiveClusters(std::vector<CObj>& bodies, CComplexObjList& clusters) const;
     void ClearClusters();
 
+    /// Where the long loops of a sub-step look for a request to give the step up (null: nowhere).
+    /// Given up, they throw StepCancelled and leave the field to be loaded afresh.
+    void WatchFor(const StepProgress* progress) { progress_ = progress; }
+
     void Accelerations(TwoLanes& lanes);
     /// The half-cell time of the rules; a body whose last root sets it sets subSteps too.
     double HalfCellTime(double h, int32_t& subSteps);
@@ -64,6 +69,14 @@ public:
     double* SY() { return SY_.data(); }
 
 private:
+    // Whether the step is to be given up; asked every so often in loops whose length grows with
+    // the bodies (or their pairs), so that even a sub-step of a hundred thousand bodies gives up
+    // within milliseconds.
+    bool GiveUpAsked() const { return progress_ && progress_->Preempted(); }
+    void ThrowIfGiveUpAsked() const {
+        if (GiveUpAsked()) throw StepCancelled();
+    }
+
     // Calls visit(a, b) for every pair that may meet within the horizon (with touchingOnly: whose
     // boxes may touch now), in the plain order (i, then j) or, without planOrder, in any order,
     // until visit returns false.
@@ -91,6 +104,7 @@ private:
                     std::vector<double>& S, std::vector<double>& V, std::vector<double>& A);
 
     BoundTests tests_;
+    const StepProgress* progress_ = nullptr;
 
     uint32_t n_ = 0;
     // The bodies, padded to the vector width: cells, offsets, motion, masses, G times the masses,
@@ -128,6 +142,8 @@ private:
 
 /// Up to this many bodies every pair is looked at; beyond it a grid finds the candidates.
 constexpr uint32_t kGridBodies = 24;
+/// The grid's pair searches look for a request to give up once per this many bodies.
+constexpr uint32_t kGiveUpRows = 1024;
 /// The margin the pair bounds keep over every rounding at the positions they hold at.
 constexpr double kMargin = 1e-3;
 
@@ -143,15 +159,18 @@ void FastField::ForEachCandidate(double horizon, bool touchingOnly, bool planOrd
     if (bounded && n > kGridBodies) {
         BuildGrid();
         for (uint32_t i = 0; i < n; ++i) {
+            if (i % kGiveUpRows == 0) ThrowIfGiveUpAsked();
             LaterNeighbours(i, planOrder);
             for (uint32_t j : later_)
                 if (!visit(i, j)) return;
         }
         return;
     }
-    for (uint32_t i = 0; i < n; ++i)
+    for (uint32_t i = 0; i < n; ++i) {
+        ThrowIfGiveUpAsked();
         for (uint32_t j = i + 1; j < n; ++j)
             if ((!bounded || Near(i, j)) && !visit(i, j)) return;
+    }
 }
 
 /// Phase 1 of the plain contacts over the given pairs only (ascending, and a superset of the pairs

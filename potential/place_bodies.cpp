@@ -2,7 +2,9 @@
 // with the name, colour, mass and velocity the user gives in the point-data dialog.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "core/numtext.h"
 #include "potential_field.h"
@@ -11,20 +13,13 @@ namespace orvane {
 
 namespace {
 
-// The answers carried from one point to the next, and which questions are still asked. A question
-// answered "for all" is not asked again; its last answer serves every following point.
-struct PointAnswers {
-    std::string name;  // Windows-1251
-    TColor color = clBlack;
-    double mass = 1;
-    double vx = 0;
-    double vy = 0;
-    bool askName = true;
-    bool askColor = true;
-    bool askMass = true;
-    bool askVX = true;
-    bool askVY = true;
-};
+using potential_detail::PointAnswers;
+using potential_detail::SetUpAnswers;
+
+// Whether a body placed earlier lies before cell (column, row) in the set-up's order.
+bool Before(const CObj& body, int32_t column, int32_t row) {
+    return body.X < column || (body.X == column && body.Y < row);
+}
 
 // The point-data dialog's edit box keeps its text between showings, also while it is hidden.
 struct PointDialog {
@@ -81,29 +76,51 @@ void AskPoint(PointDialog& dialog, PointAnswers& a) {
 }  // namespace
 
 void CovGravityTrue::PlaceBodies(ISetUpQuestions& questions, Board& board, StepProgress* progress) {
+    const std::optional<SetUpAnswers> kept = std::exchange(setUpAnswers_, std::nullopt);
     Bodies.emplace();
     Clusters.FreeAll();
     Time = 0;
 
-    PointAnswers answers;
+    PointAnswers answers = kept ? kept->carried : PointAnswers{};
 
     G = 1;
-    G = StrToFloat(questions.InputQuery("Ввод Гравитационной постоянной", "G=", FloatToStr(G)));
+    G = kept ? kept->G
+             : StrToFloat(questions.InputQuery("Ввод Гравитационной постоянной", "G=", FloatToStr(G)));
 
     TBoolField& Cells = board.Cells;
     TBoolField& Trail = board.Trail;
     // Progress counts the points: every occupied cell becomes one.
     const int64_t points = progress ? Cells.Count() : 0;
     int64_t placed = 0;
-    PointDialog dialog{questions, {}, {}};
+    size_t next = 0;  // the first kept body not yet reached
+    PointDialog dialog{questions, {}, kept ? kept->edit : std::string()};
     for (int32_t column = 0; column < board.ColCount; ++column) {
         for (int32_t row = 0; row < board.RowCount; ++row) {
             if (!Cells[column][row]) continue;
             if (progress) {
-                if (progress->Cancelled()) throw StepCancelled();
+                if (progress->Preempted()) {
+                    // Paused for a command: what was answered is kept for the step taken again.
+                    if (!progress->Cancelled()) {
+                        SetUpAnswers keep{G, answers, dialog.edit, std::move(*Bodies)};
+                        if (kept)
+                            keep.placed.insert(keep.placed.end(), kept->placed.begin() + next,
+                                               kept->placed.end());
+                        setUpAnswers_ = std::move(keep);
+                    }
+                    throw StepCancelled();
+                }
                 progress->Report(StepProgress::SetUp,
                                  static_cast<int32_t>(std::min<int64_t>(placed, INT32_MAX)),
                                  static_cast<int32_t>(std::min<int64_t>(points, INT32_MAX)));
+            }
+            if (kept) {
+                while (next < kept->placed.size() && Before(kept->placed[next], column, row)) ++next;
+                if (next < kept->placed.size() && kept->placed[next].X == column &&
+                    kept->placed[next].Y == row) {
+                    Bodies->push_back(kept->placed[next++]);
+                    ++placed;
+                    continue;
+                }
             }
 
             // The point shows as marked while it is asked about; an error leaves it so.

@@ -43,6 +43,23 @@ struct ForceArrays {
     double* ay;
 };
 
+// A request to give the step up, looked for once per block of rows. Once seen, the rest of the
+// pairs is passed over; a lane still marks its tiles done, so that the other is not left waiting.
+class GiveUp {
+public:
+    explicit GiveUp(const StepProgress* progress) : progress_(progress) {}
+    bool Asked() {
+        if (asked_.load(std::memory_order_relaxed)) return true;
+        if (!progress_ || !progress_->Preempted()) return false;
+        asked_.store(true, std::memory_order_relaxed);
+        return true;
+    }
+
+private:
+    const StepProgress* progress_;
+    std::atomic<bool> asked_{false};
+};
+
 // A share of the pair force f for a body of mass size m: the plain f / m.
 double Share(double f, double m, double inverse) { return inverse != 0 ? f * inverse : f / m; }
 
@@ -147,9 +164,10 @@ ORVANE_WIDEST_VECTORS void BlockAgainstLater(const ForceArrays& a, bool multiply
 // [t0, t1): a block's own pairs when the tile holds the block, then the block against the tile's
 // later bodies. Blocks are taken in order, so a body of the tile receives its shares from the
 // rows in order.
-void RowsAgainstTile(const ForceArrays& a, bool multiply, uint32_t n, uint32_t r0, uint32_t r1,
-                     uint32_t t0, uint32_t t1) {
+void RowsAgainstTile(const ForceArrays& a, bool multiply, GiveUp& giveUp, uint32_t n, uint32_t r0,
+                     uint32_t r1, uint32_t t0, uint32_t t1) {
     for (uint32_t i0 = r0; i0 < std::min(r1, t1); i0 += kBlock) {
+        if (giveUp.Asked()) return;
         if (i0 >= t0) {
             const uint32_t blockEnd = std::min(n, i0 + kBlock);
             for (uint32_t i = i0; i < blockEnd; ++i)
@@ -188,8 +206,9 @@ void FastField::Accelerations(TwoLanes& lanes) {
     std::fill_n(a.ax, n, 0.0);
     std::fill_n(a.ay, n, 0.0);
     const bool multiply = allExact_;
+    GiveUp giveUp(progress_);
     if (n < kTwoThreadBodies || lanes.Threads() < 2) {
-        RowsAgainstTile(a, multiply, n, 0, n, 0, n);
+        RowsAgainstTile(a, multiply, giveUp, n, 0, n, 0, n);
     } else {
         const uint32_t band = std::max(kLeastBand, (n / kBands + kBlock - 1) / kBlock * kBlock);
         const uint32_t bands = (n + band - 1) / band;
@@ -200,14 +219,15 @@ void FastField::Accelerations(TwoLanes& lanes) {
             for (auto b = static_cast<uint32_t>(l); b < bands; b += 2) {
                 for (uint32_t t = b; t < bands; ++t) {
                     if (b > 0) WaitFor(tilesDone[b - 1], t + 1);
-                    RowsAgainstTile(a, multiply, n, b * band, std::min(n, (b + 1) * band), t * band,
-                                    std::min(n, (t + 1) * band));
+                    RowsAgainstTile(a, multiply, giveUp, n, b * band, std::min(n, (b + 1) * band),
+                                    t * band, std::min(n, (t + 1) * band));
                     Done(tilesDone[b], t + 1);
                 }
             }
         };
         lanes.Run(lane);
     }
+    if (giveUp.Asked()) throw StepCancelled();
     for (uint32_t k = 0; k < n; ++k) {
         if (absMass_[k] == 0) {
             a.ax[k] = 0;

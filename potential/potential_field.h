@@ -9,6 +9,7 @@
 #include "bodies.h"
 #include "fast_field.h"
 #include "fields/orvane.h"
+#include "set_up_answers.h"
 #include "fields/two_lanes.h"
 
 namespace orvane {
@@ -37,7 +38,8 @@ public:
 
     // The set-up, the physics, the timing and the collision response; public for their tests.
     /// The set-up: G and one body per occupied cell, as the questions are answered. Gives up
-    /// (StepCancelled) between two points when progress asks it to give the step up for good.
+    /// (StepCancelled) between two points when progress asks it to; given up for a command (not for
+    /// good), it keeps its answers, and the next set-up asks only the points not answered yet.
     void PlaceBodies(ISetUpQuestions& questions, Board& board, StepProgress* progress = nullptr);
     void ComputeAccelerations();
     void AttractPair(CObj& a, CObj& b) const;
@@ -78,11 +80,16 @@ public:
         double Px = 0;
         double Py = 0;
     };
-    Totals EnergyAndMomentum() const;
+    /// Gives up (StepCancelled) between two bodies when progress asks it to.
+    Totals EnergyAndMomentum(const StepProgress* progress = nullptr) const;
+    /// The sums of the last step, when that step was a shown one (StepContext::shown).
+    const std::optional<Totals>& ShownStepTotals() const { return shownTotals_; }
 
 private:
     TwoLanes lanes_{DefaultThreads()};
     potential_detail::FastField fast_;
+    std::optional<Totals> shownTotals_;
+    std::optional<potential_detail::SetUpAnswers> setUpAnswers_;
 };
 
 }  // namespace orvane

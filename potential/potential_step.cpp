@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "fast_field.h"
 #include "potential_field.h"
@@ -77,18 +78,52 @@ struct ArrayCells {
     double& SY(size_t k) { return field.SY()[k]; }
 };
 
+// Whether any body sits in a cell, as the bodies stand now. Among a few bodies they are searched;
+// among many, a count of the bodies by cell is made the first time it is asked (once per pass at
+// most, since the loop ends with the pass in which a body changed cell) and kept up to date as the
+// pass moves bodies on, so that a pass in which many bodies change cell stays linear in them.
 template <class Bodies>
-bool AnyBodyAt(Bodies& bodies, int32_t column, int32_t row) {
-    for (size_t k = 0; k < bodies.Count(); ++k)
-        if (bodies.X(k) == column && bodies.Y(k) == row) return true;
-    return false;
-}
+class Occupancy {
+public:
+    explicit Occupancy(Bodies& bodies) : bodies_(bodies) {}
+
+    bool Any(int32_t column, int32_t row) {
+        if (bodies_.Count() <= kSearchedBodies) {
+            for (size_t k = 0; k < bodies_.Count(); ++k)
+                if (bodies_.X(k) == column && bodies_.Y(k) == row) return true;
+            return false;
+        }
+        if (!counted_) {
+            counts_.reserve(bodies_.Count());
+            for (size_t k = 0; k < bodies_.Count(); ++k) ++counts_[Key(bodies_.X(k), bodies_.Y(k))];
+            counted_ = true;
+        }
+        const auto it = counts_.find(Key(column, row));
+        return it != counts_.end() && it->second > 0;
+    }
+    void Moved(Cell from, int32_t column, int32_t row) {
+        if (!counted_ || (from.column == column && from.row == row)) return;
+        --counts_[Key(from.column, from.row)];
+        ++counts_[Key(column, row)];
+    }
+
+private:
+    static constexpr size_t kSearchedBodies = 256;
+    static uint64_t Key(int32_t column, int32_t row) {
+        return uint64_t{static_cast<uint32_t>(column)} << 32 | static_cast<uint32_t>(row);
+    }
+
+    Bodies& bodies_;
+    bool counted_ = false;
+    std::unordered_map<uint64_t, uint32_t> counts_;
+};
 
 // The board's layers follow the bodies: a body's old cell is marked, its new cell occupied. The
 // previous cell outlives a body that is off the board, as the last cell left on the board.
 template <class Bodies>
 void CellPass(Bodies bodies, int32_t columns, int32_t rows, TBoolField& Cells, TBoolField& Trail,
               Cell& previous, bool& moved) {
+    Occupancy<Bodies> occupancy(bodies);
     for (size_t k = 0; k < bodies.Count(); ++k) {
         int32_t& X = bodies.X(k);
         int32_t& Y = bodies.Y(k);
@@ -97,15 +132,17 @@ void CellPass(Bodies bodies, int32_t columns, int32_t rows, TBoolField& Cells, T
             Trail[X][Y] = true;
             previous = {X, Y};
         }
+        const Cell from{X, Y};
         Recentre(X, bodies.SX(k), moved);
         Recentre(Y, bodies.SY(k), moved);
+        occupancy.Moved(from, X, Y);
         if (!OnBoard(X, Y, columns, rows)) continue;
         Cells[X][Y] = true;
         Trail[X][Y] = false;
         // Another body may still sit in the cell this one left.
         const bool left = previous.column != X || previous.row != Y;
         if (left && OnBoard(previous.column, previous.row, columns, rows) &&
-            AnyBodyAt(bodies, previous.column, previous.row)) {
+            occupancy.Any(previous.column, previous.row)) {
             Cells[previous.column][previous.row] = true;
             Trail[previous.column][previous.row] = false;
         }
@@ -217,6 +254,11 @@ void CovGravityTrue::SubStepLoop(Board& board, StepProgress* progress, int32_t l
     // The same loop on the fast field, which holds the bodies for the whole step, passing over
     // the sub-steps that only repeat earlier ones.
     fast_.Load(*Bodies, G);
+    fast_.WatchFor(progress);
+    struct Unwatch {
+        potential_detail::FastField& fast;
+        ~Unwatch() { fast.WatchFor(nullptr); }
+    } unwatch{fast_};
     Clusters.FreeAll();
     potential_detail::SubStepRepeat repeat;
     while (!moved && k < SubSteps && k < limit) {
@@ -246,12 +288,13 @@ const CObj* CovGravityTrue::BodyAt(int32_t column, int32_t row) const {
 
 // Each term is rounded before it is added. A pair at one and the same position has no finite
 // potential; it is left out so the sum stays a number.
-CovGravityTrue::Totals CovGravityTrue::EnergyAndMomentum() const {
+CovGravityTrue::Totals CovGravityTrue::EnergyAndMomentum(const StepProgress* progress) const {
     Totals t;
     if (!Bodies) return t;
     const std::vector<CObj>& bodies = *Bodies;
     const size_t n = bodies.size();
     for (size_t i = 0; i < n; ++i) {
+        if (progress && progress->Preempted()) throw StepCancelled();
         const CObj& b = bodies[i];
         t.E = t.E + Rounded(b.Mass * (b.VX * b.VX + b.VY * b.VY) / 2);
         t.Px = t.Px + Rounded(b.Mass * b.VX);
@@ -281,9 +324,11 @@ StepCounts CovGravityTrue::Step(Board& board, const StepCounts& last, const Step
             throw;
         }
     }
+    shownTotals_.reset();
     const StepRollback rollback(*this, board);
     try {
         SubStepLoop(board, context.progress);
+        if (context.shown) shownTotals_ = EnergyAndMomentum(context.progress);
     } catch (const StepCancelled&) {
         rollback.Restore(*this, board);
         throw;

@@ -68,9 +68,11 @@ void Session::DoStep() {
         StepProgress& progress;
         ~Quiet() { progress.phase.store(StepProgress::Quiet, std::memory_order_relaxed); }
     } quiet{Progress};
+    StepContext context{&Progress, &window_};
+    context.shown = PotentialFieldCurrent() && ShownPotentialStep();
     StepCounts counts;
     try {
-        counts = FieldKind->Step(board, {PrevPopulation, Births, Deaths}, {&Progress, &window_});
+        counts = FieldKind->Step(board, {PrevPopulation, Births, Deaths}, context);
     } catch (const StepCancelled&) {
         // The rule has put back what it changed; the step is not counted either.
         StepNo = stepNo;
@@ -85,6 +87,11 @@ void Session::DoStep() {
     PrevPopulation = counts.Population;
 }
 
+bool Session::ShownPotentialStep() {
+    int32_t N = 0;
+    return TryStrToInt(window_.ShowStepText(), N) && N != 0 && int64_t{StepNo} % N == 0;
+}
+
 void Session::ShowPotentialStatus() {
     // A zero period has no remainder to take; 64-bit arithmetic keeps StepNo mod -1 and
     // N - remainder defined for every 32-bit input.
@@ -95,7 +102,10 @@ void Session::ShowPotentialStatus() {
     if (remainder != 0) return;
 
     window_.SetStatusText(3, "Время: " + FormatSci(PotentialField->Time, 5));
-    const CovGravityTrue::Totals t = ShownTotals = PotentialField->EnergyAndMomentum();
+    // Taken within the step, unless the box was changed while it ran.
+    const std::optional<CovGravityTrue::Totals>& taken = PotentialField->ShownStepTotals();
+    const CovGravityTrue::Totals t = ShownTotals =
+        taken ? *taken : PotentialField->EnergyAndMomentum();
     window_.SetStatusText(4, "Энер: " + FormatSci(t.E, 6));
     window_.SetStatusText(5, "Имп.: " + FormatSci(t.Px, 3) + " " + FormatSci(t.Py, 3));
 }

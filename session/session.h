@@ -74,6 +74,9 @@ public:
     void SelectFieldKind(FieldKindId kind);
 
 private:
+    /// Whether the potential field's status after this step shows its time and sums, as far as the
+    /// show-every box can tell before the step (a text that is no number is reported after it).
+    bool ShownPotentialStep();
     /// Panel 0 with the steps left to the next shown one and, on a shown step, the time, energy
     /// and momentum; throws on a show-every text that is not a non-zero integer.
     void ShowPotentialStatus();
