@@ -17,14 +17,21 @@
 //   overlap, and no step overlaps such a command.
 // - The window's thread never waits for a step. A command takes the board through a CommandLock:
 //   it asks a step under way to give up, and the step puts back everything it changed and lets
-//   go of the lock between two of its sub-steps (a few milliseconds at most). A command that only
-//   pauses stepping (a stroke, Spray, Save) lets the step be taken again afresh once it is done, so
-//   a run goes on from the board as the command left it; one that ends stepping (a field-kind
-//   selection, resizing, Clear, loading, undo) ends the run thread as well and a step of the step
-//   worker is given up for good. The steppers (the run thread, the step worker) wait while a
-//   command waits, so the command is never starved of the lock. The window's thread sleeps for the
-//   lock only while a Life or Gravity step or a sub-step finishes, or a set-up with no questions
-//   left runs on: those are not given up, a set-up since its answers would be asked again.
+//   go of the lock. A command that only pauses stepping (a stroke, Spray, Save) lets the step be
+//   taken again afresh once it is done, so a run goes on from the board as the command left it;
+//   one that ends stepping (a field-kind selection, resizing, Clear, loading, undo) ends the run
+//   thread as well and a step of the step worker is given up for good. The steppers (the run
+//   thread, the step worker) wait while a command waits, so the command is never starved of the
+//   lock.
+// - The rule: nothing holds the board lock for more than 0.2 s while a command waits. A
+//   potential-field step looks for the request between its sub-steps and inside every loop that
+//   grows with the bodies or their pairs: the accelerations once per block of rows (on either
+//   thread), the pair searches every thousand bodies, the contacts once per cluster member, the
+//   shown step's sums once per body, the set-up once per point. A sub-step of a hundred thousand
+//   bodies thus gives up within milliseconds. A set-up given up for a command keeps its answers,
+//   so the step taken again asks only what was not answered yet. Publishing a frame costs the
+//   view, not the bodies. A Life or Gravity step is not given up, since it writes its new words
+//   over the old ones; it takes 0.2 s only on boards of several billion cells.
 // - Painting and hovering never take the board lock: they read the last published Frame
 //   (frame.h), a copy of the cells in the window's view made under the lock whenever the logic
 //   asks for a repaint. A step that runs for minutes never stops the window from painting; the set-up

@@ -2,6 +2,7 @@
 // once and act on the last completed step, and closing ends a run, a long step or the set-up at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -196,4 +197,94 @@ TEST(ClosingTest, ClosingDuringALongSetUpEndsAtOnce) {
     rc->CancelStep();
     rc.reset();
     EXPECT_LT(Clock::now() - start, kClosing);
+}
+
+// A sprayed 450 by 450 board: some hundred thousand bodies, five billion pairs a sub-step.
+class ManyBodiesTest : public ::testing::Test {
+protected:
+    // Within this, both for a command and for closing, whatever the step is doing.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    static constexpr auto kLimit = 2000ms;
+#else
+    static constexpr auto kLimit = 500ms;
+#endif
+
+    void SetUp() override {
+        SetDecimalSeparator('.');
+        rc->ResizeCommand(450, 450);
+        rc->SprayCommand();
+        ASSERT_GT(rc->WithSession([](Session& s) { return s.board.Cells.Count(); }), 100'000);
+        ASSERT_TRUE(rc->InBackground([&] { rc->StepCommand(); }, [](const std::string&) {}));
+    }
+    template <class F>
+    void Wait(F done) {
+        const auto deadline = Clock::now() + 120s;
+        while (!done()) {
+            ASSERT_LT(Clock::now(), deadline);
+            window.Pump();
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    template <class F>
+    static Clock::duration Timed(F command) {
+        const auto start = Clock::now();
+        command();
+        return Clock::now() - start;
+    }
+    size_t Asked(const std::string& prefix) {
+        return std::count_if(window.log.begin(), window.log.end(),
+                             [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
+    }
+
+    FakeWindow window;
+    std::unique_ptr<RunControl> rc = std::make_unique<RunControl>(window);
+};
+
+TEST_F(ManyBodiesTest, ACommandAndClosingInsideOneLongSubStep) {
+    window.queryAnswers = {"1"};
+    window.pointAnswers = {{"", PointAnswer::All}, {"", PointAnswer::All}, {"1", PointAnswer::All},
+                           {"0", PointAnswer::All}, {"0", PointAnswer::All}};
+    Wait([&] { return rc->Progress().phase.load() == StepProgress::SubSteps; });
+    std::this_thread::sleep_for(100ms);  // well into the first sub-step's pairs
+    EXPECT_LT(Timed([&] {
+                  rc->BeginStroke();
+                  rc->ToggleCell(0, 0);
+              }),
+              kLimit);
+    EXPECT_TRUE(rc->StepUnderWay()) << "the step is taken again from the stroke's board";
+    Wait([&] { return rc->Progress().phase.load() == StepProgress::SubSteps; });
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LT(Timed([&] {
+                  rc->CancelStep();
+                  rc.reset();
+              }),
+              kLimit);
+}
+
+// Every point is asked about, so the set-up waits on the window at every one of them: a command
+// comes back at once, and the set-up taken again afterwards asks neither G nor a point again.
+TEST_F(ManyBodiesTest, ACommandAndClosingDuringTheSetUp) {
+    window.answerEveryPoint = true;
+    window.forAll = true;  // every answer "OK": the next point is asked again
+    Wait([&] {
+        return rc->Progress().phase.load() == StepProgress::SetUp && rc->Progress().done.load() > 50;
+    });
+    EXPECT_LT(Timed([&] { rc->SprayCommand(); }), kLimit);
+    const int32_t reached = rc->Progress().done.load();
+    Wait([&] {
+        return rc->Progress().phase.load() == StepProgress::SetUp &&
+               rc->Progress().done.load() > reached + 50;
+    });
+    EXPECT_LT(Timed([&] {
+                  rc->CancelStep();
+                  rc.reset();
+              }),
+              kLimit);
+    EXPECT_EQ(Asked("query:"), 1u);
+    std::vector<std::string> names;
+    for (const std::string& e : window.log)
+        if (e.rfind("ask:", 0) == 0 && e.find("|Имя:|") != std::string::npos) names.push_back(e);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "a point asked twice";
+    EXPECT_GT(names.size(), static_cast<size_t>(reached) + 50);
 }

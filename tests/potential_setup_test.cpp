@@ -224,5 +224,75 @@ TEST(PlaceBodies, NamesAreStoredAsWindows1251) {
     EXPECT_EQ(rig.window.log[7], "ask:" + kCaption + "2, 1|Имя:|Луна");
 }
 
+
+// The entries of the log from `from` on that ask about the point at "column, row".
+size_t AskedAbout(const FakeWindow& window, size_t from, const std::string& point) {
+    return std::count_if(window.log.begin() + static_cast<std::ptrdiff_t>(from), window.log.end(),
+                         [&](const std::string& e) { return e.find(kCaption + point + "|") != std::string::npos; });
+}
+
+// A command comes while the second point is asked about: the set-up gives up at the next point, and
+// the board is as before the step. Taken again, it asks neither G nor the point answered, drops the
+// body of a point erased meanwhile and asks a point drawn meanwhile with the answers carried so far.
+TEST(PlaceBodies, GivenUpForACommandKeepsItsAnswers) {
+    Rig rig;
+    StepProgress progress;
+    rig.window.colorAnswers = {11, 22};
+    rig.AnswerPoint("A", "2", "0", "0");
+    rig.AnswerPoint("B", "3", "0", "0");
+    rig.window.onDialog = [&] {
+        if (rig.window.log.back().find(kCaption + "2, 1|") != std::string::npos)
+            progress.preempt.store(true);
+    };
+    EXPECT_THROW(rig.field.Step(rig.board, {}, {&progress, &rig.window}), StepCancelled);
+    EXPECT_FALSE(rig.field.Bodies.has_value());
+    for (auto [c, r] : {std::pair{0, 5}, {2, 1}, {2, 3}}) {
+        EXPECT_TRUE(rig.Cells[c][r]);
+        EXPECT_FALSE(rig.Trail[c][r]);
+    }
+    EXPECT_EQ(rig.Cells.Count(), 3);
+    EXPECT_EQ(AskedAbout(rig.window, 0, "2, 3"), 0u);
+
+    rig.window.onDialog = nullptr;
+    progress.preempt.store(false);
+    rig.Cells[0][5] = false;
+    rig.Cells[1][0] = true;
+    rig.window.colorAnswers = {44, 55};
+    rig.AnswerPoint("N", "5", "0", "0");
+    rig.AnswerPoint("C", "4", "0", "0");
+    const size_t before = rig.window.log.size();
+    EXPECT_EQ(rig.field.Step(rig.board, {}, {&progress, &rig.window}).Population, 3);
+
+    EXPECT_EQ(rig.window.log[before], "ask:" + kCaption + "1, 0|Имя:|B") << "carried from B";
+    EXPECT_EQ(AskedAbout(rig.window, before, "2, 1"), 0u);
+    EXPECT_EQ(AskedAbout(rig.window, before, "2, 3"), 5u);
+    EXPECT_EQ(std::count_if(rig.window.log.begin(), rig.window.log.end(),
+                            [](const std::string& e) { return e.rfind("query:", 0) == 0; }),
+              1);
+    EXPECT_EQ(rig.field.G, 0);
+    ASSERT_EQ(rig.field.Bodies->size(), 3u);
+    const std::vector<CObj>& b = *rig.field.Bodies;
+    EXPECT_EQ(b[0], CObj(1, 0, 0, 0, 5, "N", 44));
+    EXPECT_EQ(b[1], CObj(2, 1, 0, 0, 3, "B", 22));
+    EXPECT_EQ(b[2], CObj(2, 3, 0, 0, 4, "C", 55));
+}
+
+TEST(PlaceBodies, GivenUpForGoodStartsAfresh) {
+    Rig rig;
+    StepProgress progress;
+    rig.AnswerPoint("A", "2", "1", "0");
+    rig.window.onDialog = [&] { progress.cancel.store(true); };
+    EXPECT_THROW(rig.field.Step(rig.board, {}, {&progress, &rig.window}), StepCancelled);
+
+    rig.window.onDialog = nullptr;
+    progress.cancel.store(false);
+    rig.window.queryAnswers = {"0"};
+    for (int i = 0; i < 3; ++i) rig.AnswerPoint("", "1", "0", "0");
+    const size_t before = rig.window.log.size();
+    rig.field.Step(rig.board, {}, {&progress, &rig.window});
+    EXPECT_EQ(rig.window.log[before], "query:Ввод Гравитационной постоянной|G=|1");
+    EXPECT_EQ(AskedAbout(rig.window, before, "0, 5"), 5u);
+}
+
 }  // namespace
 }  // namespace orvane

@@ -154,6 +154,34 @@ TEST(PotentialStep, ACellLeftByOneOfTwoBodiesStaysOccupied) {
     EXPECT_TRUE(rig.Cells[5][5]);
 }
 
+// Many bodies, several to a cell, a third of them carried into the next column by the first cell
+// pass: a cell stays occupied while any body is left in it, whichever of its bodies come first, and
+// only a cell left empty is marked. Up to 256 bodies the cells are searched, beyond they are counted.
+TEST(PotentialStep, CellsLeftAmongManyBodies) {
+    for (const bool plain : {false, true}) {
+        for (const int count : {2, 256, 257, 600}) {
+            Rig rig;
+            std::vector<CObj> bodies;
+            for (int k = 0; k < count; ++k)
+                bodies.push_back(Body(k * 7 % 9, k * 3 % 10, 0, 0, 1, k % 3 == 0 ? 0.6 : 0));
+            CovGravityTrue f = rig.Field(bodies, 0);
+            f.Plain = plain;
+            const TBoolField before = rig.Cells;
+            rig.Step(f);
+            TBoolField occupied(10, 10);
+            for (const CObj& b : *f.Bodies) occupied[b.X][b.Y] = true;
+            for (int32_t c = 0; c < 10; ++c) {
+                for (int32_t r = 0; r < 10; ++r) {
+                    SCOPED_TRACE(::testing::Message() << count << " bodies, plain " << plain
+                                                      << ", cell " << c << ", " << r);
+                    EXPECT_EQ(rig.Cells[c][r], occupied[c][r]);
+                    EXPECT_EQ(rig.Trail[c][r], before[c][r] && !occupied[c][r]);
+                }
+            }
+        }
+    }
+}
+
 TEST(PotentialStep, ATouchingPairSticksAndComesToRest) {
     Rig rig;
     CovGravityTrue f = rig.Field({Body(4, 5, 0, 0), Body(4, 5, 0, 0, 1, 0.3)});

@@ -1,0 +1,131 @@
+// A potential-field step of many bodies gives up within moments of the request, from inside one
+// sub-step's pair loop (on one and on two threads) and from inside the shown step's sums, and puts
+// back everything it changed.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "core/random.h"
+#include "potential/potential_field.h"
+
+namespace orvane {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// A sub-step of this many bodies takes a second or more, the sanitizers' builds far longer; its
+// pair loop looks for the request every few milliseconds.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr auto kPrompt = 2000ms;
+#else
+constexpr auto kPrompt = 500ms;
+#endif
+
+// Bodies at rest on every other cell of a 300 by 300 board, with masses that have no exact
+// reciprocal, so that the pair loop divides.
+struct ManyBodies {
+    Board board;
+    CovGravityTrue field;
+
+    ManyBodies() {
+        ResizeBoard(board, 300, 300);
+        field.G = 1;
+        field.Bodies.emplace();
+        RandomGenerator random;
+        for (int32_t c = 0; c < 300; ++c) {
+            for (int32_t r = c % 2; r < 300; r += 2) {
+                field.Bodies->emplace_back(c, r, 0, 0, 0.5 + random.NextReal(), "", 0);
+                board.Cells[c][r] = true;
+            }
+        }
+    }
+};
+
+// Runs the step on a thread of its own, asks it to give up once its first sub-step is under way
+// (after `delay`), and returns how long it took to give up.
+Clock::duration GiveUpAfter(ManyBodies& m, StepProgress& progress, std::atomic<bool>& flag,
+                            bool shown, Clock::duration delay) {
+    std::atomic<bool> cancelled{false};
+    std::thread step([&] {
+        StepContext context{&progress, nullptr};
+        context.shown = shown;
+        try {
+            m.field.Step(m.board, {}, context);
+        } catch (const StepCancelled&) {
+            cancelled = true;
+        }
+    });
+    while (progress.done.load() < 1) std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(delay);
+    const auto asked = Clock::now();
+    flag = true;
+    step.join();
+    const auto took = Clock::now() - asked;
+    EXPECT_TRUE(cancelled);
+    return took;
+}
+
+TEST(GivingUp, InsideOneSubStepsPairLoop) {
+    for (const int threads : {1, 2}) {
+        for (const bool forGood : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << threads << " threads, for good " << forGood);
+            ManyBodies m;
+            m.field.SetThreads(threads);
+            const std::vector<CObj> bodies = *m.field.Bodies;
+            const TBoolField cells = m.board.Cells;
+            StepProgress progress;
+            EXPECT_LT(GiveUpAfter(m, progress, forGood ? progress.cancel : progress.preempt, false,
+                                  50ms),
+                      kPrompt);
+            EXPECT_EQ(*m.field.Bodies, bodies);
+            EXPECT_EQ(m.field.Time, 0);
+            EXPECT_TRUE(m.board.Cells == cells);
+            EXPECT_EQ(m.board.Trail.Count(), 0);
+        }
+    }
+}
+
+// The sums over every pair of bodies that a shown step writes to the status bar come after the
+// sub-steps, within the step (so that giving them up puts the step back with them).
+TEST(GivingUp, InsideTheShownStepsSums) {
+    ManyBodies m;
+    StepProgress progress;
+    std::atomic<bool> cancelled{false};
+    std::thread sums([&] {
+        try {
+            m.field.EnergyAndMomentum(&progress);
+        } catch (const StepCancelled&) {
+            cancelled = true;
+        }
+    });
+    std::this_thread::sleep_for(100ms);
+    const auto asked = Clock::now();
+    progress.preempt = true;
+    sums.join();
+    EXPECT_LT(Clock::now() - asked, kPrompt);
+    EXPECT_TRUE(cancelled);
+}
+
+TEST(GivingUp, AShownStepKeepsItsSums) {
+    for (const bool shown : {false, true}) {
+        CovGravityTrue f;
+        Board board;
+        ResizeBoard(board, 10, 10);
+        f.Bodies = std::vector<CObj>{CObj(1, 1, 0.5, 0, 2, "", 0), CObj(5, 7, 0, -1, 3, "", 0)};
+        StepContext context;
+        context.shown = shown;
+        f.Step(board, {}, context);
+        ASSERT_EQ(f.ShownStepTotals().has_value(), shown);
+        if (!shown) continue;
+        const CovGravityTrue::Totals t = f.EnergyAndMomentum();
+        EXPECT_EQ(f.ShownStepTotals()->E, t.E);
+        EXPECT_EQ(f.ShownStepTotals()->Px, t.Px);
+        EXPECT_EQ(f.ShownStepTotals()->Py, t.Py);
+    }
+}
+
+}  // namespace
+}  // namespace orvane
