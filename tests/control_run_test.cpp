@@ -379,3 +379,29 @@ TEST_F(RunControlTest, FramesHoldOnlyTheCellsInView) {
     EXPECT_EQ(frame->Cells.Columns(), 10);
     EXPECT_TRUE(frame->HoldsView({490, 390, 50, 50}));
 }
+
+// Bodies in a frame: only those in view, the first of each cell giving it its colour and its hover.
+TEST_F(RunControlTest, FramesHoldOnlyTheBodiesInView) {
+    rc.ResizeCommand(40, 30);
+    rc.WithSession([](Session& s) {
+        std::vector<CObj> bodies = {CObj(5, 6, 0, 0, 1, "a", 111), CObj(5, 6, 0, 0, 1, "b", 222),
+                                    CObj(20, 20, 0, 0, 1, "c", 333), CObj(9, 9, 0, 0, 1, "d", 444)};
+        for (const CObj& b : bodies) s.board.Cells[b.X][b.Y] = true;
+        s.PotentialField->Bodies = std::move(bodies);
+    });
+    rc.SetView({0, 0, 10, 10});
+    auto frame = rc.CurrentFrame();
+    ASSERT_TRUE(frame->ShowBodies);
+    EXPECT_EQ(frame->Bodies.size(), 2u) << "the first body of (5, 6) and the one at (9, 9)";
+    EXPECT_EQ(frame->CellColor(5, 6), 111u);
+    ASSERT_NE(frame->BodyAt(5, 6), nullptr);
+    EXPECT_EQ(frame->BodyAt(5, 6)->Name, "a");
+    EXPECT_EQ(frame->CellColor(9, 9), 444u);
+    EXPECT_EQ(frame->BodyAt(20, 20), nullptr) << "out of view";
+    EXPECT_EQ(frame->BodyAt(10, 10), nullptr) << "no body";
+    // A toggled cell shows as the board will have it, no longer in its body's colour.
+    EXPECT_FALSE(rc.ToggleCell(5, 6));
+    EXPECT_EQ(rc.CurrentFrame()->CellColor(5, 6), clWhite);
+    EXPECT_TRUE(rc.ToggleCell(5, 6));
+    EXPECT_EQ(rc.CurrentFrame()->CellColor(5, 6), clBackground);
+}
