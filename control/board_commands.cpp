@@ -38,13 +38,21 @@ void RunControl::ResizeCommand(int32_t columns, int32_t rows) {
     });
 }
 
-bool RunControl::ToggleCell(int32_t column, int32_t row) {
+bool RunControl::ToggleCell(int32_t column, int32_t row, bool startsStroke) {
     if (column < 0 || row < 0) return false;
     std::shared_ptr<Frame> frame = CurrentFrame();
-    if (column >= frame->ColCount || row >= frame->RowCount) return false;
+    if (column >= frame->ColCount || row >= frame->RowCount) {
+        // Past the board as the window last saw it: the stroke may still reach the cells.
+        if (startsStroke) {
+            CommandLock lock(*this, Stepping::Pauses);
+            RecordLocked();
+        }
+        return false;
+    }
     if (!frame->Holds(column, row)) {
         // A cell out of the view the frame was made for: toggle it on the board itself.
         CommandLock lock(*this, Stepping::Pauses);
+        if (startsStroke) RecordLocked();
         TBoolField::CellRef cell = session_.board.Cells[column][row];
         cell = !cell;
         return cell;
@@ -55,6 +63,15 @@ bool RunControl::ToggleCell(int32_t column, int32_t row) {
     cell = set;
     frame->Trail[column - frame->Left][row - frame->Top] = false;
     frame->BodyIndex.erase(int64_t{column} * frame->RowCount + row);
+    if (startsStroke) {
+        // Recorded before the toggle reaches the board, and both under one hold of it: a step
+        // under way gives way once, not once for the record and again for the cell.
+        CommandLock lock(*this, Stepping::Pauses);
+        RecordLocked();
+        TBoolField::CellRef onBoard = session_.board.Cells[column][row];
+        onBoard = !onBoard;
+        return set;
+    }
     {
         std::lock_guard lock(toggleMutex_);
         pendingToggles_.emplace_back(column, row);
@@ -132,11 +149,6 @@ void RunControl::Remember(BoardState before) {
     history_.Record(std::move(before));
     canUndo_.store(true);
     canRedo_.store(false);
-}
-
-void RunControl::BeginStroke() {
-    CommandLock lock(*this, Stepping::Pauses);
-    RecordLocked();
 }
 
 bool RunControl::UndoCommand() { return MoveThroughHistory(true); }

@@ -94,8 +94,9 @@ public:
     /// memory cannot be had.
     void ResizeCommand(int32_t columns, int32_t rows);
     /// Inverts one cell; returns the state the window is to paint at once. Cells off the board
-    /// (negative coordinates) are ignored and false is returned.
-    bool ToggleCell(int32_t column, int32_t row);
+    /// are ignored and false is returned. The first cell of a mouse stroke (startsStroke) makes
+    /// the board as it was the state that undo brings back, under the same hold of the board.
+    bool ToggleCell(int32_t column, int32_t row, bool startsStroke = false);
 
     /// The Load command once the user has chosen a file and its format: the run thread is
     /// replaced, the file read; on success the caption names the file and the grid is repainted;
@@ -127,8 +128,6 @@ public:
     /// How far the step under way has come; readable from any thread at any time.
     const StepProgress& Progress() const { return session_.Progress; }
 
-    /// A mouse stroke begins: the board as it is now becomes the state that undo brings back.
-    void BeginStroke();
     /// Takes back (or brings back) the last command that changed the board other than by a run:
     /// a stroke, Clear, Spray, Load, resizing or the Step command. During a run, the run is stopped
     /// first. False when there is nothing to take back.

@@ -9,17 +9,20 @@ StepRollback::StepRollback(const CovGravityTrue& field, const Board& board)
     : G_(field.G), Time_(field.Time), SubSteps_(field.SubSteps), bodies_(field.Bodies) {
     const TBoolField& Cells = board.Cells;
     const TBoolField& Trail = board.Trail;
-    if (!field.Bodies) {
+    // The blocks around the bodies, unless the whole layers take less (a crowded board).
+    const size_t blocks = field.Bodies ? 9 * field.Bodies->size() * sizeof(CellCopy) : 0;
+    if (!field.Bodies || blocks >= Cells.Bytes() + Trail.Bytes()) {
         cells_ = Cells;
         trail_ = Trail;
-        return;
     }
+    if (!field.Bodies) return;
     const CObj* first = field.Bodies->data();
     for (const auto& cluster : field.Clusters.Items) {
         ClusterCopy copy{static_cast<const CObj&>(*cluster), {}};
         for (const CObj* m : cluster->Members) copy.members.push_back(static_cast<size_t>(m - first));
         clusters_.push_back(std::move(copy));
     }
+    if (cells_) return;
     for (const CObj& b : *field.Bodies) {
         for (int64_t c = int64_t{b.X} - 1; c <= int64_t{b.X} + 1; ++c) {
             for (int64_t r = int64_t{b.Y} - 1; r <= int64_t{b.Y} + 1; ++r) {

@@ -17,7 +17,7 @@ class CovGravityTrue;
 /// write. A step with the set-up ahead may write any occupied cell, so both layers are kept whole;
 /// any other step moves each body by at most one cell along each axis (the loop ends with the
 /// sub-step in which a body changed cell), so only the 3 by 3 block around each body's cell on the
-/// board is kept.
+/// board is kept, or both layers whole where they take less.
 class StepRollback {
 public:
     StepRollback(const CovGravityTrue& field, const Board& board);

@@ -109,11 +109,7 @@ TEST_F(LongStepTest, StrokeSprayAndSaveDuringAStepComeBackAtOnceAndTheRunGoesOn)
 
     // A stroke: the cell toggled on the last completed step. In the file the first Cells row is
     // the third line, the empty corner its first character.
-    EXPECT_LT(Timed([&] {
-                  rc.BeginStroke();
-                  rc.ToggleCell(0, 0);
-              }),
-              kPrompt);
+    EXPECT_LT(Timed([&] { rc.ToggleCell(0, 0, true); }), kPrompt);
     std::string stroked = last;
     const size_t corner = stroked.find("\r\n", stroked.find("\r\n") + 2) + 2;
     ASSERT_EQ(stroked[corner], '0');
@@ -246,11 +242,7 @@ TEST_F(ManyBodiesTest, ACommandAndClosingInsideOneLongSubStep) {
                            {"0", PointAnswer::All}, {"0", PointAnswer::All}};
     Wait([&] { return rc->Progress().phase.load() == StepProgress::SubSteps; });
     std::this_thread::sleep_for(100ms);  // well into the first sub-step's pairs
-    EXPECT_LT(Timed([&] {
-                  rc->BeginStroke();
-                  rc->ToggleCell(0, 0);
-              }),
-              kLimit);
+    EXPECT_LT(Timed([&] { rc->ToggleCell(0, 0, true); }), kLimit);
     EXPECT_TRUE(rc->StepUnderWay()) << "the step is taken again from the stroke's board";
     Wait([&] { return rc->Progress().phase.load() == StepProgress::SubSteps; });
     std::this_thread::sleep_for(100ms);

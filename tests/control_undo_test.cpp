@@ -43,8 +43,7 @@ protected:
 
 TEST_F(UndoTest, AStrokeIsTakenBackWhole) {
     const BoardState empty = State();
-    rc.BeginStroke();
-    for (int c = 0; c < 5; ++c) rc.ToggleCell(c, 3);
+    for (int c = 0; c < 5; ++c) rc.ToggleCell(c, 3, c == 0);
     const BoardState drawn = State();
     EXPECT_EQ(drawn.board.Cells.Count(), 5);
     EXPECT_TRUE(rc.UndoCommand());

@@ -9,6 +9,7 @@
 
 #include "core/random.h"
 #include "potential/potential_field.h"
+#include "potential/step_rollback.h"
 
 namespace orvane {
 namespace {
@@ -124,6 +125,43 @@ TEST(GivingUp, AShownStepKeepsItsSums) {
         EXPECT_EQ(f.ShownStepTotals()->E, t.E);
         EXPECT_EQ(f.ShownStepTotals()->Px, t.Px);
         EXPECT_EQ(f.ShownStepTotals()->Py, t.Py);
+    }
+}
+
+// The rollback keeps the blocks around the bodies, or the whole layers where those take less: a
+// few bodies on the board and a crowd of them both come back exactly, layers, bodies and all.
+TEST(GivingUp, TheRollbackPutsBackBlocksOrWholeLayers) {
+    for (const int count : {1, 3000}) {
+        SCOPED_TRACE(::testing::Message() << count << " bodies");
+        Board board;
+        ResizeBoard(board, 64, 64);
+        CovGravityTrue field;
+        field.G = 2;
+        field.Time = 5;
+        field.Bodies.emplace();
+        for (int k = 0; k < count; ++k) {
+            field.Bodies->emplace_back(1 + k * 5 % 62, 1 + k * 11 % 62, 0, 0, 1, "", 0);
+            board.Cells[field.Bodies->back().X][field.Bodies->back().Y] = true;
+        }
+        board.Trail[0][0] = true;
+        const Board before = board;
+        const std::vector<CObj> bodies = *field.Bodies;
+        const StepRollback rollback(field, board);
+
+        // What a step may change: every cell next to a body, the bodies and the time.
+        for (const CObj& b : bodies)
+            for (int c = b.X - 1; c <= b.X + 1; ++c)
+                for (int r = b.Y - 1; r <= b.Y + 1; ++r) {
+                    board.Cells[c][r] = !board.Cells[c][r];
+                    board.Trail[c][r] = !board.Trail[c][r];
+                }
+        for (CObj& b : *field.Bodies) b.X += 1;
+        field.Time = 6;
+        rollback.Restore(field, board);
+        EXPECT_TRUE(board.Cells == before.Cells);
+        EXPECT_TRUE(board.Trail == before.Trail);
+        EXPECT_EQ(*field.Bodies, bodies);
+        EXPECT_EQ(field.Time, 5);
     }
 }
 

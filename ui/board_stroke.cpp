@@ -47,12 +47,10 @@ void TBoardStroke::Toggle(int column, int row) {
     RunControl* rc = run_();
     if (!rc) return;
     // A press beside the cells that draws nothing leaves nothing to take back.
-    if (!recorded_ && column >= 0 && row >= 0) {
-        recorded_ = true;
-        rc->BeginStroke();
-        emit Recorded();
-    }
-    rc->ToggleCell(column, row);
+    const bool starts = !recorded_ && column >= 0 && row >= 0;
+    recorded_ = recorded_ || starts;
+    rc->ToggleCell(column, row, starts);
+    if (starts) emit Recorded();
     grid_->RepaintCell(column, row);
 }
 
