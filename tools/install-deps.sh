@@ -13,7 +13,8 @@ packages=(
   libpng-dev libgif-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   clang libclang-rt-14-dev
-  xvfb xauth fonts-dejavu-core xdotool
+  # The desktop tests: a real X server, input and the close box (x_close is built on Xlib).
+  xvfb xauth fonts-dejavu-core xdotool libx11-dev
   # The desktop's validators of what is installed.
   desktop-file-utils appstream shared-mime-info
 )
