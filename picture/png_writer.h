@@ -5,14 +5,20 @@
 #include <string>
 
 #include "picture/board_picture.h"
+#include "picture/picture_size.h"
 
 namespace orvane {
 
 /// The largest side of a PNG picture, in pixels (the format's own limit).
 inline constexpr int64_t kMaxPngSide = 0x7FFFFFFF;
 
-/// The PNG file's bytes of a width by height picture whose rows come from rows. Throws (with a
-/// message for the user) when the picture is too large or libpng fails.
+/// What PNG holds and what PngBytes keeps: the file's bytes, at worst three a pixel, and for one
+/// row its pixels, their RGB and libpng's rows for choosing a filter.
+inline constexpr PictureLimits kPngLimits{"PNG", kMaxPngSide, 3, 4 + 3 + 4 * 3};
+
+/// The PNG file's bytes of a width by height picture whose rows come from rows; rows may throw,
+/// which gives the picture up. Throws (with a message for the user that names libpng's reason)
+/// when libpng fails, as it does for a side beyond kMaxPngSide.
 std::string PngBytes(int64_t width, int64_t height, const RowSource& rows);
 
 }  // namespace orvane

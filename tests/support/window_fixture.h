@@ -158,6 +158,13 @@ protected:
         Pump();
         return ended;
     }
+    /// Waits for a picture's export to be written (or its failure reported).
+    bool WaitForExport(int milliseconds = 30000) {
+        const bool ended =
+            QTest::qWaitFor([&] { return !window->Run().ExportUnderWay(); }, milliseconds);
+        Pump();
+        return ended;
+    }
 
     TBoardGrid* Grid() { return window->findChild<TBoardGrid*>("sg"); }
     QWidget* View() { return Grid()->viewport(); }
