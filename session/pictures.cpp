@@ -71,10 +71,13 @@ PictureCopy CopyForPicture(const Session& session) {
 std::string StillPictureBytes(const BoardPicture& picture, PictureKind kind,
                               const RowsMade& rowsMade) {
     if (kind == PictureKind::Svg) return SvgText(picture);
-    return PngBytes(picture.Width(), picture.Height(), [&](int64_t y, Pixel* row) {
-        picture.Row(y, row);
-        if (rowsMade) rowsMade(y + 1);
-    });
+    return PngBytes(
+        picture.Width(), picture.Height(),
+        [&](int64_t y, Pixel* row) {
+            picture.Row(y, row);
+            if (rowsMade) rowsMade(y + 1);
+        },
+        picture.Colors());
 }
 
 FileResult SavePicture(const Session& session, const std::string& path, PictureKind kind,
