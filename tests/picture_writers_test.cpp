@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <regex>
 #include <string>
-#include <string_view>
 
 #include "picture/gif_writer.h"
 #include "picture/png_writer.h"
 #include "picture/svg_writer.h"
 #include "support/board_text.h"
+#include "support/png_rows.h"
 
 namespace orvane {
 namespace {
@@ -78,47 +78,16 @@ TEST(GifAnimationTest, FramesLargerThanTheCapOnASideAreRefused) {
 }
 
 struct DecodedPng {
-    int bitDepth = 0;
-    int colorType = 0;
-    int64_t width = 0;
+    testing::PngHeader header;
     std::vector<Pixel> pixels;  // row after row
 };
 
-void ReadFromBytes(png_structp png, png_bytep out, size_t length) {
-    auto* bytes = static_cast<std::string_view*>(png_get_io_ptr(png));
-    if (bytes->size() < length) png_error(png, "the file ends early");
-    std::copy_n(bytes->data(), length, out);
-    bytes->remove_prefix(length);
-}
-
-// Decoded with libpng's own reader, its limits raised to PNG's, palettes and bits expanded to RGB.
-DecodedPng DecodePng(const std::string& file) {
-    DecodedPng decoded;
-    std::string_view bytes = file;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    std::vector<png_byte> row;
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return {};
-    }
-    png_set_user_limits(png, 0x7FFFFFFF, 0x7FFFFFFF);
-    png_set_read_fn(png, &bytes, ReadFromBytes);
-    png_read_info(png, info);
-    decoded.bitDepth = png_get_bit_depth(png, info);
-    decoded.colorType = png_get_color_type(png, info);
-    decoded.width = png_get_image_width(png, info);
-    png_set_expand(png);
-    png_read_update_info(png, info);
-    row.resize(png_get_rowbytes(png, info));
-    for (png_uint_32 y = 0; y < png_get_image_height(png, info); ++y) {
-        png_read_row(png, row.data(), nullptr);
-        for (size_t i = 0; i + 2 < row.size(); i += 3)
-            decoded.pixels.push_back(Pixel{row[i]} << 16 | Pixel{row[i + 1]} << 8 | row[i + 2]);
-    }
-    png_read_end(png, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
-    return decoded;
+DecodedPng DecodePng(const std::string& bytes) {
+    DecodedPng png;
+    EXPECT_TRUE(testing::ReadPngRows(bytes, png.header, [&](int64_t, const std::vector<uint32_t>& row) {
+        png.pixels.insert(png.pixels.end(), row.begin(), row.end());
+    }));
+    return png;
 }
 
 TEST(PngTest, FewColoursAreIndexedAtTheFewestBitsAndManyAreRgb) {
@@ -143,8 +112,8 @@ TEST(PngTest, FewColoursAreIndexedAtTheFewestBitsAndManyAreRgb) {
             },
             palette);
         const DecodedPng png = DecodePng(bytes);
-        EXPECT_EQ(png.bitDepth, c.bitDepth) << c.colours;
-        EXPECT_EQ(png.colorType, c.colorType) << c.colours;
+        EXPECT_EQ(png.header.bitDepth, c.bitDepth) << c.colours;
+        EXPECT_EQ(png.header.colorType, c.colorType) << c.colours;
         ASSERT_EQ(png.pixels.size(), size_t{3 * width}) << c.colours;
         for (int x = 0; x < 3 * width; ++x)
             ASSERT_EQ(png.pixels[x], colour(x % width)) << c.colours << " colours, pixel " << x;
@@ -190,7 +159,7 @@ TEST(PngTest, LibpngsReasonIsInItsFailureAndWidthsBeyondItsDefaultLimitAreWritte
         },
         {0xFFFFFF, 0});
     const DecodedPng png = DecodePng(bytes);
-    ASSERT_EQ(png.width, wide);
+    ASSERT_EQ(png.header.width, wide);
     EXPECT_EQ(png.pixels[0], 0xFFFFFFu);
     EXPECT_EQ(png.pixels[wide - 1], 0u);
 }

@@ -50,6 +50,8 @@ public:
     bool AllAnswered() const { return answers_.empty(); }
     /// What the dialogs showed: "title|label" per answered dialog.
     QStringList seen;
+    /// What each file dialog offered before it was answered: "object name|folder|file name".
+    QStringList offered;
 
 private:
     void Poll() {
@@ -114,14 +116,16 @@ public:
         };
     }
     Answer File(const QString& path, int filter) {
-        return [path, filter](QWidget* w) -> std::function<void()> {
+        return [this, path, filter](QWidget* w) -> std::function<void()> {
             auto* d = qobject_cast<QFileDialog*>(w);
             if (!d) return {};
+            auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+            offered << d->objectName() + "|" + d->directory().absolutePath() + "|" + name->text();
             d->selectNameFilter(d->nameFilters().at(filter));
             // Typed into the name box, as a user would: selectFile() on a folder the dialog is
             // still loading can be undone by the loading.
             d->setDirectory(QFileInfo(path).absolutePath());
-            d->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(path).fileName());
+            name->setText(QFileInfo(path).fileName());
             QDialog* dialog = d;
             return [dialog] { dialog->accept(); };
         };
