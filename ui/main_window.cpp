@@ -237,8 +237,9 @@ void TfmOrvane::UpdateEnabled() {
     mnRecent->setEnabled(fileLoadEnabled_ && !recent_.Paths().isEmpty());
     acUndo->setEnabled(rc_ && rc_->CanUndo());
     acRedo->setEnabled(rc_ && rc_->CanRedo());
-    acSaveChartData->setEnabled(dkChart->isVisible());
-    acSaveChartPicture->setEnabled(dkChart->isVisible());
+    // The check mark, not the panel: the panel shows only after the mark's signal has come here.
+    acSaveChartData->setEnabled(miChart->isChecked());
+    acSaveChartPicture->setEnabled(miChart->isChecked());
     // A recording ends with the run it has seen going.
     if (rc_ && rc_->Recording()) {
         if (rc_->Running())
