@@ -16,6 +16,7 @@
 #include "support/board_budget.h"
 #include "support/png_rows.h"
 #include "support/window_fixture.h"
+#include "ui/language.h"
 
 using namespace orvane;
 using orvane::testing::ModalAnswers;
@@ -196,4 +197,18 @@ TEST_F(ExportTest, PicturesBeyondTheMemoryAreRefusedAtOnceStillAndAnimated) {
             EXPECT_FALSE(QFileInfo::exists(dir.filePath(c.name))) << c.name;
         }
     }
+}
+
+TEST_F(ExportTest, ARefusalSpeaksEnglish) {
+    window->Run().ResizeCommand(1000, 1000);
+    Trigger("miEnglish");
+    ScopedBoardBudget budget(int64_t{2} << 20);
+    ModalAnswers a({});
+    ModalAnswers dialogs({a.File(dir.filePath("large.png"), 0), a.Message(QMessageBox::Ok)});
+    Trigger("acSavePicture");
+    SetLanguage(Language::Russian);
+    EXPECT_TRUE(dialogs.AllAnswered());
+    EXPECT_EQ(a.seen.value(0),
+              "Orvane|An image of 1000 x 1000 pixels does not fit in memory: it needs 3 MiB, and an "
+              "image may take 2 MiB; it does not fit even at one pixel per cell");
 }
