@@ -14,7 +14,8 @@
 //   the layers and the shown bodies, taken under the board lock (one bit a cell: a copy of a
 //   10000 by 10000 board takes milliseconds), and never takes the lock itself; it reports its end
 //   only through PostToWindowThread. There is at most one export at a time; closing gives it up
-//   between two rows of the picture, before any file is touched.
+//   between two rows of the picture, and a picture given up touches no file (one whose bytes are
+//   already being written is written whole: the old file or the new, never half of one).
 //
 // How they stay apart
 // - One board lock guards the Session (layers, counters, field kinds and bodies). Every step holds

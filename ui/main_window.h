@@ -120,7 +120,8 @@ private:
     // Pictures and figures (main_window_export.cpp).
     /// The cell size as shown, or one pixel per cell (no grid) for a board larger than the screen.
     PictureLayout ShownLayout();
-    /// The export's rows in the progress bar; false when no export is under way.
+    /// The export's rows in the progress bar once it has lasted half a second; false when they
+    /// are not shown.
     bool ShowExportProgress();
     void acSavePictureExecute();
     void acRecordAnimationExecute();

@@ -11,6 +11,9 @@
 #include <QSaveFile>
 #include <QScreen>
 
+#include <algorithm>
+#include <chrono>
+
 #include "board_grid.h"
 #include "core/numtext.h"
 #include "files/file_io.h"
