@@ -108,13 +108,23 @@ bool RunControl::SaveCommand(const std::string& path) {
 
 bool RunControl::SavePictureCommand(const std::string& path, PictureKind kind,
                                     PictureLayout layout) {
-    FileResult saved;
+    if (export_.Busy()) return false;
+    // Only the copy is made under the lock; the picture is made from it on the export thread.
+    std::shared_ptr<const PictureCopy> copy;
+    FileResult copied;
     {
         CommandLock lock(*this, Stepping::Pauses);
-        saved = SavePicture(session_, path, kind, layout);
+        CheckPictureFits(session_.board, kind, layout);
+        copied = CatchWriteErrors(
+            path, [&] { copy = std::make_shared<const PictureCopy>(CopyForPicture(session_)); });
     }
-    if (!saved.ok) window_.ReportError(saved.error);
-    return saved.ok;
+    if (!copied.ok) {
+        window_.ReportError(copied.error);
+        return false;
+    }
+    return export_.Start(std::move(copy), path, kind, layout, [this](const std::string& error) {
+        if (!error.empty()) window_.ReportError(error);
+    });
 }
 
 void RunControl::StartRecording(const std::string& path, PictureLayout layout,

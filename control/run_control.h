@@ -10,6 +10,12 @@
 //   event loop. It reports its end to the window only through PostToWindowThread.
 // - The fast rules' lanes (fields/two_lanes.h) are helpers inside a step; they never touch the
 //   window or the session outside the step that runs them.
+// - The export thread (picture_export.h) makes and writes a still picture. It works on a copy of
+//   the layers and the shown bodies, taken under the board lock (one bit a cell: a copy of a
+//   10000 by 10000 board takes milliseconds), and never takes the lock itself; it reports its end
+//   only through PostToWindowThread. There is at most one export at a time; closing gives it up
+//   between two rows of the picture, and a picture given up touches no file (one whose bytes are
+//   already being written is written whole: the old file or the new, never half of one).
 //
 // How they stay apart
 // - One board lock guards the Session (layers, counters, field kinds and bodies). Every step holds
@@ -60,6 +66,7 @@
 
 #include "control/frame.h"
 #include "control/history.h"
+#include "control/picture_export.h"
 #include "control/run_thread.h"
 #include "control/step_window.h"
 #include "control/step_worker.h"
@@ -104,9 +111,16 @@ public:
     bool LoadCommand(const std::string& path, const FileFormat& format);
     /// The Save command once the user has chosen a file; a failure is reported as a load's is.
     bool SaveCommand(const std::string& path);
-    /// Writes a picture of the board as it stands after the last completed step (PNG or SVG); a
-    /// failure is reported as a save's is.
+    /// Starts writing a picture of the board as it stands after the last completed step (PNG or
+    /// SVG) on the export thread; a failure of the writing is reported as a save's is, on the
+    /// window's thread. Throws (nothing started) when the picture is too large
+    /// (CheckPictureFits); false (nothing started) while another export is under way.
     bool SavePictureCommand(const std::string& path, PictureKind kind, PictureLayout layout);
+    /// True from SavePictureCommand until the picture is written or its failure reported.
+    /// Window's thread only.
+    bool ExportUnderWay() const { return export_.Busy(); }
+    /// How far the export under way has come; readable from any thread at any time.
+    const PictureExport& Export() const { return export_; }
 
     /// Starts recording the board now and at every shown step into an animation that is written
     /// to path when recording stops. Throws (nothing started) when the board is too large for a
@@ -136,8 +150,8 @@ public:
     bool CanUndo() const { return canUndo_.load(); }
     bool CanRedo() const { return canRedo_.load(); }
 
-    /// The program is closing: a step under way on any thread is given up at its next sub-step
-    /// and set-up questions are abandoned.
+    /// The program is closing: a step under way on any thread is given up at its next sub-step,
+    /// set-up questions are abandoned and an export under way is given up, writing nothing.
     void CancelStep();
 
     /// True while the run thread runs its loop.
@@ -243,6 +257,7 @@ private:
     std::mutex stepperMutex_;
     std::condition_variable stepperWake_;
     std::unique_ptr<CLifeThread> thread_;  // window's thread only
+    PictureExport export_;
     // Last, so that it is destroyed first: its command may still use everything above.
     StepWorker worker_;
 };

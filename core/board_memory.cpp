@@ -22,15 +22,6 @@ constexpr int64_t kMiB = int64_t{1} << 20;
 // Below zero: the system's figure is asked for.
 std::atomic<int64_t> g_budget{-1};
 
-int64_t Add(int64_t a, int64_t b) {
-    int64_t r;
-    return __builtin_add_overflow(a, b, &r) ? kMax : r;
-}
-int64_t Multiply(int64_t a, int64_t b) {
-    int64_t r;
-    return __builtin_mul_overflow(a, b, &r) ? kMax : r;
-}
-
 // MemAvailable estimates what can be had without swapping, page cache given back included; the
 // free pages alone say far less on a machine that has been busy.
 int64_t SystemAvailableBytes() {
@@ -40,11 +31,11 @@ int64_t SystemAvailableBytes() {
         while (std::fgets(line, sizeof line, f))
             if (std::sscanf(line, "MemAvailable: %lld kB", &kib) == 1) break;
         std::fclose(f);
-        if (kib >= 0) return Multiply(kib, 1024);
+        if (kib >= 0) return SaturatingMultiply(kib, 1024);
     }
     const long pages = sysconf(_SC_AVPHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages > 0 && pageSize > 0) return Multiply(pages, pageSize);
+    if (pages > 0 && pageSize > 0) return SaturatingMultiply(pages, pageSize);
     return kMax;
 }
 
@@ -61,11 +52,23 @@ int64_t LargestSquareSide(int64_t budget) {
 
 }  // namespace
 
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+    int64_t r;
+    return __builtin_add_overflow(a, b, &r) ? kMax : r;
+}
+
+int64_t SaturatingMultiply(int64_t a, int64_t b) {
+    int64_t r;
+    return __builtin_mul_overflow(a, b, &r) ? kMax : r;
+}
+
 int64_t BoardBytes(int64_t columns, int64_t rows) {
-    const int64_t words = Add(rows, 63) / 64;
-    const int64_t layer = Multiply(Multiply(columns, words), 8);
-    const int64_t lifeScratch = Multiply(Add(Multiply(words, 12), 2), 2 * 8);
-    return Add(Multiply(layer, 2), std::max(lifeScratch, Multiply(layer, 2)));
+    const int64_t words = SaturatingAdd(rows, 63) / 64;
+    const int64_t layer = SaturatingMultiply(SaturatingMultiply(columns, words), 8);
+    const int64_t lifeScratch =
+        SaturatingMultiply(SaturatingAdd(SaturatingMultiply(words, 12), 2), 2 * 8);
+    return SaturatingAdd(SaturatingMultiply(layer, 2),
+                         std::max(lifeScratch, SaturatingMultiply(layer, 2)));
 }
 
 int64_t BoardMemoryBudget() {

@@ -7,6 +7,10 @@
 
 namespace orvane {
 
+/// a + b and a * b for counts of bytes or cells, saturating at INT64_MAX.
+int64_t SaturatingAdd(int64_t a, int64_t b);
+int64_t SaturatingMultiply(int64_t a, int64_t b);
+
 /// Bytes a columns by rows board takes: its two layers of one bit per cell (64 rows to a word),
 /// and the most any step makes besides: the Life rule's scratch of a dozen columns on each of two
 /// lanes, or the potential field's copy of both layers, kept while its set-up runs. 64-bit

@@ -40,6 +40,15 @@ TColor BoardPicture::CellColor(int32_t column, int32_t row) const {
     return board_.Trail[column][row] ? clBlue : clWhite;
 }
 
+std::vector<Pixel> BoardPicture::Colors() const {
+    std::vector<Pixel> colors{kWhitePixel, PicturePixel(clBackground), PicturePixel(clBlue)};
+    if (layout_.gridLines) colors.push_back(kGridLinePixel);
+    for (const auto& [cell, color] : bodyColors_) colors.push_back(PicturePixel(color));
+    std::sort(colors.begin(), colors.end());
+    colors.erase(std::unique(colors.begin(), colors.end()), colors.end());
+    return colors;
+}
+
 void BoardPicture::Row(int64_t y, Pixel* pixels) const {
     const int64_t pitch = layout_.Pitch();
     const int64_t row = y / pitch;

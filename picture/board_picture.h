@@ -53,6 +53,9 @@ public:
 
     /// The colour of one cell as the window shows it.
     TColor CellColor(int32_t column, int32_t row) const;
+    /// Every pixel value the picture can hold, once each (some perhaps unused), for a format that
+    /// keeps a palette.
+    std::vector<Pixel> Colors() const;
     /// Row y of the picture, Width() pixels.
     void Row(int64_t y, Pixel* pixels) const;
     /// Row y at another width: cut, or filled with white beyond the picture; rows below the

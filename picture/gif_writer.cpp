@@ -19,9 +19,15 @@ namespace {
 constexpr Pixel kGlobalColors[8] = {0xFFFFFF, kDesktopBackgroundRgb, 0x0000FF, kGridLinePixel,
                                     0xF0F0F0, 0x000000, 0x000080, 0xFF0000};
 
+template <class Output>
 int Append(GifFileType* gif, const GifByteType* data, int length) {
-    static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(data),
-                                                     static_cast<size_t>(length));
+    auto* out = static_cast<Output*>(gif->UserData);
+    try {
+        out->bytes.append(reinterpret_cast<const char*>(data), static_cast<size_t>(length));
+    } catch (const std::bad_alloc&) {
+        out->outOfMemory = true;
+        return 0;
+    }
     return length;
 }
 
@@ -117,8 +123,8 @@ GifAnimation::GifAnimation(int64_t width, int64_t height, int32_t delayCentiseco
                                  " пикселей больше допустимого: сторона кадра не может быть больше " +
                                  IntToStr(kMaxGifSide) + " пикселей");
     int error = 0;
-    gif_ = EGifOpen(&out_, Append, &error);
-    if (!gif_) throw std::bad_alloc();
+    gif_ = EGifOpen(&out_, Append<Output>, &error);
+    if (!gif_) Fail(error);
     EGifSetGifVersion(gif_, true);
     const ColorMap global = MakeMap({std::begin(kGlobalColors), std::end(kGlobalColors)});
     Check(EGifPutScreenDesc(gif_, static_cast<int>(width), static_cast<int>(height), 8, 0,
@@ -136,8 +142,15 @@ GifAnimation::~GifAnimation() {
     if (gif_) EGifCloseFile(gif_, nullptr);
 }
 
+void GifAnimation::Fail(int error) const {
+    if (out_.outOfMemory) throw std::bad_alloc();
+    const char* reason = GifErrorString(error);
+    throw std::runtime_error(std::string("Не удалось построить анимацию GIF: ") +
+                             (reason ? reason : "код " + IntToStr(error)));
+}
+
 void GifAnimation::Check(int result) const {
-    if (result == GIF_ERROR) throw std::runtime_error("Не удалось построить анимацию GIF");
+    if (result == GIF_ERROR) Fail(gif_->Error);
 }
 
 bool GifAnimation::AddFrame(const RowSource& rows) {
@@ -162,10 +175,10 @@ bool GifAnimation::AddFrame(const RowSource& rows) {
         }
         if (right == 0) left = top = 0, right = bottom = 1;
     }
-    const size_t mark = out_.size();
+    const size_t mark = out_.bytes.size();
     PutFrame(left, top, right - left, bottom - top);
-    if (out_.size() > cap_) {
-        out_.resize(mark);
+    if (out_.bytes.size() > cap_) {
+        out_.bytes.resize(mark);
         full_ = true;
         return false;
     }
@@ -201,10 +214,10 @@ std::string GifAnimation::Finish() {
     if (gif_) {
         GifFileType* gif = gif_;
         gif_ = nullptr;
-        if (EGifCloseFile(gif, nullptr) == GIF_ERROR)
-            throw std::runtime_error("Не удалось построить анимацию GIF");
+        int error = 0;
+        if (EGifCloseFile(gif, &error) == GIF_ERROR) Fail(error);
     }
-    return std::move(out_);
+    return std::move(out_.bytes);
 }
 
 }  // namespace orvane

@@ -16,6 +16,24 @@ const std::vector<CObj>* ShownBodies(const Session& session) {
     return &*session.PotentialField->Bodies;
 }
 
+const PictureLimits* PixelLimits(PictureKind kind) {
+    switch (kind) {
+    case PictureKind::Png: return &kPngLimits;
+    case PictureKind::Gif: return &kGifLimits;
+    case PictureKind::Svg: return nullptr;
+    }
+    return nullptr;
+}
+
+// The size is checked before the animation's frames are made.
+GifAnimation CheckedAnimation(const Session& session, PictureLayout layout,
+                              int64_t delayMilliseconds, size_t byteCap) {
+    CheckPictureFits(session.board, PictureKind::Gif, layout);
+    const BoardPicture picture = SessionPicture(session, layout);
+    return GifAnimation(picture.Width(), picture.Height(), GifDelayCentiseconds(delayMilliseconds),
+                        byteCap);
+}
+
 }  // namespace
 
 const std::vector<PictureFormat>& StillPictureFormats() {
@@ -31,28 +49,47 @@ const PictureFormat& AnimationFormat() {
     return format;
 }
 
+void CheckPictureFits(const Board& board, PictureKind kind, PictureLayout layout) {
+    if (const PictureLimits* limits = PixelLimits(kind))
+        CheckPictureSize(board.ColCount, board.RowCount, layout, *limits);
+}
+
 BoardPicture SessionPicture(const Session& session, PictureLayout layout) {
     return BoardPicture(session.board, ShownBodies(session), layout);
+}
+
+BoardPicture PictureCopy::Picture(PictureLayout layout) const {
+    return BoardPicture(board, bodies ? &*bodies : nullptr, layout);
+}
+
+PictureCopy CopyForPicture(const Session& session) {
+    PictureCopy copy{session.board, std::nullopt};
+    if (const std::vector<CObj>* bodies = ShownBodies(session)) copy.bodies = *bodies;
+    return copy;
+}
+
+std::string StillPictureBytes(const BoardPicture& picture, PictureKind kind,
+                              const RowsMade& rowsMade) {
+    if (kind == PictureKind::Svg) return SvgText(picture);
+    return PngBytes(
+        picture.Width(), picture.Height(),
+        [&](int64_t y, Pixel* row) {
+            picture.Row(y, row);
+            if (rowsMade) rowsMade(y + 1);
+        },
+        picture.Colors());
 }
 
 FileResult SavePicture(const Session& session, const std::string& path, PictureKind kind,
                        PictureLayout layout) {
     return CatchWriteErrors(path, [&] {
-        const BoardPicture picture = SessionPicture(session, layout);
-        if (kind == PictureKind::Svg) {
-            WriteFileReplacing(path, SvgText(picture));
-            return;
-        }
-        WriteFileReplacing(path, PngBytes(picture.Width(), picture.Height(),
-                                          [&](int64_t y, Pixel* row) { picture.Row(y, row); }));
+        WriteFileReplacing(path, StillPictureBytes(SessionPicture(session, layout), kind));
     });
 }
 
 AnimationRecording::AnimationRecording(const Session& session, PictureLayout layout,
                                        int64_t delayMilliseconds, size_t byteCap)
-    : layout_(layout),
-      gif_(SessionPicture(session, layout).Width(), SessionPicture(session, layout).Height(),
-           GifDelayCentiseconds(delayMilliseconds), byteCap) {
+    : layout_(layout), gif_(CheckedAnimation(session, layout, delayMilliseconds, byteCap)) {
     Add(session);
 }
 

@@ -1,14 +1,19 @@
 // The picture writers by themselves: the animation's cap and delays, the frames of a board whose
-// size changes, and the SVG drawing of a small board.
+// size changes, PNG indexed or RGB and libpng's reasons for a failure, and the SVG drawing of a
+// small board.
 #include <gif_lib.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 
 #include "picture/gif_writer.h"
+#include "picture/png_writer.h"
 #include "picture/svg_writer.h"
 #include "support/board_text.h"
+#include "support/png_rows.h"
 
 namespace orvane {
 namespace {
@@ -70,6 +75,93 @@ TEST(GifAnimationTest, FramesBeyondTheCapAreRefusedAndTheFileStaysWhole) {
 TEST(GifAnimationTest, FramesLargerThanTheCapOnASideAreRefused) {
     EXPECT_THROW(GifAnimation(kMaxGifSide + 1, 10, 2, 1000), std::runtime_error);
     EXPECT_THROW(GifAnimation(10, 0, 2, 1000), std::runtime_error);
+}
+
+struct DecodedPng {
+    testing::PngHeader header;
+    std::vector<Pixel> pixels;  // row after row
+};
+
+DecodedPng DecodePng(const std::string& bytes) {
+    DecodedPng png;
+    EXPECT_TRUE(testing::ReadPngRows(bytes, png.header, [&](int64_t, const std::vector<uint32_t>& row) {
+        png.pixels.insert(png.pixels.end(), row.begin(), row.end());
+    }));
+    return png;
+}
+
+TEST(PngTest, FewColoursAreIndexedAtTheFewestBitsAndManyAreRgb) {
+    struct Case {
+        int colours;
+        int bitDepth;
+        int colorType;
+    };
+    for (const Case c : {Case{2, 1, PNG_COLOR_TYPE_PALETTE}, Case{3, 2, PNG_COLOR_TYPE_PALETTE},
+                         Case{4, 2, PNG_COLOR_TYPE_PALETTE}, Case{5, 4, PNG_COLOR_TYPE_PALETTE},
+                         Case{17, 8, PNG_COLOR_TYPE_PALETTE}, Case{256, 8, PNG_COLOR_TYPE_PALETTE},
+                         Case{257, 8, PNG_COLOR_TYPE_RGB}}) {
+        // Pixel x of every row in colour x % colours, the palette in another order.
+        auto colour = [&](int x) { return 0x400000u | static_cast<Pixel>(x % c.colours) << 4; };
+        std::vector<Pixel> palette;
+        for (int i = c.colours - 1; i >= 0; --i) palette.push_back(colour(i));
+        const int width = 300;
+        const std::string bytes = PngBytes(
+            width, 3,
+            [&](int64_t, Pixel* row) {
+                for (int x = 0; x < width; ++x) row[x] = colour(x);
+            },
+            palette);
+        const DecodedPng png = DecodePng(bytes);
+        EXPECT_EQ(png.header.bitDepth, c.bitDepth) << c.colours;
+        EXPECT_EQ(png.header.colorType, c.colorType) << c.colours;
+        ASSERT_EQ(png.pixels.size(), size_t{3 * width}) << c.colours;
+        for (int x = 0; x < 3 * width; ++x)
+            ASSERT_EQ(png.pixels[x], colour(x % width)) << c.colours << " colours, pixel " << x;
+    }
+}
+
+TEST(BoardPictureTest, NamesEveryColourItCanShowOnceEach) {
+    Board board = BoardFromRows({"10", "00"});
+    board.Trail[1][1] = 1;
+    std::vector<CObj> bodies{CObj(0, 0, 0, 0, 1, "a", 0x0000FF),
+                             CObj(1, 0, 0, 0, 1, "b", 0x0000FF)};
+    const BoardPicture plain(board, nullptr, {1, false});
+    EXPECT_EQ(plain.Colors(), (std::vector<Pixel>{0x0000FF, kDesktopBackgroundRgb, 0xFFFFFF}));
+    // Red bodies (TColor 0x0000FF) twice, and the grid lines.
+    const BoardPicture shown(board, &bodies, {3, true});
+    EXPECT_EQ(shown.Colors(), (std::vector<Pixel>{0x0000FF, kDesktopBackgroundRgb, kGridLinePixel,
+                                                  0xFF0000, 0xFFFFFF}));
+}
+
+TEST(PngTest, LibpngsReasonIsInItsFailureAndWidthsBeyondItsDefaultLimitAreWritten) {
+    int rowsAsked = 0;
+    const RowSource rows = [&](int64_t, Pixel* row) {
+        ++rowsAsked;
+        row[0] = 0xFFFFFF;
+    };
+    try {
+        PngBytes(kMaxPngSide + 1, 1, rows);
+        ADD_FAILURE() << "a side beyond PNG's was written";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Не удалось построить изображение PNG: Invalid image width in IHDR; Image width "
+                  "exceeds user limit in IHDR; Invalid IHDR data");
+    }
+    EXPECT_EQ(rowsAsked, 0) << "refused before any row was made";
+
+    // libpng's own default refuses more than a million pixels a side.
+    const int64_t wide = 1'000'001;
+    const std::string bytes = PngBytes(
+        wide, 1,
+        [&](int64_t, Pixel* row) {
+            std::fill_n(row, wide, 0xFFFFFF);
+            row[wide - 1] = 0;
+        },
+        {0xFFFFFF, 0});
+    const DecodedPng png = DecodePng(bytes);
+    ASSERT_EQ(png.header.width, wide);
+    EXPECT_EQ(png.pixels[0], 0xFFFFFFu);
+    EXPECT_EQ(png.pixels[wide - 1], 0u);
 }
 
 TEST(BoardPictureTest, RowsWithinAnotherWidthAreCutOrPaddedWithWhite) {

@@ -261,6 +261,7 @@ TEST_F(DesktopTest, TheBoardsPictureIsTheBoardAtTheCellSizeShown) {
     ModalAnswers dialogs({answers.File(png, 0)});
     Trigger("acSavePicture");
     EXPECT_TRUE(dialogs.AllAnswered());
+    ASSERT_TRUE(WaitForExport());
     const QImage image(png);
     ASSERT_EQ(image.size(), QSize(90 * 5, 90 * 5));
     EXPECT_EQ(image.pixel(1 * 5 + 1, 2 * 5 + 1), kDesktopBackground);
@@ -274,6 +275,7 @@ TEST_F(DesktopTest, TheBoardsPictureIsTheBoardAtTheCellSizeShown) {
     ModalAnswers large({answers.File(png, 0), answers.Message(QMessageBox::Yes)});
     Trigger("acSavePicture");
     EXPECT_TRUE(large.AllAnswered());
+    ASSERT_TRUE(WaitForExport());
     EXPECT_EQ(QImage(png).size(), QSize(90, 90));
     EXPECT_EQ(QImage(png).pixel(1, 2), kDesktopBackground);
 
@@ -282,6 +284,7 @@ TEST_F(DesktopTest, TheBoardsPictureIsTheBoardAtTheCellSizeShown) {
     ModalAnswers drawing({answers.File(svg, 1)});
     Trigger("acSavePicture");
     EXPECT_TRUE(drawing.AllAnswered());
+    ASSERT_TRUE(WaitForExport());
     EXPECT_TRUE(ReadText(svg).contains("<rect x=\"5\" y=\"10\" width=\"5\" height=\"4\" fill=\"#008080\"/>"));
 }
 

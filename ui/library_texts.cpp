@@ -73,8 +73,7 @@ const char* const kFixedTexts[] = {
     QT_TRANSLATE_NOOP("LibraryText", "имя"),
     QT_TRANSLATE_NOOP("LibraryText", "цвет"),
     QT_TRANSLATE_NOOP("LibraryText", "масса"),
-    QT_TRANSLATE_NOOP("LibraryText", "Не удалось построить изображение PNG"),
-    QT_TRANSLATE_NOOP("LibraryText", "Не удалось построить анимацию GIF"),
+    QT_TRANSLATE_NOOP("LibraryText", "оно не поместится даже при одном пикселе на клетку"),
 };
 
 const char* const kPatterns[] = {
@@ -126,6 +125,16 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("LibraryText",
                       "Тело %1 («%2», запись со строки %3) имеет нулевую массу (строка %4)"),
     QT_TRANSLATE_NOOP("LibraryText", "Изображение %1 x %2 пикселей не может быть записано в PNG"),
+    QT_TRANSLATE_NOOP("LibraryText", "Не удалось построить изображение PNG: %1"),
+    QT_TRANSLATE_NOOP("LibraryText", "Не удалось построить анимацию GIF: %1"),
+    QT_TRANSLATE_NOOP("LibraryText", "код %1"),
+    QT_TRANSLATE_NOOP("LibraryText",
+                      "Изображение %1 x %2 пикселей не поместится в %3: сторона не может быть "
+                      "больше %4 пикселей; %5"),
+    QT_TRANSLATE_NOOP("LibraryText",
+                      "Изображение %1 x %2 пикселей не поместится в память: ему нужно %3 МиБ, а "
+                      "изображению можно отдать %4 МиБ; %5"),
+    QT_TRANSLATE_NOOP("LibraryText", "самый большой размер клетки, который помещается: %1"),
     QT_TRANSLATE_NOOP("LibraryText",
                       "Кадр анимации %1 x %2 пикселей больше допустимого: сторона кадра не может "
                       "быть больше %3 пикселей"),

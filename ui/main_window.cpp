@@ -9,7 +9,6 @@
 #include <QColorDialog>
 #include <QDockWidget>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -49,7 +48,7 @@ QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 }  // namespace
 
 TfmOrvane::TfmOrvane(QWidget* parent, QSettings* settings)
-    : QMainWindow(parent), settings_(settings) {
+    : QMainWindow(parent), fileDialogs_(this), settings_(settings) {
     setObjectName("fmOrvane");
     setWindowTitle("Orvane (Orvane)");
     setWindowIcon(QIcon::fromTheme("orvane", SprayIcon()));
@@ -74,10 +73,6 @@ TfmOrvane::TfmOrvane(QWidget* parent, QSettings* settings)
     CreateStatusBar();
     WireActions();
 
-    odFiles = new QFileDialog(this);
-    odFiles->setObjectName("odFiles");
-    odFiles->setOption(QFileDialog::DontUseNativeDialog);
-    odFiles->setOption(QFileDialog::DontConfirmOverwrite);
     setAcceptDrops(true);
 
     progressTimer_ = new QTimer(this);
@@ -214,7 +209,7 @@ void TfmOrvane::ShowStepProgress() {
     const int32_t total = progress.total.load();
     if (phase == StepProgress::Quiet || total <= 0) {
         progressShownFor_.reset();
-        pbStep->hide();
+        if (!ShowExportProgress()) pbStep->hide();
         return;
     }
     // Only a step that has lasted half a second shows its progress.
@@ -242,8 +237,9 @@ void TfmOrvane::UpdateEnabled() {
     mnRecent->setEnabled(fileLoadEnabled_ && !recent_.Paths().isEmpty());
     acUndo->setEnabled(rc_ && rc_->CanUndo());
     acRedo->setEnabled(rc_ && rc_->CanRedo());
-    acSaveChartData->setEnabled(dkChart->isVisible());
-    acSaveChartPicture->setEnabled(dkChart->isVisible());
+    // The check mark, not the panel: the panel shows only after the mark's signal has come here.
+    acSaveChartData->setEnabled(miChart->isChecked());
+    acSaveChartPicture->setEnabled(miChart->isChecked());
     // A recording ends with the run it has seen going.
     if (rc_ && rc_->Recording()) {
         if (rc_->Running())

@@ -2,7 +2,6 @@
 // the run control.
 #pragma once
 
-#include <QFileDialog>
 #include <QMainWindow>
 
 #include <array>
@@ -16,6 +15,7 @@
 
 #include "control/run_control.h"
 #include "session/chart_data.h"
+#include "ui/file_dialogs.h"
 #include "ui/language.h"
 #include "ui/recent_files.h"
 
@@ -47,7 +47,7 @@ class TStepChart;
 /// while the window keeps painting and taking commands; a step that lasts shows its progress in a
 /// bar at the right of the status bar.
 ///
-/// What the window remembers between starts (geometry, the dialogs' folder, the cell size, the
+/// What the window remembers between starts (geometry, each file dialog's folder, the cell size, the
 /// tool bar's boxes, the chart panel, the vacuum switch, the language, the recent files) goes to
 /// the settings it is given, and nowhere when it is given none, as in tests.
 class TfmOrvane : public QMainWindow {
@@ -93,6 +93,7 @@ private:
     /// Runs a step-taking command on the step worker; the window keeps its event loop.
     void RunStepInBackground(std::function<void()> command);
     void StepFinished(const std::string& error);
+    /// The progress bar: a step's progress, else an export's, once it has lasted half a second.
     void ShowStepProgress();
     void UpdateEnabled();
     void ShowFlushed(const std::vector<StepFigures>& figures);
@@ -106,12 +107,6 @@ private:
     void RefreshChart();
     void acFieldLenExecute();
     void acAboutExecute();
-    /// Shows odFiles for saving or loading with the given dialog filters and their default
-    /// endings; the chosen path and the index of the chosen filter, or an empty path when
-    /// cancelled. The dialog keeps its folder between uses, the name is carried here.
-    std::pair<QString, size_t> ChooseFile(const QString& title, bool save,
-                                          const QStringList& filters,
-                                          const std::vector<std::string>& endings);
     /// Asks before a file that exists is replaced; true to go on.
     bool MayReplace(const QString& path);
     void acFileSaveExecute();
@@ -125,6 +120,9 @@ private:
     // Pictures and figures (main_window_export.cpp).
     /// The cell size as shown, or one pixel per cell (no grid) for a board larger than the screen.
     PictureLayout ShownLayout();
+    /// The export's rows in the progress bar once it has lasted half a second; false when they
+    /// are not shown.
+    bool ShowExportProgress();
     void acSavePictureExecute();
     void acRecordAnimationExecute();
     void StopRecording();
@@ -171,7 +169,7 @@ private:
     QDockWidget* dkChart;
     TStepChart* chSteps;
     std::array<QLabel*, StatusPanelCount> panels_{};
-    QFileDialog* odFiles;
+    TFileDialogs fileDialogs_;
     TfmFieldLength* fmFieldLength;
     TfmAbout* fmAbout;
     TfmAskBeginVal* fmAskBeginVal;
@@ -184,12 +182,13 @@ private:
     bool runSeenWhileRecording_ = false;
     bool fileLoadEnabled_ = true;
     bool closePending_ = false;
-    QString lastFileName_;
     /// Looks at the step's progress a few times a second; the bar shows once a step has lasted
     /// half a second (the step by its serial number, and when it was first seen).
     QTimer* progressTimer_;
     QProgressBar* pbStep;
     std::optional<std::pair<uint32_t, std::chrono::steady_clock::time_point>> progressShownFor_;
+    /// The same for an export, by its serial number.
+    std::optional<std::pair<uint32_t, std::chrono::steady_clock::time_point>> exportShownFor_;
     /// The figures of the shown steps while the chart is visible, and the timer that redraws the
     /// chart from them a few times a second however fast the steps come.
     ChartData chartData_;

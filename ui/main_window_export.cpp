@@ -1,13 +1,18 @@
-// The main window's pictures and figures: the board as PNG or SVG, an animation of the shown steps,
-// and the chart panel's figures as CSV and its picture as PNG.
+// The main window's pictures and figures: the board as PNG or SVG (written on the export thread,
+// with its progress in the status bar), an animation of the shown steps, and the chart panel's
+// figures as CSV and its picture as PNG.
 #include <QAction>
 #include <QDockWidget>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QSaveFile>
 #include <QScreen>
+
+#include <algorithm>
+#include <chrono>
 
 #include "board_grid.h"
 #include "core/numtext.h"
@@ -35,15 +40,47 @@ PictureLayout TfmOrvane::ShownLayout() {
     return shown;
 }
 
+bool TfmOrvane::ShowExportProgress() {
+    if (!rc_ || !rc_->ExportUnderWay()) {
+        exportShownFor_.reset();
+        return false;
+    }
+    const PictureExport& exporting = rc_->Export();
+    const uint32_t serial = exporting.Serial();
+    const int32_t total = exporting.RowsTotal();
+    // Only an export that has lasted half a second shows its progress.
+    if (!exportShownFor_ || exportShownFor_->first != serial) {
+        exportShownFor_ = std::pair{serial, std::chrono::steady_clock::now()};
+        return false;
+    }
+    if (total <= 0 ||
+        std::chrono::steady_clock::now() - exportShownFor_->second < std::chrono::milliseconds(500))
+        return false;
+    pbStep->setRange(0, total);
+    pbStep->setValue(std::min(exporting.RowsDone(), total));
+    pbStep->setFormat(tr("Изображение: %v из %m строк"));
+    pbStep->show();
+    return true;
+}
+
 void TfmOrvane::acSavePictureExecute() {
     if (!rc_) return;
+    // One export at a time: the second is refused before its dialog, so that nothing chosen there
+    // is lost.
+    if (rc_->ExportUnderWay()) {
+        QMessageBox::information(
+            this, TWindowBridge::AppTitle(),
+            tr("Предыдущее изображение ещё записывается. Сохраните это, когда запись кончится."));
+        return;
+    }
     QStringList filters;
     std::vector<std::string> endings;
     for (const PictureFormat& format : StillPictureFormats()) {
         filters << LibraryText(format.filter);
         endings.push_back(format.ending);
     }
-    const auto [path, entry] = ChooseFile(tr("Сохранить изображение"), true, filters, endings);
+    const auto [path, entry] = fileDialogs_.Choose(
+        FileDialogPurpose::Picture, tr("Сохранить изображение"), true, filters, endings);
     if (path.isEmpty() || !MayReplace(path)) return;
     const PictureKind kind = StillPictureFormats()[entry].kind;
     Guarded([&] { rc_->SavePictureCommand(Native(path), kind, ShownLayout()); });
@@ -58,8 +95,10 @@ void TfmOrvane::acRecordAnimationExecute() {
     // Checked only once recording has started.
     acRecordAnimation->setChecked(false);
     const PictureFormat& gif = AnimationFormat();
-    const QString path =
-        ChooseFile(tr("Записать анимацию"), true, {LibraryText(gif.filter)}, {gif.ending}).first;
+    const QString path = fileDialogs_
+                             .Choose(FileDialogPurpose::Animation, tr("Записать анимацию"), true,
+                                     {LibraryText(gif.filter)}, {gif.ending})
+                             .first;
     if (path.isEmpty() || !MayReplace(path)) return;
     PictureLayout layout = ShownLayout();
     const std::shared_ptr<Frame> frame = rc_->CurrentFrame();
@@ -89,9 +128,10 @@ void TfmOrvane::StopRecording() {
 }
 
 void TfmOrvane::acSaveChartDataExecute() {
-    const QString path =
-        ChooseFile(tr("Сохранить данные графика"), true, {tr("Таблицы CSV (*.csv)")}, {".csv"})
-            .first;
+    const QString path = fileDialogs_
+                             .Choose(FileDialogPurpose::ChartData, tr("Сохранить данные графика"),
+                                     true, {tr("Таблицы CSV (*.csv)")}, {".csv"})
+                             .first;
     if (path.isEmpty() || !MayReplace(path)) return;
     std::vector<std::string> header{LibraryText(std::string(chartData_.XTitle())).toStdString()};
     for (const ChartData::Series& series : chartData_.AllSeries())
@@ -100,10 +140,12 @@ void TfmOrvane::acSaveChartDataExecute() {
 }
 
 void TfmOrvane::acSaveChartPictureExecute() {
-    const QString path =
-        ChooseFile(tr("Сохранить изображение графика"), true, {LibraryText(StillPictureFormats()[0].filter)},
-                   {StillPictureFormats()[0].ending})
-            .first;
+    const PictureFormat& png = StillPictureFormats()[0];
+    const QString path = fileDialogs_
+                             .Choose(FileDialogPurpose::ChartPicture,
+                                     tr("Сохранить изображение графика"), true,
+                                     {LibraryText(png.filter)}, {png.ending})
+                             .first;
     if (path.isEmpty() || !MayReplace(path)) return;
     // Written whole or not at all, as every other file of the program.
     QSaveFile file(path);

@@ -5,7 +5,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -33,22 +32,6 @@ QString DraggedFile(const QMimeData* data) {
 
 }  // namespace
 
-std::pair<QString, size_t> TfmOrvane::ChooseFile(const QString& title, bool save,
-                                                 const QStringList& shown,
-                                                 const std::vector<std::string>& endings) {
-    odFiles->setWindowTitle(title);
-    odFiles->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    odFiles->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    odFiles->setNameFilters(shown);
-    odFiles->setDefaultSuffix(save ? QString::fromStdString(endings.front()).mid(1) : QString());
-    odFiles->selectFile(lastFileName_);
-    if (odFiles->exec() != QDialog::Accepted || odFiles->selectedFiles().isEmpty()) return {};
-    const QString path = odFiles->selectedFiles().constFirst();
-    lastFileName_ = QFileInfo(path).fileName();
-    const qsizetype entry = shown.indexOf(odFiles->selectedNameFilter());
-    return {path, static_cast<size_t>(entry < 0 ? 0 : entry)};
-}
-
 bool TfmOrvane::MayReplace(const QString& path) {
     // Replacing a file the user may still want is asked about first.
     return !QFileInfo::exists(path) ||
@@ -60,7 +43,10 @@ bool TfmOrvane::MayReplace(const QString& path) {
 void TfmOrvane::acFileSaveExecute() {
     if (!rc_) return;
     const FileFormat& board = BoardFileFormat();
-    const QString path = ChooseFile(tr("Сохранить поле"), true, {LibraryText(board.filter)}, board.endings).first;
+    const QString path = fileDialogs_
+                             .Choose(FileDialogPurpose::Board, tr("Сохранить поле"), true,
+                                     {LibraryText(board.filter)}, board.endings)
+                             .first;
     if (path.isEmpty() || !MayReplace(path)) return;
     bool saved = false;
     Guarded([&] { saved = rc_->SaveCommand(Native(path)); });
@@ -79,7 +65,8 @@ void TfmOrvane::acFileLoadExecute() {
         endings.push_back(format.endings.front());
     }
     // The chosen filter entry, not the file's extension, decides how the file is read.
-    const auto [path, entry] = ChooseFile(tr("Загрузить поле"), false, filters, endings);
+    const auto [path, entry] =
+        fileDialogs_.Choose(FileDialogPurpose::Board, tr("Загрузить поле"), false, filters, endings);
     if (path.isEmpty()) return;
     LoadWith(path, *offered[entry]);
 }

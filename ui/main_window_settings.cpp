@@ -1,8 +1,6 @@
 // What the main window remembers between starts, and the choice of its language.
 #include <QAction>
 #include <QDockWidget>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
@@ -19,7 +17,6 @@ namespace orvane {
 namespace {
 
 constexpr const char* kGeometry = "window/geometry";
-constexpr const char* kFolder = "files/folder";
 constexpr const char* kCellSize = "board/cellSize";
 constexpr const char* kShowEvery = "toolBar/showEvery";
 constexpr const char* kDelay = "toolBar/delay";
@@ -34,8 +31,7 @@ void TfmOrvane::RestoreSettings() {
     if (!settings_) return;
     QSettings& s = *settings_;
     if (s.contains(kGeometry)) restoreGeometry(s.value(kGeometry).toByteArray());
-    if (const QString folder = s.value(kFolder).toString(); QFileInfo(folder).isDir())
-        odFiles->setDirectory(folder);
+    fileDialogs_.Restore(s);
     if (s.contains(kCellSize))
         sg->SetCellSize(std::clamp(s.value(kCellSize).toInt(), 1, TfmFieldLength::kMaxCellSize));
     if (s.contains(kShowEvery)) edShowStep->setText(s.value(kShowEvery).toString());
@@ -50,7 +46,7 @@ void TfmOrvane::SaveSettings() {
     if (!settings_) return;
     QSettings& s = *settings_;
     s.setValue(kGeometry, saveGeometry());
-    s.setValue(kFolder, odFiles->directory().absolutePath());
+    fileDialogs_.Save(s);
     s.setValue(kCellSize, sg->CellSize());
     s.setValue(kShowEvery, edShowStep->text());
     s.setValue(kDelay, edSleepTime->text());

@@ -50,6 +50,8 @@ public:
     bool AllAnswered() const { return answers_.empty(); }
     /// What the dialogs showed: "title|label" per answered dialog.
     QStringList seen;
+    /// What each file dialog offered before it was answered: "object name|folder|file name".
+    QStringList offered;
 
 private:
     void Poll() {
@@ -114,14 +116,16 @@ public:
         };
     }
     Answer File(const QString& path, int filter) {
-        return [path, filter](QWidget* w) -> std::function<void()> {
+        return [this, path, filter](QWidget* w) -> std::function<void()> {
             auto* d = qobject_cast<QFileDialog*>(w);
             if (!d) return {};
+            auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+            offered << d->objectName() + "|" + d->directory().absolutePath() + "|" + name->text();
             d->selectNameFilter(d->nameFilters().at(filter));
             // Typed into the name box, as a user would: selectFile() on a folder the dialog is
             // still loading can be undone by the loading.
             d->setDirectory(QFileInfo(path).absolutePath());
-            d->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(path).fileName());
+            name->setText(QFileInfo(path).fileName());
             QDialog* dialog = d;
             return [dialog] { dialog->accept(); };
         };
@@ -155,6 +159,13 @@ protected:
     /// Waits for a step on the worker thread to end, then for its texts.
     bool WaitForStep() {
         const bool ended = QTest::qWaitFor([&] { return !window->StepUnderWay(); }, 30000);
+        Pump();
+        return ended;
+    }
+    /// Waits for a picture's export to be written (or its failure reported).
+    bool WaitForExport(int milliseconds = 30000) {
+        const bool ended =
+            QTest::qWaitFor([&] { return !window->Run().ExportUnderWay(); }, milliseconds);
         Pump();
         return ended;
     }

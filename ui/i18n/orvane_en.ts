@@ -223,14 +223,6 @@
         <translation>mass</translation>
     </message>
     <message>
-        <source>Не удалось построить изображение PNG</source>
-        <translation>Could not make the PNG image</translation>
-    </message>
-    <message>
-        <source>Не удалось построить анимацию GIF</source>
-        <translation>Could not make the GIF animation</translation>
-    </message>
-    <message>
         <source>Шаг: %1/%2</source>
         <translation>Step: %1/%2</translation>
     </message>
@@ -385,6 +377,34 @@
     <message>
         <source>В SVG записываются только поля не больше %1 ячеек (например, 256 x 256), а в этом поле %2 x %3; запишите его в PNG</source>
         <translation>Only boards of at most %1 cells (such as 256 x 256) are written as SVG, and this board has %2 x %3; write it as PNG</translation>
+    </message>
+    <message>
+        <source>оно не поместится даже при одном пикселе на клетку</source>
+        <translation>it does not fit even at one pixel per cell</translation>
+    </message>
+    <message>
+        <source>Не удалось построить изображение PNG: %1</source>
+        <translation>Could not make the PNG image: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось построить анимацию GIF: %1</source>
+        <translation>Could not make the GIF animation: %1</translation>
+    </message>
+    <message>
+        <source>код %1</source>
+        <translation>code %1</translation>
+    </message>
+    <message>
+        <source>Изображение %1 x %2 пикселей не поместится в %3: сторона не может быть больше %4 пикселей; %5</source>
+        <translation>An image of %1 x %2 pixels does not fit in %3: a side cannot be longer than %4 pixels; %5</translation>
+    </message>
+    <message>
+        <source>Изображение %1 x %2 пикселей не поместится в память: ему нужно %3 МиБ, а изображению можно отдать %4 МиБ; %5</source>
+        <translation>An image of %1 x %2 pixels does not fit in memory: it needs %3 MiB, and an image may take %4 MiB; %5</translation>
+    </message>
+    <message>
+        <source>самый большой размер клетки, который помещается: %1</source>
+        <translation>the largest cell size that fits: %1</translation>
     </message>
 </context>
 <context>
@@ -625,6 +645,14 @@ Replace it?</translation>
     <message>
         <source>Файл «%1» не найден; он убран из списка последних файлов.</source>
         <translation>The file &quot;%1&quot; was not found; it has been taken off the recent files.</translation>
+    </message>
+    <message>
+        <source>Изображение: %v из %m строк</source>
+        <translation>Image: %v of %m rows</translation>
+    </message>
+    <message>
+        <source>Предыдущее изображение ещё записывается. Сохраните это, когда запись кончится.</source>
+        <translation>The previous image is still being written. Save this one when it is done.</translation>
     </message>
 </context>
 </TS>
