@@ -25,8 +25,7 @@ const char* const kUsage =
     "usage: orvane-batch [--kind potential|life|gravity] [--size C R] [--spray] [--vacuum]\n"
     "                    [--steps N] [--show-every N] [--sep C] [--output FILE]\n"
     "                    [--G g] [--mass m] [--vx v] [--vy v] [--color c] [--name s]\n"
-    "                    [--time] [--png FILE] [--gif FILE] [--cell N] [--gif-delay MS]\n"
-    "                    [--memory MIB] [INPUT]\n"
+    "                    [--time] [--png FILE] [--gif FILE] [--cell N] [--gif-delay MS] [INPUT]\n"
     "INPUT is a board file (.ov) or a Life pattern (.lif, .rle, .cells); the board starts 90 by 90.\n"
     "Every shown step prints the status texts of panels 0 to 5, separated by tabs.\n"
     "--time prints on stderr, after the run, the steps and cell updates per second, and for the\n"
@@ -35,9 +34,7 @@ const char* const kUsage =
     "step as an animation (each frame shown --gif-delay ms, at least 20); one pixel per cell, or\n"
     "with --cell N, N pixels per cell with the window's grid lines between them. A picture larger\n"
     "than its format holds or than the memory allows is refused before the run, naming the largest\n"
-    "cell size that fits.\n"
-    "--memory sets the memory boards and pictures may take, in MiB (by default half of the memory\n"
-    "available at the moment of each check).\n";
+    "cell size that fits.\n";
 
 struct UsageError {
     std::string message;
@@ -60,7 +57,6 @@ struct Options {
     std::string gif;
     std::optional<std::string> cell;
     std::string gifDelay = "0";
-    std::optional<std::string> memory;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -117,8 +113,6 @@ Options ParseOptions(int argc, char** argv) {
             o.cell = value(i);
         } else if (a == "--gif-delay") {
             o.gifDelay = value(i);
-        } else if (a == "--memory") {
-            o.memory = value(i);
         } else if (a == "-h" || a == "--help") {
             std::cout << kUsage;
             std::exit(0);
@@ -195,11 +189,6 @@ int Run(Options& o) {
     const PictureLayout layout = Layout(o);
     const int32_t gifDelay = StrToInt(o.gifDelay);
     if (gifDelay < 0) throw UsageError{"--gif-delay must not be negative"};
-    if (o.memory) {
-        const int32_t mib = StrToInt(*o.memory);
-        if (mib < 1) throw UsageError{"--memory takes a positive number of MiB"};
-        SetBoardMemoryBudget(int64_t{mib} << 20);
-    }
 
     BatchWindow window(o.showEvery, o.vacuum, o.answers);
     Session session(window);

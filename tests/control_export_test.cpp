@@ -105,11 +105,7 @@ TEST_F(ExportTest, TheFileIsTheBoardWhenAskedForAndTheBoardIsFreeMeanwhile) {
         << "one export at a time";
 
     // The board is not held: a stroke comes back at once, and changes the board but not the file.
-    EXPECT_LT(Timed([&] {
-                  rc().BeginStroke();
-                  rc().ToggleCell(0, 0);
-              }),
-              kPrompt);
+    EXPECT_LT(Timed([&] { rc().ToggleCell(0, 0, true); }), kPrompt);
     rc().SprayCommand();
 
     ASSERT_TRUE(WaitForExport());

@@ -182,33 +182,24 @@ TEST_F(BatchPictureTest, BadPictureOptionsAreUsageErrors) {
     EXPECT_FALSE(fs::exists(dir / "x.png"));
 }
 
-// The one picture limit, on both sides of each bound; a refused picture stops the runner before its
-// first step (a billion of them would not end) and writes nothing.
+// The picture limit through the runner (its bounds are tested on both sides with the library's own
+// budget): a picture beyond it stops the runner before its first step (a billion of them would not
+// end) and writes nothing; GIF's side, whatever the memory, on both sides.
 TEST_F(BatchPictureTest, PicturesBeyondTheLimitAreRefusedAtOnceNamingTheLargestCellThatFits) {
     struct Case {
         const char* arguments;
         const char* picture;
         int cellSize;         // of a picture written
-        const char* refusal;  // empty: written
+        const char* refusal;  // empty: written; else the start of the message
     };
     const Case cases[] = {
-        // 100 by 100 cells of 4 and a line: 750000 + 9500 bytes for 500 by 500 pixels fit in 1 MiB,
-        // 600 by 600 do not.
-        {"--size 100 100 --spray --cell 4 --memory 1", "--png", 4, ""},
-        {"--size 100 100 --cell 5 --memory 1", "--png", 0,
-         "Изображение 600 x 600 пикселей не поместится в память: ему нужно 2 МиБ, а изображению "
-         "можно отдать 1 МиБ; самый большой размер клетки, который помещается: 4"},
-        {"--size 1000 1000 --memory 1", "--png", 0,
-         "Изображение 1000 x 1000 пикселей не поместится в память: ему нужно 3 МиБ, а "
-         "изображению можно отдать 1 МиБ; оно не поместится даже при одном пикселе на клетку"},
-        // Sides: 1024 cells of 3 and a line make GIF's 4096; PNG's side with memory enough.
         {"--size 1024 2 --spray --cell 3", "--gif", 3, ""},
         {"--size 1025 2 --cell 3", "--gif", 0,
          "Изображение 4100 x 8 пикселей не поместится в GIF: сторона не может быть больше 4096 "
          "пикселей; самый большой размер клетки, который помещается: 2"},
-        {"--size 524161 1 --cell 4096 --memory 2000000000", "--png", 0,
-         "Изображение 2147487617 x 4097 пикселей не поместится в PNG: сторона не может быть "
-         "больше 2147483647 пикселей; самый большой размер клетки, который помещается: 4095"},
+        // Some 4 TiB of pixels: more than any machine this runs on has.
+        {"--size 300 300 --cell 4096", "--png", 0,
+         "Изображение 1229100 x 1229100 пикселей не поместится в память: ему нужно "},
     };
     for (const Case& c : cases) {
         const bool written = std::string(c.refusal).empty();
@@ -222,7 +213,10 @@ TEST_F(BatchPictureTest, PicturesBeyondTheLimitAreRefusedAtOnceNamingTheLargestC
             std::ifstream err(dir / "err.txt");
             std::string message;
             std::getline(err, message);
-            EXPECT_EQ(message, std::string("orvane-batch: ") + c.refusal);
+            EXPECT_EQ(message.rfind(std::string("orvane-batch: ") + c.refusal, 0), 0u) << message;
+            EXPECT_NE(message.find("самый большой размер клетки, который помещается: "),
+                      std::string::npos)
+                << message;
             EXPECT_FALSE(fs::exists(picture)) << c.arguments;
             continue;
         }
