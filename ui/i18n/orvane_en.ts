@@ -386,6 +386,46 @@
         <source>В SVG записываются только поля не больше %1 ячеек (например, 256 x 256), а в этом поле %2 x %3; запишите его в PNG</source>
         <translation>Only boards of at most %1 cells (such as 256 x 256) are written as SVG, and this board has %2 x %3; write it as PNG</translation>
     </message>
+    <message>
+        <source>канал</source>
+        <translation>a pipe</translation>
+    </message>
+    <message>
+        <source>символьное устройство</source>
+        <translation>a character device</translation>
+    </message>
+    <message>
+        <source>блочное устройство</source>
+        <translation>a block device</translation>
+    </message>
+    <message>
+        <source>каталог</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>сокет</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл %1: это не обычный файл (%2)</source>
+        <translation>Could not open the file %1: it is not a regular file (%2)</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл %1: файл слишком велик (%2), прочитать можно не больше %3</source>
+        <translation>Could not open the file %1: the file is too large (%2); at most %3 can be read</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл %1: данных больше, чем можно прочитать (%2)</source>
+        <translation>Could not read the file %1: there is more data than can be read (%2)</translation>
+    </message>
+    <message>
+        <source>%1 байт</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 МиБ</source>
+        <translation>%1 MiB</translation>
+    </message>
 </context>
 <context>
     <name>orvane::TfmAbout</name>
