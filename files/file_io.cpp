@@ -130,7 +130,8 @@ std::string LinkTarget(const std::string& path) {
 
 // A number as std::to_string writes it (digits only, no leading zero), or nothing.
 std::optional<uint64_t> Decimal(std::string_view text) {
-    if (text.empty() || text.size() > 19 || (text[0] == '0' && text.size() > 1)) return std::nullopt;
+    if (text.empty() || text.size() > 19 || (text[0] == '0' && text.size() > 1))
+        return std::nullopt;
     uint64_t value = 0;
     for (const char c : text) {
         if (c < '0' || c > '9') return std::nullopt;

@@ -38,10 +38,11 @@ std::string ReadWholeFile(const std::string& path, const ReadOptions& options = 
 /// elsewhere it is named path.tmpPID-N from the start. Either way a kill leaves at most such a
 /// file behind, and the next save of path removes those of processes no longer running.
 /// On failure the temporary file is removed and "Не удалось записать файл <path>: <reason>" is
-/// thrown. The replaced file's permission bits carry over to the new one. A symbolic link stays: the
-/// file it leads to is the one replaced; a chain of links that loops or is longer than the system
-/// follows is refused with its error, nothing replaced. A file nobody may write is not replaced. A
-/// write beyond the process's file-size limit fails with its error rather than ending the process.
+/// thrown. The replaced file's permission bits carry over to the new one. A symbolic link stays:
+/// the file it leads to is the one replaced; a chain of links that loops or is longer than the
+/// system follows is refused with its error, nothing replaced. A file nobody may write is not
+/// replaced. A write beyond the process's file-size limit fails with its error rather than ending
+/// the process.
 void WriteFileReplacing(const std::string& path, std::string_view data);
 
 }  // namespace orvane

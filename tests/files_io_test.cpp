@@ -56,7 +56,8 @@ public:
 // A read must close what it opened, however it ends.
 size_t OpenDescriptors() {
     size_t n = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++n;
     return n;
 }
 
@@ -98,7 +99,9 @@ std::string MakeBlockDevice(const TempDir& dir) {
 }
 
 TEST(ReadWholeFileTest, AnythingButARegularFileIsRefusedAtOnceUnread) {
-    const auto fixed = [](const char* path) { return [path](const TempDir&) { return std::string(path); }; };
+    const auto fixed = [](const char* path) {
+        return [path](const TempDir&) { return std::string(path); };
+    };
     const KindCase cases[] = {
         {"канал", false, MakeFifo},  // no writer: opening it the usual way would wait for one
         {"символьное устройство", false, fixed("/dev/zero")},
@@ -144,8 +147,9 @@ TEST(ReadWholeFileTest, ARegularFileIsReadUpToTheLimitAndRefusedBeyondItUnread) 
         {1000, 1000, {}, ""},
         {1001, 1000, {}, "файл слишком велик (1001 байт), прочитать можно не больше 1000 байт"},
         {4096, kBudget, 4096, ""},
-        {4097, kBudget, 4096, "файл слишком велик (4097 байт), прочитать можно не больше 4096 байт"},
-        // Sizes from a mebibyte on are given in whole ones, the file's rounded up, the limit's down.
+        {4097, kBudget, 4096,
+         "файл слишком велик (4097 байт), прочитать можно не больше 4096 байт"},
+        // From a mebibyte on sizes are given in whole ones, the file's rounded up, the limit's down.
         {kMiB, kMiB - 1, {}, "файл слишком велик (1 МиБ), прочитать можно не больше 1048575 байт"},
         {3 * kMiB + 1, 3 * kMiB, {}, "файл слишком велик (4 МиБ), прочитать можно не больше 3 МиБ"},
         // Reading it would take seconds and two gigabytes; it is a hole on the disk.
@@ -157,7 +161,7 @@ TEST(ReadWholeFileTest, ARegularFileIsReadUpToTheLimitAndRefusedBeyondItUnread) 
     for (const SizeCase& c : cases) {
         SCOPED_TRACE("size " + std::to_string(c.size) + ", limit " + std::to_string(c.maxBytes));
         const std::string path = (dir / ("file" + std::to_string(c.size))).string();
-        const std::string bytes = c.reason.empty() ? std::string(static_cast<size_t>(c.size), 'x') : "";
+        const std::string bytes(c.reason.empty() ? static_cast<size_t>(c.size) : 0, 'x');
         if (c.reason.empty()) {
             WriteFileBytes(path, bytes);
         } else {
@@ -269,8 +273,8 @@ TEST(WriteFileReplacingTest, ALinkChainThatLoopsOrRunsTooLongIsRefusedAndNothing
     };
     std::vector<std::pair<std::string, std::string>> chain41, chain40;
     for (int i = 1; i <= 41; ++i) {
-        const std::pair<std::string, std::string> link{"l" + std::to_string(i),
-                                                       i == 1 ? "file" : "l" + std::to_string(i - 1)};
+        const std::string to = i == 1 ? "file" : "l" + std::to_string(i - 1);
+        const std::pair<std::string, std::string> link{"l" + std::to_string(i), to};
         chain41.push_back(link);
         if (i <= 40) chain40.push_back(link);
     }
@@ -292,7 +296,8 @@ TEST(WriteFileReplacingTest, ALinkChainThatLoopsOrRunsTooLongIsRefusedAndNothing
             EXPECT_EQ(error, "<no error>");
             EXPECT_EQ(ReadFileBytes(dir / "file"), "new");
         } else {
-            EXPECT_EQ(error, "Не удалось записать файл " + path + ": Too many levels of symbolic links");
+            EXPECT_EQ(error,
+                      "Не удалось записать файл " + path + ": Too many levels of symbolic links");
             EXPECT_EQ(ReadFileBytes(dir / "file"), "old");
         }
         EXPECT_EQ(EntrySet(dir), before);
@@ -368,7 +373,8 @@ TEST(WriteFileReplacingTest, ASaveRemovesTheStaleTemporariesOfItsTargetOnly) {
     for (const auto& c : cases) WriteFileBytes(dir / "boards" / c.name, "stale");
     // Names that fit, but no regular files: not this code's.
     std::filesystem::create_directory(dir / "boards" / ("board.ov.tmp" + dead + "-1"));
-    std::filesystem::create_symlink("other.ov.tmp" + dead + "-1", dir / "boards" / ("board.ov.tmp" + dead + "-2"));
+    std::filesystem::create_symlink("other.ov.tmp" + dead + "-1",
+                                    dir / "boards" / ("board.ov.tmp" + dead + "-2"));
     // Temporaries are made beside the file a link leads to, never beside the link.
     WriteFileBytes(dir / ("near.ov.tmp" + dead + "-1"), "stale");
 
@@ -444,7 +450,8 @@ void KillDuringSaves(bool named) {
         for (ssize_t n; (n = ::read(loop.out, rest, sizeof rest)) > 0;) saves += n;
         ::close(loop.out);
 
-        const std::optional<uint64_t> generation = testing::SaveLoopGeneration(ReadFileBytes(target));
+        const std::optional<uint64_t> generation =
+            testing::SaveLoopGeneration(ReadFileBytes(target));
         ASSERT_TRUE(generation) << "kill " << kill << ": not one whole generation";
         EXPECT_GE(*generation, static_cast<uint64_t>(saves)) << "kill " << kill;
         EXPECT_LE(*generation, static_cast<uint64_t>(saves) + 1) << "kill " << kill;

@@ -36,6 +36,7 @@ check "FIFO, writer first" 0 "Популяция (шт.): 41" "$work/gun.rle"
 check "FIFO, writer later" 0 "Популяция (шт.): 41" "$work/late.rle"
 wait
 
-check "/dev/zero" 1 "orvane-batch: Не удалось открыть файл /dev/zero: это не обычный файл (символьное устройство)" /dev/zero
-check "a directory" 1 "orvane-batch: Не удалось открыть файл $work: это не обычный файл (каталог)" "$work"
+refusal="orvane-batch: Не удалось открыть файл"
+check "/dev/zero" 1 "$refusal /dev/zero: это не обычный файл (символьное устройство)" /dev/zero
+check "a directory" 1 "$refusal $work: это не обычный файл (каталог)" "$work"
 exit $fail

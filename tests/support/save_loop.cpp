@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     const size_t bytes = std::stoul(argv[2]);
     try {
         for (uint64_t generation = 1;; ++generation) {
-            orvane::WriteFileReplacing(argv[1], orvane::testing::SaveLoopContent(generation, bytes));
+            const std::string content = orvane::testing::SaveLoopContent(generation, bytes);
+            orvane::WriteFileReplacing(argv[1], content);
             if (::write(STDOUT_FILENO, "s", 1) != 1) return 1;
         }
     } catch (const std::exception& e) {
