@@ -26,7 +26,8 @@ const char* const kUsage =
     "                    [--steps N] [--show-every N] [--sep C] [--output FILE]\n"
     "                    [--G g] [--mass m] [--vx v] [--vy v] [--color c] [--name s]\n"
     "                    [--time] [--png FILE] [--gif FILE] [--cell N] [--gif-delay MS] [INPUT]\n"
-    "INPUT is a board file (.ov) or a Life pattern (.lif, .rle, .cells); the board starts 90 by 90.\n"
+    "INPUT is a board file (.ov) or a Life pattern (.lif, .rle, .cells), a regular file or a pipe\n"
+    "(such as <(command)) no larger than half the available memory; the board starts 90 by 90.\n"
     "Every shown step prints the status texts of panels 0 to 5, separated by tabs.\n"
     "--time prints on stderr, after the run, the steps and cell updates per second, and for the\n"
     "potential field the sub-steps and body pairs (of the accelerations) per second.\n"
@@ -195,9 +196,12 @@ int Run(Options& o) {
     if (o.size) session.Resize(StrToInt(o.size->first), StrToInt(o.size->second));
     session.SelectFieldKind(o.kind);
     if (!o.input.empty()) {
-        // A name with no known ending is read as a board file.
+        // A name with no known ending is read as a board file; so is a pipe given as /dev/fd/N.
         const FileFormat* format = FormatForPath(o.input);
-        const FileResult loaded = LoadFile(session, o.input, format ? *format : BoardFileFormat());
+        ReadOptions reading;
+        reading.allowPipe = true;
+        const FileResult loaded =
+            LoadFile(session, o.input, format ? *format : BoardFileFormat(), reading);
         if (!loaded.ok) throw std::runtime_error(loaded.error);
         if (!loaded.note.empty()) std::cerr << "orvane-batch: " << loaded.note << "\n";
     }

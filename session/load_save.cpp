@@ -4,8 +4,6 @@
 #include <new>
 #include <stdexcept>
 
-#include "files/file_io.h"
-
 namespace orvane {
 
 std::string ReadIntoSession(Session& session, const FileFormat& format, std::string_view bytes) {
@@ -28,10 +26,11 @@ std::string ReadIntoSession(Session& session, const FileFormat& format, std::str
     return report.note;
 }
 
-FileResult LoadFile(Session& session, const std::string& path, const FileFormat& format) {
+FileResult LoadFile(Session& session, const std::string& path, const FileFormat& format,
+                    const ReadOptions& options) {
     FileResult result;
     try {
-        result.note = ReadIntoSession(session, format, ReadWholeFile(path));
+        result.note = ReadIntoSession(session, format, ReadWholeFile(path, options));
         result.ok = true;
         result.caption = "Orvane - файл " + path;
     } catch (const std::bad_alloc&) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_io.h"
 #include "files/formats.h"
 #include "session/session.h"
 
@@ -27,9 +28,11 @@ struct FileResult {
 /// the first fault, with what was read before it applied and shown. Returns the note.
 std::string ReadIntoSession(Session& session, const FileFormat& format, std::string_view bytes);
 
-/// Reads the file at path in the chosen format, never by its extension. Catches every error. The
+/// Reads the file at path in the chosen format, never by its extension, as options allow (by
+/// default: a regular file no larger than the board memory budget). Catches every error. The
 /// caller sets the caption and repaints the grid on success.
-FileResult LoadFile(Session& session, const std::string& path, const FileFormat& format);
+FileResult LoadFile(Session& session, const std::string& path, const FileFormat& format,
+                    const ReadOptions& options = {});
 
 /// Runs write, turning every error it throws into a failed result with the message to show
 /// (running out of memory into one that names the file at path).

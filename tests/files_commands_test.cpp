@@ -77,7 +77,7 @@ TEST_F(FileCommandsTest, MissingFileAndDirectoryAreReported) {
     const FileResult directory = LoadFile(f.session, dir.path().string(), FileFormats()[0]);
     EXPECT_FALSE(directory.ok);
     EXPECT_EQ(directory.error,
-              "Не удалось прочитать файл " + dir.path().string() + ": Is a directory");
+              "Не удалось открыть файл " + dir.path().string() + ": это не обычный файл (каталог)");
 
     EXPECT_EQ(f.session.board.Cells.Count(), 0);
 }

@@ -1,6 +1,6 @@
 // Helpers of the file tests: a session on a fake window, CR LF texts built from lines, the set cells
-// of a layer, the message of a failing load, and a temporary directory that disappears with the
-// test.
+// of a layer, the message of a failing load, a temporary directory that disappears with the test,
+// and a guard against a test that blocks.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -127,6 +127,15 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+/// Ends the test program when something blocks while it lives, instead of leaving it hanging.
+class HangGuard {
+public:
+    HangGuard() { ::alarm(60); }
+    ~HangGuard() { ::alarm(0); }
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
 };
 
 }  // namespace orvane::testing

@@ -74,6 +74,12 @@ const char* const kFixedTexts[] = {
     QT_TRANSLATE_NOOP("LibraryText", "цвет"),
     QT_TRANSLATE_NOOP("LibraryText", "масса"),
     QT_TRANSLATE_NOOP("LibraryText", "оно не поместится даже при одном пикселе на клетку"),
+    // What a file that is not a regular one is.
+    QT_TRANSLATE_NOOP("LibraryText", "канал"),
+    QT_TRANSLATE_NOOP("LibraryText", "символьное устройство"),
+    QT_TRANSLATE_NOOP("LibraryText", "блочное устройство"),
+    QT_TRANSLATE_NOOP("LibraryText", "каталог"),
+    QT_TRANSLATE_NOOP("LibraryText", "сокет"),
 };
 
 const char* const kPatterns[] = {
@@ -101,6 +107,14 @@ const char* const kPatterns[] = {
                       "сейчас — %5 x %6"),
     QT_TRANSLATE_NOOP("LibraryText", "Символ '%1' нельзя сохранить в кодировке Windows-1251"),
     QT_TRANSLATE_NOOP("LibraryText", "Не удалось открыть файл %1: %2"),
+    QT_TRANSLATE_NOOP("LibraryText", "Не удалось открыть файл %1: это не обычный файл (%2)"),
+    QT_TRANSLATE_NOOP("LibraryText",
+                      "Не удалось открыть файл %1: файл слишком велик (%2), прочитать можно не "
+                      "больше %3"),
+    QT_TRANSLATE_NOOP("LibraryText",
+                      "Не удалось прочитать файл %1: данных больше, чем можно прочитать (%2)"),
+    QT_TRANSLATE_NOOP("LibraryText", "%1 байт"),
+    QT_TRANSLATE_NOOP("LibraryText", "%1 МиБ"),
     QT_TRANSLATE_NOOP("LibraryText", "Не удалось прочитать файл %1: %2"),
     QT_TRANSLATE_NOOP("LibraryText", "Не удалось записать файл %1: %2"),
     QT_TRANSLATE_NOOP("LibraryText",

@@ -403,6 +403,46 @@
         <translation>An image of %1 x %2 pixels does not fit in memory: it needs %3 MiB, and an image may take %4 MiB; %5</translation>
     </message>
     <message>
+        <source>канал</source>
+        <translation>a pipe</translation>
+    </message>
+    <message>
+        <source>символьное устройство</source>
+        <translation>a character device</translation>
+    </message>
+    <message>
+        <source>блочное устройство</source>
+        <translation>a block device</translation>
+    </message>
+    <message>
+        <source>каталог</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>сокет</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл %1: это не обычный файл (%2)</source>
+        <translation>Could not open the file %1: it is not a regular file (%2)</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл %1: файл слишком велик (%2), прочитать можно не больше %3</source>
+        <translation>Could not open the file %1: the file is too large (%2); at most %3 can be read</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл %1: данных больше, чем можно прочитать (%2)</source>
+        <translation>Could not read the file %1: there is more data than can be read (%2)</translation>
+    </message>
+    <message>
+        <source>%1 байт</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 МиБ</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
         <source>самый большой размер клетки, который помещается: %1</source>
         <translation>the largest cell size that fits: %1</translation>
     </message>
