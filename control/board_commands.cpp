@@ -2,6 +2,9 @@
 // run_control.h); each takes the board through the command lock.
 #include "run_control.h"
 
+#include <new>
+#include <optional>
+
 #include "session/load_save.h"
 
 namespace orvane {
@@ -86,6 +89,32 @@ bool RunControl::LoadCommand(const std::string& path, const FileFormat& format) 
         RecordLocked();
         return LoadFile(s, path, format);
     });
+    return ReportLoad(loaded);
+}
+
+bool RunControl::LoadInBackground(const std::string& path, const FileFormat& format,
+                                  std::function<void(bool ok)> loaded) {
+    if (load_.Busy()) return false;
+    // The run ends as the command is given; the board it ends with is what the file goes onto.
+    std::optional<LoadedFile> start;
+    try {
+        CommandLock lock(*this, Stepping::Ends);
+        start = StartLoad(session_);
+    } catch (const std::bad_alloc&) {
+        window_.ReportError("Недостаточно памяти для загрузки файла " + path);
+        return false;
+    }
+    return load_.Start(std::move(*start), path, format,
+                       [this, path, loaded = std::move(loaded)](LoadedFile read) {
+                           const FileResult result = WithSessionEndingSteps([&](Session& s) {
+                               RecordLocked();
+                               return FinishLoad(s, std::move(read), path);
+                           });
+                           loaded(ReportLoad(result));
+                       });
+}
+
+bool RunControl::ReportLoad(const FileResult& loaded) {
     if (!loaded.ok) {
         window_.ReportError(loaded.error);
         return false;

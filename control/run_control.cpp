@@ -14,6 +14,7 @@ RunControl::RunControl(IWindow& window)
                   [this] { return AbandonQuestion(); }),
       session_(stepWindow_),
       export_(window),
+      load_(window),
       worker_(window) {
     // The session starts 90 by 90: the start-up's ResizeBoard creates the first run thread, and the
     // start-up selection of the potential field replaces it at once.
@@ -44,6 +45,7 @@ bool RunControl::InBackground(std::function<void()> command,
 void RunControl::CancelStep() {
     shuttingDown_.store(true);
     export_.GiveUp();
+    load_.GiveUp();
     session_.Progress.cancel.store(true);
     {
         std::lock_guard wake(stepperMutex_);

@@ -65,6 +65,7 @@
 #include <vector>
 
 #include "control/frame.h"
+#include "control/file_load.h"
 #include "control/history.h"
 #include "control/picture_export.h"
 #include "control/run_thread.h"
@@ -109,6 +110,16 @@ public:
     /// replaced, the file read; on success the caption names the file and the grid is repainted;
     /// on failure the error is reported and what was read stays.
     bool LoadCommand(const std::string& path, const FileFormat& format);
+    /// The same with the file read on the load thread while the window answers: the run ends now,
+    /// what was read is put in place (and can be undone) once the file is read, and loaded(ok)
+    /// follows on the window's thread. Closing gives the load up, putting nothing in place. False
+    /// (nothing started) while another load is under way.
+    bool LoadInBackground(const std::string& path, const FileFormat& format,
+                          std::function<void(bool ok)> loaded);
+    /// True from LoadInBackground until loaded has been called. Window's thread only.
+    bool LoadUnderWay() const { return load_.Busy(); }
+    /// How far the load under way has come; readable from any thread at any time.
+    const FileLoad& Load() const { return load_; }
     /// The Save command once the user has chosen a file; a failure is reported as a load's is.
     bool SaveCommand(const std::string& path);
     /// Starts writing a picture of the board as it stands after the last completed step (PNG or
@@ -220,6 +231,8 @@ private:
     void ShowStopped();
     /// Ends the run thread, giving up its step if it is a long one.
     void EndRunThread();
+    /// The end of a load: the caption and the repaint, or the error reported; true on success.
+    bool ReportLoad(const FileResult& loaded);
     /// Whether a thread waiting for a set-up answer is to give its step up.
     bool AbandonQuestion() const;
     /// Keeps the state before a change for undo; the caller holds the board lock.
@@ -258,6 +271,7 @@ private:
     std::condition_variable stepperWake_;
     std::unique_ptr<CLifeThread> thread_;  // window's thread only
     PictureExport export_;
+    FileLoad load_;
     // Last, so that it is destroyed first: its command may still use everything above.
     StepWorker worker_;
 };

@@ -33,7 +33,7 @@ void AppendLine(std::string& out, std::string_view text) {
 class BoardFileReader {
 public:
     BoardFileReader(LoadTarget target, std::string_view bytes, LoadReport& report)
-        : target_(target), in_(bytes), report_(report) {}
+        : target_(target), in_(bytes, target.progress), report_(report) {}
 
     void Read() {
         // The first two lines read as empty at the end of the file, as every missing line of the

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_text.h"
+
 namespace orvane {
 
 /// How ReadWholeFile reads.
@@ -23,7 +25,7 @@ struct ReadOptions {
     /// Called after each chunk of at most 1 MiB with the bytes read so far and the file's size
     /// (0 for a pipe). Answering false gives the read up: StepCancelled is thrown, the descriptor
     /// closed and the bytes freed.
-    std::function<bool(int64_t done, int64_t total)> progress;
+    ReadProgress progress;
 };
 
 /// The file's bytes. Opening never waits (a FIFO without a writer is refused at once), and

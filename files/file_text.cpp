@@ -5,14 +5,22 @@
 #include <stdexcept>
 
 #include "core/numtext.h"
+#include "core/progress.h"
 
 namespace orvane {
+
+void TextReader::Report() {
+    if (!(*progress_)(static_cast<int64_t>(pos_), static_cast<int64_t>(bytes_.size())))
+        throw StepCancelled();
+    nextReport_ = pos_ + kReportEvery;
+}
 
 bool TextReader::ReadLine(std::string_view& line) {
     if (AtEnd()) {
         line = {};
         return false;
     }
+    if (pos_ >= nextReport_) Report();
     const size_t end = bytes_.find('\n', pos_);
     if (end == std::string_view::npos) {
         line = bytes_.substr(pos_);
@@ -27,6 +35,7 @@ bool TextReader::ReadLine(std::string_view& line) {
 }
 
 void TextReader::SkipLine() {
+    if (pos_ >= nextReport_) Report();
     const size_t end = bytes_.find('\n', pos_);
     if (end == std::string_view::npos) {
         pos_ = bytes_.size();

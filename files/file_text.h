@@ -4,16 +4,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace orvane {
 
+/// Told how far a read has come (bytes done and in all, the total 0 when unknown), every mebibyte
+/// or so; answering false gives the read up, which throws StepCancelled.
+using ReadProgress = std::function<bool(int64_t done, int64_t total)>;
+
 /// Sequential reading of a file held in memory. A line ends at a line feed, with or without a
-/// carriage return before it; a carriage return alone is an ordinary character.
+/// carriage return before it; a carriage return alone is an ordinary character. With a progress,
+/// a reader of a large file tells how far it has come, and gives up when told to.
 class TextReader {
 public:
-    explicit TextReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit TextReader(std::string_view bytes, const ReadProgress* progress = nullptr)
+        : bytes_(bytes), progress_(progress && *progress ? progress : nullptr) {}
 
     bool AtEnd() const { return pos_ >= bytes_.size(); }
     void Rewind() {
@@ -28,6 +35,7 @@ public:
     /// The next character, whatever it is (line ends included); false at the end.
     bool ReadChar(char& c) {
         if (AtEnd()) return false;
+        if (pos_ >= nextReport_) Report();
         c = bytes_[pos_++];
         if (c == '\n') ++line_;
         return true;
@@ -36,8 +44,14 @@ public:
     void SkipLine();
 
 private:
+    static constexpr size_t kReportEvery = size_t{1} << 20;
+    // Tells the progress how far the reader has come, and sets when it is told next.
+    void Report();
+
     std::string_view bytes_;
+    const ReadProgress* progress_;
     size_t pos_ = 0;
+    size_t nextReport_ = progress_ ? 0 : SIZE_MAX;
     int64_t line_ = 1;
 };
 

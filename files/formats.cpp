@@ -8,9 +8,9 @@ namespace orvane {
 
 namespace {
 
-template <ImportResult (*Import)(Board&, std::string_view)>
+template <ImportResult (*Import)(Board&, std::string_view, const ReadProgress*)>
 void ReadPattern(LoadTarget target, std::string_view bytes, LoadReport& report) {
-    report.note = Import(target.board, bytes).note;
+    report.note = Import(target.board, bytes, target.progress).note;
 }
 
 bool EndsWith(std::string_view path, std::string_view ending) {

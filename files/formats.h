@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/board.h"
+#include "files/file_text.h"
 
 namespace orvane {
 
@@ -20,6 +21,8 @@ class CovGravityTrue;
 struct LoadTarget {
     Board& board;
     CovGravityTrue* potential = nullptr;
+    /// Where a long read tells how far it has come through the bytes (may be null).
+    const ReadProgress* progress = nullptr;
 };
 
 /// What a reader found besides the cells, for the step driver to show. A reader fills it as it

@@ -29,8 +29,8 @@ PatternOffset ReadPatternOffset(std::string_view line) {
     return offset;
 }
 
-ImportResult ImportLifePattern(Board& board, std::string_view bytes) {
-    TextReader in(bytes);
+ImportResult ImportLifePattern(Board& board, std::string_view bytes, const ReadProgress* progress) {
+    TextReader in(bytes, progress);
     std::string_view line;
     PatternLayout layout;
     ImportResult result;

@@ -29,6 +29,7 @@ PatternOffset ReadPatternOffset(std::string_view line);
 ///
 /// Faults found while reading change nothing: an unreadable "#P" line, a pattern needing a board
 /// side beyond 2^31 - 1 cells, a board with no room in memory (see CheckBoardGrowth).
-ImportResult ImportLifePattern(Board& board, std::string_view bytes);
+ImportResult ImportLifePattern(Board& board, std::string_view bytes,
+                               const ReadProgress* progress = nullptr);
 
 }  // namespace orvane

@@ -38,7 +38,8 @@ void CheckSide(int64_t position, int64_t line) {
 // The lines of a file with their numbers (from 1) for messages; a byte order mark is skipped.
 class NumberedLines {
 public:
-    explicit NumberedLines(std::string_view bytes) : in_(SkipByteOrderMark(bytes)) {}
+    NumberedLines(std::string_view bytes, const ReadProgress* progress)
+        : in_(SkipByteOrderMark(bytes), progress) {}
     bool Next(std::string_view& line) {
         if (!in_.ReadLine(line)) return false;
         ++number_;
@@ -94,8 +95,8 @@ void CentreOnTopLeft(PatternLayout& layout, int64_t width, int64_t height) {
 
 }  // namespace
 
-ImportResult ImportRlePattern(Board& board, std::string_view bytes) {
-    NumberedLines lines(bytes);
+ImportResult ImportRlePattern(Board& board, std::string_view bytes, const ReadProgress* progress) {
+    NumberedLines lines(bytes, progress);
     std::string_view line;
     RleHeader header;
     bool haveHeader = false;
@@ -150,8 +151,8 @@ ImportResult ImportRlePattern(Board& board, std::string_view bytes) {
     return {RuleNote(header.rule)};
 }
 
-ImportResult ImportLife106Pattern(Board& board, std::string_view bytes) {
-    NumberedLines lines(bytes);
+ImportResult ImportLife106Pattern(Board& board, std::string_view bytes, const ReadProgress* progress) {
+    NumberedLines lines(bytes, progress);
     std::string_view line;
     PatternLayout layout;
     ImportResult result;
@@ -182,8 +183,8 @@ ImportResult ImportLife106Pattern(Board& board, std::string_view bytes) {
     return result;
 }
 
-ImportResult ImportPlainTextPattern(Board& board, std::string_view bytes) {
-    NumberedLines lines(bytes);
+ImportResult ImportPlainTextPattern(Board& board, std::string_view bytes, const ReadProgress* progress) {
+    NumberedLines lines(bytes, progress);
     std::string_view line;
     PatternLayout layout;
     int64_t rows = 0, width = 0, usedRows = 0;
@@ -214,9 +215,9 @@ bool IsLife106(std::string_view bytes) {
     return TrimTrailingBlanks(first) == "#Life 1.06";
 }
 
-ImportResult ImportLifeFile(Board& board, std::string_view bytes) {
-    return IsLife106(bytes) ? ImportLife106Pattern(board, bytes)
-                            : ImportLifePattern(board, bytes);
+ImportResult ImportLifeFile(Board& board, std::string_view bytes, const ReadProgress* progress) {
+    return IsLife106(bytes) ? ImportLife106Pattern(board, bytes, progress)
+                            : ImportLifePattern(board, bytes, progress);
 }
 
 }  // namespace orvane

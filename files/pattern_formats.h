@@ -17,20 +17,24 @@ namespace orvane {
 /// between tokens. Pattern cell (i, j) goes to (cx - m div 2 + i, cy - n div 2 + j). Dead tokens
 /// clear their cells; cells after a row's last token and in rows skipped by "$" counts keep their
 /// state. A rule other than Conway's gives the result's note; the pattern is placed anyway.
-ImportResult ImportRlePattern(Board& board, std::string_view bytes);
+ImportResult ImportRlePattern(Board& board, std::string_view bytes,
+                            const ReadProgress* progress = nullptr);
 
 /// Life 1.06: one "x y" pair of integers per line, each setting cell (cx + x, cy + y); "#" lines
 /// and blank lines are skipped, a "#R" rule line is checked like an RLE rule. Nothing is cleared.
-ImportResult ImportLife106Pattern(Board& board, std::string_view bytes);
+ImportResult ImportLife106Pattern(Board& board, std::string_view bytes,
+                            const ReadProgress* progress = nullptr);
 
 /// Plain text: "!" comment lines, then rows of "." (dead) and "O" or "*" (live), centred like RLE
 /// with the widest row as the width. Cells after a row's end keep their state.
-ImportResult ImportPlainTextPattern(Board& board, std::string_view bytes);
+ImportResult ImportPlainTextPattern(Board& board, std::string_view bytes,
+                            const ReadProgress* progress = nullptr);
 
 /// True when the first line is "#Life 1.06" (trailing blanks allowed).
 bool IsLife106(std::string_view bytes);
 
 /// The ".lif" entry of the Load command: Life 1.06 by its header, anything else Life 1.05.
-ImportResult ImportLifeFile(Board& board, std::string_view bytes);
+ImportResult ImportLifeFile(Board& board, std::string_view bytes,
+                            const ReadProgress* progress = nullptr);
 
 }  // namespace orvane

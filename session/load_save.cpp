@@ -2,43 +2,96 @@
 #include "load_save.h"
 
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 namespace orvane {
 
-std::string ReadIntoSession(Session& session, const FileFormat& format, std::string_view bytes) {
-    CovGravityTrue* potential = session.PotentialFieldCurrent() ? session.PotentialField.get() : nullptr;
-    LoadReport report;
-    // What was read before a fault is shown too.
-    struct Show {
-        Session& session;
-        LoadReport& report;
-        ~Show() {
-            if (report.StepNo) {
-                session.StepNo = *report.StepNo;
-                session.ShowStepNo();
-            }
-            if (report.Time) session.ShowLoadedTime(*report.Time);
+LoadedFile StartLoad(const Session& session) {
+    LoadedFile load{session.board, nullptr, {}, {}};
+    if (session.PotentialFieldCurrent()) {
+        // The bodies come only from a file that has them, so they are not copied.
+        load.potential = std::make_unique<CovGravityTrue>();
+        load.potential->G = session.PotentialField->G;
+        load.potential->Time = session.PotentialField->Time;
+    }
+    return load;
+}
+
+void ReadFileInto(LoadedFile& load, const std::string& path, const FileFormat& format,
+                  const ReadOptions& options) {
+    try {
+        ReadOptions reading = options;
+        if (options.progress)
+            reading.progress = [&](int64_t done, int64_t total) {
+                return options.progress(done, 2 * total);
+            };
+        const std::string bytes = ReadWholeFile(path, reading);
+        const auto size = static_cast<int64_t>(bytes.size());
+        const ReadProgress parsing = [&](int64_t done, int64_t) {
+            return options.progress(size + done, 2 * size);
+        };
+        format.read({load.board, load.potential.get(), options.progress ? &parsing : nullptr},
+                    bytes, load.report);
+    } catch (const StepCancelled&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        load.error = "Недостаточно памяти для загрузки файла " + path;
+    } catch (const std::exception& e) {
+        load.error = e.what();
+    }
+}
+
+FileResult FinishLoad(Session& session, LoadedFile load, const std::string& path) {
+    session.board = std::move(load.board);
+    if (load.potential && session.PotentialFieldCurrent()) {
+        CovGravityTrue& field = *session.PotentialField;
+        field.G = load.potential->G;
+        field.Time = load.potential->Time;
+        if (load.potential->Bodies) {
+            // The clusters point into the bodies they are replaced with.
+            field.Clusters.FreeAll();
+            field.Bodies = std::move(load.potential->Bodies);
         }
-    } show{session, report};
-    format.read({session.board, potential}, bytes, report);
+    }
+    const LoadReport& report = load.report;
+    if (report.StepNo) {
+        session.StepNo = *report.StepNo;
+        session.ShowStepNo();
+    }
+    if (report.Time) session.ShowLoadedTime(*report.Time);
+    FileResult result;
+    result.ok = load.error.empty();
+    result.error = std::move(load.error);
+    if (!result.ok) return result;
     if (!report.note.empty()) session.ShowLoadNote(report.note);
-    return report.note;
+    result.note = report.note;
+    result.caption = "Orvane - файл " + path;
+    return result;
+}
+
+std::string ReadIntoSession(Session& session, const FileFormat& format, std::string_view bytes) {
+    LoadedFile load = StartLoad(session);
+    try {
+        format.read({load.board, load.potential.get()}, bytes, load.report);
+    } catch (const std::exception& e) {
+        load.error = e.what();
+        FinishLoad(session, std::move(load), {});
+        throw;
+    }
+    return FinishLoad(session, std::move(load), {}).note;
 }
 
 FileResult LoadFile(Session& session, const std::string& path, const FileFormat& format,
                     const ReadOptions& options) {
-    FileResult result;
+    std::optional<LoadedFile> load;
     try {
-        result.note = ReadIntoSession(session, format, ReadWholeFile(path, options));
-        result.ok = true;
-        result.caption = "Orvane - файл " + path;
+        load = StartLoad(session);
     } catch (const std::bad_alloc&) {
-        result.error = "Недостаточно памяти для загрузки файла " + path;
-    } catch (const std::exception& e) {
-        result.error = e.what();
+        return {false, "Недостаточно памяти для загрузки файла " + path, {}, {}};
     }
-    return result;
+    ReadFileInto(*load, path, format, options);
+    return FinishLoad(session, std::move(*load), path);
 }
 
 FileResult CatchWriteErrors(const std::string& path, const std::function<void()>& write) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,14 +24,41 @@ struct FileResult {
     std::string note;
 };
 
-/// Reads bytes in the format into the session and shows what was read: a board file's step
-/// number becomes the session's (panel 0), its time goes to panel 3, a note to panel 2. Throws at
-/// the first fault, with what was read before it applied and shown. Returns the note.
+/// A file read apart from the session, so that a long read holds nothing: into a copy of the board
+/// (a pattern is placed on what the board holds, as on the board itself) and, while the potential
+/// field is current, into a field of its own that starts with the session's G and time.
+struct LoadedFile {
+    Board board;
+    std::unique_ptr<CovGravityTrue> potential;
+    LoadReport report;
+    /// The first fault, when the read stopped at one; what was read before it is put in place all
+    /// the same.
+    std::string error;
+};
+
+/// Where a load starts from. The caller holds the session's board.
+LoadedFile StartLoad(const Session& session);
+
+/// Reads the file at path in the chosen format into the load, as options allow; it needs nothing
+/// of the session. options.progress hears the reading and then the parsing of the bytes, as one
+/// count up to twice the file's size, and gives the load up when it answers false (StepCancelled
+/// is thrown). Every other failure ends in load.error.
+void ReadFileInto(LoadedFile& load, const std::string& path, const FileFormat& format,
+                  const ReadOptions& options = {});
+
+/// Puts what was read in place and shows it: a board file's step number becomes the session's
+/// (panel 0), its time goes to panel 3, and a note to panel 2 when the read went through. The
+/// caller holds the session's board; it sets the caption and repaints the grid on success.
+FileResult FinishLoad(Session& session, LoadedFile load, const std::string& path);
+
+/// Reads bytes in the format into the session and shows what was read, as FinishLoad does.
+/// Throws at the first fault, with what was read before it applied and shown. Returns the note.
 std::string ReadIntoSession(Session& session, const FileFormat& format, std::string_view bytes);
 
 /// Reads the file at path in the chosen format, never by its extension, as options allow (by
-/// default: a regular file no larger than the board memory budget). Catches every error. The
-/// caller sets the caption and repaints the grid on success.
+/// default: a regular file no larger than the board memory budget), and puts it in place: the
+/// three steps above in one. Catches every error. The caller sets the caption and repaints the
+/// grid on success.
 FileResult LoadFile(Session& session, const std::string& path, const FileFormat& format,
                     const ReadOptions& options = {});
 

@@ -41,9 +41,9 @@ struct Format {
     Importer import;
 };
 
-const Format kRle{"Rle", ImportRlePattern};
-const Format kLif{"Lif", ImportLifeFile};
-const Format kCells{"Cells", ImportPlainTextPattern};
+const Format kRle{"Rle", [](Board& b, std::string_view t) { return ImportRlePattern(b, t); }};
+const Format kLif{"Lif", [](Board& b, std::string_view t) { return ImportLifeFile(b, t); }};
+const Format kCells{"Cells", [](Board& b, std::string_view t) { return ImportPlainTextPattern(b, t); }};
 
 
 

@@ -72,14 +72,14 @@ TEST_F(DesktopTest, AFileOnTheCommandLineLoadsAsLoadWould) {
     const StartOptions options = ParseCommandLine({"orvane", pattern});
     EXPECT_FALSE(options.language);
     window->OpenFile(options.file);
-    Pump();
+    ASSERT_TRUE(WaitForLoad());
     EXPECT_EQ(Population(), 4);
     EXPECT_EQ(window->windowTitle(), "Orvane - файл " + pattern);
 
     // No known ending: read as a board file, as the batch runner does.
     const QString board = File("board.txt", "3\r\n1\r\n101\r\n");
     window->OpenFile(ParseCommandLine({"orvane", "--lang", "en", board}).file);
-    Pump();
+    ASSERT_TRUE(WaitForLoad());
     EXPECT_TRUE(Cell(0, 0) && Cell(2, 0));
 
     // A file that cannot be read: the load error's message box, and the window goes on.
@@ -101,6 +101,7 @@ TEST_F(DesktopTest, ADroppedFileLoadsExceptDuringARun) {
     bool accepted = false;
     Drop(File("glider.lif", kGlider), &accepted);
     EXPECT_TRUE(accepted);
+    ASSERT_TRUE(WaitForLoad());
     EXPECT_EQ(Population(), 5);
 
     Trigger("miIsLife");
@@ -114,6 +115,7 @@ TEST_F(DesktopTest, ADroppedFileLoadsExceptDuringARun) {
 
     Drop(block, &accepted);
     EXPECT_TRUE(accepted);
+    ASSERT_TRUE(WaitForLoad());
     EXPECT_EQ(window->windowTitle(), "Orvane - файл " + block);
 }
 
@@ -139,10 +141,10 @@ TEST_F(DesktopTest, RecentFilesOpenAndAMissingOneIsTakenOffWithAMessage) {
     Pump();
     const QString glider = File("glider.lif", kGlider);
     const QString block = File("block.cells", kBlock);
-    window->OpenFile(glider);
-    window->OpenFile(block);
-    window->OpenFile(glider);
-    Pump();
+    for (const QString& file : {glider, block, glider}) {
+        window->OpenFile(file);
+        ASSERT_TRUE(WaitForLoad());
+    }
 
     auto* menu = window->findChild<QMenu*>("mnRecent");
     auto entries = [&] {
@@ -156,7 +158,7 @@ TEST_F(DesktopTest, RecentFilesOpenAndAMissingOneIsTakenOffWithAMessage) {
 
     Trigger("acClear");
     menu->actions().at(1)->trigger();
-    Pump();
+    ASSERT_TRUE(WaitForLoad());
     EXPECT_EQ(Population(), 4);
     EXPECT_EQ(entries(), QStringList({"&1 " + block, "&2 " + glider}));
 
@@ -187,6 +189,7 @@ TEST_F(DesktopTest, SettingsWrittenByOneWindowAreReadByTheNext) {
     Trigger("acVacuum");
     const QString pattern = File("block.cells", kBlock);
     window->OpenFile(pattern);
+    ASSERT_TRUE(WaitForLoad());
     {
         ModalAnswers answers({});
         ModalAnswers dialogs({answers.File(dir.filePath("saved"), 0)});

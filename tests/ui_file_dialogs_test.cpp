@@ -127,6 +127,7 @@ TEST_F(FileDialogTest, EachDialogOffersItsOwnLastNameAndFolder) {
     ModalAnswers load({a.File(pattern, 1)});
     Trigger("acFileLoad");
     ASSERT_TRUE(load.AllAnswered());
+    ASSERT_TRUE(WaitForLoad());
     Save("acFileSave", dir.filePath("board"), 0, a);
     EXPECT_EQ(a.offered.value(8), "odFiles|" + dir.path() + "|glider.ov");
 }

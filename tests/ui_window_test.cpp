@@ -331,6 +331,7 @@ TEST_F(WindowTest, SavesAndLoadsThroughTheFileDialog) {
         ModalAnswers dialogs({saved.File(board, 0)});
         Trigger("acFileLoad");
         EXPECT_TRUE(dialogs.AllAnswered());
+        ASSERT_TRUE(WaitForLoad());
     }
     EXPECT_TRUE(Cell(2, 3) && Cell(4, 5) && Cell(6, 6));
     EXPECT_EQ(Population(), 3);
@@ -347,6 +348,7 @@ TEST_F(WindowTest, SavesAndLoadsThroughTheFileDialog) {
         ModalAnswers dialogs({saved.File(pattern, 1)});
         Trigger("acFileLoad");
         EXPECT_TRUE(dialogs.AllAnswered());
+        ASSERT_TRUE(WaitForLoad());
     }
     EXPECT_EQ(Population(), 5);
 
@@ -368,6 +370,7 @@ TEST_F(WindowTest, SavesAndLoadsThroughTheFileDialog) {
         ModalAnswers dialogs({saved.File(dir.filePath(p.name), p.filter)});
         Trigger("acFileLoad");
         EXPECT_TRUE(dialogs.AllAnswered());
+        ASSERT_TRUE(WaitForLoad());
         EXPECT_EQ(Population(), p.population) << p.name;
         EXPECT_EQ(Panel(2).contains("B36/S23"), p.note) << Panel(2).toStdString();
     }

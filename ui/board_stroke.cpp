@@ -45,7 +45,8 @@ void TBoardStroke::MouseUp(int column, int row) {
 
 void TBoardStroke::Toggle(int column, int row) {
     RunControl* rc = run_();
-    if (!rc) return;
+    // The board a file is being read for is not drawn on.
+    if (!rc || rc->LoadUnderWay()) return;
     // A press beside the cells that draws nothing leaves nothing to take back.
     const bool starts = !recorded_ && column >= 0 && row >= 0;
     recorded_ = recorded_ || starts;

@@ -203,40 +203,61 @@ void TfmOrvane::StepFinished(const std::string& error) {
 
 void TfmOrvane::ShowStepProgress() {
     if (!rc_) return;
-    const StepProgress& progress = rc_->Progress();
-    const int32_t phase = progress.phase.load();
-    const uint32_t serial = progress.serial.load();
-    const int32_t total = progress.total.load();
-    if (phase == StepProgress::Quiet || total <= 0) {
-        progressShownFor_.reset();
-        if (!ShowExportProgress()) pbStep->hide();
-        return;
+    const StepProgress& step = rc_->Progress();
+    const int32_t phase = step.phase.load();
+    const QString stepText = closePending_                  ? tr("Закрытие после конца шага…")
+                             : phase == StepProgress::SetUp ? tr("Тела: %v из %m")
+                                                            : tr("Подшаг %v из %m");
+    const PictureExport& exporting = rc_->Export();
+    const FileLoad& loading = rc_->Load();
+    if (!ShowJobProgress(stepSeen_, phase != StepProgress::Quiet, step.serial.load(),
+                         step.done.load(), step.total.load(), stepText) &&
+        !ShowJobProgress(exportSeen_, rc_->ExportUnderWay(), exporting.Serial(),
+                         exporting.RowsDone(), exporting.RowsTotal(),
+                         tr("Изображение: %v из %m строк")) &&
+        !ShowJobProgress(loadSeen_, rc_->LoadUnderWay(), loading.Serial(), loading.Done(),
+                         loading.Total(), tr("Загрузка файла: %p%")))
+        pbStep->hide();
+}
+
+bool TfmOrvane::ShowJobProgress(SeenJob& seen, bool underWay, uint32_t serial, int64_t done,
+                                int64_t total, const QString& format) {
+    if (!underWay) {
+        seen.reset();
+        return false;
     }
-    // Only a step that has lasted half a second shows its progress.
-    if (!progressShownFor_ || progressShownFor_->first != serial) {
-        progressShownFor_ = std::pair{serial, std::chrono::steady_clock::now()};
-        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (!seen || seen->first != serial) {
+        seen = std::pair{serial, now};
+        return false;
     }
-    if (std::chrono::steady_clock::now() - progressShownFor_->second < std::chrono::milliseconds(500))
-        return;
-    pbStep->setRange(0, total);
-    pbStep->setValue(std::min(progress.done.load(), total));
-    pbStep->setFormat(closePending_                        ? tr("Закрытие после конца шага…")
-                      : phase == StepProgress::SetUp ? tr("Тела: %v из %m")
-                                                     : tr("Подшаг %v из %m"));
+    if (total <= 0 || now - seen->second < std::chrono::milliseconds(500)) return false;
+    // The bar counts in int: a count of bytes is taken in larger units.
+    while (total > INT32_MAX) {
+        total >>= 10;
+        done >>= 10;
+    }
+    pbStep->setRange(0, static_cast<int>(total));
+    pbStep->setValue(static_cast<int>(std::min(done, total)));
+    pbStep->setFormat(format);
     pbStep->show();
+    return true;
 }
 
 void TfmOrvane::UpdateEnabled() {
     // The step worker takes one command at a time; every other command goes on during its step,
-    // which gives way to it.
-    const bool free = !StepUnderWay();
+    // which gives way to it. While a file loads, the board it will replace is not edited.
+    const bool loading = Loading();
+    const bool free = !StepUnderWay() && !loading;
     acStep->setEnabled(free);
     acStart->setEnabled(free);
-    acFileLoad->setEnabled(fileLoadEnabled_);
-    mnRecent->setEnabled(fileLoadEnabled_ && !recent_.Paths().isEmpty());
-    acUndo->setEnabled(rc_ && rc_->CanUndo());
-    acRedo->setEnabled(rc_ && rc_->CanRedo());
+    for (QAction* edit : {acClear, acSpray, acFieldLen, acFileSave, acSavePicture,
+                          acRecordAnimation, miIsGravityTrue, miIsLife, miIsGravity})
+        edit->setEnabled(!loading);
+    acFileLoad->setEnabled(fileLoadEnabled_ && !loading);
+    mnRecent->setEnabled(fileLoadEnabled_ && !loading && !recent_.Paths().isEmpty());
+    acUndo->setEnabled(rc_ && rc_->CanUndo() && !loading);
+    acRedo->setEnabled(rc_ && rc_->CanRedo() && !loading);
     // The check mark, not the panel: the panel shows only after the mark's signal has come here.
     acSaveChartData->setEnabled(miChart->isChecked());
     acSaveChartPicture->setEnabled(miChart->isChecked());

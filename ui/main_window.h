@@ -66,6 +66,8 @@ public:
     IWindow& Bridge();
     /// True while a Step command or Stop's closing step runs on the step worker.
     bool StepUnderWay() const { return rc_ && rc_->StepUnderWay(); }
+    /// True while a file is read on the load thread: the board is not to be edited meanwhile.
+    bool Loading() const { return rc_ && rc_->LoadUnderWay(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -120,9 +122,6 @@ private:
     // Pictures and figures (main_window_export.cpp).
     /// The cell size as shown, or one pixel per cell (no grid) for a board larger than the screen.
     PictureLayout ShownLayout();
-    /// The export's rows in the progress bar once it has lasted half a second; false when they
-    /// are not shown.
-    bool ShowExportProgress();
     void acSavePictureExecute();
     void acRecordAnimationExecute();
     void StopRecording();
@@ -182,13 +181,17 @@ private:
     bool runSeenWhileRecording_ = false;
     bool fileLoadEnabled_ = true;
     bool closePending_ = false;
-    /// Looks at the step's progress a few times a second; the bar shows once a step has lasted
-    /// half a second (the step by its serial number, and when it was first seen).
+    /// Looks at the progress of the window's jobs (a step, an export, a load) a few times a
+    /// second; the bar shows a job once it has lasted half a second.
     QTimer* progressTimer_;
     QProgressBar* pbStep;
-    std::optional<std::pair<uint32_t, std::chrono::steady_clock::time_point>> progressShownFor_;
-    /// The same for an export, by its serial number.
-    std::optional<std::pair<uint32_t, std::chrono::steady_clock::time_point>> exportShownFor_;
+    /// A job as the bar has seen it: its serial number, and when it was first seen.
+    using SeenJob = std::optional<std::pair<uint32_t, std::chrono::steady_clock::time_point>>;
+    SeenJob stepSeen_, exportSeen_, loadSeen_;
+    /// Shows a job's progress in the bar once it has lasted half a second; false when it is not
+    /// shown (not under way, too young, or its total not known yet).
+    bool ShowJobProgress(SeenJob& seen, bool underWay, uint32_t serial, int64_t done, int64_t total,
+                         const QString& format);
     /// The figures of the shown steps while the chart is visible, and the timer that redraws the
     /// chart from them a few times a second however fast the steps come.
     ChartData chartData_;

@@ -40,29 +40,6 @@ PictureLayout TfmOrvane::ShownLayout() {
     return shown;
 }
 
-bool TfmOrvane::ShowExportProgress() {
-    if (!rc_ || !rc_->ExportUnderWay()) {
-        exportShownFor_.reset();
-        return false;
-    }
-    const PictureExport& exporting = rc_->Export();
-    const uint32_t serial = exporting.Serial();
-    const int32_t total = exporting.RowsTotal();
-    // Only an export that has lasted half a second shows its progress.
-    if (!exportShownFor_ || exportShownFor_->first != serial) {
-        exportShownFor_ = std::pair{serial, std::chrono::steady_clock::now()};
-        return false;
-    }
-    if (total <= 0 ||
-        std::chrono::steady_clock::now() - exportShownFor_->second < std::chrono::milliseconds(500))
-        return false;
-    pbStep->setRange(0, total);
-    pbStep->setValue(std::min(exporting.RowsDone(), total));
-    pbStep->setFormat(tr("Изображение: %v из %m строк"));
-    pbStep->show();
-    return true;
-}
-
 void TfmOrvane::acSavePictureExecute() {
     if (!rc_) return;
     // One export at a time: the second is refused before its dialog, so that nothing chosen there

@@ -72,10 +72,15 @@ void TfmOrvane::acFileLoadExecute() {
 }
 
 void TfmOrvane::LoadWith(const QString& path, const FileFormat& format) {
-    bool loaded = false;
-    Guarded([&] { loaded = rc_->LoadCommand(Native(path), format); });
+    // Read on the load thread: a large file keeps the window answering, and closing gives it up.
+    Guarded([&] {
+        rc_->LoadInBackground(Native(path), format, [this, path](bool loaded) {
+            sg->RepaintBoard();
+            if (loaded) RememberFile(path);
+            UpdateEnabled();
+        });
+    });
     sg->RepaintBoard();
-    if (loaded) RememberFile(path);
 }
 
 void TfmOrvane::OpenFile(const QString& path) {

@@ -162,6 +162,12 @@ protected:
         Pump();
         return ended;
     }
+    /// Waits for a file read on the load thread to be put in place (or its failure reported).
+    bool WaitForLoad() {
+        const bool ended = QTest::qWaitFor([&] { return !window->Loading(); }, 30000);
+        Pump();
+        return ended;
+    }
     /// Waits for a picture's export to be written (or its failure reported).
     bool WaitForExport(int milliseconds = 30000) {
         const bool ended =

@@ -694,5 +694,9 @@ Replace it?</translation>
         <source>Предыдущее изображение ещё записывается. Сохраните это, когда запись кончится.</source>
         <translation>The previous image is still being written. Save this one when it is done.</translation>
     </message>
+    <message>
+        <source>Загрузка файла: %p%</source>
+        <translation>Loading the file: %p%</translation>
+    </message>
 </context>
 </TS>
