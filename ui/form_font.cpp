@@ -1,7 +1,12 @@
-// The font of the program's own forms, and the common set-up of its dialogs.
+// The font of the program's own forms, the set-up of its dialogs, and the room their titles need.
 #include "form_font.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace orvane {
 
@@ -18,6 +23,24 @@ void SetUpDialogForm(QDialog& dialog, const char* name, const QString& title, QS
                           Qt::WindowCloseButtonHint);
     dialog.setFont(FormFont());
     dialog.setFixedSize(size);
+}
+
+int TitleBarWidth(const QString& title) {
+    // The window manager draws the title bar in its own theme; Qt's title font and title bar
+    // height are the best account of it the program has: a square of the bar's height for the
+    // icon, one for the close box, and one shared by the margins.
+    const QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    return metrics.horizontalAdvance(title) +
+           3 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+}
+
+void WidenForTitle(QDialog& dialog, QWidget& widening) {
+    const int lack = TitleBarWidth(dialog.windowTitle()) - dialog.sizeHint().width();
+    if (lack > 0) widening.setMinimumWidth(widening.sizeHint().width() + lack);
+}
+
+int FormWidth(const QDialog& form, int formWidth, int contentsRight) {
+    return std::max({formWidth, contentsRight, TitleBarWidth(form.windowTitle())});
 }
 
 }  // namespace orvane

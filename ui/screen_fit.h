@@ -1,0 +1,21 @@
+// Where a window may stand: a rectangle from the settings brought onto the screens.
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace orvane {
+
+/// The rectangle moved onto the screen area that holds most of it (the primary area when it lies
+/// on none), cut to that area, and grown back to the minimum size where the cut went below it; a
+/// minimum larger than the area starts at the area's top left corner. `areas` are the screens'
+/// available areas; primary indexes them.
+QRect FitToScreens(const QRect& rect, QSize minimum, const QList<QRect>& areas, qsizetype primary);
+
+/// The widget's geometry fitted to the available areas of the screens the system has now.
+void FitToScreens(QWidget& window);
+
+}  // namespace orvane
