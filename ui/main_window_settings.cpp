@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
+#include <QTimer>
 
 #include <cstdint>
 #include <limits>
@@ -49,8 +50,11 @@ void TfmOrvane::RestoreSettings() {
     QSettings& s = *settings_;
     // Written on another desktop, or by hand: the window may stand off every screen now, or be
     // larger than any, or too small for its controls.
-    if (s.contains(kGeometry) && restoreGeometry(s.value(kGeometry).toByteArray()))
+    if (s.contains(kGeometry) && restoreGeometry(s.value(kGeometry).toByteArray())) {
         FitToScreens(*this);
+        // Once shown, the window has its frame, whose title bar must be on the screen too.
+        QTimer::singleShot(0, this, [this] { FitToScreens(*this); });
+    }
     if (const QString folder = s.value(kFolder).toString(); QFileInfo(folder).isDir())
         odFiles->setDirectory(folder);
     // Each number as its box takes it: a cell size as the size dialog does; a show-every period
