@@ -35,8 +35,17 @@ int TitleBarWidth(const QString& title) {
 }
 
 void WidenForTitle(QDialog& dialog, QWidget& widening) {
-    const int lack = TitleBarWidth(dialog.windowTitle()) - dialog.sizeHint().width();
-    if (lack > 0) widening.setMinimumWidth(widening.sizeHint().width() + lack);
+    // The control may be narrower than the dialog's other rows: it is widened by what the dialog
+    // still lacks until the dialog is wide enough, or the control no longer widens it.
+    const int needed = TitleBarWidth(dialog.windowTitle());
+    int lack = needed - dialog.sizeHint().width();
+    while (lack > 0) {
+        widening.setMinimumWidth(std::max(widening.minimumWidth(), widening.sizeHint().width()) +
+                                 lack);
+        const int left = needed - dialog.sizeHint().width();
+        if (left >= lack) break;
+        lack = left;
+    }
 }
 
 int FormWidth(const QDialog& form, int formWidth, int contentsRight) {

@@ -125,11 +125,13 @@ T Widest(std::initializer_list<T> candidates, const QFontMetrics& metrics, Text 
     });
 }
 
-/// The widest of the characters a pattern's rule is written in: printable ASCII.
+/// The widest of the characters a pattern's rule is written in, printable ASCII, measured in long
+/// runs: the advance of a single character is rounded to whole pixels.
 char WidestRuleCharacter(const QFontMetrics& metrics) {
+    const auto run = [&](char c) { return metrics.horizontalAdvance(QString(64, QChar(c))); };
     char widest = '!';
     for (char c = '!'; c <= '~'; ++c)
-        if (metrics.horizontalAdvance(QChar(c)) > metrics.horizontalAdvance(QChar(widest))) widest = c;
+        if (run(c) > run(widest)) widest = c;
     return widest;
 }
 
