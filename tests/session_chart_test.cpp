@@ -104,9 +104,11 @@ TEST(ChartData, ClearStartsTheGivenKindsSeriesWithNoPoints) {
         const char* x;
         std::vector<std::string> names;
     };
-    for (const Case& c : {Case{FieldKindId::Potential, "Время", {"Энергия", "Импульс", "Составные объекты"}},
-                          Case{FieldKindId::Gravity, "Шаг", {"Популяция", "Рождаемость", "Смертность"}},
-                          Case{FieldKindId::Life, "Шаг", {"Популяция", "Рождаемость", "Смертность"}}}) {
+    const std::vector<std::string> cells{"Популяция", "Рождаемость", "Смертность"};
+    for (const Case& c : {Case{FieldKindId::Potential, "Время",
+                               {"Энергия", "Импульс", "Составные объекты"}},
+                          Case{FieldKindId::Gravity, "Шаг", cells},
+                          Case{FieldKindId::Life, "Шаг", cells}}) {
         chart.Clear(c.kind);
         EXPECT_EQ(chart.Kind(), c.kind);
         EXPECT_STREQ(chart.XTitle(), c.x);

@@ -28,7 +28,8 @@ protected:
     }
     int Points() {
         const QList<QAbstractSeries*> all = Chart()->chart()->series();
-        return all.isEmpty() ? -1 : static_cast<int>(qobject_cast<QLineSeries*>(all.front())->count());
+        if (all.isEmpty()) return -1;
+        return static_cast<int>(qobject_cast<QLineSeries*>(all.front())->count());
     }
     TStepChart* Chart() { return window->findChild<TStepChart*>("chSteps"); }
 

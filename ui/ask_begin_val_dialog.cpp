@@ -78,8 +78,8 @@ void TfmAskBeginVal::LayOut() {
     const int gap = kEdit.left() - (kLabel.left() + kLabel.width());
     const int editLeft =
         std::max(kEdit.left(), kLabel.left() + lParamName->sizeHint().width() + gap);
-    const int width =
-        FormWidth(*this, kForm.width(), editLeft + kEdit.width() + kForm.width() - kEdit.right() - 1);
+    const int rightMargin = kForm.width() - (kEdit.left() + kEdit.width());
+    const int width = FormWidth(*this, kForm.width(), editLeft + kEdit.width() + rightMargin);
     lParamName->setGeometry(kLabel.left(), kLabel.top(), editLeft - gap - kLabel.left(),
                             kLabel.height());
     edVal->setGeometry(editLeft, kEdit.top(), kEdit.width(), kEdit.height());

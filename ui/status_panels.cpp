@@ -50,7 +50,8 @@ public:
     /// One in each row: the widest decides.
     QSize minimumSize() const override {
         int width = 0;
-        for (const QLayoutItem* item : Shown()) width = std::max(width, item->minimumSize().width());
+        for (const QLayoutItem* item : Shown())
+            width = std::max(width, item->minimumSize().width());
         return {width, RowHeight(Shown())};
     }
     void setGeometry(const QRect& rect) override {
@@ -211,7 +212,8 @@ TStatusPanels::TStatusPanels(QWidget* parent) : QWidget(parent) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setMinimumWidth(kFormPanelWidths[i]);
         // The last panel reaches to the end of its row, whatever its width.
-        panel->setSizePolicy(i == StatusPanelCount - 1 ? QSizePolicy::Expanding : QSizePolicy::Fixed,
+        const bool last = i == StatusPanelCount - 1;
+        panel->setSizePolicy(last ? QSizePolicy::Expanding : QSizePolicy::Fixed,
                              QSizePolicy::Preferred);
         rows->addWidget(panel);
         panels_[i] = panel;

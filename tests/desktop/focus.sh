@@ -25,13 +25,16 @@ sleep 1
 
 focused=$(xdotool getwindowfocus 2>/dev/null)
 if [ "$focused" != "$window" ]; then
-  echo "the keyboard went to window '$focused' ($(xdotool getwindowname "$focused" 2>/dev/null)), not to the main window $window"
+  name=$(xdotool getwindowname "$focused" 2>/dev/null)
+  echo "the keyboard went to window $focused ('$name'), not to the main window $window"
   fail=1
 fi
 # Typed at whatever has the keyboard, as a user would type without clicking.
 xdotool key ctrl+l
-if ! timeout 5 xdotool search --sync --onlyvisible --name '^Orvane - Orvane "ЖИЗНЬ"$' >/dev/null; then
-  echo "Ctrl+L did not reach the window: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+life='^Orvane - Orvane "ЖИЗНЬ"$'
+if ! timeout 5 xdotool search --sync --onlyvisible --name "$life" >/dev/null; then
+  shown=$(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')
+  echo "Ctrl+L did not reach the window; the windows are: $shown"
   fail=1
 fi
 exit $fail
