@@ -109,6 +109,11 @@ TEST_P(TextsTest, TheLongestTextsHaveTheExtremeNumbers) {
     EXPECT_NE(all(0).find("4294967295"), std::string::npos);  // steps left to a shown one
     for (int panel : {3, 4, 5, 6}) EXPECT_NE(all(panel).find("E+308"), std::string::npos) << panel;
     EXPECT_NE(all(2).find("…"), std::string::npos);  // a rule longer than the note shows
+    // Panels 0 to 6, and no others.
+    EXPECT_FALSE(LongestStatusTexts(0, metrics).empty());
+    EXPECT_FALSE(LongestStatusTexts(StatusPanelCount - 1, metrics).empty());
+    EXPECT_TRUE(LongestStatusTexts(-1, metrics).empty());
+    EXPECT_TRUE(LongestStatusTexts(StatusPanelCount, metrics).empty());
 }
 
 TEST_P(TextsTest, WhatTheProgramWritesIsOfTheFormsMeasured) {

@@ -139,6 +139,7 @@ char WidestRuleCharacter(const QFontMetrics& metrics) {
 }  // namespace
 
 std::vector<std::string> LongestStatusTexts(int panel, const QFontMetrics& metrics) {
+    if (panel < 0 || panel >= StatusPanelCount) return {};
     const auto asText = [](auto value) { return IntToStr(value); };
     // Steps, populations, births, deaths and cells are 32-bit counters; a growth (births less
     // deaths) and the steps left to the next shown one reach 2^32 either way.
@@ -164,14 +165,13 @@ std::vector<std::string> LongestStatusTexts(int panel, const QFontMetrics& metri
         case 1:
             texts.push_back("Популяция (шт.): " + count);
             break;
-        case 2: {
+        case 2:
             texts.push_back("Составнх объектов (шт.): " + count);
             texts.push_back("Рождаемость (шт.): " + count + ", смертность (шт.): " + count +
                             ", прирост (шт.): " + IntToStr(difference));
             // A rule longer than the note shows, so that the note cuts it.
             texts.push_back(RuleNote(std::string(256, WidestRuleCharacter(metrics))));
             break;
-        }
         case 3:
             texts.push_back("Зарождение (шаг.): " + count);
             texts.push_back("Время: " + real(5));  // after a step

@@ -21,6 +21,7 @@ inline constexpr int kFormPanelWidths[StatusPanelCount] = {80, 130, 350, 130, 14
 /// The longest texts the panel can be given, in Russian as the libraries write them: one text of
 /// each form the panel's writers use, every number in it the widest that a board, its bodies and
 /// its counters can reach, and a pattern's rule in the widest characters rules are written in.
+/// None for a panel that does not exist.
 std::vector<std::string> LongestStatusTexts(int panel, const QFontMetrics& metrics);
 
 /// The panels (sbPanel0 to sbPanel6) and whatever is appended after them, in order, in rows: as
@@ -39,10 +40,11 @@ public:
     /// Makes every panel wide enough for its longest texts in the current language, and never
     /// narrower than the form's width.
     void FitToTexts();
+
+private:
     /// The width the panel's label needs to show the text whole.
     int TextWidth(int panel, const QString& text) const;
 
-private:
     std::array<QLabel*, StatusPanelCount> panels_{};
 };
 
