@@ -1,10 +1,12 @@
 // Takes the README's screenshots: the window at start-up, a Life board, bodies with their trails,
 // each dialog, the chart panel beside a Life run and a potential-field run, a long step's
-// progress, the window in English with its recent files, and the first and last frames of a
-// recorded animation, written as PNG files (and the animation) into the folder given as the only
+// progress, the window in English with its recent files, the first and last frames of a recorded
+// animation, and in both languages the status bar of a large board and the set-up's prompt after
+// a zero mass, written as PNG files (and the animation) into the folder given as the only
 // argument. Menus are popups of their own: they are taken from the screen, under a real X server.
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QImageReader>
 #include <QInputDialog>
@@ -13,7 +15,10 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 #include <vector>
 
@@ -21,7 +26,9 @@
 #include "ui/ask_begin_val_dialog.h"
 #include "ui/board_grid.h"
 #include "ui/field_length_dialog.h"
+#include "ui/form_font.h"
 #include "ui/language.h"
+#include "ui/library_texts.h"
 #include "ui/main_window.h"
 
 using namespace orvane;
@@ -44,7 +51,8 @@ void SaveScreen(const QRect& area, const char* name) {
 }
 
 void Settle(TfmOrvane& window) {
-    QTest::qWaitFor([&] { return !window.StepUnderWay(); }, 60000);
+    // A step still under way after a minute is taken as it stands.
+    static_cast<void>(QTest::qWaitFor([&] { return !window.StepUnderWay(); }, 60000));
     QTest::qWait(100);
 }
 
@@ -77,6 +85,43 @@ void PlaceBodies(TfmOrvane& window, const std::vector<BodyPlan>& bodies) {
     window.Run().Republish();
 }
 
+/// Steps a board of one cell in the potential field, answering the set-up's questions as a user
+/// would: everything for all points, but a mass of 0 first, so that the prompt asks again; that
+/// prompt is taken as it shows.
+void ZeroMassPrompt(TfmOrvane& window, const char* name) {
+    window.findChild<QAction*>("acClear")->trigger();
+    window.Run().ToggleCell(10, 10);
+    bool massGiven = false;
+    QTimer answers;
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* g = qobject_cast<QInputDialog*>(modal)) {
+            g->setTextValue("1");
+            QTimer::singleShot(0, g, &QDialog::accept);
+        } else if (auto* picker = qobject_cast<QColorDialog*>(modal)) {
+            picker->setCurrentColor(QColor(0, 0, 160));
+            QTimer::singleShot(0, picker, &QDialog::accept);
+        } else if (auto* ask = qobject_cast<TfmAskBeginVal*>(modal)) {
+            QPushButton* answer = ask->buAll;
+            if (ask->lParamName->text() == LibraryText(std::string("Масса:"))) {
+                ask->edVal->setText("0");
+                massGiven = true;
+            } else if (massGiven) {
+                ask->grab().save(QDir(folder).filePath(name));
+                ask->edVal->setText("5");
+                massGiven = false;
+            }
+            QTimer::singleShot(0, answer, &QPushButton::click);
+        } else {
+            return;
+        }
+        answers.stop();
+        QTimer::singleShot(300, &answers, qOverload<>(&QTimer::start));
+    });
+    answers.start(100);
+    Steps(window, 1);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -86,7 +131,7 @@ int main(int argc, char* argv[]) {
 
     TfmOrvane window;
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    static_cast<void>(QTest::qWaitForWindowExposed(&window));
     Save(&window, "startup.png");
 
     // Life: a glider gun's left half, a glider and a blinker, a few steps on.
@@ -148,6 +193,7 @@ int main(int argc, char* argv[]) {
     query.setWindowTitle("Ввод Гравитационной постоянной");
     query.setLabelText("G=");
     query.setTextValue("1");
+    WidenForTitle(query, *query.findChild<QLineEdit*>());
     query.show();
     Save(&query, "gravity_constant.png");
     query.hide();
@@ -230,5 +276,26 @@ int main(int argc, char* argv[]) {
     QImage last;
     for (QImage next = frames.read(); !next.isNull(); next = frames.read()) last = next;
     last.save(QDir(folder).filePath("gif_last.png"));
+
+    // The status bar of a 2048 by 2048 Life board a few steps on, and the prompt for a mass that
+    // may not be zero, in both languages.
+    window.findChild<QAction*>("acClear")->trigger();
+    window.findChild<QAction*>("miIsLife")->trigger();
+    rc.ResizeCommand(2048, 2048);
+    window.findChild<QAction*>("acSpray")->trigger();
+    Steps(window, 3);
+    QTest::mouseMove(grid->viewport(), grid->CellRect(3, 4).center());
+    const std::pair<Language, const char*> languages[] = {{Language::Russian, "ru"},
+                                                          {Language::English, "en"}};
+    for (const auto& [language, code] : languages) {
+        SetLanguage(language);
+        QTest::qWait(200);
+        Save(window.statusBar(), QString("status_bar_%1.png").arg(code).toUtf8().constData());
+    }
+    rc.ResizeCommand(90, 90);
+    for (const auto& [language, code] : languages) {
+        SetLanguage(language);
+        ZeroMassPrompt(window, QString("zero_mass_%1.png").arg(code).toUtf8().constData());
+    }
     return 0;
 }

@@ -17,7 +17,7 @@ void ChartData::Start(FieldKindId kind) {
         series_ = {{"Популяция", {}}, {"Рождаемость", {}}, {"Смертность", {}}};
 }
 
-void ChartData::Clear() { Start(kind_); }
+void ChartData::Clear(FieldKindId kind) { Start(kind); }
 
 const char* ChartData::XTitle() const { return kind_ == FieldKindId::Potential ? "Время" : "Шаг"; }
 

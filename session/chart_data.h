@@ -31,7 +31,8 @@ public:
     /// Adds a shown step. A step of another field kind than the last, or one that goes back in
     /// its x (a cleared or reloaded board), starts the chart afresh.
     void Add(const StepFigures& figures);
-    void Clear();
+    /// Starts afresh, with no points, with the series of the given field kind.
+    void Clear(FieldKindId kind);
 
     FieldKindId Kind() const { return kind_; }
     /// "Шаг" or "Время".

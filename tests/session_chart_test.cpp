@@ -92,3 +92,31 @@ TEST(ChartData, StaysBoundedAndStartsAfreshForAnotherKindOrAnEarlierStep) {
     EXPECT_EQ(chart.Kind(), FieldKindId::Potential);
     EXPECT_EQ(chart.AllSeries()[0].name, "Энергия");
 }
+
+TEST(ChartData, ClearStartsTheGivenKindsSeriesWithNoPoints) {
+    ChartData chart(8);
+    StepFigures f;
+    f.Kind = FieldKindId::Life;
+    f.StepNo = 1;
+    chart.Add(f);
+    struct Case {
+        FieldKindId kind;
+        const char* x;
+        std::vector<std::string> names;
+    };
+    const std::vector<std::string> cells{"Популяция", "Рождаемость", "Смертность"};
+    for (const Case& c : {Case{FieldKindId::Potential, "Время",
+                               {"Энергия", "Импульс", "Составные объекты"}},
+                          Case{FieldKindId::Gravity, "Шаг", cells},
+                          Case{FieldKindId::Life, "Шаг", cells}}) {
+        chart.Clear(c.kind);
+        EXPECT_EQ(chart.Kind(), c.kind);
+        EXPECT_STREQ(chart.XTitle(), c.x);
+        ASSERT_EQ(chart.AllSeries().size(), c.names.size());
+        for (size_t i = 0; i < c.names.size(); ++i) {
+            EXPECT_EQ(chart.AllSeries()[i].name, c.names[i]);
+            EXPECT_TRUE(chart.AllSeries()[i].points.empty());
+        }
+        EXPECT_TRUE(chart.Table().empty());
+    }
+}

@@ -636,12 +636,28 @@ TEST_F(WindowTest, CtrlWheelZoomsAroundTheCellUnderThePointer) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Orvane");
     // The tests' own settings scope: nothing reaches the user's settings, not even what Qt's file
     // dialog keeps.
     QTemporaryDir settings;
+    // Offscreen, on two screens side by side as on a desk (the primary one on the left) rather
+    // than the platform's one small screen, unless the environment names another platform.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        QFile screens(settings.filePath("screens.json"));
+        if (screens.open(QIODevice::WriteOnly)) {
+            screens.write(R"({"screens": [
+                {"name": "left", "x": 0, "y": 0, "width": 1600, "height": 900,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+                {"name": "right", "x": 1600, "y": 0, "width": 1280, "height": 1024,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            screens.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+        } else {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Orvane");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);

@@ -11,30 +11,39 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "core/numtext.h"
 #include "form_font.h"
 #include "library_texts.h"
 
 namespace orvane {
 
+namespace {
+
+// The form's own places, for its shortest labels.
+constexpr QSize kForm(391, 124);
+constexpr QRect kLabel(8, 24, 118, 21);
+constexpr QRect kEdit(128, 24, 209, 21);
+constexpr QRect kOk(80, 81, 75, 24);
+constexpr QRect kAll(224, 81, 75, 24);
+
+}  // namespace
+
 TfmAskBeginVal::TfmAskBeginVal(QWidget* parent) : QDialog(parent) {
-    SetUpDialogForm(*this, "fmAskBeginVal", tr("Запрос данных для точки "), QSize(391, 124));
+    SetUpDialogForm(*this, "fmAskBeginVal", tr("Запрос данных для точки "), kForm);
     move(513, 112);
 
     lParamName = new QLabel(tr("Название параметра:"), this);
     lParamName->setObjectName("lParamName");
-    lParamName->setGeometry(8, 24, 118, 21);
     edVal = new QLineEdit(this);
     edVal->setObjectName("edVal");
-    edVal->setGeometry(128, 24, 209, 21);
 
     buOk = new QPushButton(this);
     buOk->setObjectName("buOk");
-    buOk->setGeometry(80, 81, 75, 24);
     buOk->setDefault(true);
     buAll = new QPushButton(this);
     buAll->setObjectName("buAll");
-    buAll->setGeometry(224, 81, 75, 24);
     buAll->setStyleSheet("color: red");
 
     rbIsForAll = new QRadioButton("rbIsForAll", this);
@@ -59,6 +68,25 @@ TfmAskBeginVal::TfmAskBeginVal(QWidget* parent) : QDialog(parent) {
 void TfmAskBeginVal::RetranslateUi() {
     buOk->setText(tr("&Да"));
     buAll->setText(tr("Для &всех"));
+    LayOut();
+}
+
+void TfmAskBeginVal::LayOut() {
+    // The edit box follows the label at the form's gap, further right than its own place for a
+    // long label ("Масса не может быть нулевой. Масса:"); the form widens by as much, or for its
+    // title, and the buttons stay in its middle.
+    const int gap = kEdit.left() - (kLabel.left() + kLabel.width());
+    const int editLeft =
+        std::max(kEdit.left(), kLabel.left() + lParamName->sizeHint().width() + gap);
+    const int rightMargin = kForm.width() - (kEdit.left() + kEdit.width());
+    const int width = FormWidth(*this, kForm.width(), editLeft + kEdit.width() + rightMargin);
+    lParamName->setGeometry(kLabel.left(), kLabel.top(), editLeft - gap - kLabel.left(),
+                            kLabel.height());
+    edVal->setGeometry(editLeft, kEdit.top(), kEdit.width(), kEdit.height());
+    const int shift = (width - kForm.width()) / 2;
+    buOk->setGeometry(kOk.translated(shift, 0));
+    buAll->setGeometry(kAll.translated(shift, 0));
+    setFixedSize(width, kForm.height());
 }
 
 void TfmAskBeginVal::changeEvent(QEvent* event) {
@@ -72,6 +100,7 @@ void TfmAskBeginVal::changeEvent(QEvent* event) {
         if (!isVisible()) {
             setWindowTitle(tr("Запрос данных для точки "));
             lParamName->setText(tr("Название параметра:"));
+            LayOut();
         }
     }
     QDialog::changeEvent(event);
@@ -81,6 +110,7 @@ bool TfmAskBeginVal::Ask(const QString& caption, const QString& label, QString& 
                          bool showEdit) {
     setWindowTitle(caption);
     lParamName->setText(label);
+    LayOut();
     edVal->setText(text);
     edVal->setVisible(showEdit);
     if (showEdit) {

@@ -39,6 +39,8 @@ private:
     void Close(bool askAgain);
     /// The buttons' texts in the current language; caption and label come with each question.
     void RetranslateUi();
+    /// Places the label, its edit box and the buttons for the label and the title at hand.
+    void LayOut();
 };
 
 }  // namespace orvane

@@ -11,6 +11,12 @@
 
 namespace orvane {
 
+std::string BodyStatusText(const CObj& b) {
+    return IntToStr(b.X) + "-" + IntToStr(b.Y) + " m=" + FormatSci(b.Mass, 4) +
+           " vX=" + FormatSci(b.VX, 3) + " vY=" + FormatSci(b.VY, 3) + " aX=" + FormatSci(b.AX, 4) +
+           " aY=" + FormatSci(b.AY, 4) + " sX=" + FormatFixed2(b.SX) + " sY=" + FormatFixed2(b.SY);
+}
+
 TBoardStroke::TBoardStroke(TBoardGrid* grid, QLabel* hover, std::function<RunControl*()> run,
                            QObject* parent)
     : QObject(parent), grid_(grid), hover_(hover), run_(std::move(run)) {
@@ -62,14 +68,10 @@ void TBoardStroke::ShowHover(int column, int row) {
     QString hint;
     const std::shared_ptr<Frame> frame = rc->CurrentFrame();
     if (const CObj* b = frame ? frame->BodyAt(column, row) : nullptr) {
-        auto Q = [](const std::string& utf8) { return QString::fromStdString(utf8); };
-        text = Q(IntToStr(b->X) + "-" + IntToStr(b->Y) + " m=" + FormatSci(b->Mass, 4) +
-                 " vX=" + FormatSci(b->VX, 3) + " vY=" + FormatSci(b->VY, 3) +
-                 " aX=" + FormatSci(b->AX, 4) + " aY=" + FormatSci(b->AY, 4) +
-                 " sX=" + FormatFixed2(b->SX) + " sY=" + FormatFixed2(b->SY));
-        hint = Q(Cp1251ToUtf8(b->Name) + " sX=" + FormatFixed2(b->SX) +
-                 " sY=" + FormatFixed2(b->SY) +
-                 " V=" + FormatSci(std::sqrt(b->VX * b->VX + b->VY * b->VY), 3));
+        text = QString::fromStdString(BodyStatusText(*b));
+        hint = QString::fromStdString(
+            Cp1251ToUtf8(b->Name) + " sX=" + FormatFixed2(b->SX) + " sY=" + FormatFixed2(b->SY) +
+            " V=" + FormatSci(std::sqrt(b->VX * b->VX + b->VY * b->VY), 3));
     }
     hover_->setText(text);
     grid_->SetHint(hint);

@@ -5,13 +5,19 @@
 #include <QObject>
 
 #include <functional>
+#include <string>
 
 class QLabel;
 
 namespace orvane {
 
+struct CObj;
 class RunControl;
 class TBoardGrid;
+
+/// What the status bar shows of a body under the pointer: its cell, mass, velocity, acceleration
+/// and offsets.
+std::string BodyStatusText(const CObj& body);
 
 class TBoardStroke : public QObject {
     Q_OBJECT

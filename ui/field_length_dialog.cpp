@@ -15,8 +15,14 @@
 
 namespace orvane {
 
+namespace {
+
+constexpr QSize kForm(312, 123);
+
+}  // namespace
+
 TfmFieldLength::TfmFieldLength(QWidget* parent) : QDialog(parent) {
-    SetUpDialogForm(*this, "fmFieldLength", QString(), QSize(312, 123));
+    SetUpDialogForm(*this, "fmFieldLength", QString(), kForm);
 
     label1_ = new QLabel(this);
     label2_ = new QLabel(this);
@@ -27,11 +33,9 @@ TfmFieldLength::TfmFieldLength(QWidget* parent) : QDialog(parent) {
 
     bbOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
     bbOk->setObjectName("bbOk");
-    bbOk->setGeometry(72, 88, 75, 25);
     bbOk->setDefault(true);
     bbCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogNoButton), QString(), this);
     bbCancel->setObjectName("bbCancel");
-    bbCancel->setGeometry(176, 88, 75, 25);
 
     setTabOrder(edNum, bbOk);
     setTabOrder(bbOk, bbCancel);
@@ -49,13 +53,19 @@ void TfmFieldLength::RetranslateUi() {
     label2_->setText(tr("Размер ячейки (in pixels):"));
     bbOk->setText(tr("OK"));
     bbCancel->setText(tr("&No"));
-    // The boxes stand at 144 unless the labels need more room in the font at hand.
+    // The boxes stand at 144 unless the labels need more room in the font at hand; the form
+    // widens by as much, or for its title, and the buttons stay in its middle.
     const int labels = std::max(label1_->sizeHint().width(), label2_->sizeHint().width());
-    const int boxes = std::min(std::max(144, 16 + labels + 6), 312 - 113 - 4);
+    const int boxes = std::max(144, 16 + labels + 6);
+    const int width = FormWidth(*this, kForm.width(), boxes + kForm.width() - 144);
     label1_->setGeometry(16, 16, boxes - 16, 21);
     label2_->setGeometry(16, 48, boxes - 16, 21);
     edNum->setGeometry(boxes, 16, 113, 21);
     edSize->setGeometry(boxes, 48, 113, 21);
+    const int shift = (width - kForm.width()) / 2;
+    bbOk->setGeometry(72 + shift, 88, 75, 25);
+    bbCancel->setGeometry(176 + shift, 88, 75, 25);
+    setFixedSize(width, kForm.height());
 }
 
 void TfmFieldLength::changeEvent(QEvent* event) {

@@ -33,6 +33,7 @@
 #include "colors.h"
 #include "core/numtext.h"
 #include "field_length_dialog.h"
+#include "focus_return.h"
 #include "form_font.h"
 #include "icons.h"
 #include "run_indicator.h"
@@ -107,6 +108,8 @@ TfmOrvane::TfmOrvane(QWidget* parent, QSettings* settings)
         UpdateEnabled();
     });
     connect(bridge_, &TWindowBridge::Flushed, this, &TfmOrvane::ShowFlushed);
+    connect(bridge_, &TWindowBridge::FieldKindShown, this, &TfmOrvane::ShowFieldKind);
+    new TFocusReturn(this, sg);
     stroke_ = new TBoardStroke(sg, panels_[6], [this] { return rc_.get(); }, this);
     connect(stroke_, &TBoardStroke::Recorded, this, &TfmOrvane::UpdateEnabled);
 
@@ -308,6 +311,14 @@ void TfmOrvane::ShowFlushed(const std::vector<StepFigures>& figures) {
     }
     // A step, a run's end or a command may have changed what can be taken back.
     UpdateEnabled();
+}
+
+void TfmOrvane::ShowFieldKind(FieldKindId kind) {
+    // The chart shows the kind's own figures from its selection on, before its first step; a kind
+    // selected again keeps what it has charted.
+    if (kind == chartData_.Kind()) return;
+    chartData_.Clear(kind);
+    RefreshChart();
 }
 
 void TfmOrvane::SelectFieldKind(FieldKindId kind) {

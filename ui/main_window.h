@@ -39,6 +39,7 @@ class TfmAbout;
 class TfmAskBeginVal;
 class TfmFieldLength;
 class TRunIndicator;
+class TStatusPanels;
 class TStepChart;
 
 /// The main window: every handler is a thin call into the run control. The libraries reach the
@@ -81,6 +82,9 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
+    /// The smallest size that shows the tool bar and every status panel whole, in the current
+    /// language, within the screen.
+    void FitMinimumSize();
     void WireActions();
     /// Puts every text of the window's own in the current language.
     void RetranslateUi();
@@ -118,6 +122,8 @@ private:
     void ShowRecentFiles();
     void OpenRecent(const QString& path);
     void SelectFieldKind(FieldKindId kind);
+    /// What follows the selection of a field kind, whoever selected it.
+    void ShowFieldKind(FieldKindId kind);
 
     // Pictures and figures (main_window_export.cpp).
     /// The cell size as shown, or one pixel per cell (no grid) for a board larger than the screen.
@@ -167,6 +173,7 @@ private:
     TBoardGrid* sg;
     QDockWidget* dkChart;
     TStepChart* chSteps;
+    TStatusPanels* statusPanels_;
     std::array<QLabel*, StatusPanelCount> panels_{};
     TFileDialogs fileDialogs_;
     TfmFieldLength* fmFieldLength;

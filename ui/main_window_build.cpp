@@ -8,20 +8,25 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include "form_font.h"
 #include "icons.h"
 #include "main_window.h"
 #include "run_indicator.h"
+#include "status_panels.h"
 
 namespace orvane {
 
 namespace {
 
-constexpr int kPanelWidths[StatusPanelCount - 1] = {80, 130, 350, 130, 140, 170};
+/// The board's least height in the smallest window: a few rows of cells beside the scroll bar.
+constexpr int kLeastBoardHeight = 120;
 
 QAction* NewAction(QObject* parent, const char* name, const QKeySequence& shortcut = {},
                    const QIcon& icon = {}) {
@@ -213,32 +218,34 @@ void TfmOrvane::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName("sbMain");
     bar->setSizeGripEnabled(false);
-    // The panels' widths were measured for a narrower face than the desktop's usual one: a
-    // slightly condensed text keeps the longest statistics within them.
+    // As high as its rows of panels: a fixed height would show only the first row.
+    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // A slightly condensed face keeps the panels, each as wide as its longest text, to fewer rows.
     QFont narrow = FormFont();
     narrow.setStretch(90);
     bar->setFont(narrow);
-    for (int i = 0; i < StatusPanelCount; ++i) {
-        // The panels' texts are the logic's: the bridge writes them.
-        auto* panel = new QLabel(bar);
-        panel->setObjectName(QString("sbPanel%1").arg(i));
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (i < StatusPanelCount - 1) {
-            panel->setFixedWidth(kPanelWidths[i]);
-            bar->addWidget(panel);
-        } else {
-            panel->setMinimumWidth(100);
-            bar->addWidget(panel, 1);
-        }
-        panels_[i] = panel;
-    }
-    // Right of the panels, and only while a step lasts: the panels keep their own texts.
-    pbStep = new QProgressBar(bar);
+    statusPanels_ = new TStatusPanels(bar);
+    statusPanels_->setObjectName("statusPanels");
+    bar->addWidget(statusPanels_, 1);
+    panels_ = statusPanels_->Panels();
+    // After the panels, and only while a step lasts: the panels keep their own texts.
+    pbStep = new QProgressBar(statusPanels_);
     pbStep->setObjectName("pbStep");
     pbStep->setFixedWidth(220);
+    pbStep->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     pbStep->setTextVisible(true);
     pbStep->hide();
-    bar->addPermanentWidget(pbStep);
+    statusPanels_->Append(pbStep);
+}
+
+void TfmOrvane::FitMinimumSize() {
+    // Every control of the tool bar in view, every status panel whole beside a few rows of cells,
+    // on a screen that can hold it.
+    const QToolBar* tools = findChild<QToolBar*>("ToolBar1");
+    const int width = std::max(tools->sizeHint().width(), statusBar()->minimumSizeHint().width());
+    const int height = menuBar()->heightForWidth(width) + tools->sizeHint().height() +
+                       kLeastBoardHeight + statusBar()->heightForWidth(width);
+    setMinimumSize(QSize(width, height).boundedTo(screen()->availableGeometry().size()));
 }
 
 void TfmOrvane::RetranslateUi() {
@@ -269,6 +276,8 @@ void TfmOrvane::RetranslateUi() {
     lbSleepTime->setText(tr("Задержка (мс):"));
     cbVacuum->setText(acVacuum->text());
     ShowRecentFiles();
+    statusPanels_->FitToTexts();
+    FitMinimumSize();
 }
 
 }  // namespace orvane

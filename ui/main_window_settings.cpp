@@ -4,12 +4,17 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
+#include <QTimer>
 
-#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 #include "board_grid.h"
+#include "core/numtext.h"
 #include "field_length_dialog.h"
 #include "main_window.h"
+#include "screen_fit.h"
 #include "window_bridge.h"
 
 namespace orvane {
@@ -23,6 +28,16 @@ constexpr const char* kDelay = "toolBar/delay";
 constexpr const char* kChart = "chart/shown";
 constexpr const char* kVacuum = "run/vacuum";
 
+/// The setting as a 32-bit integer within [low, high], as the integer rule reads it; none when it
+/// is missing, not an integer or out of range, so that the default stays.
+std::optional<int32_t> IntSetting(const QSettings& s, const char* key, int32_t low, int32_t high) {
+    int32_t value = 0;
+    if (!s.contains(key) || !TryStrToInt(s.value(key).toString().toStdString(), value) ||
+        value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 void TfmOrvane::RestoreSettings() {
@@ -30,12 +45,24 @@ void TfmOrvane::RestoreSettings() {
     miEnglish->setChecked(CurrentLanguage() == Language::English);
     if (!settings_) return;
     QSettings& s = *settings_;
-    if (s.contains(kGeometry)) restoreGeometry(s.value(kGeometry).toByteArray());
+    // Written on another desktop, or by hand: the window may stand off every screen now, or be
+    // larger than any, or too small for its controls.
+    if (s.contains(kGeometry) && restoreGeometry(s.value(kGeometry).toByteArray())) {
+        FitToScreens(*this);
+        // Once shown, the window has its frame, whose title bar must be on the screen too.
+        QTimer::singleShot(0, this, [this] { FitToScreens(*this); });
+    }
     fileDialogs_.Restore(s);
-    if (s.contains(kCellSize))
-        sg->SetCellSize(std::clamp(s.value(kCellSize).toInt(), 1, TfmFieldLength::kMaxCellSize));
-    if (s.contains(kShowEvery)) edShowStep->setText(s.value(kShowEvery).toString());
-    if (s.contains(kDelay)) edSleepTime->setText(s.value(kDelay).toString());
+    // Each number as its box takes it: a cell size as the size dialog does; a show-every period
+    // that shows steps (0 never would); any delay, whose sign the run ignores.
+    constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    if (const auto size = IntSetting(s, kCellSize, 1, TfmFieldLength::kMaxCellSize))
+        sg->SetCellSize(*size);
+    if (const auto every = IntSetting(s, kShowEvery, kLeast, kMost); every && *every != 0)
+        edShowStep->setText(QString::number(*every));
+    if (const auto delay = IntSetting(s, kDelay, kLeast, kMost))
+        edSleepTime->setText(QString::number(*delay));
     if (s.value(kChart).toBool()) dkChart->show();
     if (s.value(kVacuum).toBool() != bridge_->VacuumOn()) Guarded([this] { rc_->VacuumCommand(); });
     recent_.Read(s);

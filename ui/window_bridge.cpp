@@ -15,6 +15,7 @@
 #include "ask_begin_val_dialog.h"
 #include "board_grid.h"
 #include "colors.h"
+#include "form_font.h"
 #include "library_texts.h"
 #include "run_indicator.h"
 
@@ -121,6 +122,7 @@ void TWindowBridge::ShowFieldKind(FieldKindId kind, const std::string& caption) 
     Post([this, kind, caption] {
         w_.kinds[static_cast<size_t>(kind)]->setChecked(true);
         ShowCaption(caption);
+        emit FieldKindShown(kind);
     });
 }
 
@@ -211,6 +213,9 @@ std::string TWindowBridge::InputQuery(const std::string& caption, const std::str
     dialog.setWindowTitle(LibraryText(caption));
     dialog.setLabelText(LibraryText(prompt));
     dialog.setTextValue(Q(defaultText));
+    // Qt sizes the prompt for its label and box; its title ("Ввод Гравитационной постоянной")
+    // needs more.
+    WidenForTitle(dialog, *dialog.findChild<QLineEdit*>());
     if (dialog.exec() != QDialog::Accepted) return defaultText;
     return dialog.textValue().toStdString();
 }

@@ -106,6 +106,8 @@ public:
 signals:
     /// Load's enabled state as the logic wants it (during a run it is off).
     void FileLoadAllowed(bool allowed);
+    /// A field kind has been selected (its item checked, its caption shown).
+    void FieldKindShown(FieldKindId kind);
     /// A flush has shown new texts or figures; the figures are those of the steps shown since the
     /// last flush, when wanted.
     void Flushed(const std::vector<StepFigures>& figures);
