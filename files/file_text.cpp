@@ -9,10 +9,21 @@
 
 namespace orvane {
 
-void TextReader::Report() {
-    if (!(*progress_)(static_cast<int64_t>(pos_), static_cast<int64_t>(bytes_.size())))
+void TextReader::Report(size_t at) {
+    if (!(*progress_)(static_cast<int64_t>(at), static_cast<int64_t>(bytes_.size())))
         throw StepCancelled();
-    nextReport_ = pos_ + kReportEvery;
+    nextReport_ = at + kReportEvery;
+}
+
+size_t TextReader::LineEnd(size_t from) {
+    for (;;) {
+        if (from >= nextReport_) Report(from);
+        const size_t stop = std::min(bytes_.size(), nextReport_);
+        const size_t end = bytes_.substr(0, stop).find('\n', from);
+        if (end != std::string_view::npos) return end;
+        if (stop == bytes_.size()) return bytes_.size();
+        from = stop;
+    }
 }
 
 bool TextReader::ReadLine(std::string_view& line) {
@@ -20,9 +31,8 @@ bool TextReader::ReadLine(std::string_view& line) {
         line = {};
         return false;
     }
-    if (pos_ >= nextReport_) Report();
-    const size_t end = bytes_.find('\n', pos_);
-    if (end == std::string_view::npos) {
+    const size_t end = LineEnd(pos_);
+    if (end == bytes_.size()) {
         line = bytes_.substr(pos_);
         pos_ = bytes_.size();
         return true;
@@ -35,9 +45,8 @@ bool TextReader::ReadLine(std::string_view& line) {
 }
 
 void TextReader::SkipLine() {
-    if (pos_ >= nextReport_) Report();
-    const size_t end = bytes_.find('\n', pos_);
-    if (end == std::string_view::npos) {
+    const size_t end = LineEnd(pos_);
+    if (end == bytes_.size()) {
         pos_ = bytes_.size();
         return;
     }

@@ -35,7 +35,7 @@ public:
     /// The next character, whatever it is (line ends included); false at the end.
     bool ReadChar(char& c) {
         if (AtEnd()) return false;
-        if (pos_ >= nextReport_) Report();
+        if (pos_ >= nextReport_) Report(pos_);
         c = bytes_[pos_++];
         if (c == '\n') ++line_;
         return true;
@@ -45,8 +45,11 @@ public:
 
 private:
     static constexpr size_t kReportEvery = size_t{1} << 20;
-    // Tells the progress how far the reader has come, and sets when it is told next.
-    void Report();
+    // Tells the progress that the reader has come to `at`, and sets when it is told next.
+    void Report(size_t at);
+    // Where the line from `from` ends (its line feed, or the end of the bytes), looked for a
+    // mebibyte at a time while a progress listens: a line may be the whole file.
+    size_t LineEnd(size_t from);
 
     std::string_view bytes_;
     const ReadProgress* progress_;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program started as a file manager starts it, under a real X server: `orvane FILE` loads the
 # file (its caption names it), `orvane --lang en FILE` does so in English, and a file that cannot
-# be read shows the load error while the window stays.
+# be read shows the load error while the window stays, a FIFO among them.
 set -uo pipefail
 orvane=$1
 source "$(dirname "$0")/../support/x_server.sh" "$0" "$orvane" "${2:-}"
@@ -32,5 +32,15 @@ stop
 expect_window "Orvane" "$home/missing.ov"
 xdotool search --onlyvisible --name '^Orvane - Orvane "ПОТЕНЦИАЛЬНОЕ ПОЛЕ"$' >/dev/null ||
   { echo "the window did not stay after a failed load"; fail=1; }
+stop
+# A FIFO with nobody writing to it: the window comes up with the load error and closes at its close
+# box, rather than waiting for a writer that never comes.
+mkfifo "$home/fifo"
+expect_window "Orvane" "$home/fifo"
+xdotool key Return
+main=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orvane - Orvane "ПОТЕНЦИАЛЬНОЕ ПОЛЕ"$' | head -n 1)
+[ -n "$main" ] || { echo "no window after the FIFO"; fail=1; }
+"$ORVANE_X_CLOSE" "$main"
+timeout 5 tail --pid="$pid" -f /dev/null || { echo "the close box did not end the program"; fail=1; }
 stop
 exit $fail
