@@ -16,6 +16,12 @@
 //   only through PostToWindowThread. There is at most one export at a time; closing gives it up
 //   between two rows of the picture, and a picture given up touches no file (one whose bytes are
 //   already being written is written whole: the old file or the new, never half of one).
+// - The load thread (file_load.h) reads and parses a file the Load command was given. The command
+//   ends the run and copies the board under the lock at once; the thread reads into that copy and
+//   never takes the lock; what it read is put in place on the window's thread, under the lock, when
+//   it reports its end through PostToWindowThread. Meanwhile the window leaves the board alone.
+//   There is at most one load at a time; closing gives it up within a mebibyte of reading or
+//   parsing, and a load given up puts nothing in place.
 //
 // How they stay apart
 // - One board lock guards the Session (layers, counters, field kinds and bodies). Every step holds

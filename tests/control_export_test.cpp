@@ -17,6 +17,7 @@
 #include "picture/svg_writer.h"
 #include "support/board_budget.h"
 #include "support/fake_window.h"
+#include "support/prompt.h"
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -24,18 +25,6 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr auto kPrompt = 1000ms;
-#else
-constexpr auto kPrompt = 100ms;
-#endif
-constexpr auto kClosing = 2s;
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class ExportTest : public ::testing::Test {
 protected:
@@ -79,12 +68,6 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(dir))
             names.push_back(entry.path().filename().string());
         return names;
-    }
-    template <class F>
-    static std::chrono::milliseconds Timed(F command) {
-        const auto start = Clock::now();
-        command();
-        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
     }
 
     FakeWindow window;

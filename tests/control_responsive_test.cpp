@@ -15,6 +15,7 @@
 #include "control/run_control.h"
 #include "core/numtext.h"
 #include "support/fake_window.h"
+#include "support/prompt.h"
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -22,20 +23,6 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-// Commands come back within this; the old way waited for the whole step, seconds at least. The
-// sanitizers make every sub-step far slower, and a command waits for one.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr auto kPrompt = 1000ms;
-#else
-constexpr auto kPrompt = 100ms;
-#endif
-constexpr auto kClosing = 2s;
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Two heavy bodies touching at a corner of a 2 by 2 board: the first step ends after a few
 // sub-steps, every later one runs ten million, seconds on any machine.
@@ -82,12 +69,6 @@ protected:
         const auto path = dir_ / name;
         EXPECT_TRUE(rc.SaveCommand(path.string()));
         return ReadAll(path);
-    }
-    template <class F>
-    static std::chrono::milliseconds Timed(F command) {
-        const auto start = Clock::now();
-        command();
-        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
     }
 
     FakeWindow window;
@@ -198,13 +179,6 @@ TEST(ClosingTest, ClosingDuringALongSetUpEndsAtOnce) {
 // A sprayed 450 by 450 board: some hundred thousand bodies, five billion pairs a sub-step.
 class ManyBodiesTest : public ::testing::Test {
 protected:
-    // Within this, both for a command and for closing, whatever the step is doing.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    static constexpr auto kLimit = 2000ms;
-#else
-    static constexpr auto kLimit = 500ms;
-#endif
-
     void SetUp() override {
         SetDecimalSeparator('.');
         rc->ResizeCommand(450, 450);
@@ -221,12 +195,6 @@ protected:
             std::this_thread::sleep_for(1ms);
         }
     }
-    template <class F>
-    static Clock::duration Timed(F command) {
-        const auto start = Clock::now();
-        command();
-        return Clock::now() - start;
-    }
     size_t Asked(const std::string& prefix) {
         return std::count_if(window.log.begin(), window.log.end(),
                              [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
@@ -242,7 +210,7 @@ TEST_F(ManyBodiesTest, ACommandAndClosingInsideOneLongSubStep) {
                            {"0", PointAnswer::All}, {"0", PointAnswer::All}};
     Wait([&] { return rc->Progress().phase.load() == StepProgress::SubSteps; });
     std::this_thread::sleep_for(100ms);  // well into the first sub-step's pairs
-    EXPECT_LT(Timed([&] { rc->ToggleCell(0, 0, true); }), kLimit);
+    EXPECT_LT(Timed([&] { rc->ToggleCell(0, 0, true); }), kGiveUp);
     EXPECT_TRUE(rc->StepUnderWay()) << "the step is taken again from the stroke's board";
     Wait([&] { return rc->Progress().phase.load() == StepProgress::SubSteps; });
     std::this_thread::sleep_for(100ms);
@@ -250,7 +218,7 @@ TEST_F(ManyBodiesTest, ACommandAndClosingInsideOneLongSubStep) {
                   rc->CancelStep();
                   rc.reset();
               }),
-              kLimit);
+              kGiveUp);
 }
 
 // Every point is asked about, so the set-up waits on the window at every one of them: a command
@@ -261,7 +229,7 @@ TEST_F(ManyBodiesTest, ACommandAndClosingDuringTheSetUp) {
     Wait([&] {
         return rc->Progress().phase.load() == StepProgress::SetUp && rc->Progress().done.load() > 50;
     });
-    EXPECT_LT(Timed([&] { rc->SprayCommand(); }), kLimit);
+    EXPECT_LT(Timed([&] { rc->SprayCommand(); }), kGiveUp);
     const int32_t reached = rc->Progress().done.load();
     Wait([&] {
         return rc->Progress().phase.load() == StepProgress::SetUp &&
@@ -271,7 +239,7 @@ TEST_F(ManyBodiesTest, ACommandAndClosingDuringTheSetUp) {
                   rc->CancelStep();
                   rc.reset();
               }),
-              kLimit);
+              kGiveUp);
     EXPECT_EQ(Asked("query:"), 1u);
     std::vector<std::string> names;
     for (const std::string& e : window.log)

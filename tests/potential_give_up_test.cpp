@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "potential/potential_field.h"
 #include "potential/step_rollback.h"
+#include "support/prompt.h"
 
 namespace orvane {
 namespace {
@@ -17,13 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// A sub-step of this many bodies takes a second or more, the sanitizers' builds far longer; its
-// pair loop looks for the request every few milliseconds.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr auto kPrompt = 2000ms;
-#else
-constexpr auto kPrompt = 500ms;
-#endif
+using testing::kGiveUp;
 
 // Bodies at rest on every other cell of a 300 by 300 board, with masses that have no exact
 // reciprocal, so that the pair loop divides.
@@ -80,7 +75,7 @@ TEST(GivingUp, InsideOneSubStepsPairLoop) {
             StepProgress progress;
             EXPECT_LT(GiveUpAfter(m, progress, forGood ? progress.cancel : progress.preempt, false,
                                   50ms),
-                      kPrompt);
+                      kGiveUp);
             EXPECT_EQ(*m.field.Bodies, bodies);
             EXPECT_EQ(m.field.Time, 0);
             EXPECT_TRUE(m.board.Cells == cells);
@@ -106,7 +101,7 @@ TEST(GivingUp, InsideTheShownStepsSums) {
     const auto asked = Clock::now();
     progress.preempt = true;
     sums.join();
-    EXPECT_LT(Clock::now() - asked, kPrompt);
+    EXPECT_LT(Clock::now() - asked, kGiveUp);
     EXPECT_TRUE(cancelled);
 }
 

@@ -15,6 +15,7 @@
 
 #include "support/board_budget.h"
 #include "support/png_rows.h"
+#include "support/prompt.h"
 #include "support/window_fixture.h"
 #include "ui/language.h"
 
@@ -28,12 +29,8 @@ using orvane::testing::WindowTest;
 namespace {
 
 // Generous: the window answers in milliseconds while an export runs, and waited seconds before.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr qint64 kAnswerMs = 5000;
-#else
-constexpr qint64 kAnswerMs = 1000;
-#endif
-constexpr qint64 kClosingMs = 2000;
+constexpr qint64 kAnswerMs = orvane::testing::kSanitized ? 5000 : 1000;
+constexpr qint64 kClosingMs = orvane::testing::kClosing.count();
 
 class ExportTest : public WindowTest {
 protected:
@@ -55,10 +52,7 @@ protected:
     }
     template <class F>
     static qint64 Ms(F command) {
-        QElapsedTimer clock;
-        clock.start();
-        command();
-        return clock.elapsed();
+        return orvane::testing::Timed(command).count();
     }
     QProgressBar* Bar() { return window->findChild<QProgressBar*>("pbStep"); }
     QStringList Entries() {

@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "core/numtext.h"
+#include "support/prompt.h"
 #include "support/window_fixture.h"
 
 using namespace orvane;
@@ -22,12 +23,8 @@ using orvane::testing::WindowTest;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr qint64 kPromptMs = 1000;
-#else
-constexpr qint64 kPromptMs = 100;
-#endif
-constexpr qint64 kClosingMs = 2000;
+constexpr qint64 kPromptMs = orvane::testing::kPrompt.count();
+constexpr qint64 kClosingMs = orvane::testing::kClosing.count();
 
 class ResponsiveTest : public WindowTest {
 protected:
@@ -57,10 +54,7 @@ protected:
     }
     template <class F>
     static qint64 Ms(F command) {
-        QElapsedTimer clock;
-        clock.start();
-        command();
-        return clock.elapsed();
+        return orvane::testing::Timed(command).count();
     }
     // Closes the window and waits for it to be gone.
     qint64 CloseMs() {
