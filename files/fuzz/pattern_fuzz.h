@@ -27,7 +27,7 @@ int CheckPatternImport(const uint8_t* data, size_t size, Import import) {
     const Board before = board;
 
     try {
-        import(board, bytes);
+        import(board, bytes, nullptr);
     } catch (const std::logic_error&) {
         std::abort();  // an internal fault, never a fault of the file
     } catch (const std::exception&) {
@@ -43,7 +43,7 @@ int CheckPatternImport(const uint8_t* data, size_t size, Import import) {
         !(once.Trail == before.Trail.Resized(once.ColCount, once.RowCount)))
         std::abort();
 
-    import(board, bytes);
+    import(board, bytes, nullptr);
     const Board& twice = board;
     if (twice.ColCount != once.ColCount || twice.RowCount != once.RowCount ||
         !(twice.Cells == once.Cells) || !(twice.Trail == once.Trail))
