@@ -15,6 +15,7 @@
 #include "control/run_control.h"
 #include "core/numtext.h"
 #include "support/fake_window.h"
+#include "support/prompt.h"
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -133,7 +134,7 @@ TEST_F(LoadTest, ClosingGivesTheLoadUpAndPutsNothingInPlace) {
     {
         const int fd = ::open(big.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ASSERT_GE(fd, 0);
-        ASSERT_EQ(::ftruncate(fd, int64_t{1} << 30), 0);
+        ASSERT_EQ(::ftruncate(fd, int64_t{256} << 20), 0);
         ::close(fd);
     }
     FakeWindow window;
@@ -143,12 +144,12 @@ TEST_F(LoadTest, ClosingGivesTheLoadUpAndPutsNothingInPlace) {
     ASSERT_TRUE(rc->LoadInBackground(big, BoardFileFormat(), [&](bool) { called = true; }));
     const auto deadline = Clock::now() + 30s;
     while (rc->Load().Done() == 0 && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
-    ASSERT_TRUE(rc->LoadUnderWay()) << "the read of a GiB is still under way";
+    ASSERT_TRUE(rc->LoadUnderWay()) << "the read of 256 MiB is still under way";
     const auto start = Clock::now();
     rc->CancelStep();
     EXPECT_EQ(rc->WithSession([](Session& s) { return s.board.Cells.Count(); }), 1);
     rc.reset();
-    EXPECT_LT(Clock::now() - start, 1s);
+    EXPECT_LT(Clock::now() - start, kClosing);
     window.Pump();
     EXPECT_FALSE(called);
 }
