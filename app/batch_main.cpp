@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/batch_window.h"
+#include "batch_window.h"
 #include "core/board_memory.h"
 #include "core/numtext.h"
 #include "session/session.h"

@@ -1,5 +1,7 @@
-// Which instruction-set level the cell rules' kernels run at: the widest the processor has, or a
-// narrower one that ORVANE_KERNELS asks for, chosen once. Every level gives the same bits.
+// Which instruction-set level the vector kernels run at, the cell rules' here and the potential
+// field's above: the widest the processor has, or a narrower one that ORVANE_KERNELS asks for,
+// chosen once. Each kernel is compiled once per level in its own source file, and every level
+// gives the same bits.
 #pragma once
 
 namespace orvane {
@@ -8,7 +10,7 @@ enum class KernelLevel { Sse2, Avx2, Avx512 };
 
 KernelLevel ChosenKernelLevel();
 
-/// Of one rule's kernel tables, the one of the chosen level.
+/// Of one library's kernel tables, the one of the chosen level.
 template <class Kernels>
 const Kernels& AtChosenLevel(const Kernels& sse2, const Kernels& avx2, const Kernels& avx512) {
     switch (ChosenKernelLevel()) {

@@ -26,9 +26,6 @@ struct BodiesState {
     std::vector<double> motion;
 };
 
-/// The accelerations take the bodies this many at a time; the arrays are padded to a whole number.
-constexpr uint32_t kBlock = 2 * kFourLanes;
-
 /// A body's cluster when it has none.
 constexpr int32_t kNoCluster = -1;
 

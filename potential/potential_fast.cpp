@@ -19,7 +19,7 @@
 
 #include "fast_field.h"
 #include "rounding.h"
-#include "vectors.h"
+#include "vector_kernels.h"
 
 namespace orvane::potential_detail {
 
@@ -31,17 +31,6 @@ namespace {
 constexpr uint32_t kTwoThreadBodies = 512;
 constexpr uint32_t kBands = 48;
 constexpr uint32_t kLeastBand = 32;
-
-struct ForceArrays {
-    const double* px;
-    const double* py;
-    const double* mass;
-    const double* absMass;
-    const double* gMass;
-    const double* exactInverse;  // 1/|mass| where exact, else 0
-    double* ax;
-    double* ay;
-};
 
 // A request to give the step up, looked for once per block of rows. Once seen, the rest of the
 // pairs is passed over; a lane still marks its tiles done, so that the other is not left waiting.
@@ -79,93 +68,13 @@ void AttractPair(const ForceArrays& a, uint32_t i, uint32_t j) {
     a.ay[j] = a.ay[j] - Share(fy, a.absMass[j], a.exactInverse[j]);
 }
 
-// The pairs of the block of bodies from i0 with the later bodies [jBegin, jEnd), the block in two
-// vectors of four. The lanes' sums start from the bodies' sums so far and are written back at the
-// end. With kMultiply every body's mass has an exact reciprocal, which its shares are multiplied by.
-template <bool kMultiply>
-__attribute__((always_inline)) inline void BlockLoop(const ForceArrays& a, uint32_t i0,
-                                                     uint32_t jBegin, uint32_t jEnd) {
-    constexpr uint32_t kVectors = kBlock / kFourLanes;
-    constexpr uint32_t kChunk = 32;
-    const Four zero = {0, 0, 0, 0};
-    const Four one = zero + 1;
-    Four x[kVectors], y[kVectors], am[kVectors], gm[kVectors], inverse[kVectors], sx[kVectors],
-        sy[kVectors];
-    for (uint32_t v = 0; v < kVectors; ++v) {
-        for (uint32_t l = 0; l < kFourLanes; ++l) {
-            const uint32_t i = i0 + v * kFourLanes + l;
-            x[v][l] = a.px[i];
-            y[v][l] = a.py[i];
-            am[v][l] = a.absMass[i];
-            gm[v][l] = a.gMass[i];
-            inverse[v][l] = a.exactInverse[i];
-            sx[v][l] = a.ax[i];
-            sy[v][l] = a.ay[i];
-        }
-    }
-    // The later bodies are taken a chunk at a time: first every pair's shares, then each body
-    // takes its block's shares one after the other. Kept apart, the long chain of subtractions
-    // does not hold back the next pairs' roots and divisions.
-    for (uint32_t j0 = jBegin; j0 < jEnd; j0 += kChunk) {
-        const uint32_t count = std::min(kChunk, jEnd - j0);
-        Four tx[kChunk][kVectors], ty[kChunk][kVectors];
-        for (uint32_t c = 0; c < count; ++c) {
-            const uint32_t j = j0 + c;
-            for (uint32_t v = 0; v < kVectors; ++v) {
-                const Four dx = a.px[j] - x[v];
-                const Four dy = a.py[j] - y[v];
-                const Four r2 = dx * dx + dy * dy;
-                // The root is taken in every lane and then left out inside the soft core, which
-                // keeps the loop free of branches.
-                Four root;
-                for (uint32_t l = 0; l < kFourLanes; ++l) root[l] = std::sqrt(r2[l]);
-                const Four P = r2 < kSoftCoreR2 ? one : r2 * root;
-                const Four F = gm[v] * a.mass[j] / P;
-                const Four fx = dx * F;
-                const Four fy = dy * F;
-                if constexpr (kMultiply) {
-                    sx[v] = sx[v] + fx * inverse[v];
-                    sy[v] = sy[v] + fy * inverse[v];
-                    tx[c][v] = fx * a.exactInverse[j];
-                    ty[c][v] = fy * a.exactInverse[j];
-                } else {
-                    sx[v] = sx[v] + fx / am[v];
-                    sy[v] = sy[v] + fy / am[v];
-                    tx[c][v] = fx / a.absMass[j];
-                    ty[c][v] = fy / a.absMass[j];
-                }
-            }
-        }
-        for (uint32_t c = 0; c < count; ++c) {
-            double ax = a.ax[j0 + c], ay = a.ay[j0 + c];
-            for (uint32_t v = 0; v < kVectors; ++v) {
-                ax = (((ax - tx[c][v][0]) - tx[c][v][1]) - tx[c][v][2]) - tx[c][v][3];
-                ay = (((ay - ty[c][v][0]) - ty[c][v][1]) - ty[c][v][2]) - ty[c][v][3];
-            }
-            a.ax[j0 + c] = ax;
-            a.ay[j0 + c] = ay;
-        }
-    }
-    for (uint32_t v = 0; v < kVectors; ++v) {
-        for (uint32_t l = 0; l < kFourLanes; ++l) {
-            a.ax[i0 + v * kFourLanes + l] = sx[v][l];
-            a.ay[i0 + v * kFourLanes + l] = sy[v][l];
-        }
-    }
-}
-
-ORVANE_WIDEST_VECTORS void BlockAgainstLater(const ForceArrays& a, bool multiply, uint32_t i0,
-                                             uint32_t jBegin, uint32_t jEnd) {
-    if (multiply) BlockLoop<true>(a, i0, jBegin, jEnd);
-    else BlockLoop<false>(a, i0, jBegin, jEnd);
-}
-
 // The pairs of the blocks of rows from r0 (a multiple of kBlock) up to r1 with the bodies of the tile
 // [t0, t1): a block's own pairs when the tile holds the block, then the block against the tile's
 // later bodies. Blocks are taken in order, so a body of the tile receives its shares from the
 // rows in order.
 void RowsAgainstTile(const ForceArrays& a, bool multiply, GiveUp& giveUp, uint32_t n, uint32_t r0,
                      uint32_t r1, uint32_t t0, uint32_t t1) {
+    const auto blockAgainstLater = ChosenVectorKernels().blockAgainstLater;
     for (uint32_t i0 = r0; i0 < std::min(r1, t1); i0 += kBlock) {
         if (giveUp.Asked()) return;
         if (i0 >= t0) {
@@ -175,7 +84,7 @@ void RowsAgainstTile(const ForceArrays& a, bool multiply, GiveUp& giveUp, uint32
         }
         // The last block, the only one with padding lanes, has no later bodies.
         const uint32_t jBegin = std::max(t0, i0 + kBlock);
-        if (jBegin < t1) BlockAgainstLater(a, multiply, i0, jBegin, t1);
+        if (jBegin < t1) blockAgainstLater(a, multiply, i0, jBegin, t1);
     }
 }
 

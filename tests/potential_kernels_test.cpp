@@ -1,0 +1,117 @@
+// The potential field's vector kernels at every instruction-set level this processor has, against
+// the SSE2 ones bit for bit, and the level the fast field runs at: the chosen one, under the cap of
+// ORVANE_KERNELS.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/random.h"
+#include "fields/kernel_level.h"
+#include "potential/vector_kernels.h"
+
+namespace orvane::potential_detail {
+namespace {
+
+bool HasAvx2() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt"); }
+
+// The first index where two arrays differ in their bits, or -1.
+int FirstDifference(const std::vector<double>& a, const std::vector<double>& b) {
+    for (size_t k = 0; k < a.size(); ++k)
+        if (std::bit_cast<uint64_t>(a[k]) != std::bit_cast<uint64_t>(b[k])) return static_cast<int>(k);
+    return -1;
+}
+
+// Bodies for the pair kernel: a block of kBlock and the later ones, some pairs inside the soft core
+// (coincident ones among them) and some just outside it, masses with an exact reciprocal or not.
+struct PairBodies {
+    std::vector<double> px, py, mass, absMass, gMass, exactInverse, ax, ay;
+
+    PairBodies(RandomGenerator& random, uint32_t n, bool exactMasses) {
+        const double G = 0.7;
+        for (uint32_t k = 0; k < n; ++k) {
+            double x = 40 * random.NextReal(), y = 40 * random.NextReal();
+            if (k % 5 == 1) {  // near an earlier body: inside the soft core, or at its edge
+                const double d = (k % 3 == 0) ? 0 : std::sqrt(0.9999) * (0.999 + 0.002 * random.NextReal());
+                x = px[k / 2] + d;
+                y = py[k / 2];
+            }
+            const double m = exactMasses ? std::ldexp(1.0, random.NextInt(7) - 3) : 0.25 + 3 * random.NextReal();
+            const double withSign = random.NextReal() < 0.3 ? -m : m;
+            px.push_back(x);
+            py.push_back(y);
+            mass.push_back(withSign);
+            absMass.push_back(m);
+            gMass.push_back(G * withSign);
+            exactInverse.push_back(exactMasses ? 1 / m : 0);
+            ax.push_back(random.NextReal() - 0.5);  // the sums so far
+            ay.push_back(random.NextReal() - 0.5);
+        }
+    }
+    ForceArrays Arrays() {
+        return {px.data(), py.data(), mass.data(), absMass.data(), gMass.data(), exactInverse.data(),
+                ax.data(), ay.data()};
+    }
+};
+
+TEST(PotentialKernels, EveryLevelGivesThePairSumsOfSse2) {
+    if (!HasAvx2()) GTEST_SKIP() << "this processor has only the SSE2 kernels";
+    RandomGenerator random;
+    // Later bodies: fewer than a chunk, a chunk and a part, several chunks.
+    for (const uint32_t later : {5u, 45u, 150u}) {
+        for (const bool exact : {false, true}) {
+            const PairBodies start(random, kBlock + later, exact);
+            PairBodies sse2 = start, avx2 = start;
+            VectorKernelsSse2().blockAgainstLater(sse2.Arrays(), exact, 0, kBlock, kBlock + later);
+            VectorKernelsAvx2().blockAgainstLater(avx2.Arrays(), exact, 0, kBlock, kBlock + later);
+            EXPECT_EQ(FirstDifference(sse2.ax, avx2.ax), -1) << later << " later, exact " << exact;
+            EXPECT_EQ(FirstDifference(sse2.ay, avx2.ay), -1) << later << " later, exact " << exact;
+            EXPECT_NE(FirstDifference(sse2.ax, start.ax), -1) << "the kernel changed nothing";
+        }
+    }
+}
+
+TEST(PotentialKernels, EveryLevelGivesTheRootsOfSse2) {
+    if (!HasAvx2()) GTEST_SKIP() << "this processor has only the SSE2 kernels";
+    // Velocities and accelerations of every kind a root sees: zero of either sign, below and above
+    // the nearly-linear bound, small and large, infinite; their pairs cover no root, the linear
+    // root, negative roots and a negative discriminant.
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<double> values = {0,   -0.0, 1e-21, -1e-21, 3e-20, -3e-20, 1e-8, -1e-8, 0.25,
+                                        -0.25, 1.5, -1.5,  300,   -300,  1e30,  inf,   -inf};
+    std::vector<double> vx, vy, ax, ay;
+    RandomGenerator random;
+    for (double v : values)
+        for (double a : values) {
+            vx.push_back(v);
+            ax.push_back(a);
+            vy.push_back(values[random.NextInt(static_cast<int32_t>(values.size()))]);
+            ay.push_back(2 * random.NextReal() - 1);
+        }
+    const auto n = static_cast<uint32_t>(vx.size());
+    for (const double h : {0.5, 1e-9}) {
+        std::vector<double> sse2(4 * n), avx2(4 * n);
+        VectorKernelsSse2().allRoots(vx.data(), vy.data(), ax.data(), ay.data(), n, h, sse2.data());
+        VectorKernelsAvx2().allRoots(vx.data(), vy.data(), ax.data(), ay.data(), n, h, avx2.data());
+        const int k = FirstDifference(sse2, avx2);
+        EXPECT_EQ(k, -1) << "h " << h << ", body " << k / 4 << " lane " << k % 4 << ": "
+                         << (k < 0 ? 0 : sse2[k]) << " vs " << (k < 0 ? 0 : avx2[k]);
+    }
+}
+
+// The build's tests run the potential field's fast tests once more capped at SSE2; uncapped, the
+// field runs the widest kernels the processor has (AVX-512 processors run the AVX2 ones).
+TEST(PotentialKernels, TheChosenLevelObeysTheCap) {
+    const char* cap = std::getenv("ORVANE_KERNELS");
+    const bool sse2Only = (cap && std::string(cap) == "sse2") || !HasAvx2();
+    EXPECT_EQ(&ChosenVectorKernels(), sse2Only ? &VectorKernelsSse2() : &VectorKernelsAvx2())
+        << "ORVANE_KERNELS=" << (cap ? cap : "");
+    EXPECT_EQ(ChosenKernelLevel() == KernelLevel::Sse2, sse2Only);
+}
+
+}  // namespace
+}  // namespace orvane::potential_detail
