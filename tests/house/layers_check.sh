@@ -24,12 +24,24 @@ cat >"$tree/README.md" <<'EOF'
 ## After the table
 | `tools/` | not a layer: this row is outside the layout's section |
 EOF
+# Lines "path: text" add the text as a line of the file at path.
+plant() {
+  while IFS= read -r entry; do
+    printf '%s\n' "${entry#*: }" >>"$tree/${entry%%: *}"
+  done
+}
 # What may stay: includes of the same layer, of lower ones, of the system and of unknown folders.
-printf '#include "low/a.h"\n#include <vector>\n#include "gtest/gtest.h"\n' >"$tree/low/a.h"
-printf '#include "a.h"\n' >"$tree/low/a.cpp"
-printf '#include "low/a.h"\n  #  include "mid/b.h"\n' >"$tree/mid/b.cpp"
-printf '#include "mid/b.h"\n#include <low/a.h>\n' >"$tree/high/c.h"
-printf '#include "high/c.h"\n' >"$tree/tools/uses_anything.cpp"
+plant <<'EOF'
+low/a.h: #include "low/a.h"
+low/a.h: #include <vector>
+low/a.h: #include "gtest/gtest.h"
+low/a.cpp: #include "a.h"
+mid/b.cpp: #include "low/a.h"
+mid/b.cpp:   #  include "mid/b.h"
+high/c.h: #include "mid/b.h"
+high/c.h: #include <low/a.h>
+tools/uses_anything.cpp: #include "high/c.h"
+EOF
 
 out=$(bash "$check" "$tree" 2>&1)
 status=$?
@@ -38,11 +50,14 @@ status=$?
   fail "the layers read from the table: $(bash "$check" --order "$tree")"
 
 # Every kind of upward include, each in its own file, and the climbs out of a folder.
-printf '#include "mid/b.h"\n' >"$tree/low/up_one.h"
-printf '// two layers up\n#include <high/c.h>\n' >"$tree/low/deep/up_two.cpp"
-printf '#  include "high/c.h"\n' >"$tree/mid/up_spaced.cc"
-printf '#include "../high/c.h"\n' >"$tree/mid/climbs.hpp"
-printf '#include "low/../high/c.h"\n' >"$tree/low/climbs_inside.h"
+plant <<'EOF'
+low/up_one.h: #include "mid/b.h"
+low/deep/up_two.cpp: // two layers up
+low/deep/up_two.cpp: #include <high/c.h>
+mid/up_spaced.cc: #  include "high/c.h"
+mid/climbs.hpp: #include "../high/c.h"
+low/climbs_inside.h: #include "low/../high/c.h"
+EOF
 
 out=$(bash "$check" "$tree" 2>&1)
 status=$?
