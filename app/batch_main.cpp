@@ -152,10 +152,10 @@ struct RunTiming {
     void Stop(Session& session) {
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         ++steps;
-        cells += static_cast<double>(session.board.ColCount) * session.board.RowCount;
-        if (!session.PotentialFieldCurrent() || !session.PotentialField->Bodies) return;
-        const int32_t done = session.Progress.done.load(std::memory_order_relaxed);
-        const double n = static_cast<double>(session.PotentialField->Bodies->size());
+        cells += static_cast<double>(session.board().ColCount) * session.board().RowCount;
+        if (!session.PotentialFieldCurrent() || !session.PotentialField()->Bodies) return;
+        const int32_t done = session.Progress().done.load(std::memory_order_relaxed);
+        const double n = static_cast<double>(session.PotentialField()->Bodies->size());
         subSteps += done;
         pairs += done * n * (n - 1) / 2;
     }
@@ -191,7 +191,7 @@ int Run(Options& o) {
     const int32_t gifDelay = StrToInt(o.gifDelay);
     if (gifDelay < 0) throw UsageError{"--gif-delay must not be negative"};
 
-    BatchWindow window(o.showEvery, o.vacuum, o.answers);
+    BatchWindow window(o.answers);
     Session session(window);
     if (o.size) session.Resize(StrToInt(o.size->first), StrToInt(o.size->second));
     session.SelectFieldKind(o.kind);
@@ -207,23 +207,24 @@ int Run(Options& o) {
     }
     if (o.spray) session.Spray();
     // Steps never change the board's size: a picture too large is refused before the run.
-    if (!o.png.empty()) CheckPictureFits(session.board, PictureKind::Png, layout);
+    if (!o.png.empty()) CheckPictureFits(session.board(), PictureKind::Png, layout);
     std::optional<AnimationRecording> animation;
     if (!o.gif.empty()) {
         animation.emplace(session, layout, gifDelay);
-        session.OnShownStep = [&](const Session& shown) {
+        session.SetOnShownStep([&](const Session& shown) {
             if (!animation->Full() && !animation->Add(shown))
                 std::cerr << "orvane-batch: анимация достигла предела в " << (kAnimationByteCap >> 20)
                           << " МиБ, следующие шаги в неё не записаны\n";
-        };
+        });
     }
 
     const bool progress = isatty(STDERR_FILENO) && steps > 1;
     auto lastReport = std::chrono::steady_clock::now();
     RunTiming timing;
+    const StepSettings settings{o.showEvery, o.vacuum};
     for (int32_t i = 1; i <= steps; ++i) {
         timing.Start();
-        session.DoStep();
+        session.DoStep(settings);
         timing.Stop(session);
         if (window.TakeShown()) {
             std::string line = window.Status(0);

@@ -1,5 +1,6 @@
-// The window of the headless runner: it keeps the status texts, takes the tool-bar values from the
-// command line and answers the potential field's set-up once for all points.
+// The window of the headless runner: it keeps the status texts and answers the potential field's
+// set-up once for all points; the steps take their settings from the command line, not from a tool
+// bar.
 #pragma once
 
 #include <map>
@@ -22,8 +23,7 @@ struct SetupAnswers {
 
 class BatchWindow : public IWindow {
 public:
-    BatchWindow(std::string showEvery, bool vacuum, SetupAnswers answers)
-        : showStep_(std::move(showEvery)), vacuum_(vacuum), answers_(std::move(answers)) {
+    explicit BatchWindow(SetupAnswers answers) : answers_(std::move(answers)) {
         for (int i = 0; i < StatusPanelCount; ++i) status_[i] = kInitialStatusTexts[i];
     }
 
@@ -35,11 +35,11 @@ public:
     }
     const std::string& Status(int panel) const { return status_[panel]; }
 
-    std::string ShowStepText() override { return showStep_; }
-    void SetShowStepText(const std::string& text) override { showStep_ = text; }
+    std::string ShowStepText() override { return {}; }
+    void SetShowStepText(const std::string&) override {}
     std::string SleepTimeText() override { return "0"; }
-    bool VacuumOn() override { return vacuum_; }
-    void SetVacuumOn(bool on) override { vacuum_ = on; }
+    bool VacuumOn() override { return false; }
+    void SetVacuumOn(bool) override {}
     void ShowFieldKind(FieldKindId, const std::string&) override {}
     void SetCaption(const std::string&) override {}
     void SetStatusText(int panel, const std::string& text) override { status_[panel] = text; }
@@ -68,8 +68,6 @@ public:
     void SetUpBoardChanged(bool) override {}
 
 private:
-    std::string showStep_;
-    bool vacuum_;
     SetupAnswers answers_;
     std::string status_[StatusPanelCount];
     bool shown_ = false;

@@ -74,13 +74,15 @@ void PlaceBodies(TfmOrvane& window, const std::vector<BodyPlan>& bodies) {
     window.findChild<QAction*>("acClear")->trigger();
     QTest::qWait(100);
     window.Run().WithSession([&](Session& s) {
-        auto& field = *s.PotentialField;
+        SessionState state = s.Save();
+        PotentialState& field = state.Potential;
         field.G = 2;
         field.Bodies.emplace();
         for (const BodyPlan& b : bodies) {
             field.Bodies->emplace_back(b.x, b.y, b.vx, b.vy, b.mass, "Body", b.color);
-            s.board.Cells[b.x][b.y] = 1;
+            state.board.Cells[b.x][b.y] = 1;
         }
+        s.Restore(state);
     });
     window.Run().Republish();
 }

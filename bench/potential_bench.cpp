@@ -10,52 +10,50 @@
 
 #include "core/board.h"
 #include "core/random.h"
-#include "potential/potential_field.h"
+#include "potential/potential_internal.h"
 
 using namespace orvane;
+using potential_detail::OpenField;
 
 namespace {
 
+// A field on the rules the benchmark's argument `arg` names: plain (0) or fast on that many threads.
+OpenField FieldFor(const benchmark::State& state, int arg = 0) {
+    const auto threads = static_cast<int>(state.range(arg));
+    return threads == 0 ? OpenField(Rules::Plain, 1) : OpenField(Rules::Fast, threads);
+}
+
 // One body of mass 1 at rest in every cell a Spray of the board occupies, in the set-up's order; the
 // generator starts afresh, as in a new orvane-batch --spray.
-CovGravityTrue SprayedBodies(int32_t side) {
+void SprayBodies(CovGravityTrue& field, int32_t side) {
     Board board;
     ResizeBoard(board, side, side);
     RandomGenerator random;
     Spray(board, random);
-    CovGravityTrue field;
     field.G = 1;
     field.Bodies.emplace();
     for (int32_t c = 0; c < side; ++c)
         for (int32_t r = 0; r < side; ++r)
             if (board.Cells[c][r]) field.Bodies->emplace_back(c, r, 0.0, 0.0, 1.0, "", 0);
-    return field;
 }
 
-CovGravityTrue MovingBodies(int32_t count, int32_t side) {
+void PlaceMovingBodies(CovGravityTrue& field, int32_t count, int32_t side) {
     RandomGenerator random;
-    CovGravityTrue field;
     field.G = 1;
     field.Bodies.emplace();
     for (int32_t k = 0; k < count; ++k)
         field.Bodies->emplace_back(random.NextInt(side), random.NextInt(side),
                                    2 * random.NextReal() - 1, 2 * random.NextReal() - 1,
                                    0.5 + 4 * random.NextReal(), "", 0);
-    return field;
-}
-
-void Configure(CovGravityTrue& field, const benchmark::State& state) {
-    field.Plain = state.range(0) == 0;
-    field.SetThreads(state.range(0) == 0 ? 1 : static_cast<int>(state.range(0)));
 }
 
 // Arg 0: plain; 1 or 2: fast on that many threads.
 void BM_Accelerations(benchmark::State& state) {
-    CovGravityTrue field = SprayedBodies(90);
+    OpenField field = FieldFor(state);
+    SprayBodies(field, 90);
     field.Bodies->resize(4000);
-    Configure(field, state);
     for (auto _ : state) {
-        if (field.Plain) field.ComputeAccelerations();
+        if (state.range(0) == 0) ComputeAccelerations(field);
         else field.ComputeAccelerationsFast();
         benchmark::DoNotOptimize(field.Bodies->front().AX);
     }
@@ -64,9 +62,10 @@ void BM_Accelerations(benchmark::State& state) {
 }
 
 void BM_SubStep(benchmark::State& state) {
-    const CovGravityTrue start = SprayedBodies(90);
-    CovGravityTrue field = SprayedBodies(90);
-    Configure(field, state);
+    CovGravityTrue start;
+    SprayBodies(start, 90);
+    OpenField field = FieldFor(state);
+    SprayBodies(field, 90);
     state.counters["bodies"] = static_cast<double>(start.Bodies->size());
     for (auto _ : state) {
         state.PauseTiming();
@@ -81,9 +80,10 @@ void BM_SubStep(benchmark::State& state) {
 }
 
 void BM_Step(benchmark::State& state) {
-    const CovGravityTrue start = MovingBodies(200, 200);
-    CovGravityTrue field = MovingBodies(200, 200);
-    Configure(field, state);
+    CovGravityTrue start;
+    PlaceMovingBodies(start, 200, 200);
+    OpenField field = FieldFor(state);
+    PlaceMovingBodies(field, 200, 200);
     Board board;
     ResizeBoard(board, 200, 200);
     int64_t subSteps = 0;
@@ -104,10 +104,10 @@ void BM_Step(benchmark::State& state) {
 // sub-steps (0: the whole step).
 void BM_SprayedStep(benchmark::State& state) {
     const int32_t side = static_cast<int32_t>(state.range(0));
-    const CovGravityTrue start = SprayedBodies(side);
-    CovGravityTrue field = SprayedBodies(side);
-    field.Plain = state.range(1) == 0;
-    field.SetThreads(state.range(1) == 0 ? 1 : static_cast<int>(state.range(1)));
+    CovGravityTrue start;
+    SprayBodies(start, side);
+    OpenField field = FieldFor(state, 1);
+    SprayBodies(field, side);
     const int32_t limit = state.range(2) == 0 ? std::numeric_limits<int32_t>::max()
                                               : static_cast<int32_t>(state.range(2));
     int64_t subSteps = 0;

@@ -34,8 +34,8 @@ void RunControl::SelectFieldKind(FieldKindId kind) {
 void RunControl::ResizeCommand(int32_t columns, int32_t rows) {
     WithSessionEndingSteps([&](Session& s) {
         // Only a resize that happens is worth taking back.
-        if (columns == s.board.ColCount && rows == s.board.RowCount) return;
-        BoardState before = BoardState::Capture(s);
+        if (columns == s.board().ColCount && rows == s.board().RowCount) return;
+        SessionState before = s.Save();
         s.Resize(columns, rows);
         Remember(std::move(before));
     });
@@ -56,9 +56,7 @@ bool RunControl::ToggleCell(int32_t column, int32_t row, bool startsStroke) {
         // A cell out of the view the frame was made for: toggle it on the board itself.
         CommandLock lock(*this, Stepping::Pauses);
         if (startsStroke) RecordLocked();
-        TBoolField::CellRef cell = session_.board.Cells[column][row];
-        cell = !cell;
-        return cell;
+        return session_.ToggleCell(column, row);
     }
     // The window paints the toggled cell at once: occupied in clBackground, cleared in white.
     TBoolField::CellRef cell = frame->Cells[column - frame->Left][row - frame->Top];
@@ -71,8 +69,7 @@ bool RunControl::ToggleCell(int32_t column, int32_t row, bool startsStroke) {
         // under way gives way once, not once for the record and again for the cell.
         CommandLock lock(*this, Stepping::Pauses);
         RecordLocked();
-        TBoolField::CellRef onBoard = session_.board.Cells[column][row];
-        onBoard = !onBoard;
+        session_.ToggleCell(column, row);
         return set;
     }
     {
@@ -143,7 +140,7 @@ bool RunControl::SavePictureCommand(const std::string& path, PictureKind kind,
     FileResult copied;
     {
         CommandLock lock(*this, Stepping::Pauses);
-        CheckPictureFits(session_.board, kind, layout);
+        CheckPictureFits(session_.board(), kind, layout);
         copied = CatchWriteErrors(
             path, [&] { copy = std::make_shared<const PictureCopy>(CopyForPicture(session_)); });
     }
@@ -162,17 +159,17 @@ void RunControl::StartRecording(const std::string& path, PictureLayout layout,
     animation_ = std::make_unique<AnimationRecording>(session_, layout, delayMilliseconds);
     animationPath_ = path;
     recording_.store(true);
-    session_.OnShownStep = [this, full = std::move(full)](const Session& shown) {
+    session_.SetOnShownStep([this, full = std::move(full)](const Session& shown) {
         // Told once, by the frame that did not fit.
         if (!animation_->Full() && !animation_->Add(shown)) window_.PostToWindowThread(full);
-    };
+    });
 }
 
 bool RunControl::StopRecording() {
     std::unique_ptr<AnimationRecording> animation;
     {
         CommandLock lock(*this, Stepping::Pauses);
-        session_.OnShownStep = nullptr;
+        session_.SetOnShownStep(nullptr);
         animation = std::move(animation_);
         recording_.store(false);
     }
@@ -182,9 +179,9 @@ bool RunControl::StopRecording() {
     return saved.ok;
 }
 
-void RunControl::RecordLocked() { Remember(BoardState::Capture(session_)); }
+void RunControl::RecordLocked() { Remember(session_.Save()); }
 
-void RunControl::Remember(BoardState before) {
+void RunControl::Remember(SessionState before) {
     history_.Record(std::move(before));
     canUndo_.store(true);
     canRedo_.store(false);

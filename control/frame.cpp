@@ -57,7 +57,7 @@ const CObj* Frame::BodyAt(int32_t column, int32_t row) const {
 
 std::shared_ptr<Frame> MakeFrame(const Session& session, const BoardView& view) {
     auto frame = std::make_shared<Frame>();
-    const Board& board = session.board;
+    const Board& board = session.board();
     frame->ColCount = board.ColCount;
     frame->RowCount = board.RowCount;
     int64_t left = 0, top = 0, right = board.ColCount, bottom = board.RowCount;
@@ -77,7 +77,7 @@ std::shared_ptr<Frame> MakeFrame(const Session& session, const BoardView& view) 
         CopyRows(board.Cells, frame->Left + c, static_cast<int32_t>(top), frame->Cells, c);
         CopyRows(board.Trail, frame->Left + c, static_cast<int32_t>(top), frame->Trail, c);
     }
-    const CovGravityTrue* potential = session.PotentialField.get();
+    const CovGravityTrue* potential = session.PotentialField();
     frame->ShowBodies = session.PotentialFieldCurrent() && potential && potential->Bodies;
     if (frame->ShowBodies) {
         for (const CObj& b : *potential->Bodies) {

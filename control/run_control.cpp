@@ -33,7 +33,7 @@ RunControl::~RunControl() {
 
 bool RunControl::AbandonQuestion() const {
     const CLifeThread* runThread = CLifeThread::Current();
-    return shuttingDown_.load() || session_.Progress.Cancelled() ||
+    return shuttingDown_.load() || session_.Progress().Cancelled() ||
            (runThread && runThread->Terminated());
 }
 
@@ -46,7 +46,7 @@ void RunControl::CancelStep() {
     shuttingDown_.store(true);
     export_.GiveUp();
     load_.GiveUp();
-    session_.Progress.cancel.store(true);
+    session_.Progress().cancel.store(true);
     {
         std::lock_guard wake(stepperMutex_);
     }
@@ -56,14 +56,14 @@ void RunControl::CancelStep() {
 void RunControl::EndRunThread() {
     // A potential-field step can take minutes: the thread's step is given up between two of its
     // sub-steps rather than waited for.
-    session_.Progress.cancel.store(true);
+    session_.Progress().cancel.store(true);
     {
         std::lock_guard wake(stepperMutex_);
     }
     stepperWake_.notify_all();
     thread_.reset();
     if (!shuttingDown_.load() && commandsWaiting_.load() == 0)
-        session_.Progress.cancel.store(false);
+        session_.Progress().cancel.store(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -76,7 +76,7 @@ RunControl::CommandLock::CommandLock(RunControl& rc, Stepping stepping)
         rc_.endings_.fetch_add(1);
         rc_.EndRunThread();
     } else {
-        rc_.session_.Progress.preempt.store(true);
+        rc_.session_.Progress().preempt.store(true);
     }
     lock_ = rc_.LockBoard();
 }
@@ -85,8 +85,8 @@ RunControl::CommandLock::~CommandLock() {
     lock_.unlock();
     if (ends_) rc_.thread_ = rc_.NewRunThread();
     if (rc_.commandsWaiting_.fetch_sub(1) == 1 && !rc_.shuttingDown_.load()) {
-        rc_.session_.Progress.cancel.store(false);
-        rc_.session_.Progress.preempt.store(false);
+        rc_.session_.Progress().cancel.store(false);
+        rc_.session_.Progress().preempt.store(false);
     }
     {
         std::lock_guard wake(rc_.stepperMutex_);
@@ -120,7 +120,7 @@ std::unique_lock<std::mutex> RunControl::StepperLock(uint64_t endings) {
     if (!questions_.OnWindowThread()) {
         std::unique_lock wait(stepperMutex_);
         stepperWake_.wait(wait, [&] {
-            return commandsWaiting_.load() == 0 || session_.Progress.Cancelled();
+            return commandsWaiting_.load() == 0 || session_.Progress().Cancelled();
         });
     }
     if (SteppingEnded(endings)) return {};
@@ -136,7 +136,7 @@ void RunControl::RunThreadStep() {
         auto lock = StepperLock(endings);
         if (!lock.owns_lock()) throw StepCancelled();
         try {
-            session_.DoStep();
+            session_.DoStep(StepSettings::From(window_));
             return;
         } catch (const StepCancelled&) {
             if (SteppingEnded(endings)) throw;
@@ -163,9 +163,7 @@ void RunControl::ApplyPendingToggles() {
         std::lock_guard lock(toggleMutex_);
         toggles.swap(pendingToggles_);
     }
-    Board& board = session_.board;
-    for (auto [c, r] : toggles)
-        if (board.Contains(c, r)) board.Cells[c][r] = !board.Cells[c][r];
+    for (auto [c, r] : toggles) session_.ToggleCell(c, r);
 }
 
 std::unique_ptr<CLifeThread> RunControl::NewRunThread() {
@@ -192,9 +190,9 @@ void RunControl::StepCommand() {
         auto lock = StepperLock(endings);
         if (!lock.owns_lock()) return;
         // A step given up changed nothing, so there is nothing to take back.
-        BoardState before = BoardState::Capture(session_);
+        SessionState before = session_.Save();
         try {
-            session_.DoStep();
+            session_.DoStep(StepSettings::From(window_));
         } catch (const StepCancelled&) {
             if (SteppingEnded(endings)) return;
             continue;  // paused for a command: taken again from the board it leaves
@@ -239,13 +237,10 @@ void RunControl::ClosingStep() {
     for (;;) {
         auto lock = StepperLock(endings);
         if (!lock.owns_lock()) return;
-        const int32_t stepNo = session_.StepNo;
-        session_.StepNo = static_cast<int32_t>(static_cast<uint32_t>(stepNo) - 1u);
         try {
-            session_.DoStep();
+            session_.DoClosingStep(StepSettings::From(window_));
             return;
         } catch (const StepCancelled&) {
-            session_.StepNo = stepNo;
             if (SteppingEnded(endings)) return;
         }
     }

@@ -157,7 +157,7 @@ public:
     bool StepUnderWay() const { return worker_.Busy(); }
 
     /// How far the step under way has come; readable from any thread at any time.
-    const StepProgress& Progress() const { return session_.Progress; }
+    const StepProgress& Progress() const { return session_.Progress(); }
 
     /// Takes back (or brings back) the last command that changed the board other than by a run:
     /// a stroke, Clear, Spray, Load, resizing or the Step command. During a run, the run is stopped
@@ -243,7 +243,7 @@ private:
     bool AbandonQuestion() const;
     /// Keeps the state before a change for undo; the caller holds the board lock.
     void RecordLocked();
-    void Remember(BoardState before);
+    void Remember(SessionState before);
     bool MoveThroughHistory(bool undo);
 
     IWindow& window_;

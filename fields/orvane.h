@@ -1,5 +1,5 @@
 // The field-kind interface: one operation, Step, that advances the board by one step of the kind's
-// rule and returns the step's counters.
+// rule and returns the step's counters; and the choice between a kind's plain and fast rules.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,11 @@ struct StepContext {
     /// step up puts them back with it.
     bool shown = false;
 };
+
+/// Which rules a field kind runs: the fast ones, or the plain ones, which follow the rules as they
+/// are written and are the reference the fast ones are checked against (the same results, to the
+/// last bit).
+enum class Rules { Fast, Plain };
 
 /// Base of all field kinds.
 class COrvane {

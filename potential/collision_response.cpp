@@ -3,7 +3,7 @@
 // sharing a column or row band are lined up to move as one block.
 #include "contact_math.h"
 #include "fast_field.h"
-#include "potential_field.h"
+#include "potential_internal.h"
 
 namespace orvane {
 
@@ -77,7 +77,7 @@ PairOutcome HandlePair(CComplexObjList& clusters, CObj& a, CObj& b, CComplexObj*
 
     ExchangeByCells(VelocityOf(a), VelocityOf(b));
 
-    const double t = CovGravityTrue::PairCollisionTime(a, b, dt);
+    const double t = PairCollisionTime(a, b, dt);
     if (!(t >= 0 && t < kContactNow)) return {};
     if (ca == nullptr && cb == nullptr) {
         clusters.Items.push_back(std::make_unique<CComplexObj>());
@@ -135,9 +135,10 @@ void AlignClusters(const CComplexObjList& clusters) {
 
 }  // namespace
 
-void CovGravityTrue::ResolveCollisions(double dt) {
-    if (!Bodies) return;
-    std::vector<CObj>& bodies = *Bodies;
+void potential_detail::ResolveCollisions(CovGravityTrue& f, double dt) {
+    if (!f.Bodies) return;
+    std::vector<CObj>& bodies = *f.Bodies;
+    CComplexObjList& Clusters = f.Clusters;
     const size_t n = bodies.size();
 
     // Contacts.

@@ -2,30 +2,28 @@
 // time of two one-cell boxes, the half-cell time that sizes a sub-step, and the first contact over
 // all pairs, one pair at a time.
 #include "contact_math.h"
-#include "potential_field.h"
+#include "potential_internal.h"
 
-namespace orvane {
+namespace orvane::potential_detail {
 
 namespace {
-
-using namespace potential_detail;
 
 Motion MotionOf(const CObj& b) { return {b.X, b.Y, b.X + b.SX, b.Y + b.SY, b.VX, b.VY, b.AX, b.AY}; }
 
 }  // namespace
 
-double CovGravityTrue::QuadraticRoot(double a0, double a1, double a2) {
+double QuadraticRoot(double a0, double a1, double a2) {
     return QuadraticRootOf(a0, a1, a2);
 }
 
-double CovGravityTrue::PairCollisionTime(const CObj& a, const CObj& b, double H) {
+double PairCollisionTime(const CObj& a, const CObj& b, double H) {
     return MeetingTime(RoundedTests{}, MotionOf(a), MotionOf(b), H);
 }
 
-double CovGravityTrue::HalfCellTime(double h) {
+double HalfCellTime(CovGravityTrue& f, double h) {
     double best = -1;
-    if (!Bodies) return best;
-    for (const CObj& b : *Bodies) {
+    if (!f.Bodies) return best;
+    for (const CObj& b : *f.Bodies) {
         const double c1 = QuadraticRoot(-h, b.VX, b.AX / 2);
         if (Improves(c1, best)) best = c1;
         const double c2 = QuadraticRoot(h, b.VX, b.AX / 2);
@@ -35,16 +33,16 @@ double CovGravityTrue::HalfCellTime(double h) {
         const double c4 = QuadraticRoot(h, b.VY, b.AY / 2);
         if (Improves(c4, best)) {
             best = c4;
-            SubSteps = SubStepsFor(b.AX, b.AY, c4);
+            f.SubSteps = SubStepsFor(b.AX, b.AY, c4);
         }
     }
     return best;
 }
 
-double CovGravityTrue::FirstCollisionTime(double H) const {
+double FirstCollisionTime(const CovGravityTrue& f, double H) {
     double best = -1;
-    if (!Bodies) return best;
-    const std::vector<CObj>& bodies = *Bodies;
+    if (!f.Bodies) return best;
+    const std::vector<CObj>& bodies = *f.Bodies;
     const size_t n = bodies.size();
     for (size_t i = 0; i + 1 < n; ++i) {
         for (size_t j = i + 1; j < n; ++j) {
@@ -58,15 +56,15 @@ double CovGravityTrue::FirstCollisionTime(double H) const {
     return best;
 }
 
-double CovGravityTrue::FirstCollisionTimeOutsideClusters(double H) const {
+double FirstCollisionTimeOutsideClusters(const CovGravityTrue& f, double H) {
     double best = -1;
-    if (!Bodies) return best;
-    const std::vector<CObj>& bodies = *Bodies;
+    if (!f.Bodies) return best;
+    const std::vector<CObj>& bodies = *f.Bodies;
     const size_t n = bodies.size();
     for (size_t i = 0; i + 1 < n; ++i) {
-        const CComplexObj* ci = Clusters.FindCluster(&bodies[i]);
+        const CComplexObj* ci = f.Clusters.FindCluster(&bodies[i]);
         for (size_t j = i + 1; j < n; ++j) {
-            const CComplexObj* cj = Clusters.FindCluster(&bodies[j]);
+            const CComplexObj* cj = f.Clusters.FindCluster(&bodies[j]);
             // A cluster moves as one block; its own members never collide with each other.
             if (ci != nullptr && ci == cj) continue;
             const double t = PairCollisionTime(bodies[i], bodies[j], H);
@@ -78,4 +76,4 @@ double CovGravityTrue::FirstCollisionTimeOutsideClusters(double H) const {
     return best;
 }
 
-}  // namespace orvane
+}  // namespace orvane::potential_detail

@@ -1,7 +1,7 @@
 // The fast operations one at a time, on the field's own bodies and clusters: each loads the fast
 // field, runs and stores back what it changed. Step does not use them; it keeps the bodies in the
 // fast field for all its sub-steps.
-#include "potential_field.h"
+#include "potential_internal.h"
 
 namespace orvane {
 
@@ -30,7 +30,7 @@ void CovGravityTrue::ResolveCollisionsFast(double dt) {
     // A sub-step's contacts start from no clusters; on top of clusters already there, which only a
     // caller of this operation alone can ask for, the plain way runs.
     if (!Clusters.Items.empty()) {
-        ResolveCollisions(dt);
+        potential_detail::ResolveCollisions(*this, dt);
         return;
     }
     fast_.Load(*Bodies, G);

@@ -2,14 +2,12 @@
 // constant-acceleration move of every body over one sub-step.
 #include <cmath>
 
-#include "potential_field.h"
+#include "potential_internal.h"
 #include "rounding.h"
 
-namespace orvane {
+namespace orvane::potential_detail {
 
 namespace {
-
-using potential_detail::kSoftCoreR2;
 
 double CubedDistance(double r2) { return r2 < kSoftCoreR2 ? 1.0 : r2 * std::sqrt(r2); }
 
@@ -26,24 +24,24 @@ void SubtractShare(double& a, double f, double mass) {
 
 }  // namespace
 
-void CovGravityTrue::ComputeAccelerations() {
-    if (!Bodies) return;
-    std::vector<CObj>& bodies = *Bodies;
+void ComputeAccelerations(CovGravityTrue& f) {
+    if (!f.Bodies) return;
+    std::vector<CObj>& bodies = *f.Bodies;
     for (CObj& b : bodies) {
         b.AX = 0;
         b.AY = 0;
     }
     const size_t n = bodies.size();
     for (size_t i = 0; i < n; ++i)
-        for (size_t j = i + 1; j < n; ++j) AttractPair(bodies[i], bodies[j]);
+        for (size_t j = i + 1; j < n; ++j) AttractPair(f, bodies[i], bodies[j]);
 }
 
-void CovGravityTrue::AttractPair(CObj& a, CObj& b) const {
+void AttractPair(const CovGravityTrue& f, CObj& a, CObj& b) {
     const double dx = (b.X + b.SX) - (a.X + a.SX);
     const double dy = (b.Y + b.SY) - (a.Y + a.SY);
     const double r2 = dx * dx + dy * dy;
     const double P = CubedDistance(r2);
-    const double F = G * a.Mass * b.Mass / P;
+    const double F = f.G * a.Mass * b.Mass / P;
     const double fx = dx * F;
     const double fy = dy * F;
     AddShare(a.AX, fx, a.Mass);
@@ -52,7 +50,7 @@ void CovGravityTrue::AttractPair(CObj& a, CObj& b) const {
     SubtractShare(b.AY, fy, b.Mass);
 }
 
-void CovGravityTrue::MoveBody(CObj& b, double dt) {
+void MoveBody(CObj& b, double dt) {
     // The offset moves with the velocity at the start of the interval.
     b.SX = (b.VX * dt + b.SX) + b.AX * dt * dt / 2;
     b.VX = b.AX * dt + b.VX;
@@ -60,10 +58,10 @@ void CovGravityTrue::MoveBody(CObj& b, double dt) {
     b.VY = b.AY * dt + b.VY;
 }
 
-void CovGravityTrue::AdvanceAll(double dt) {
-    if (Bodies)
-        for (CObj& b : *Bodies) MoveBody(b, dt);
-    Time = Time + dt;
+void AdvanceAll(CovGravityTrue& f, double dt) {
+    if (f.Bodies)
+        for (CObj& b : *f.Bodies) MoveBody(b, dt);
+    f.Time = f.Time + dt;
 }
 
-}  // namespace orvane
+}  // namespace orvane::potential_detail

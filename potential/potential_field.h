@@ -17,17 +17,29 @@ namespace orvane {
 /// Divisor of SimpleRoundTo's rounding: comparisons of positions use ten decimal places.
 constexpr int RoundDigit = -10;
 
+namespace potential_detail {
+class OpenField;
+/// How a sub-step ends: with the cell pass and the loop going on, with the cell pass as the last
+/// thing the loop does (nothing moves any more), or at once (a collision brought everything to
+/// rest).
+enum class SubStepEnd { Continue, LastPass, Abandon };
+}  // namespace potential_detail
+
+/// The field's state is its public data; the operations of its step, one named step of the rules
+/// each, are in potential_internal.h, for this folder and the tests.
 class CovGravityTrue : public COrvane {
 public:
+    /// The plain rules are the reference; the fast ones give the same bodies, time and clusters to
+    /// the last bit, on `threads` (1 or 2) lanes, which results never depend on.
+    explicit CovGravityTrue(Rules rules = Rules::Fast, int threads = DefaultThreads())
+        : rules_(rules), lanes_(threads) {}
+
     double G = 0;
     /// Absent until the set-up (the first step) or a file load creates it.
     std::optional<std::vector<CObj>> Bodies;
     CComplexObjList Clusters;
     double Time = 0;
     int32_t SubSteps = 0;
-    /// Step runs the plain pair loops, the reference, instead of the fast ones; both give the same
-    /// bodies, time and clusters to the last bit.
-    bool Plain = false;
 
     /// Runs the set-up first when there are no bodies yet (asking context.questions), then the
     /// sub-steps; reports the bodies as the population and the clusters as births.
@@ -36,57 +48,42 @@ public:
     /// The first body in cell (column, row), or nullptr.
     const CObj* BodyAt(int32_t column, int32_t row) const;
 
-    // The set-up, the physics, the timing and the collision response; public for their tests.
-    /// The set-up: G and one body per occupied cell, as the questions are answered. Gives up
-    /// (StepCancelled) between two points when progress asks it to; given up for a command (not for
-    /// good), it keeps its answers, and the next set-up asks only the points not answered yet.
-    void PlaceBodies(ISetUpQuestions& questions, Board& board, StepProgress* progress = nullptr);
-    void ComputeAccelerations();
-    void AttractPair(CObj& a, CObj& b) const;
-    static void MoveBody(CObj& b, double dt);
-    void AdvanceAll(double dt);
-    static double QuadraticRoot(double a0, double a1, double a2);
-    static double PairCollisionTime(const CObj& a, const CObj& b, double horizon);
-    double HalfCellTime(double h);
-    double FirstCollisionTime(double horizon) const;
-    double FirstCollisionTimeOutsideClusters(double horizon) const;
-    void ResolveCollisions(double dt);
-
-    // The fast versions Step uses, one at a time (Step keeps the bodies in the fast field's arrays
-    // for all its sub-steps instead): the same results, with the pair loops vectorised, spread over
-    // two lanes of bodies, or limited to the pairs that can meet.
-    void ComputeAccelerationsFast();
-    double FirstCollisionTimeFast(double horizon);
-    double FirstCollisionTimeOutsideClustersFast(double horizon);
-    void ResolveCollisionsFast(double dt);
-    /// 1 or 2; results never depend on it.
-    void SetThreads(int threads) { lanes_ = TwoLanes(threads); }
-
-    /// How a sub-step ends: with the cell pass and the loop going on, with the cell pass as the
-    /// last thing the loop does (nothing moves any more), or at once (a collision brought
-    /// everything to rest).
-    enum class SubStepEnd { Continue, LastPass, Abandon };
-    /// One sub-step up to its cell pass, with the plain or the fast operations as Plain says.
-    SubStepEnd SubStep();
-    /// The sub-steps of one Step with their cell passes, at most `limit` of them (Step sets none);
-    /// throws StepCancelled between two of them when asked to give the step up, for good or to let
-    /// a command have the board.
-    void SubStepLoop(Board& board, StepProgress* progress,
-                     int32_t limit = std::numeric_limits<int32_t>::max());
-
     /// The sums the status bar shows: the energy (kinetic less the pair potential) and the momentum.
     struct Totals {
         double E = 0;
         double Px = 0;
         double Py = 0;
     };
-    /// Gives up (StepCancelled) between two bodies when progress asks it to.
-    Totals EnergyAndMomentum(const StepProgress* progress = nullptr) const;
-    /// The sums of the last step, when that step was a shown one (StepContext::shown).
+    /// The sums of the last step, taken within it when that step was a shown one
+    /// (StepContext::shown).
     const std::optional<Totals>& ShownStepTotals() const { return shownTotals_; }
 
 private:
-    TwoLanes lanes_{DefaultThreads()};
+    friend class potential_detail::OpenField;
+
+    /// The set-up: G and one body per occupied cell, as the questions are answered. Gives up
+    /// (StepCancelled) between two points when progress asks it to; given up for a command (not for
+    /// good), it keeps its answers, and the next set-up asks only the points not answered yet.
+    void PlaceBodies(ISetUpQuestions& questions, Board& board, StepProgress* progress = nullptr);
+
+    // The fast operations one at a time (Step keeps the bodies in the fast field's arrays for all
+    // its sub-steps instead): the plain ones' results, with the pair loops vectorised, spread over
+    // two lanes of bodies, or limited to the pairs that can meet.
+    void ComputeAccelerationsFast();
+    double FirstCollisionTimeFast(double horizon);
+    double FirstCollisionTimeOutsideClustersFast(double horizon);
+    void ResolveCollisionsFast(double dt);
+
+    /// One sub-step up to its cell pass, with the plain or the fast operations as the rules say.
+    potential_detail::SubStepEnd SubStep();
+    /// The sub-steps of one Step with their cell passes, at most `limit` of them (Step sets none);
+    /// throws StepCancelled between two of them when asked to give the step up, for good or to let
+    /// a command have the board.
+    void SubStepLoop(Board& board, StepProgress* progress,
+                     int32_t limit = std::numeric_limits<int32_t>::max());
+
+    Rules rules_;
+    TwoLanes lanes_;
     potential_detail::FastField fast_;
     std::optional<Totals> shownTotals_;
     std::optional<potential_detail::SetUpAnswers> setUpAnswers_;

@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "fast_field.h"
-#include "potential_field.h"
+#include "potential_internal.h"
 #include "rounding.h"
 #include "step_rollback.h"
 #include "sub_step_repeat.h"
@@ -16,7 +16,7 @@ namespace orvane {
 
 namespace {
 
-using potential_detail::Rounded;
+using namespace potential_detail;
 
 constexpr int32_t kStartSubSteps = 1000;
 constexpr double kHalfCell = 0.5;
@@ -161,12 +161,14 @@ bool AnyCrossing(ArrayCells bodies) {
 struct PlainOperations {
     CovGravityTrue& f;
     void FreeClusters() { f.Clusters.FreeAll(); }
-    void Accelerations() { f.ComputeAccelerations(); }
-    double HalfCellTime() { return f.HalfCellTime(kHalfCell); }
-    double FirstCollisionTime(double H) { return f.FirstCollisionTime(H); }
-    double FirstCollisionTimeOutsideClusters(double H) { return f.FirstCollisionTimeOutsideClusters(H); }
-    void ResolveCollisions(double dt) { f.ResolveCollisions(dt); }
-    void Advance(double dt) { f.AdvanceAll(dt); }
+    void Accelerations() { ComputeAccelerations(f); }
+    double HalfCellTime() { return potential_detail::HalfCellTime(f, kHalfCell); }
+    double FirstCollisionTime(double H) { return potential_detail::FirstCollisionTime(f, H); }
+    double FirstCollisionTimeOutsideClusters(double H) {
+        return potential_detail::FirstCollisionTimeOutsideClusters(f, H);
+    }
+    void ResolveCollisions(double dt) { potential_detail::ResolveCollisions(f, dt); }
+    void Advance(double dt) { AdvanceAll(f, dt); }
 };
 struct FastOperations {
     CovGravityTrue& f;
@@ -185,8 +187,8 @@ struct FastOperations {
 };
 
 template <class Operations>
-CovGravityTrue::SubStepEnd RunSubStep(CovGravityTrue& f, Operations op) {
-    using End = CovGravityTrue::SubStepEnd;
+SubStepEnd RunSubStep(CovGravityTrue& f, Operations op) {
+    using End = SubStepEnd;
     op.FreeClusters();
     op.Accelerations();
 
@@ -221,8 +223,8 @@ void CheckProgress(StepProgress* progress, int32_t k, int32_t subSteps) {
 
 }  // namespace
 
-CovGravityTrue::SubStepEnd CovGravityTrue::SubStep() {
-    if (Plain || !Bodies) return RunSubStep(*this, PlainOperations{*this});
+SubStepEnd CovGravityTrue::SubStep() {
+    if (rules_ == Rules::Plain || !Bodies) return RunSubStep(*this, PlainOperations{*this});
     fast_.Load(*Bodies, G);
     const SubStepEnd end = RunSubStep(*this, FastOperations{*this, fast_, lanes_});
     fast_.Store(*Bodies);
@@ -239,7 +241,7 @@ void CovGravityTrue::SubStepLoop(Board& board, StepProgress* progress, int32_t l
     bool moved = false;
     int32_t k = 0;
     Cell previous;
-    if (Plain) {
+    if (rules_ == Rules::Plain) {
         // SubSteps is read afresh at every test: the half-cell time may raise it.
         while (!moved && k < SubSteps && k < limit) {
             k = k + 1;
@@ -288,10 +290,11 @@ const CObj* CovGravityTrue::BodyAt(int32_t column, int32_t row) const {
 
 // Each term is rounded before it is added. A pair at one and the same position has no finite
 // potential; it is left out so the sum stays a number.
-CovGravityTrue::Totals CovGravityTrue::EnergyAndMomentum(const StepProgress* progress) const {
-    Totals t;
-    if (!Bodies) return t;
-    const std::vector<CObj>& bodies = *Bodies;
+CovGravityTrue::Totals potential_detail::EnergyAndMomentum(const CovGravityTrue& f,
+                                                           const StepProgress* progress) {
+    CovGravityTrue::Totals t;
+    if (!f.Bodies) return t;
+    const std::vector<CObj>& bodies = *f.Bodies;
     const size_t n = bodies.size();
     for (size_t i = 0; i < n; ++i) {
         if (progress && progress->Preempted()) throw StepCancelled();
@@ -305,7 +308,7 @@ CovGravityTrue::Totals CovGravityTrue::EnergyAndMomentum(const StepProgress* pro
             const double dy = (b.Y + b.SY) - (c.Y + c.SY);
             const double d = std::sqrt(dx * dx + dy * dy);
             if (d == 0) continue;
-            t.E = t.E - Rounded(G * b.Mass * c.Mass / d);
+            t.E = t.E - Rounded(f.G * b.Mass * c.Mass / d);
         }
     }
     return t;
@@ -328,7 +331,7 @@ StepCounts CovGravityTrue::Step(Board& board, const StepCounts& last, const Step
     const StepRollback rollback(*this, board);
     try {
         SubStepLoop(board, context.progress);
-        if (context.shown) shownTotals_ = EnergyAndMomentum(context.progress);
+        if (context.shown) shownTotals_ = EnergyAndMomentum(*this, context.progress);
     } catch (const StepCancelled&) {
         rollback.Restore(*this, board);
         throw;

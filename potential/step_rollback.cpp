@@ -6,7 +6,7 @@
 namespace orvane {
 
 StepRollback::StepRollback(const CovGravityTrue& field, const Board& board)
-    : G_(field.G), Time_(field.Time), SubSteps_(field.SubSteps), bodies_(field.Bodies) {
+    : field_(PotentialState::Save(field)) {
     const TBoolField& Cells = board.Cells;
     const TBoolField& Trail = board.Trail;
     // The blocks around the bodies, unless the whole layers take less (a crowded board).
@@ -14,15 +14,8 @@ StepRollback::StepRollback(const CovGravityTrue& field, const Board& board)
     if (!field.Bodies || blocks >= Cells.Bytes() + Trail.Bytes()) {
         cells_ = Cells;
         trail_ = Trail;
+        return;
     }
-    if (!field.Bodies) return;
-    const CObj* first = field.Bodies->data();
-    for (const auto& cluster : field.Clusters.Items) {
-        ClusterCopy copy{static_cast<const CObj&>(*cluster), {}};
-        for (const CObj* m : cluster->Members) copy.members.push_back(static_cast<size_t>(m - first));
-        clusters_.push_back(std::move(copy));
-    }
-    if (cells_) return;
     for (const CObj& b : *field.Bodies) {
         for (int64_t c = int64_t{b.X} - 1; c <= int64_t{b.X} + 1; ++c) {
             for (int64_t r = int64_t{b.Y} - 1; r <= int64_t{b.Y} + 1; ++r) {
@@ -38,11 +31,7 @@ StepRollback::StepRollback(const CovGravityTrue& field, const Board& board)
 void StepRollback::Restore(CovGravityTrue& field, Board& board) const {
     TBoolField& Cells = board.Cells;
     TBoolField& Trail = board.Trail;
-    field.G = G_;
-    field.Time = Time_;
-    field.SubSteps = SubSteps_;
-    field.Clusters.FreeAll();
-    field.Bodies = bodies_;
+    field_.Restore(field);
     if (cells_) {
         Cells = *cells_;
         Trail = *trail_;
@@ -50,12 +39,6 @@ void StepRollback::Restore(CovGravityTrue& field, Board& board) const {
     for (const CellCopy& k : around_) {
         Cells[k.column][k.row] = k.cell;
         Trail[k.column][k.row] = k.trail;
-    }
-    for (const ClusterCopy& copy : clusters_) {
-        auto cluster = std::make_unique<CComplexObj>();
-        static_cast<CObj&>(*cluster) = copy.summary;
-        for (size_t k : copy.members) cluster->Members.push_back(&(*field.Bodies)[k]);
-        field.Clusters.Items.push_back(std::move(cluster));
     }
 }
 

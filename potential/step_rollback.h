@@ -6,38 +6,30 @@
 #include <optional>
 #include <vector>
 
-#include "bodies.h"
 #include "core/board.h"
+#include "potential_state.h"
 
 namespace orvane {
 
 class CovGravityTrue;
 
-/// The field's bodies, clusters, G, time and sub-step count, and the board cells the step may
-/// write. A step with the set-up ahead may write any occupied cell, so both layers are kept whole;
-/// any other step moves each body by at most one cell along each axis (the loop ends with the
-/// sub-step in which a body changed cell), so only the 3 by 3 block around each body's cell on the
-/// board is kept, or both layers whole where they take less.
+/// The field's state (PotentialState) and the board cells the step may write. A step with the
+/// set-up ahead may write any occupied cell, so both layers are kept whole; any other step moves
+/// each body by at most one cell along each axis (the loop ends with the sub-step in which a body
+/// changed cell), so only the 3 by 3 block around each body's cell on the board is kept, or both
+/// layers whole where they take less.
 class StepRollback {
 public:
     StepRollback(const CovGravityTrue& field, const Board& board);
     void Restore(CovGravityTrue& field, Board& board) const;
 
 private:
-    struct ClusterCopy {
-        CObj summary;
-        std::vector<size_t> members;  // positions in Bodies
-    };
     struct CellCopy {
         int32_t column, row;
         uint8_t cell, trail;
     };
 
-    double G_;
-    double Time_;
-    int32_t SubSteps_;
-    std::optional<std::vector<CObj>> bodies_;
-    std::vector<ClusterCopy> clusters_;
+    PotentialState field_;
     std::optional<TBoolField> cells_, trail_;
     std::vector<CellCopy> around_;
 };

@@ -8,12 +8,12 @@
 namespace orvane {
 
 LoadedFile StartLoad(const Session& session) {
-    LoadedFile load{session.board, nullptr, {}, {}};
+    LoadedFile load{session.board(), nullptr, {}, {}};
     if (session.PotentialFieldCurrent()) {
         // The bodies come only from a file that has them, so they are not copied.
         load.potential = std::make_unique<CovGravityTrue>();
-        load.potential->G = session.PotentialField->G;
-        load.potential->Time = session.PotentialField->Time;
+        load.potential->G = session.PotentialField()->G;
+        load.potential->Time = session.PotentialField()->Time;
     }
     return load;
 }
@@ -43,22 +43,8 @@ void ReadFileInto(LoadedFile& load, const std::string& path, const FileFormat& f
 }
 
 FileResult FinishLoad(Session& session, LoadedFile load, const std::string& path) {
-    session.board = std::move(load.board);
-    if (load.potential && session.PotentialFieldCurrent()) {
-        CovGravityTrue& field = *session.PotentialField;
-        field.G = load.potential->G;
-        field.Time = load.potential->Time;
-        if (load.potential->Bodies) {
-            // The clusters point into the bodies they are replaced with.
-            field.Clusters.FreeAll();
-            field.Bodies = std::move(load.potential->Bodies);
-        }
-    }
     const LoadReport& report = load.report;
-    if (report.StepNo) {
-        session.StepNo = *report.StepNo;
-        session.ShowStepNo();
-    }
+    session.PutLoaded(std::move(load.board), load.potential.get(), report.StepNo);
     if (report.Time) session.ShowLoadedTime(*report.Time);
     FileResult result;
     result.ok = load.error.empty();
@@ -110,8 +96,9 @@ FileResult CatchWriteErrors(const std::string& path, const std::function<void()>
 FileResult SaveFile(const Session& session, const std::string& path) {
     return CatchWriteErrors(path, [&] {
         const CovGravityTrue* potential =
-            session.PotentialFieldCurrent() ? session.PotentialField.get() : nullptr;
-        WriteFileReplacing(path, BoardFileFormat().write({session.board, potential, session.StepNo}));
+            session.PotentialFieldCurrent() ? session.PotentialField() : nullptr;
+        WriteFileReplacing(path,
+                           BoardFileFormat().write({session.board(), potential, session.StepNo()}));
     });
 }
 

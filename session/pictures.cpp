@@ -12,8 +12,8 @@ namespace orvane {
 namespace {
 
 const std::vector<CObj>* ShownBodies(const Session& session) {
-    if (!session.PotentialFieldCurrent() || !session.PotentialField->Bodies) return nullptr;
-    return &*session.PotentialField->Bodies;
+    if (!session.PotentialFieldCurrent() || !session.PotentialField()->Bodies) return nullptr;
+    return &*session.PotentialField()->Bodies;
 }
 
 const PictureLimits* PixelLimits(PictureKind kind) {
@@ -28,7 +28,7 @@ const PictureLimits* PixelLimits(PictureKind kind) {
 // The size is checked before the animation's frames are made.
 GifAnimation CheckedAnimation(const Session& session, PictureLayout layout,
                               int64_t delayMilliseconds, size_t byteCap) {
-    CheckPictureFits(session.board, PictureKind::Gif, layout);
+    CheckPictureFits(session.board(), PictureKind::Gif, layout);
     const BoardPicture picture = SessionPicture(session, layout);
     return GifAnimation(picture.Width(), picture.Height(), GifDelayCentiseconds(delayMilliseconds),
                         byteCap);
@@ -55,7 +55,7 @@ void CheckPictureFits(const Board& board, PictureKind kind, PictureLayout layout
 }
 
 BoardPicture SessionPicture(const Session& session, PictureLayout layout) {
-    return BoardPicture(session.board, ShownBodies(session), layout);
+    return BoardPicture(session.board(), ShownBodies(session), layout);
 }
 
 BoardPicture PictureCopy::Picture(PictureLayout layout) const {
@@ -63,7 +63,7 @@ BoardPicture PictureCopy::Picture(PictureLayout layout) const {
 }
 
 PictureCopy CopyForPicture(const Session& session) {
-    PictureCopy copy{session.board, std::nullopt};
+    PictureCopy copy{session.board(), std::nullopt};
     if (const std::vector<CObj>* bodies = ShownBodies(session)) copy.bodies = *bodies;
     return copy;
 }

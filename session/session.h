@@ -1,7 +1,8 @@
 // The step driver: the board's state as the main window owns it (the layers, the step counter, the
-// counters, the field kinds) and the operations on it that are not about threads: one step with
-// its statistics (DoStep), resizing, Spray, Clear's board part and the field-kind selection. It is
-// the one place that writes the status panels; the rules and the file readers only report.
+// counters, the field kinds), kept private, and the operations on it that are not about threads:
+// one step with its statistics (DoStep), resizing, Spray, Clear's board part, a drawn cell, a load
+// put in place, the field-kind selection, and the state saved and restored whole (SessionState).
+// It is the one place that writes the status panels; the rules and the file readers only report.
 //
 // A Session is not thread-safe by itself; the run control keeps the run thread, the step worker and
 // the window's thread apart around it.
@@ -9,13 +10,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/board.h"
 #include "core/window.h"
-#include "fields/gravity_fast.h"
-#include "fields/life_fast.h"
+#include "fields/orvane.h"
+#include "fields/two_lanes.h"
 #include "potential/potential_field.h"
+#include "session/session_state.h"
 
 namespace orvane {
 
@@ -24,38 +27,66 @@ extern const char* const kCaptionLife;
 extern const char* const kCaptionGravity;
 extern const char* const kCaptionPotential;
 
+/// What a step reads from the tool bar, read once by whoever asks for the step (the run control
+/// from the window, the batch runner from its options), so that the step itself never asks.
+struct StepSettings {
+    /// The show-every box's text N: the step is shown when it is a non-zero integer that divides
+    /// the step number (-1 shows every step). The potential field's status takes any other text
+    /// for an error.
+    std::string showEvery;
+    bool vacuum = false;
+
+    static StepSettings From(IToolBar& toolBar) {
+        return {toolBar.ShowStepText(), toolBar.VacuumOn()};
+    }
+};
+
 class Session {
 public:
     /// A 90 by 90 empty board with no field kind selected yet; the start-up selects the potential
-    /// field.
-    explicit Session(IWindow& window);
+    /// field. Every field kind runs the rules given (the plain ones are the reference the fast ones
+    /// are tested against), the fast ones on `threads` lanes; results never depend on either.
+    explicit Session(IWindow& window, Rules rules = Rules::Fast, int threads = DefaultThreads());
 
-    Board board;
-    int32_t StepNo = 0;
-    int32_t PrevPopulation = 0;
-    int32_t Births = 0;
-    int32_t Deaths = 0;
+    // The state, read. The board is board() (Board() would hide the type); the rest go by the
+    // names of the main window's state.
+    const Board& board() const { return board_; }
+    int32_t StepNo() const { return stepNo_; }
+    int32_t PrevPopulation() const { return prevPopulation_; }
+    int32_t Births() const { return births_; }
+    int32_t Deaths() const { return deaths_; }
+    FieldKindId Kind() const { return kind_; }
+    /// The current field kind's rule, null before the first selection; it follows the kind.
+    const COrvane* FieldKind() const { return CurrentField(); }
+    /// Null until the potential field is first selected; it may be current or not.
+    const CovGravityTrue* PotentialField() const { return potential_.get(); }
+    bool PotentialFieldCurrent() const { return kind_ == FieldKindId::Potential && potential_; }
 
-    std::unique_ptr<CovLifeFast> LifeField;
-    std::unique_ptr<CovGravityFast> GravityField;
-    std::unique_ptr<CovGravityTrue> PotentialField;
-    COrvane* FieldKind = nullptr;
-    FieldKindId Kind = FieldKindId::Potential;
-    /// Progress of the step under way, for a window that waits for it.
-    StepProgress Progress;
-    /// The potential field's sums of the last shown step, as panels 4 and 5 show them.
-    CovGravityTrue::Totals ShownTotals;
+    /// Progress of the step under way, for a window that waits for it, and the requests to give
+    /// the step up, which other threads write while the step runs.
+    StepProgress& Progress() { return progress_; }
+    const StepProgress& Progress() const { return progress_; }
+
+    /// The whole state, as a value.
+    SessionState Save() const;
+    /// Puts a saved state back; the field kind is selected anew (the window shows its check mark
+    /// and caption) and the potential field is rebuilt with the saved state. A board that has no
+    /// room in memory now is refused (see CheckBoardGrowth) with nothing changed.
+    void Restore(const SessionState& state);
 
     /// Called on every shown step, once the board is final and before the status texts, with the
-    /// session as the step leaves it (an animation records it). The caller of DoStep owns it.
-    std::function<void(const Session&)> OnShownStep;
-
-    bool PotentialFieldCurrent() const { return FieldKind && Kind == FieldKindId::Potential; }
+    /// session as the step leaves it (an animation records it). Null: nothing is called.
+    void SetOnShownStep(std::function<void(const Session&)> onShownStep) {
+        onShownStep_ = std::move(onShownStep);
+    }
 
     /// One step: count it, apply the current rule, the vacuum when it is on, then on every N-th
-    /// step (N from the show-every box) the indicator, the repaint and the status texts. A step
+    /// step (N from settings.showEvery) the indicator, the repaint and the status texts. A step
     /// given up (StepCancelled) leaves the session as it was before the step.
-    void DoStep();
+    void DoStep(const StepSettings& settings);
+    /// Stop's closing step: the step counter is taken back by one first, so that the step shows
+    /// the number of the last step again. Given up, it leaves the counter as it was.
+    void DoClosingStep(const StepSettings& settings);
 
     /// Resizes both layers, keeping the overlap (strong guarantee: see orvane::ResizeBoard).
     void Resize(int32_t columns, int32_t rows);
@@ -63,6 +94,14 @@ public:
     /// Empties both layers, sets the step counter to 0 and writes panels 0 and 3 to 5; the caller
     /// selects the potential field afterwards.
     void ClearBoard();
+    /// Inverts a cell of the Cells layer and returns its new state; a cell off the board is left
+    /// alone (false).
+    bool ToggleCell(int32_t column, int32_t row);
+    /// Puts what a load read in place of the board; while the potential field is current, the G
+    /// and time read into `read` become its own, and so do its bodies when the file had them (the
+    /// old clusters go with the old bodies). A board file's step number becomes the session's and
+    /// shows in panel 0.
+    void PutLoaded(Board board, CovGravityTrue* read, std::optional<int32_t> stepNo);
     /// Panel 0 with the step counter alone, as after a load or an undo.
     void ShowStepNo();
     /// Panel 3 with the simulated time read from a file (four digits after the point).
@@ -74,16 +113,34 @@ public:
     void SelectFieldKind(FieldKindId kind);
 
 private:
-    /// Whether the potential field's status after this step shows its time and sums, as far as the
-    /// show-every box can tell before the step (a text that is no number is reported after it).
-    bool ShownPotentialStep();
+    /// Whether the potential field's status after this step shows its time and sums (a text that
+    /// is no number is reported after the step).
+    bool ShownPotentialStep(const std::string& showEvery) const;
     /// Panel 0 with the steps left to the next shown one and, on a shown step, the time, energy
     /// and momentum; throws on a show-every text that is not a non-zero integer.
-    void ShowPotentialStatus();
-    void Display(int32_t population);
+    void ShowPotentialStatus(const std::string& showEvery);
+    void Display(int32_t population, const std::string& showEvery);
     StepFigures Figures(int32_t population) const;
+    COrvane* CurrentField() const;
+    std::unique_ptr<CovGravityTrue> NewPotentialField() const;
 
     IWindow& window_;
+    const Rules rules_;
+    const int threads_;
+
+    Board board_;
+    int32_t stepNo_ = 0;
+    int32_t prevPopulation_ = 0;
+    int32_t births_ = 0;
+    int32_t deaths_ = 0;
+    /// The one field-kind identity: the current rule is the field of this kind, once selected.
+    FieldKindId kind_ = FieldKindId::Potential;
+    std::unique_ptr<COrvane> life_;
+    std::unique_ptr<COrvane> gravity_;
+    std::unique_ptr<CovGravityTrue> potential_;
+
+    StepProgress progress_;
+    std::function<void(const Session&)> onShownStep_;
 };
 
 }  // namespace orvane

@@ -147,7 +147,7 @@ TEST_F(LoadTest, ClosingGivesTheLoadUpAndPutsNothingInPlace) {
     ASSERT_TRUE(rc->LoadUnderWay()) << "the read of 256 MiB is still under way";
     const auto start = Clock::now();
     rc->CancelStep();
-    EXPECT_EQ(rc->WithSession([](Session& s) { return s.board.Cells.Count(); }), 1);
+    EXPECT_EQ(rc->WithSession([](Session& s) { return s.board().Cells.Count(); }), 1);
     rc.reset();
     EXPECT_LT(Clock::now() - start, kClosing);
     window.Pump();

@@ -113,9 +113,9 @@ TEST_F(LongStepTest, ClearDuringAStepComesBackAtOnceAndEndsTheRun) {
     EXPECT_LT(Timed([&] { rc.ClearCommand(); }), kPrompt);
     EXPECT_FALSE(rc.Running());
     rc.WithSession([](Session& s) {
-        EXPECT_EQ(s.board.Cells.Count(), 0);
-        EXPECT_EQ(s.StepNo, 0);
-        EXPECT_FALSE(s.PotentialField->Bodies.has_value());
+        EXPECT_EQ(s.board().Cells.Count(), 0);
+        EXPECT_EQ(s.StepNo(), 0);
+        EXPECT_FALSE(s.PotentialField()->Bodies.has_value());
     });
 }
 
@@ -133,7 +133,7 @@ TEST_F(LongStepTest, ACommandDuringTheWorkersStepComesBackAtOnceAndTheStepGoesOn
     EXPECT_LT(Timed([&] { rc.SelectFieldKind(FieldKindId::Life); }), kPrompt);
     ASSERT_TRUE(Wait([&] { return error != "<not done>"; }));
     EXPECT_EQ(error, "");
-    EXPECT_EQ(rc.WithSession([](Session& s) { return s.StepNo; }), 1);
+    EXPECT_EQ(rc.WithSession([](Session& s) { return s.StepNo(); }), 1);
 }
 
 TEST_F(LongStepTest, ClosingDuringARunEndsAtOnce) {
@@ -183,7 +183,7 @@ protected:
         SetDecimalSeparator('.');
         rc->ResizeCommand(450, 450);
         rc->SprayCommand();
-        ASSERT_GT(rc->WithSession([](Session& s) { return s.board.Cells.Count(); }), 100'000);
+        ASSERT_GT(rc->WithSession([](Session& s) { return s.board().Cells.Count(); }), 100'000);
         ASSERT_TRUE(rc->InBackground([&] { rc->StepCommand(); }, [](const std::string&) {}));
     }
     template <class F>

@@ -28,12 +28,12 @@ protected:
         return true;
     }
     int32_t StepNo() {
-        return rc.WithSession([](Session& s) { return s.StepNo; });
+        return rc.WithSession([](Session& s) { return s.StepNo(); });
     }
     int32_t LoneCellRow() {
         return rc.WithSession([](Session& s) {
-            for (int32_t r = 0; r < s.board.RowCount; ++r)
-                if (s.board.Cells[0][r]) return r;
+            for (int32_t r = 0; r < s.board().RowCount; ++r)
+                if (s.board().Cells[0][r]) return r;
             return -1;
         });
     }
@@ -176,9 +176,9 @@ TEST_F(RunControlTest, FirstPotentialStepOnTheRunThreadAsksOnTheWindowsThread) {
     rc.StartStopCommand();
     EXPECT_EQ(askedOn, windowThread);
     rc.WithSession([](Session& s) {
-        const auto& bodies = *s.PotentialField->Bodies;
+        const auto& bodies = *s.PotentialField()->Bodies;
         ASSERT_EQ(bodies.size(), 2u);
-        EXPECT_EQ(s.PotentialField->G, 2);
+        EXPECT_EQ(s.PotentialField()->G, 2);
         EXPECT_EQ(bodies[1].Mass, 3);
         EXPECT_EQ(bodies[1].Name, "\xCB\xF3\xED\xE0");  // "Луна" in Windows-1251
     });
@@ -207,11 +207,11 @@ TEST_F(RunControlTest, ASetUpGivenUpLeavesTheBoardAsItWas) {
     ASSERT_GT(window.Waiting(), 0u);
     rc.ResizeCommand(90, 90);  // replaces the run thread; the question is abandoned
     rc.WithSession([](Session& s) {
-        EXPECT_FALSE(s.PotentialField->Bodies.has_value());
-        EXPECT_EQ(s.PotentialField->G, 0);
-        EXPECT_EQ(s.StepNo, 0);
-        EXPECT_EQ(s.board.Cells[1][1], 1);
-        EXPECT_EQ(s.board.Trail[1][1], 0);
+        EXPECT_FALSE(s.PotentialField()->Bodies.has_value());
+        EXPECT_EQ(s.PotentialField()->G, 0);
+        EXPECT_EQ(s.StepNo(), 0);
+        EXPECT_EQ(s.board().Cells[1][1], 1);
+        EXPECT_EQ(s.board().Trail[1][1], 0);
     });
     EXPECT_TRUE(window.errors.empty());
 }
@@ -232,7 +232,7 @@ TEST_F(RunControlTest, AStepGivenUpMidwayLeavesNothingBehind) {
     auto snapshot = [&] {
         return rc.WithSession([&](Session& s) {
             Snapshot shot{BoardState::Capture(s), {}, {}};
-            for (const auto& c : s.PotentialField->Clusters.Items) shot.clusters.push_back(c->Members);
+            for (const auto& c : s.PotentialField()->Clusters.Items) shot.clusters.push_back(c->Members);
             window.Pump();
             shot.status.assign(window.status, window.status + StatusPanelCount);
             return shot;
@@ -284,7 +284,7 @@ TEST_F(RunControlTest, StepOnTheWorkerWhileTheWindowPaintsAndAnswers) {
     EXPECT_EQ(askedOn, windowThread);
     EXPECT_FALSE(rc.StepUnderWay());
     EXPECT_EQ(StepNo(), 1);
-    EXPECT_EQ(rc.WithSession([](Session& s) { return s.PotentialField->Bodies->size(); }), 2u);
+    EXPECT_EQ(rc.WithSession([](Session& s) { return s.PotentialField()->Bodies->size(); }), 2u);
     EXPECT_TRUE(rc.CanUndo());
 }
 
@@ -321,7 +321,7 @@ TEST_F(RunControlTest, ToggleDuringARunIsAppliedBetweenSteps) {
     rc.WithSession([](Session& s) {
         for (int c = 0; c < 12; ++c) {
             int count = 0;
-            for (int r = 0; r < 12; ++r) count += s.board.Cells[c][r];
+            for (int r = 0; r < 12; ++r) count += s.board().Cells[c][r];
             const int toggles = 200 / 12 + (c < 200 % 12 ? 1 : 0);
             EXPECT_EQ(count % 2, toggles % 2) << "column " << c;
         }
@@ -345,7 +345,7 @@ TEST_F(RunControlTest, StressRunAgainstEveryCommand) {
             case 1: rc.ClearCommand(); break;
             case 2: rc.ResizeCommand(16 + i % 11, 16 + i % 7); break;
             case 3: rc.SelectFieldKind(i % 2 ? FieldKindId::Gravity : FieldKindId::Life); break;
-            case 4: rc.WithSession([](Session& s) { return s.board.Cells.Count(); }); break;
+            case 4: rc.WithSession([](Session& s) { return s.board().Cells.Count(); }); break;
             case 5: rc.StepCommand(); break;
             default: break;
         }
@@ -372,7 +372,7 @@ TEST_F(RunControlTest, FramesHoldOnlyTheCellsInView) {
     EXPECT_EQ(frame->CellColor(3, 4), clWhite) << "not held: shown empty";
     // A toggle outside the frame still reaches the board.
     EXPECT_FALSE(rc.ToggleCell(3, 4));
-    EXPECT_EQ(rc.WithSession([](Session& s) { return s.board.Cells.Count(); }), 1);
+    EXPECT_EQ(rc.WithSession([](Session& s) { return s.board().Cells.Count(); }), 1);
     // A view reaching past the board is cut to it.
     rc.SetView({490, 390, 50, 50});
     frame = rc.CurrentFrame();
@@ -386,8 +386,8 @@ TEST_F(RunControlTest, FramesHoldOnlyTheBodiesInView) {
     rc.WithSession([](Session& s) {
         std::vector<CObj> bodies = {CObj(5, 6, 0, 0, 1, "a", 111), CObj(5, 6, 0, 0, 1, "b", 222),
                                     CObj(20, 20, 0, 0, 1, "c", 333), CObj(9, 9, 0, 0, 1, "d", 444)};
-        for (const CObj& b : bodies) s.board.Cells[b.X][b.Y] = true;
-        s.PotentialField->Bodies = std::move(bodies);
+        for (const CObj& b : bodies) s.board().Cells[b.X][b.Y] = true;
+        s.PotentialField()->Bodies = std::move(bodies);
     });
     rc.SetView({0, 0, 10, 10});
     auto frame = rc.CurrentFrame();

@@ -142,11 +142,11 @@ TEST(History, KeepsToItsBudgetButAlwaysTheLastState) {
     History history(oneState * 3);
     for (int i = 1; i <= 10; ++i) {
         history.Record(BoardState::Capture(session));
-        session.StepNo = i;
+        session.StepNo() = i;
     }
     int undone = 0;
     while (history.Undo(session)) ++undone;
     EXPECT_GE(undone, 1);
     EXPECT_LE(undone, 3);
-    EXPECT_EQ(session.StepNo, 10 - undone);
+    EXPECT_EQ(session.StepNo(), 10 - undone);
 }

@@ -17,15 +17,19 @@ namespace {
 
 using testing::CrLf;
 using testing::FileFixture;
+using testing::EditBoard;
+using testing::EditState;
 using testing::RowsOf;
 using testing::SplitCrLf;
 
 // Makes the session's board 3 by 2 with cells (0, 0) and (2, 1).
 void DrawSmallBoard(Session& s) {
     s.Resize(3, 2);
-    s.board.Cells.Fill(0);
-    s.board.Cells[0][0] = 1;
-    s.board.Cells[2][1] = 1;
+    EditBoard(s, [&](Board& b) {
+        b.Cells.Fill(0);
+        b.Cells[0][0] = 1;
+        b.Cells[2][1] = 1;
+    });
 }
 
 // What a file's reader must report when it throws.
@@ -40,7 +44,7 @@ std::string LoadError(Session& s, const std::string& bytes) {
 
 // A potential field as after its first step: one body, step 1, a marked cell.
 void GivePotentialState(Session& s) {
-    CovGravityTrue& f = *s.PotentialField;
+    CovGravityTrue& f = *s.PotentialField();
     f.G = 2.5;
     f.Time = 0.125;
     f.Bodies.emplace();
@@ -50,8 +54,8 @@ void GivePotentialState(Session& s) {
     body.AX = 1e-5;
     body.AY = -1.5e20;
     f.Bodies->push_back(body);
-    s.board.Trail[0][1] = 1;
-    s.StepNo = 1;
+    EditBoard(s, [&](Board& b) { b.Trail[0][1] = 1; });
+    s.StepNo() = 1;
 }
 
 class BoardFileTest : public ::testing::Test {
@@ -69,8 +73,8 @@ TEST_F(BoardFileTest, LifeBoardIsWrittenAsFourCrLfLines) {
 TEST_F(BoardFileTest, PotentialFieldBeforeItsFirstStepWritesOnlyTheCells) {
     FileFixture f(FieldKindId::Potential);
     DrawSmallBoard(f.session);
-    f.session.board.Trail[1][1] = 1;  // marks alone do not make the section
-    f.session.PotentialField->G = 7;
+    EditBoard(f.session, [&](Board& b) { b.Trail[1][1] = 1; });  // marks alone do not make the section
+    f.session.PotentialField()->G = 7;
     EXPECT_EQ(testing::SavedText(f.session), "3\r\n2\r\n100\r\n001\r\n");
 }
 
@@ -86,7 +90,7 @@ TEST_F(BoardFileTest, PotentialSectionFollowsTheCellsWithEveryField) {
     FileFixture f(FieldKindId::Potential);
     DrawSmallBoard(f.session);
     GivePotentialState(f.session);
-    f.session.PotentialField->Bodies->front().Color = clBackground;
+    f.session.PotentialField()->Bodies->front().Color = clBackground;
     const std::vector<std::string> expected = {
         "3", "2", "100", "001",                 // size and Cells
         "000", "100",                           // Trail
@@ -112,7 +116,7 @@ TEST_F(BoardFileTest, WriterUsesTheCurrentDecimalSeparator) {
 TEST_F(BoardFileTest, FileAfterOneRealPotentialStep) {
     FileFixture f(FieldKindId::Potential);
     Session& s = f.session;
-    s.board.Cells[10][20] = 1;
+    EditBoard(s, [&](Board& b) { b.Cells[10][20] = 1; });
     f.window.queryAnswers = {"3"};
     f.window.pointAnswers = {{"Star", testing::PointAnswer::Ok},
                              {"", testing::PointAnswer::Ok},
@@ -120,22 +124,22 @@ TEST_F(BoardFileTest, FileAfterOneRealPotentialStep) {
                              {"0,5", testing::PointAnswer::Ok},
                              {"0", testing::PointAnswer::Ok}};
     f.window.colorAnswers = {0x00FF00};
-    s.DoStep();
-    ASSERT_EQ(s.StepNo, 1);
-    ASSERT_TRUE(s.PotentialField->Bodies.has_value());
-    ASSERT_EQ(s.PotentialField->Bodies->size(), 1u);
-    const CObj& b = s.PotentialField->Bodies->front();
+    s.DoStep(StepSettings::From(f.window));
+    ASSERT_EQ(s.StepNo(), 1);
+    ASSERT_TRUE(s.PotentialField()->Bodies.has_value());
+    ASSERT_EQ(s.PotentialField()->Bodies->size(), 1u);
+    const CObj& b = s.PotentialField()->Bodies->front();
 
     const std::vector<std::string> lines = SplitCrLf(testing::SavedText(s));
     ASSERT_EQ(lines.size(), 2u + 90u + 90u + 4u + 11u);
-    const std::vector<std::string> trailRows = RowsOf(s.board.Trail);
+    const std::vector<std::string> trailRows = RowsOf(s.board().Trail);
     for (int r = 0; r < 90; ++r) {
-        EXPECT_EQ(lines[2 + r], RowsOf(s.board.Cells)[r]) << "Cells row " << r;
+        EXPECT_EQ(lines[2 + r], RowsOf(s.board().Cells)[r]) << "Cells row " << r;
         EXPECT_EQ(lines[92 + r], trailRows[r]) << "Trail row " << r;
     }
     const std::vector<std::string> tail(lines.begin() + 182, lines.end());
     const std::vector<std::string> expected = {
-        "3", " 1", FloatToStr(s.PotentialField->Time), "1",
+        "3", " 1", FloatToStr(s.PotentialField()->Time), "1",
         "Star", "65280", IntToStr(b.X), IntToStr(b.Y), FloatToStr(b.VX), FloatToStr(b.VY), "2",
         FloatToStr(b.SX), FloatToStr(b.SY), FloatToStr(b.AX), FloatToStr(b.AY)};
     EXPECT_EQ(tail, expected);
@@ -146,11 +150,13 @@ TEST_F(BoardFileTest, RoundTripRestoresEveryFieldToFifteenDigits) {
     FileFixture source(FieldKindId::Potential);
     Session& s = source.session;
     s.Resize(7, 5);
-    s.board.Cells[6][4] = 1;
-    s.board.Cells[0][2] = 1;
-    s.board.Trail[3][3] = 1;
-    s.StepNo = 1234567;
-    CovGravityTrue& field = *s.PotentialField;
+    EditBoard(s, [&](Board& b) {
+        b.Cells[6][4] = 1;
+        b.Cells[0][2] = 1;
+        b.Trail[3][3] = 1;
+    });
+    s.StepNo() = 1234567;
+    CovGravityTrue& field = *s.PotentialField();
     field.G = 1.0 / 3.0;
     field.Time = 98765.4321e-3;
     field.Bodies.emplace();
@@ -177,8 +183,8 @@ TEST_F(BoardFileTest, RoundTripRestoresEveryFieldToFifteenDigits) {
     EXPECT_EQ(t.board.RowCount, 5);
     for (int c = 0; c < 7; ++c)
         for (int r = 0; r < 5; ++r) {
-            EXPECT_EQ(t.board.Cells[c][r], s.board.Cells[c][r]) << c << "," << r;
-            EXPECT_EQ(t.board.Trail[c][r], s.board.Trail[c][r]) << c << "," << r;
+            EXPECT_EQ(t.board.Cells[c][r], s.board().Cells[c][r]) << c << "," << r;
+            EXPECT_EQ(t.board.Trail[c][r], s.board().Trail[c][r]) << c << "," << r;
         }
     EXPECT_EQ(t.StepNo, 1234567);
     const CovGravityTrue& back = *t.PotentialField;
@@ -217,61 +223,63 @@ TEST_F(BoardFileTest, LoadingWritesStepAndTimePanels) {
     EXPECT_EQ(f.window.status[0], "Шаг: 42");
     EXPECT_EQ(f.window.status[3], "Время: 1,235E+002");
     EXPECT_EQ(f.window.status[1], kInitialStatusTexts[1]);
-    EXPECT_EQ(f.session.StepNo, 42);
-    EXPECT_EQ(f.session.PotentialField->G, 1.5);
-    EXPECT_EQ(f.session.PotentialField->Time, 123.456);
-    ASSERT_TRUE(f.session.PotentialField->Bodies.has_value());
-    EXPECT_TRUE(f.session.PotentialField->Bodies->empty());
-    EXPECT_EQ(f.session.board.Trail[0][0], 1);
+    EXPECT_EQ(f.session.StepNo(), 42);
+    EXPECT_EQ(f.session.PotentialField()->G, 1.5);
+    EXPECT_EQ(f.session.PotentialField()->Time, 123.456);
+    ASSERT_TRUE(f.session.PotentialField()->Bodies.has_value());
+    EXPECT_TRUE(f.session.PotentialField()->Bodies->empty());
+    EXPECT_EQ(f.session.board().Trail[0][0], 1);
 }
 
 TEST_F(BoardFileTest, SmallFileIntoLargeBoardChangesOnlyItsCells) {
     FileFixture f(FieldKindId::Life);
     Session& s = f.session;
     for (int c = 0; c < 90; ++c)
-        for (int r = 0; r < 90; ++r) s.board.Cells[c][r] = (c + r) % 3 == 0;
-    s.board.Trail[50][50] = 1;
-    const TBoolField before = s.board.Cells;
+        for (int r = 0; r < 90; ++r) s.board().Cells[c][r] = (c + r) % 3 == 0;
+    EditBoard(s, [&](Board& b) { b.Trail[50][50] = 1; });
+    const TBoolField before = s.board().Cells;
     testing::LoadBoardText(s, CrLf({"3", "2", "100", "001"}));
-    ASSERT_EQ(s.board.ColCount, 90);
-    ASSERT_EQ(s.board.RowCount, 90);
+    ASSERT_EQ(s.board().ColCount, 90);
+    ASSERT_EQ(s.board().RowCount, 90);
     for (int c = 0; c < 90; ++c)
         for (int r = 0; r < 90; ++r) {
             if (c < 3 && r < 2) continue;
-            ASSERT_EQ(s.board.Cells[c][r], before[c][r]) << c << "," << r;
+            ASSERT_EQ(s.board().Cells[c][r], before[c][r]) << c << "," << r;
         }
-    EXPECT_EQ(RowsOf(s.board.Cells)[0].substr(0, 3), "100");
-    EXPECT_EQ(RowsOf(s.board.Cells)[1].substr(0, 3), "001");
-    EXPECT_EQ(s.board.Trail[50][50], 1);
+    EXPECT_EQ(RowsOf(s.board().Cells)[0].substr(0, 3), "100");
+    EXPECT_EQ(RowsOf(s.board().Cells)[1].substr(0, 3), "001");
+    EXPECT_EQ(s.board().Trail[50][50], 1);
 }
 
 TEST_F(BoardFileTest, LargerFileGrowsTheBoard) {
     FileFixture f(FieldKindId::Life);
     Session& s = f.session;
-    s.board.Cells[89][89] = 1;
-    s.board.Trail[89][0] = 1;
+    EditBoard(s, [&](Board& b) {
+        b.Cells[89][89] = 1;
+        b.Trail[89][0] = 1;
+    });
     std::string text = "120\r\n100\r\n";
     for (int r = 0; r < 100; ++r) text += std::string(120, r == 99 ? '1' : '0') + "\r\n";
     // The file's rows cover the old cell, so the file decides it.
     testing::LoadBoardText(s, text);
-    EXPECT_EQ(s.board.ColCount, 120);
-    EXPECT_EQ(s.board.RowCount, 100);
-    EXPECT_EQ(s.board.Cells.Columns(), 120);
-    EXPECT_EQ(s.board.Trail.Rows(), 100);
-    EXPECT_EQ(s.board.Cells.Count(), 120);
-    EXPECT_EQ(s.board.Cells[119][99], 1);
-    EXPECT_EQ(s.board.Cells[89][89], 0);
-    EXPECT_EQ(s.board.Trail[89][0], 1);  // Life reads no Trail: the old mark stays
+    EXPECT_EQ(s.board().ColCount, 120);
+    EXPECT_EQ(s.board().RowCount, 100);
+    EXPECT_EQ(s.board().Cells.Columns(), 120);
+    EXPECT_EQ(s.board().Trail.Rows(), 100);
+    EXPECT_EQ(s.board().Cells.Count(), 120);
+    EXPECT_EQ(s.board().Cells[119][99], 1);
+    EXPECT_EQ(s.board().Cells[89][89], 0);
+    EXPECT_EQ(s.board().Trail[89][0], 1);  // Life reads no Trail: the old mark stays
 }
 
 TEST_F(BoardFileTest, FileWiderButLowerGrowsOnlyTheColumns) {
     FileFixture f(FieldKindId::Life);
-    f.session.board.Cells[5][80] = 1;
+    EditBoard(f.session, [&](Board& b) { b.Cells[5][80] = 1; });
     testing::LoadBoardText(f.session, CrLf({"95", "1", std::string(95, '1')}));
-    EXPECT_EQ(f.session.board.ColCount, 95);
-    EXPECT_EQ(f.session.board.RowCount, 90);
-    EXPECT_EQ(f.session.board.Cells[5][80], 1);
-    EXPECT_EQ(f.session.board.Cells[94][0], 1);
+    EXPECT_EQ(f.session.board().ColCount, 95);
+    EXPECT_EQ(f.session.board().RowCount, 90);
+    EXPECT_EQ(f.session.board().Cells[5][80], 1);
+    EXPECT_EQ(f.session.board().Cells[94][0], 1);
 }
 
 struct RowCase {
@@ -285,9 +293,9 @@ class BoardRowTest : public ::testing::TestWithParam<RowCase> {};
 TEST_P(BoardRowTest, RowsAreReadCharacterByCharacter) {
     SetDecimalSeparator(',');
     FileFixture f(FieldKindId::Life);
-    f.session.board.Cells.Fill(1);  // a cell the file reads as "0" must come out clear
+    EditBoard(f.session, [&](Board& b) { b.Cells.Fill(1); });  // a cell the file reads as "0" must come out clear
     testing::LoadBoardText(f.session, GetParam().file);
-    const std::vector<std::string> rows = RowsOf(f.session.board.Cells);
+    const std::vector<std::string> rows = RowsOf(f.session.board().Cells);
     for (size_t r = 0; r < GetParam().rows.size(); ++r)
         EXPECT_EQ(rows[r].substr(0, GetParam().rows[r].size()), GetParam().rows[r]) << "row " << r;
 }
@@ -313,15 +321,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BoardFileTest, BadFirstLineChangesNothing) {
     FileFixture f(FieldKindId::Potential);
     Session& s = f.session;
-    s.board.Cells[1][1] = 1;
-    s.StepNo = 9;
-    const TBoolField before = s.board.Cells;
+    EditBoard(s, [&](Board& b) { b.Cells[1][1] = 1; });
+    s.StepNo() = 9;
+    const TBoolField before = s.board().Cells;
     EXPECT_EQ(LoadError(s, CrLf({"abc", "2", "100", "001"})), "'abc' is not a valid integer value");
-    EXPECT_EQ(s.board.ColCount, 90);
-    EXPECT_EQ(s.board.Cells, before);
-    EXPECT_EQ(s.StepNo, 9);
+    EXPECT_EQ(s.board().ColCount, 90);
+    EXPECT_EQ(s.board().Cells, before);
+    EXPECT_EQ(s.StepNo(), 9);
     EXPECT_EQ(f.window.status[0], kInitialStatusTexts[0]);
-    EXPECT_FALSE(s.PotentialField->Bodies.has_value());
+    EXPECT_FALSE(s.PotentialField()->Bodies.has_value());
 }
 
 TEST_F(BoardFileTest, EmptyFileAndEmptySizeLinesGiveTheEmptyTextError) {
@@ -338,14 +346,14 @@ TEST_F(BoardFileTest, PotentialSectionIsIgnoredWhileLifeIsCurrent) {
     const std::string text = testing::SavedText(source.session);
 
     FileFixture f(FieldKindId::Life);
-    f.session.StepNo = 77;
-    f.session.board.Trail[2][0] = 1;
+    f.session.StepNo() = 77;
+    EditBoard(f.session, [&](Board& b) { b.Trail[2][0] = 1; });
     testing::LoadBoardText(f.session, text);
-    EXPECT_EQ(RowsOf(f.session.board.Cells)[0].substr(0, 3), "100");
-    EXPECT_EQ(RowsOf(f.session.board.Cells)[1].substr(0, 3), "001");
-    EXPECT_EQ(f.session.board.Trail.Count(), 1);
-    EXPECT_EQ(f.session.board.Trail[2][0], 1);
-    EXPECT_EQ(f.session.StepNo, 77);
+    EXPECT_EQ(RowsOf(f.session.board().Cells)[0].substr(0, 3), "100");
+    EXPECT_EQ(RowsOf(f.session.board().Cells)[1].substr(0, 3), "001");
+    EXPECT_EQ(f.session.board().Trail.Count(), 1);
+    EXPECT_EQ(f.session.board().Trail[2][0], 1);
+    EXPECT_EQ(f.session.StepNo(), 77);
     for (int p = 0; p < StatusPanelCount; ++p) EXPECT_EQ(f.window.status[p], kInitialStatusTexts[p]);
 }
 
@@ -355,8 +363,8 @@ TEST_F(BoardFileTest, BothDecimalSeparatorsAreRead) {
         for (const char* g : {"0,5", "0.5", "5E-1", "+0.5e0", " 0,5 "}) {
             FileFixture f(FieldKindId::Potential);
             testing::LoadBoardText(f.session, CrLf({"1", "1", "1", "0", g, "1", "2.25", "0"}));
-            EXPECT_EQ(f.session.PotentialField->G, 0.5) << g << " with " << sep;
-            EXPECT_EQ(f.session.PotentialField->Time, 2.25);
+            EXPECT_EQ(f.session.PotentialField()->G, 0.5) << g << " with " << sep;
+            EXPECT_EQ(f.session.PotentialField()->Time, 2.25);
         }
     }
 }
@@ -368,21 +376,21 @@ TEST_F(BoardFileTest, FileEndingAfterCellsLeavesThePotentialFieldAlone) {
                                    "3\n2\n100\n001\n", "3\r\n2\r\n100\r\n001junk\r\n"}) {
         FileFixture f(FieldKindId::Potential);
         GivePotentialState(f.session);
-        f.session.StepNo = 5;
-        const std::vector<CObj> bodies = *f.session.PotentialField->Bodies;
-        const TBoolField trail = f.session.board.Trail;
+        f.session.StepNo() = 5;
+        const std::vector<CObj> bodies = *f.session.PotentialField()->Bodies;
+        const TBoolField trail = f.session.board().Trail;
         testing::LoadBoardText(f.session, text);
-        EXPECT_EQ(RowsOf(f.session.board.Cells)[1].substr(0, 3), "001") << text;
-        EXPECT_EQ(*f.session.PotentialField->Bodies, bodies);
-        EXPECT_EQ(f.session.PotentialField->G, 2.5);
-        EXPECT_EQ(f.session.PotentialField->Time, 0.125);
-        EXPECT_EQ(f.session.board.Trail, trail);
-        EXPECT_EQ(f.session.StepNo, 5);
+        EXPECT_EQ(RowsOf(f.session.board().Cells)[1].substr(0, 3), "001") << text;
+        EXPECT_EQ(*f.session.PotentialField()->Bodies, bodies);
+        EXPECT_EQ(f.session.PotentialField()->G, 2.5);
+        EXPECT_EQ(f.session.PotentialField()->Time, 0.125);
+        EXPECT_EQ(f.session.board().Trail, trail);
+        EXPECT_EQ(f.session.StepNo(), 5);
         EXPECT_EQ(f.window.status[0], kInitialStatusTexts[0]);
     }
     FileFixture fresh(FieldKindId::Potential);
     testing::LoadBoardText(fresh.session, "3\r\n2\r\n100\r\n001\r\n");
-    EXPECT_FALSE(fresh.session.PotentialField->Bodies.has_value());
+    EXPECT_FALSE(fresh.session.PotentialField()->Bodies.has_value());
 }
 
 struct ShortCase {
@@ -430,9 +438,9 @@ TEST_F(BoardFileTest, ShortFileKeepsWhatWasReadBeforeTheEnd) {
     FileFixture f(FieldKindId::Potential);
     const std::string body = CrLf({"A", "1", "0", "0", "0", "0", "2", "0", "0", "0", "0"});
     LoadError(f.session, kHead + kTrail + kNumbers + "3\r\n" + body + "B\r\n");
-    const CovGravityTrue& field = *f.session.PotentialField;
+    const CovGravityTrue& field = *f.session.PotentialField();
     EXPECT_EQ(field.G, 2.5);
-    EXPECT_EQ(f.session.StepNo, 1);
+    EXPECT_EQ(f.session.StepNo(), 1);
     ASSERT_TRUE(field.Bodies.has_value());
     ASSERT_EQ(field.Bodies->size(), 1u);
     EXPECT_EQ(field.Bodies->front().Name, "A");
@@ -448,7 +456,7 @@ TEST_F(BoardFileTest, ZeroMassIsRefused) {
         EXPECT_EQ(LoadError(f.session, text),
                   "Тело 2 («Б», запись со строки 22) имеет нулевую массу (строка 28)")
             << mass;
-        EXPECT_EQ(f.session.PotentialField->Bodies->size(), 1u);
+        EXPECT_EQ(f.session.PotentialField()->Bodies->size(), 1u);
     }
 }
 
@@ -462,8 +470,8 @@ TEST_F(BoardFileTest, RealsThatOverflowADoubleAreRefused) {
     // The largest double and tiny values still read.
     FileFixture g(FieldKindId::Potential);
     testing::LoadBoardText(g.session, kHead + kTrail + CrLf({"1,79769313486231E308", " 1", "4,9E-324", "0"}));
-    EXPECT_EQ(g.session.PotentialField->G, 1.79769313486231e308);
-    EXPECT_GT(g.session.PotentialField->Time, 0);
+    EXPECT_EQ(g.session.PotentialField()->G, 1.79769313486231e308);
+    EXPECT_GT(g.session.PotentialField()->Time, 0);
 }
 
 TEST_F(BoardFileTest, BodiesFarOffTheBoardLoadAndStep) {
@@ -476,13 +484,13 @@ TEST_F(BoardFileTest, BodiesFarOffTheBoardLoadAndStep) {
               "left", "1", "-1", "45", "0", "0", "2", "0", "0", "0", "0",
               "near", "1", "1", "1", "0", "0", "3", "0", "0", "0", "0"});
     testing::LoadBoardText(s, text);
-    ASSERT_EQ(s.PotentialField->Bodies->size(), 3u);
-    EXPECT_EQ(s.PotentialField->Bodies->front().X, 2000000000);
-    EXPECT_EQ(s.PotentialField->Bodies->front().Y, -2000000000);
+    ASSERT_EQ(s.PotentialField()->Bodies->size(), 3u);
+    EXPECT_EQ(s.PotentialField()->Bodies->front().X, 2000000000);
+    EXPECT_EQ(s.PotentialField()->Bodies->front().Y, -2000000000);
     // Steps must never index the layers at those cells (the sanitizer build watches this).
-    for (int i = 0; i < 3; ++i) s.DoStep();
-    EXPECT_EQ(s.StepNo, 4);
-    EXPECT_EQ(s.board.ColCount, 90);
+    for (int i = 0; i < 3; ++i) s.DoStep(StepSettings::From(f.window));
+    EXPECT_EQ(s.StepNo(), 4);
+    EXPECT_EQ(s.board().ColCount, 90);
 }
 
 // Body A's left side meets body B's right side exactly now, but B sits a hair more than a cell
@@ -503,12 +511,12 @@ TEST_F(BoardFileTest, FacingSidesMeetingAsThePairPartsAreNoContact) {
         SCOPED_TRACE(plain ? "plain" : "fast");
         FileFixture f(FieldKindId::Potential);
         Session& s = f.session;
-        s.PotentialField->Plain = plain;
+        s.PotentialField()->Plain = plain;
         testing::LoadBoardText(s, text);
-        s.DoStep();
-        s.DoStep();
-        const CObj& a = s.PotentialField->Bodies->at(0);
-        const CObj& b = s.PotentialField->Bodies->at(1);
+        s.DoStep(StepSettings::From(f.window));
+        s.DoStep(StepSettings::From(f.window));
+        const CObj& a = s.PotentialField()->Bodies->at(0);
+        const CObj& b = s.PotentialField()->Bodies->at(1);
         EXPECT_EQ(a.X, 4);
         EXPECT_EQ(a.Y, 5);
         EXPECT_EQ(a.VX, -0.1);
@@ -519,10 +527,10 @@ TEST_F(BoardFileTest, FacingSidesMeetingAsThePairPartsAreNoContact) {
         EXPECT_EQ(b.VY, 0);
         EXPECT_EQ(b.SX, 0);
         EXPECT_EQ(b.SY, -7e-11);
-        EXPECT_TRUE(s.board.Cells[4][5]);
-        EXPECT_TRUE(s.board.Cells[4][4]);
-        EXPECT_FALSE(s.board.Cells[5][5]);
-        EXPECT_GT(s.PotentialField->Time, 5);
+        EXPECT_TRUE(s.board().Cells[4][5]);
+        EXPECT_TRUE(s.board().Cells[4][4]);
+        EXPECT_FALSE(s.board().Cells[5][5]);
+        EXPECT_GT(s.PotentialField()->Time, 5);
     }
 }
 
@@ -534,31 +542,31 @@ TEST_F(BoardFileTest, NonPositiveSizesAreRefusedBeforeAnythingChanges) {
          "Неверный размер поля в файле: -2147483648 x 0 (оба числа должны быть положительными)"}};
     for (const auto& [text, message] : cases) {
         FileFixture f(FieldKindId::Life);
-        f.session.board.Cells[0][0] = 1;
+        EditBoard(f.session, [&](Board& b) { b.Cells[0][0] = 1; });
         EXPECT_EQ(LoadError(f.session, text), message);
-        EXPECT_EQ(f.session.board.ColCount, 90);
-        EXPECT_EQ(f.session.board.Cells.Count(), 1);
+        EXPECT_EQ(f.session.board().ColCount, 90);
+        EXPECT_EQ(f.session.board().Cells.Count(), 1);
     }
 }
 
 TEST_F(BoardFileTest, BoardWithoutRoomInMemoryIsRefusedBeforeAnythingChanges) {
     const testing::ScopedBoardBudget budget(BoardBytes(1000, 1000));
     FileFixture f(FieldKindId::Life);
-    f.session.board.Cells[0][0] = 1;
+    EditBoard(f.session, [&](Board& b) { b.Cells[0][0] = 1; });
     EXPECT_EQ(LoadError(f.session, CrLf({"2000000000", "2", "1"})),
               testing::NoRoomMessage(2000000000, 90));
     EXPECT_EQ(LoadError(f.session, CrLf({"2147483647", "2147483647"})),
               testing::NoRoomMessage(2147483647, 2147483647));
     EXPECT_EQ(LoadError(f.session, CrLf({"1001", "1000", "1"})), testing::NoRoomMessage(1001, 1000));
-    EXPECT_EQ(f.session.board.ColCount, 90);
-    EXPECT_EQ(f.session.board.RowCount, 90);
-    EXPECT_EQ(f.session.board.Cells.Count(), 1);
+    EXPECT_EQ(f.session.board().ColCount, 90);
+    EXPECT_EQ(f.session.board().RowCount, 90);
+    EXPECT_EQ(f.session.board().Cells.Count(), 1);
     // The check weighs the grown board, 1000 by 1000 here, not the file's own rectangle.
     std::string rows = CrLf({"1000", "1000", std::string(999, '0') + "1"});
     for (int r = 1; r < 1000; ++r) rows += std::string(1000, '0') + "\r\n";
     testing::LoadBoardText(f.session, rows);
-    EXPECT_EQ(f.session.board.ColCount, 1000);
-    EXPECT_EQ(f.session.board.Cells[999][0], 1);
+    EXPECT_EQ(f.session.board().ColCount, 1000);
+    EXPECT_EQ(f.session.board().Cells[999][0], 1);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ namespace {
 
 using testing::CrLf;
 using testing::FileFixture;
+using testing::EditBoard;
+using testing::EditState;
 using testing::ReadFileBytes;
 using testing::TempDir;
 using testing::WriteFileBytes;
@@ -36,9 +38,9 @@ TEST_F(FileCommandsTest, BoardFileLoadsAndNamesTheFileInTheCaption) {
     EXPECT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.caption, "Orvane - файл " + path);
     EXPECT_EQ(r.error, "");
-    EXPECT_EQ(f.session.board.Cells[0][0], 1);
-    EXPECT_EQ(f.session.board.Cells[2][1], 1);
-    EXPECT_EQ(f.session.board.Cells.Count(), 2);
+    EXPECT_EQ(f.session.board().Cells[0][0], 1);
+    EXPECT_EQ(f.session.board().Cells[2][1], 1);
+    EXPECT_EQ(f.session.board().Cells.Count(), 2);
     EXPECT_EQ(f.window.repaints, 0);  // the window repaints after setting the caption
 }
 
@@ -51,8 +53,8 @@ TEST_F(FileCommandsTest, TheChosenFormatDecidesNotTheExtension) {
     FileFixture asPattern(FieldKindId::Life);
     const FileResult r1 = LoadFile(asPattern.session, ov, FileFormats()[1]);
     EXPECT_TRUE(r1.ok) << r1.error;
-    EXPECT_EQ(asPattern.session.board.Cells.Count(), 8);  // every character but "." lives
-    EXPECT_EQ(asPattern.session.board.Cells[45][45], 1);
+    EXPECT_EQ(asPattern.session.board().Cells.Count(), 8);  // every character but "." lives
+    EXPECT_EQ(asPattern.session.board().Cells[45][45], 1);
 
     FileFixture asBoard(FieldKindId::Life);
     const FileResult r2 = LoadFile(asBoard.session, lif, FileFormats()[0]);
@@ -64,7 +66,7 @@ TEST_F(FileCommandsTest, TheChosenFormatDecidesNotTheExtension) {
     const FileResult r3 = LoadFile(glider.session, lif, FileFormats()[1]);
     EXPECT_TRUE(r3.ok) << r3.error;
     EXPECT_EQ(r3.caption, "Orvane - файл " + lif);
-    EXPECT_EQ(glider.session.board.Cells.Count(), 5);
+    EXPECT_EQ(glider.session.board().Cells.Count(), 5);
 }
 
 TEST_F(FileCommandsTest, MissingFileAndDirectoryAreReported) {
@@ -79,7 +81,7 @@ TEST_F(FileCommandsTest, MissingFileAndDirectoryAreReported) {
     EXPECT_EQ(directory.error,
               "Не удалось открыть файл " + dir.path().string() + ": это не обычный файл (каталог)");
 
-    EXPECT_EQ(f.session.board.Cells.Count(), 0);
+    EXPECT_EQ(f.session.board().Cells.Count(), 0);
 }
 
 TEST_F(FileCommandsTest, FailedLoadKeepsWhatWasReadAndGivesNoCaption) {
@@ -90,16 +92,16 @@ TEST_F(FileCommandsTest, FailedLoadKeepsWhatWasReadAndGivesNoCaption) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.caption, "");
     EXPECT_EQ(r.error, "Файл кончился раньше времени: блок Trail оборван в строке поля 1 из 2");
-    EXPECT_EQ(f.session.board.ColCount, 100);
-    EXPECT_EQ(f.session.board.Cells.Count(), 200);
+    EXPECT_EQ(f.session.board().ColCount, 100);
+    EXPECT_EQ(f.session.board().Cells.Count(), 200);
 }
 
 TEST_F(FileCommandsTest, SaveWritesTheBoardFileAndLoadReadsItBack) {
     const std::string path = (dir / "round.ov").string();
     FileFixture source(FieldKindId::Potential);
-    source.session.board.Cells[89][0] = 1;
-    source.session.PotentialField->Bodies.emplace();
-    source.session.PotentialField->Bodies->push_back(CObj(89, 0, 0.5, 0, 2, "x", 0));
+    EditBoard(source.session, [&](Board& b) { b.Cells[89][0] = 1; });
+    source.session.PotentialField()->Bodies.emplace();
+    source.session.PotentialField()->Bodies->push_back(CObj(89, 0, 0.5, 0, 2, "x", 0));
     ASSERT_TRUE(SaveFile(source.session, path).ok);
     const std::string bytes = ReadFileBytes(path);
     EXPECT_EQ(bytes.substr(0, 8), "90\r\n90\r\n");
@@ -108,10 +110,10 @@ TEST_F(FileCommandsTest, SaveWritesTheBoardFileAndLoadReadsItBack) {
     FileFixture target(FieldKindId::Potential);
     const FileResult r = LoadFile(target.session, path, FileFormats()[0]);
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(target.session.board.Cells[89][0], 1);
-    ASSERT_EQ(target.session.PotentialField->Bodies->size(), 1u);
-    EXPECT_EQ(target.session.PotentialField->Bodies->front(),
-              source.session.PotentialField->Bodies->front());
+    EXPECT_EQ(target.session.board().Cells[89][0], 1);
+    ASSERT_EQ(target.session.PotentialField()->Bodies->size(), 1u);
+    EXPECT_EQ(target.session.PotentialField()->Bodies->front(),
+              source.session.PotentialField()->Bodies->front());
     EXPECT_EQ(dir.Entries().size(), 1u);  // no temporary file is left beside it
 }
 
@@ -228,15 +230,15 @@ TEST_F(FileCommandsTest, DataFilesInTheTestFolderLoad) {
     FileFixture f(FieldKindId::Potential);
     const FileResult board = LoadFile(f.session, data + "/files/two_bodies.ov", FileFormats()[0]);
     ASSERT_TRUE(board.ok) << board.error;
-    ASSERT_EQ(f.session.PotentialField->Bodies->size(), 2u);
-    EXPECT_EQ(f.session.PotentialField->Bodies->at(1).Name, "\xCB\xF3\xED\xE0");  // "Луна"
-    EXPECT_EQ(f.session.PotentialField->Bodies->at(1).VY, -0.25);
-    EXPECT_EQ(f.session.StepNo, 12);
+    ASSERT_EQ(f.session.PotentialField()->Bodies->size(), 2u);
+    EXPECT_EQ(f.session.PotentialField()->Bodies->at(1).Name, "\xCB\xF3\xED\xE0");  // "Луна"
+    EXPECT_EQ(f.session.PotentialField()->Bodies->at(1).VY, -0.25);
+    EXPECT_EQ(f.session.StepNo(), 12);
 
     FileFixture g(FieldKindId::Life);
     const FileResult pattern = LoadFile(g.session, data + "/files/blocks.lif", FileFormats()[1]);
     ASSERT_TRUE(pattern.ok) << pattern.error;
-    EXPECT_EQ(g.session.board.Cells.Count(), 7);
+    EXPECT_EQ(g.session.board().Cells.Count(), 7);
 }
 
 }  // namespace

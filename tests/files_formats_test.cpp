@@ -22,6 +22,8 @@ namespace orvane {
 namespace {
 
 using testing::FileFixture;
+using testing::EditBoard;
+using testing::EditState;
 using testing::TempDir;
 using testing::WriteFileBytes;
 using Cells = std::set<std::pair<int, int>>;
@@ -50,7 +52,7 @@ const Format kCells{"Cells", [](Board& b, std::string_view t) { return ImportPla
 // Runs generations of Conway's Life on the session's board, as the Life field kind steps it.
 void RunLife(Session& s, int generations) {
     CovLife life;
-    for (int g = 0; g < generations; ++g) life.Step(s.board, {}, {});
+    for (int g = 0; g < generations; ++g) life.Step(s.board(), {}, {});
 }
 
 // --- Real-world files -------------------------------------------------------------------------
@@ -61,8 +63,8 @@ TEST(PatternFilesTest, GosperGunRleIsPlacedCentredAndFiresAGliderEvery30Generati
                                   FileFormats()[2]);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.note, "");  // B3/S23 is Conway's rule
-    EXPECT_EQ(f.session.board.ColCount, 90);
-    const Cells gun = SetCells(f.session.board.Cells);
+    EXPECT_EQ(f.session.board().ColCount, 90);
+    const Cells gun = SetCells(f.session.board().Cells);
     ASSERT_EQ(gun.size(), 36u);
     // 36 by 9, so the top-left corner is (45 - 18, 45 - 4): the gun's two blocks stand in its
     // outer columns.
@@ -75,10 +77,10 @@ TEST(PatternFilesTest, GosperGunRleIsPlacedCentredAndFiresAGliderEvery30Generati
     const FileResult d = LoadFile(drawn.session, DataDir() + "/files/gosper_glider_gun.cells",
                                   FileFormats()[3]);
     ASSERT_TRUE(d.ok) << d.error;
-    EXPECT_EQ(SetCells(drawn.session.board.Cells), gun);
+    EXPECT_EQ(SetCells(drawn.session.board().Cells), gun);
 
     RunLife(f.session, 30);
-    const Cells after = SetCells(f.session.board.Cells);
+    const Cells after = SetCells(f.session.board().Cells);
     Cells inGunBox, outside;
     for (const auto& cell : after)
         (cell.first >= 27 && cell.first < 63 && cell.second >= 41 && cell.second < 50 ? inGunBox
@@ -89,18 +91,20 @@ TEST(PatternFilesTest, GosperGunRleIsPlacedCentredAndFiresAGliderEvery30Generati
     EXPECT_EQ(after.size(), 41u);
 
     RunLife(f.session, 30);
-    EXPECT_EQ(SetCells(f.session.board.Cells).size(), 46u);  // a second glider
+    EXPECT_EQ(SetCells(f.session.board().Cells).size(), 46u);  // a second glider
 }
 
 TEST(PatternFilesTest, Life106RPentominoLoadsThroughTheLifEntry) {
     FileFixture f(FieldKindId::Life);
-    f.session.board.Cells[45][44] = 1;  // under the pattern: stays set, 1.06 clears nothing
-    f.session.board.Cells[44][44] = 1;  // beside it, also left alone
+    EditBoard(f.session, [&](Board& b) {
+        b.Cells[45][44] = 1;  // under the pattern: stays set, 1.06 clears nothing
+        b.Cells[44][44] = 1;  // beside it, also left alone
+    });
     const FileResult r = LoadFile(f.session, DataDir() + "/files/r_pentomino.lif",
                                   FileFormats()[1]);
     ASSERT_TRUE(r.ok) << r.error;
     const Cells expected = {{45, 44}, {46, 44}, {44, 45}, {45, 45}, {45, 46}, {44, 44}};
-    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
+    EXPECT_EQ(SetCells(f.session.board().Cells), expected);
 }
 
 TEST(PatternFilesTest, PulsarCellsFileIsCentredAndOscillatesWithPeriodThree) {
@@ -108,14 +112,14 @@ TEST(PatternFilesTest, PulsarCellsFileIsCentredAndOscillatesWithPeriodThree) {
     const FileResult r = LoadFile(f.session, DataDir() + "/files/pulsar.cells",
                                   FileFormats()[3]);
     ASSERT_TRUE(r.ok) << r.error;
-    const Cells placed = SetCells(f.session.board.Cells);
+    const Cells placed = SetCells(f.session.board().Cells);
     ASSERT_EQ(placed.size(), 48u);
     EXPECT_EQ(*placed.begin(), (std::pair<int, int>{39, 41}));  // 13 by 13 from (45 - 6, 45 - 6)
     EXPECT_EQ(placed.rbegin()->first, 51);
     RunLife(f.session, 1);
-    EXPECT_NE(SetCells(f.session.board.Cells), placed);
+    EXPECT_NE(SetCells(f.session.board().Cells), placed);
     RunLife(f.session, 2);
-    EXPECT_EQ(SetCells(f.session.board.Cells), placed);
+    EXPECT_EQ(SetCells(f.session.board().Cells), placed);
 }
 
 // --- The same pattern in every format ----------------------------------------------------------
@@ -137,8 +141,8 @@ TEST_P(SameGliderTest, LandsOnTheSameCellsAsTheLife105Glider) {
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.caption, "Orvane - файл " + path);
     const Cells expected = {{45, 44}, {46, 45}, {44, 46}, {45, 46}, {46, 46}};
-    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
-    EXPECT_EQ(f.session.board.ColCount, 90);
+    EXPECT_EQ(SetCells(f.session.board().Cells), expected);
+    EXPECT_EQ(f.session.board().ColCount, 90);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,10 +172,10 @@ TEST_P(RlePlacementTest, PlacesAroundTheCentreAndGrowsOnlyWhenNeeded) {
     const PlacementCase& p = GetParam();
     FileFixture f(FieldKindId::Life);
     f.session.Resize(p.columns, p.rows);
-    ImportRlePattern(f.session.board, p.rle);
-    EXPECT_EQ(f.session.board.ColCount, p.grownColumns);
-    EXPECT_EQ(f.session.board.RowCount, p.grownRows);
-    EXPECT_EQ(SetCells(f.session.board.Cells), p.expected);
+    EditBoard(f.session, [&](Board& b) { return ImportRlePattern(b, p.rle); });
+    EXPECT_EQ(f.session.board().ColCount, p.grownColumns);
+    EXPECT_EQ(f.session.board().RowCount, p.grownRows);
+    EXPECT_EQ(SetCells(f.session.board().Cells), p.expected);
 }
 
 Cells Row(int first, int last, int row) {
@@ -205,11 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlainTextPatternTest, CentresOnTheWidestRowAndLeavesCellsPastShortRows) {
     FileFixture f(FieldKindId::Life);
-    f.session.board.Cells.Fill(1);
+    EditBoard(f.session, [&](Board& b) { b.Cells.Fill(1); });
     // Width 5, 3 rows (the trailing empty lines are not rows): the top-left is (43, 44).
-    ImportPlainTextPattern(f.session.board, "!comment\n.O\n\n..*.O\n\n\n");
+    EditBoard(f.session, [&](Board& b) { return ImportPlainTextPattern(b, "!comment\n.O\n\n..*.O\n\n\n"); });
     const Cells cleared = {{43, 44}, {43, 46}, {44, 46}, {46, 46}};
-    const Cells set = SetCells(f.session.board.Cells);
+    const Cells set = SetCells(f.session.board().Cells);
     for (const auto& cell : cleared) EXPECT_EQ(set.count(cell), 0u) << cell.first << "," << cell.second;
     EXPECT_EQ(set.size(), 90u * 90u - cleared.size());
 }
@@ -226,13 +230,13 @@ class RunCountTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(RunCountTest, DeadRunsClearSkippedRowsAndRowEndsKeepTheirCells) {
     FileFixture empty(FieldKindId::Life);
-    ImportRlePattern(empty.session.board, GetParam());
-    EXPECT_EQ(SetCells(empty.session.board.Cells), kCountedLive);
+    EditBoard(empty.session, [&](Board& b) { return ImportRlePattern(b, GetParam()); });
+    EXPECT_EQ(SetCells(empty.session.board().Cells), kCountedLive);
 
     FileFixture full(FieldKindId::Life);
-    full.session.board.Cells.Fill(1);
-    ImportRlePattern(full.session.board, GetParam());
-    const Cells set = SetCells(full.session.board.Cells);
+    EditBoard(full.session, [&](Board& b) { b.Cells.Fill(1); });
+    EditBoard(full.session, [&](Board& b) { return ImportRlePattern(b, GetParam()); });
+    const Cells set = SetCells(full.session.board().Cells);
     EXPECT_EQ(set.size(), 90u * 90u - kCountedDead.size());
     for (const auto& cell : kCountedDead) EXPECT_EQ(set.count(cell), 0u);
 }
@@ -260,8 +264,8 @@ class RuleTest : public ::testing::TestWithParam<RuleCase> {};
 TEST_P(RuleTest, OnlyARuleOtherThanConwaysGivesANoteAndThePatternIsPlacedAnyway) {
     FileFixture f(FieldKindId::Life);
     const ImportResult r =
-        ImportRlePattern(f.session.board, "x = 1, y = 1, rule = " + GetParam().rule + "\no!");
-    EXPECT_EQ(f.session.board.Cells[45][45], 1);
+        EditBoard(f.session, [&](Board& b) { return ImportRlePattern(b, "x = 1, y = 1, rule = " + GetParam().rule + "\no!"); });
+    EXPECT_EQ(f.session.board().Cells[45][45], 1);
     if (GetParam().conway)
         EXPECT_EQ(r.note, "");
     else
@@ -295,7 +299,7 @@ TEST(RuleNoteTest, LoadFilePassesTheNoteOnFromEveryFormatWithARule) {
         const FileResult r = LoadFile(f.session, path, FileFormats()[c.entry - 1]);
         ASSERT_TRUE(r.ok) << r.error;
         EXPECT_EQ(r.note, "Правило образца " + c.rule + " отличается от правил игры «Жизнь»");
-        EXPECT_EQ(f.session.board.Cells[45][45], 1);
+        EXPECT_EQ(f.session.board().Cells[45][45], 1);
         EXPECT_EQ(f.window.status[0], kInitialStatusTexts[0]);  // the caller shows the note
     }
     const std::string path = (dir / "conway.lif").string();
@@ -319,13 +323,15 @@ class MalformedTest : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(MalformedTest, IsRefusedWithItsLineAndChangesNothing) {
     FileFixture f(FieldKindId::Life);
-    f.session.board.Cells[45][45] = 1;
-    f.session.board.Cells[3][80] = 1;
-    f.session.board.Trail[44][44] = 1;
-    const Board before = f.session.board;
+    EditBoard(f.session, [&](Board& b) {
+        b.Cells[45][45] = 1;
+        b.Cells[3][80] = 1;
+        b.Trail[44][44] = 1;
+    });
+    const Board before = f.session.board();
     const testing::ScopedBoardBudget budget(BoardBytes(1024, 1024));
     const BadCase& c = GetParam();
-    EXPECT_EQ(testing::ErrorOf([&] { c.format->import(f.session.board, c.bytes); }),
+    EXPECT_EQ(testing::ErrorOf([&] { EditBoard(f.session, [&](Board& b) { return c.format->import(b, c.bytes); }); }),
               c.noRoomColumns ? testing::NoRoomMessage(c.noRoomColumns, c.noRoomRows) : c.message);
     testing::ExpectBoardUnchanged(f.session, before);
 }
@@ -394,11 +400,11 @@ class LifeDetectionTest : public ::testing::TestWithParam<DetectCase> {};
 TEST_P(LifeDetectionTest, TheFirstLineChoosesTheReader) {
     EXPECT_EQ(IsLife106(GetParam().bytes), GetParam().life106);
     FileFixture f(FieldKindId::Life);
-    ImportLifeFile(f.session.board, GetParam().bytes);
+    EditBoard(f.session, [&](Board& b) { return ImportLifeFile(b, GetParam().bytes); });
     // Read as 1.06, "1 2" is the one cell (46, 47); read as 1.05 it is a row of three live
     // characters from the centre on.
     const Cells expected = GetParam().life106 ? Cells{{46, 47}} : Row(45, 47, 45);
-    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
+    EXPECT_EQ(SetCells(f.session.board().Cells), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -429,26 +435,28 @@ TEST_P(UntouchedTest, OnlyThePatternsCellsChange) {
     FileFixture f(FieldKindId::Life);
     Session& s = f.session;
     s.Spray();
-    s.board.Trail[45][45] = 1;
-    s.board.Trail[0][89] = 1;
-    s.StepNo = 17;
-    s.PrevPopulation = 5;
-    const Board before = s.board;
+    EditBoard(s, [&](Board& b) {
+        b.Trail[45][45] = 1;
+        b.Trail[0][89] = 1;
+    });
+    s.StepNo() = 17;
+    s.PrevPopulation() = 5;
+    const Board before = s.board();
     const UntouchedCase& c = GetParam();
-    c.format->import(s.board, c.bytes);
-    EXPECT_EQ(s.board.Trail, before.Trail);
-    EXPECT_EQ(s.StepNo, 17);
-    EXPECT_EQ(s.PrevPopulation, 5);
-    EXPECT_EQ(s.Kind, FieldKindId::Life);
+    EditBoard(s, [&](Board& b) { return c.format->import(b, c.bytes); });
+    EXPECT_EQ(s.board().Trail, before.Trail);
+    EXPECT_EQ(s.StepNo(), 17);
+    EXPECT_EQ(s.PrevPopulation(), 5);
+    EXPECT_EQ(s.Kind(), FieldKindId::Life);
     for (int p = 0; p < StatusPanelCount; ++p) EXPECT_EQ(f.window.status[p], kInitialStatusTexts[p]);
     int changedInside = 0;
     for (int col = 0; col < 90; ++col)
         for (int row = 0; row < 90; ++row) {
             const bool inside = col >= c.left && col <= c.right && row >= c.top && row <= c.bottom;
             if (!inside)
-                ASSERT_EQ(s.board.Cells[col][row], before.Cells[col][row]) << col << "," << row;
+                ASSERT_EQ(s.board().Cells[col][row], before.Cells[col][row]) << col << "," << row;
             else
-                changedInside += s.board.Cells[col][row] != before.Cells[col][row];
+                changedInside += s.board().Cells[col][row] != before.Cells[col][row];
         }
     // Sprayed cells are live about half the time, so a pattern of several cells changes some.
     EXPECT_GT(changedInside, 0);
@@ -465,13 +473,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FormatGrowthTest, GrowingKeepsTheOldCellsAndCentresOnTheNewBoard) {
     FileFixture f(FieldKindId::Life);
-    f.session.board.Cells[0][0] = 1;
-    f.session.board.Cells[89][89] = 1;
+    EditBoard(f.session, [&](Board& b) {
+        b.Cells[0][0] = 1;
+        b.Cells[89][89] = 1;
+    });
     // Cell (-100, 0) needs 2 * (100 + 1) = 202 columns; the centre moves to column 101.
-    ImportLife106Pattern(f.session.board, "#Life 1.06\n-100 0\n5 0\n");
-    EXPECT_EQ(f.session.board.ColCount, 202);
-    EXPECT_EQ(f.session.board.RowCount, 90);
-    EXPECT_EQ(SetCells(f.session.board.Cells), (Cells{{0, 0}, {89, 89}, {1, 45}, {106, 45}}));
+    EditBoard(f.session, [&](Board& b) { return ImportLife106Pattern(b, "#Life 1.06\n-100 0\n5 0\n"); });
+    EXPECT_EQ(f.session.board().ColCount, 202);
+    EXPECT_EQ(f.session.board().RowCount, 90);
+    EXPECT_EQ(SetCells(f.session.board().Cells), (Cells{{0, 0}, {89, 89}, {1, 45}, {106, 45}}));
 }
 
 }  // namespace

@@ -29,11 +29,13 @@ namespace {
 
 using testing::CrLf;
 using testing::FileFixture;
+using testing::EditBoard;
+using testing::EditState;
 
 using testing::SetCells;
 
 std::string ImportError(Session& s, const std::string& bytes) {
-    return testing::ErrorOf([&] { ImportLifePattern(s.board, bytes); });
+    return testing::ErrorOf([&] { EditBoard(s, [&](Board& b) { return ImportLifePattern(b, bytes); }); });
 }
 
 struct OffsetCase {
@@ -86,100 +88,102 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LifePatternTest, GliderLandsAroundTheCentre) {
     FileFixture f(FieldKindId::Life);
-    ImportLifePattern(f.session.board, CrLf({"#Life 1.05", "#P -1 -1", ".*.", "..*", "***"}));
-    EXPECT_EQ(f.session.board.ColCount, 90);
-    EXPECT_EQ(f.session.board.RowCount, 90);
+    EditBoard(f.session, [&](Board& b) { return ImportLifePattern(b, CrLf({"#Life 1.05", "#P -1 -1", ".*.", "..*", "***"})); });
+    EXPECT_EQ(f.session.board().ColCount, 90);
+    EXPECT_EQ(f.session.board().RowCount, 90);
     const std::set<std::pair<int, int>> expected = {{45, 44}, {46, 45}, {44, 46}, {45, 46}, {46, 46}};
-    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
-    EXPECT_EQ(f.session.board.Trail.Count(), 0);
+    EXPECT_EQ(SetCells(f.session.board().Cells), expected);
+    EXPECT_EQ(f.session.board().Trail.Count(), 0);
 }
 
 TEST(LifePatternTest, PatternWithoutPlacementStartsAtTheCentre) {
     FileFixture f(FieldKindId::Potential);
-    ImportLifePattern(f.session.board, "**\n.*\n*");
+    EditBoard(f.session, [&](Board& b) { return ImportLifePattern(b, "**\n.*\n*"); });
     const std::set<std::pair<int, int>> expected = {{45, 45}, {46, 45}, {46, 46}, {45, 47}};
-    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
-    EXPECT_FALSE(f.session.PotentialField->Bodies.has_value());
+    EXPECT_EQ(SetCells(f.session.board().Cells), expected);
+    EXPECT_FALSE(f.session.PotentialField()->Bodies.has_value());
 }
 
 TEST(LifePatternTest, FarLeftBlockWidensTheBoard) {
     FileFixture f(FieldKindId::Life);
-    ImportLifePattern(f.session.board, CrLf({"#P -60 -2", "**********"}));
-    EXPECT_EQ(f.session.board.ColCount, 140);
-    EXPECT_EQ(f.session.board.RowCount, 90);
+    EditBoard(f.session, [&](Board& b) { return ImportLifePattern(b, CrLf({"#P -60 -2", "**********"})); });
+    EXPECT_EQ(f.session.board().ColCount, 140);
+    EXPECT_EQ(f.session.board().RowCount, 90);
     std::set<std::pair<int, int>> expected;
     for (int c = 10; c <= 19; ++c) expected.insert({c, 43});
-    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
+    EXPECT_EQ(SetCells(f.session.board().Cells), expected);
 }
 
 TEST(LifePatternTest, TallBlockBelowGrowsTheRows) {
     FileFixture f(FieldKindId::Life);
     // y = 50 and two rows: H = 2 * 52 = 104; cy = 52, rows 102 and 103.
-    ImportLifePattern(f.session.board, CrLf({"#P 0 50", "*", "*"}));
-    EXPECT_EQ(f.session.board.ColCount, 90);
-    EXPECT_EQ(f.session.board.RowCount, 104);
+    EditBoard(f.session, [&](Board& b) { return ImportLifePattern(b, CrLf({"#P 0 50", "*", "*"})); });
+    EXPECT_EQ(f.session.board().ColCount, 90);
+    EXPECT_EQ(f.session.board().RowCount, 104);
     const std::set<std::pair<int, int>> expected = {{45, 102}, {45, 103}};
-    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
+    EXPECT_EQ(SetCells(f.session.board().Cells), expected);
 }
 
 TEST(LifePatternTest, OddBoardHasItsCentreAtTheLowerHalf) {
     FileFixture f(FieldKindId::Life);
     f.session.Resize(91, 91);
-    ImportLifePattern(f.session.board, CrLf({"#P 0 0", "*"}));
-    EXPECT_EQ(SetCells(f.session.board.Cells), (std::set<std::pair<int, int>>{{45, 45}}));
+    EditBoard(f.session, [&](Board& b) { return ImportLifePattern(b, CrLf({"#P 0 0", "*"})); });
+    EXPECT_EQ(SetCells(f.session.board().Cells), (std::set<std::pair<int, int>>{{45, 45}}));
 }
 
 TEST(LifePatternTest, ImportOverADrawnBoardTouchesOnlyThePatternsCharacters) {
     FileFixture f(FieldKindId::Life);
     Session& s = f.session;
-    s.board.Cells.Fill(1);
-    s.board.Trail[45][45] = 1;
-    s.StepNo = 3;
-    ImportLifePattern(s.board, CrLf({"#P 0 0", ".*.", "..", "", "*"}));
+    EditBoard(s, [&](Board& b) {
+        b.Cells.Fill(1);
+        b.Trail[45][45] = 1;
+    });
+    s.StepNo() = 3;
+    EditBoard(s, [&](Board& b) { return ImportLifePattern(b, CrLf({"#P 0 0", ".*.", "..", "", "*"})); });
     TBoolField expected(90, 90);
     expected.Fill(1);
     expected[45][45] = 0;
     expected[47][45] = 0;
     expected[45][46] = 0;
     expected[46][46] = 0;
-    EXPECT_EQ(s.board.Cells, expected);
-    EXPECT_EQ(s.board.Trail.Count(), 1);
-    EXPECT_EQ(s.StepNo, 3);
+    EXPECT_EQ(s.board().Cells, expected);
+    EXPECT_EQ(s.board().Trail.Count(), 1);
+    EXPECT_EQ(s.StepNo(), 3);
     for (int p = 0; p < StatusPanelCount; ++p) EXPECT_EQ(f.window.status[p], kInitialStatusTexts[p]);
 }
 
 TEST(LifePatternTest, OtherControlLinesChangeNothingAndAnyCharacterButDotLives) {
     FileFixture f(FieldKindId::Life);
-    ImportLifePattern(f.session.board, CrLf({"#Life 1.05", "#D a glider", "#N", "#R 23/3", "#p 1 1",
-                                       "#", "OO O", "x\r."}));
+    EditBoard(f.session, [&](Board& b) { return ImportLifePattern(b, CrLf({"#Life 1.05", "#D a glider", "#N", "#R 23/3", "#p 1 1",
+                                       "#", "OO O", "x\r."})); });
     // The CR inside "x\r." (not before the LF) is a live cell of its own.
     const std::set<std::pair<int, int>> expected = {{45, 45}, {46, 45}, {47, 45}, {48, 45},
                                                     {45, 46}, {46, 46}};
-    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
-    EXPECT_EQ(f.session.board.ColCount, 90);
+    EXPECT_EQ(SetCells(f.session.board().Cells), expected);
+    EXPECT_EQ(f.session.board().ColCount, 90);
 }
 
 TEST(LifePatternTest, EmptyLineSkipsABoardRow) {
     FileFixture f(FieldKindId::Life);
-    f.session.board.Cells[45][46] = 1;
-    ImportLifePattern(f.session.board, "#P 0 0\r\n*\r\n\r\n**\r\n");
+    EditBoard(f.session, [&](Board& b) { b.Cells[45][46] = 1; });
+    EditBoard(f.session, [&](Board& b) { return ImportLifePattern(b, "#P 0 0\r\n*\r\n\r\n**\r\n"); });
     const std::set<std::pair<int, int>> expected = {{45, 45}, {45, 46}, {45, 47}, {46, 47}};
-    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
+    EXPECT_EQ(SetCells(f.session.board().Cells), expected);
 }
 
 TEST(LifePatternTest, SeveralBlocksArePlacedByTheirOwnOffsets) {
     FileFixture f(FieldKindId::Life);
-    ImportLifePattern(f.session.board, CrLf({"*", "#P 3 -4", "*.*", "#P -10 20", "*"}));
+    EditBoard(f.session, [&](Board& b) { return ImportLifePattern(b, CrLf({"*", "#P 3 -4", "*.*", "#P -10 20", "*"})); });
     const std::set<std::pair<int, int>> expected = {{45, 45}, {48, 41}, {50, 41}, {35, 65}};
-    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
+    EXPECT_EQ(SetCells(f.session.board().Cells), expected);
 }
 
 using testing::ExpectBoardUnchanged;
 
 TEST(LifePatternTest, UnreadableOffsetChangesNothing) {
     FileFixture f(FieldKindId::Life);
-    f.session.board.Cells[1][2] = 1;
-    const Board before = f.session.board;
+    EditBoard(f.session, [&](Board& b) { b.Cells[1][2] = 1; });
+    const Board before = f.session.board();
     // The good rows before the bad line are not placed either: the first pass fails first.
     EXPECT_EQ(ImportError(f.session, CrLf({"#P 0 0", "****", "#P -3  -2", "*"})),
               "'' is not a valid integer value");
@@ -198,8 +202,8 @@ class HugePatternTest : public ::testing::TestWithParam<HugeCase> {};
 
 TEST_P(HugePatternTest, IsRefusedBeforeAnythingChanges) {
     FileFixture f(FieldKindId::Life);
-    f.session.board.Cells[7][7] = 1;
-    const Board before = f.session.board;
+    EditBoard(f.session, [&](Board& b) { b.Cells[7][7] = 1; });
+    const Board before = f.session.board();
     EXPECT_EQ(ImportError(f.session, GetParam().pattern), GetParam().message);
     ExpectBoardUnchanged(f.session, before);
 }
@@ -220,16 +224,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LifePatternTest, GrowthIsWeighedByTheOneMemoryCheck) {
     const testing::ScopedBoardBudget budget(BoardBytes(1000, 1000));
     FileFixture f(FieldKindId::Life);
-    f.session.board.Cells[7][7] = 1;
-    const Board before = f.session.board;
+    EditBoard(f.session, [&](Board& b) { b.Cells[7][7] = 1; });
+    const Board before = f.session.board();
     // Within the sides a board may have, but not within the memory.
     EXPECT_EQ(ImportError(f.session, CrLf({"#P 1073741822 0", "*"})),
               testing::NoRoomMessage(2147483646, 90));
     ExpectBoardUnchanged(f.session, before);
     // A pattern that needs a 1000 by 1000 board still fits.
-    ImportLifePattern(f.session.board, CrLf({"#P 499 499", "*"}));
-    EXPECT_EQ(f.session.board.ColCount, 1000);
-    EXPECT_EQ(f.session.board.RowCount, 1000);
+    EditBoard(f.session, [&](Board& b) { return ImportLifePattern(b, CrLf({"#P 499 499", "*"})); });
+    EXPECT_EQ(f.session.board().ColCount, 1000);
+    EXPECT_EQ(f.session.board().RowCount, 1000);
 }
 
 TEST(LifePatternTest, MemoryThatCannotBeHadIsReportedAndChangesNothing) {
@@ -237,8 +241,8 @@ TEST(LifePatternTest, MemoryThatCannotBeHadIsReportedAndChangesNothing) {
         GTEST_SKIP() << "the sanitizers abort on an impossible allocation";
     const testing::ScopedBoardBudget unlimited(INT64_MAX);
     FileFixture f(FieldKindId::Life);
-    f.session.board.Cells[3][3] = 1;
-    const Board before = f.session.board;
+    EditBoard(f.session, [&](Board& b) { b.Cells[3][3] = 1; });
+    const Board before = f.session.board();
     // 2^31 - 2 squared bytes in each layer is far beyond any machine.
     EXPECT_EQ(ImportError(f.session, CrLf({"#P 1073741822 1073741822", "*"})),
               "Недостаточно памяти для поля 2147483646 x 2147483646 ячеек");
@@ -247,10 +251,10 @@ TEST(LifePatternTest, MemoryThatCannotBeHadIsReportedAndChangesNothing) {
 
 TEST(LifePatternTest, BoardFileReadAsPatternUsesItsLinesAsRows) {
     FileFixture f(FieldKindId::Life);
-    ImportLifePattern(f.session.board, CrLf({"3", "2", "100", "001"}));
+    EditBoard(f.session, [&](Board& b) { return ImportLifePattern(b, CrLf({"3", "2", "100", "001"})); });
     const std::set<std::pair<int, int>> expected = {{45, 45}, {45, 46}, {45, 47}, {46, 47},
                                                     {47, 47}, {45, 48}, {46, 48}, {47, 48}};
-    EXPECT_EQ(SetCells(f.session.board.Cells), expected);
+    EXPECT_EQ(SetCells(f.session.board().Cells), expected);
 }
 
 }  // namespace

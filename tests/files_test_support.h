@@ -20,13 +20,15 @@
 
 #include "session/load_save.h"
 #include "session/session.h"
+#include "support/edit_state.h"
 #include "support/fake_window.h"
 
 namespace orvane::testing {
 
 /// A session whose window is a FakeWindow, with a field kind selected.
 struct FileFixture {
-    explicit FileFixture(FieldKindId kind = FieldKindId::Potential) : session(window) {
+    explicit FileFixture(FieldKindId kind = FieldKindId::Potential, Rules rules = Rules::Fast)
+        : session(window, rules) {
         session.SelectFieldKind(kind);
     }
     FakeWindow window;
@@ -41,8 +43,8 @@ inline void LoadBoardText(Session& session, std::string_view bytes) {
 /// The board file the Save command writes from the session.
 inline std::string SavedText(const Session& session) {
     const CovGravityTrue* potential =
-        session.PotentialFieldCurrent() ? session.PotentialField.get() : nullptr;
-    return BoardFileFormat().write({session.board, potential, session.StepNo});
+        session.PotentialFieldCurrent() ? session.PotentialField() : nullptr;
+    return BoardFileFormat().write({session.board(), potential, session.StepNo()});
 }
 
 /// The (column, row) pairs of the layer's set cells.
@@ -67,10 +69,10 @@ std::string ErrorOf(Action&& action) {
 
 /// Compares everything a refused load must leave as it was.
 inline void ExpectBoardUnchanged(const Session& s, const Board& before) {
-    EXPECT_EQ(s.board.ColCount, before.ColCount);
-    EXPECT_EQ(s.board.RowCount, before.RowCount);
-    EXPECT_EQ(s.board.Cells, before.Cells);
-    EXPECT_EQ(s.board.Trail, before.Trail);
+    EXPECT_EQ(s.board().ColCount, before.ColCount);
+    EXPECT_EQ(s.board().RowCount, before.RowCount);
+    EXPECT_EQ(s.board().Cells, before.Cells);
+    EXPECT_EQ(s.board().Trail, before.Trail);
 }
 
 /// The lines joined, each ended by CR LF.

@@ -119,7 +119,7 @@ protected:
         session.SelectFieldKind(kind);
         const FileFormat* format = FormatForPath(path);
         EXPECT_TRUE(LoadFile(session, path, format ? *format : BoardFileFormat()).ok) << path;
-        return session.board;
+        return session.board();
     }
     std::string P(const char* name) const { return (dir / name).string(); }
 

@@ -2,10 +2,12 @@
 // and the alignment of the bands inside a cluster.
 #include <gtest/gtest.h>
 
-#include "potential/potential_field.h"
+#include "potential/potential_internal.h"
 
 namespace orvane {
 namespace {
+
+using namespace potential_detail;
 
 struct Start {
     int32_t x, y;
@@ -43,7 +45,7 @@ TEST_P(Exchange, AlongTheAxisTheyMeetOn) {
     CovGravityTrue f = FieldOf({k.a, k.b});
     // Over a whole time unit every pair below parts after the exchange, so no cluster forms and
     // the velocities show the exchange alone.
-    f.ResolveCollisions(1);
+    ResolveCollisions(f, 1);
     EXPECT_TRUE(f.Clusters.Items.empty());
     const CObj& a = (*f.Bodies)[0];
     const CObj& b = (*f.Bodies)[1];
@@ -75,7 +77,7 @@ TEST(Collisions, PairInOneClusterIsLeftAlone) {
     CComplexObj* c = f.Clusters.Items[0].get();
     c->AddMember(&b[0]);
     c->AddMember(&b[1]);
-    f.ResolveCollisions(0.001);
+    ResolveCollisions(f, 0.001);
     EXPECT_EQ(b[0].VX, 1);
     EXPECT_EQ(b[0].VY, 1);
     EXPECT_EQ(b[1].VX, -1);
@@ -99,7 +101,7 @@ CovGravityTrue Chain(const int (&chain)[4]) {
 TEST(Collisions, MergingClustersTakesTheLaterClusterFromItsEnd) {
     // Contacts (0, 2), (2, 3), (3, 1).
     CovGravityTrue f = Chain({0, 2, 3, 1});
-    f.ResolveCollisions(0.001);
+    ResolveCollisions(f, 0.001);
     const std::vector<CObj>& b = *f.Bodies;
     ASSERT_EQ(f.Clusters.Items.size(), 1u);
     EXPECT_EQ(MembersOf(*f.Clusters.Items[0]),
@@ -109,7 +111,7 @@ TEST(Collisions, MergingClustersTakesTheLaterClusterFromItsEnd) {
 TEST(Collisions, JoiningAClusterMakesItTheBodysOwn) {
     // Contacts (0, 2), (2, 1), (1, 3).
     CovGravityTrue f = Chain({0, 2, 1, 3});
-    f.ResolveCollisions(0.001);
+    ResolveCollisions(f, 0.001);
     const std::vector<CObj>& b = *f.Bodies;
     ASSERT_EQ(f.Clusters.Items.size(), 1u);
     EXPECT_EQ(MembersOf(*f.Clusters.Items[0]),
@@ -118,7 +120,7 @@ TEST(Collisions, JoiningAClusterMakesItTheBodysOwn) {
 
 TEST(Collisions, OverlappingBodiesFormACluster) {
     CovGravityTrue f = FieldOf({{3, 2}, {4, 2, 1, 0, 0, -0.2}, {9, 9}});
-    f.ResolveCollisions(0.001);
+    ResolveCollisions(f, 0.001);
     ASSERT_EQ(f.Clusters.Items.size(), 1u);
     EXPECT_EQ(f.Clusters.Items[0]->Members.size(), 2u);
     EXPECT_EQ(f.Clusters.FindCluster(&(*f.Bodies)[2]), nullptr);
@@ -139,7 +141,7 @@ TEST(Alignment, OneColumnMovesAsABlock) {
     b[1].AX = -2;
     b[1].AY = 0;
     ClusterOfAll(f);
-    f.ResolveCollisions(0.001);
+    ResolveCollisions(f, 0.001);
 
     EXPECT_EQ(b[1].SY, 0.2);  // exactly one cell below the first
     EXPECT_EQ(b[0].SY, 0.2);
@@ -160,7 +162,7 @@ TEST(Alignment, SideBySideShareOnlyTheRow) {
     b[0].AX = 0.5;
     b[1].AX = 2;
     ClusterOfAll(f);
-    f.ResolveCollisions(0.001);
+    ResolveCollisions(f, 0.001);
 
     EXPECT_EQ(b[0].VY, 0.5);
     EXPECT_EQ(b[0].AY, 1);
@@ -176,7 +178,7 @@ TEST(Alignment, SideBySideShareOnlyTheRow) {
 TEST(Alignment, NothingChangesWithoutClusters) {
     CovGravityTrue f = FieldOf({{0, 0, 1, 0.3, -0.2, 0.1, 0.05}, {5, 5, 2, -1, 1, -0.2, 0.3}});
     const std::vector<CObj> before = *f.Bodies;
-    f.ResolveCollisions(0.001);
+    ResolveCollisions(f, 0.001);
     EXPECT_TRUE(f.Clusters.Items.empty());
     EXPECT_EQ(*f.Bodies, before);
 }

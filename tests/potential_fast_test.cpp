@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "core/random.h"
-#include "potential/potential_field.h"
+#include "potential/potential_internal.h"
 
 namespace orvane {
 namespace {
+
+using namespace potential_detail;
 
 
 // The same double, bit for bit (tells -0 from 0 and compares NaNs by their bits).
@@ -73,8 +75,9 @@ struct Mix {
     bool sideways = false;
 };
 
-CovGravityTrue RandomField(RandomGenerator& random, const Mix& mix) {
-    CovGravityTrue f;
+// On the plain rules, the reference.
+OpenField RandomField(RandomGenerator& random, const Mix& mix) {
+    OpenField f(Rules::Plain);
     f.G = mix.G != 0 ? mix.G : 0.2 + random.NextReal();
     f.Bodies.emplace();
     for (int32_t c = -mix.offBoard; c < mix.side + mix.offBoard; ++c)
@@ -117,13 +120,12 @@ const Mix kStepMixes[] = {
 
 class PotentialFast : public ::testing::TestWithParam<int> {
 protected:
-    CovGravityTrue Fast(const CovGravityTrue& plain) {
-        CovGravityTrue f;
+    OpenField Fast(const CovGravityTrue& plain) {
+        OpenField f(Rules::Fast, GetParam());
         f.G = plain.G;
         f.Bodies = plain.Bodies;
         f.Time = plain.Time;
         f.SubSteps = plain.SubSteps;
-        f.SetThreads(GetParam());
         return f;
     }
 };
@@ -132,10 +134,10 @@ TEST_P(PotentialFast, AccelerationsMatch) {
     RandomGenerator random;
     for (const Mix& mix : kMixes) {
         for (int round = 0; round < 3; ++round) {
-            CovGravityTrue plain = RandomField(random, mix);
+            OpenField plain = RandomField(random, mix);
             if (round == 2 && !plain.Bodies->empty()) (*plain.Bodies)[0].Mass = 0;  // outside the model, still defined
-            CovGravityTrue fast = Fast(plain);
-            plain.ComputeAccelerations();
+            OpenField fast = Fast(plain);
+            ComputeAccelerations(plain);
             fast.ComputeAccelerationsFast();
             ASSERT_TRUE(SameField(plain, fast)) << "mix side " << mix.side << " round " << round;
         }
@@ -149,11 +151,11 @@ TEST_P(PotentialFast, AccelerationsOfManyBodiesMatch) {
     for (const Mix& mix : {Mix{40, 0.1, 0.5, true, true, 0}, Mix{40, 0.3, 0.5, false, true, 0},
                            Mix{90, 0.18, 1.0, true, true, 0}}) {
         for (const bool powersOfTwo : {false, true}) {
-            CovGravityTrue plain = RandomField(random, mix);
+            OpenField plain = RandomField(random, mix);
             if (powersOfTwo)
                 for (CObj& b : *plain.Bodies) b.Mass = std::ldexp(b.Mass < 0 ? -1.0 : 1.0, random.NextInt(5) - 2);
-            CovGravityTrue fast = Fast(plain);
-            plain.ComputeAccelerations();
+            OpenField fast = Fast(plain);
+            ComputeAccelerations(plain);
             fast.ComputeAccelerationsFast();
             ASSERT_TRUE(SameField(plain, fast))
                 << plain.Bodies->size() << " bodies, masses powers of two: " << powersOfTwo;
@@ -164,13 +166,13 @@ TEST_P(PotentialFast, AccelerationsOfManyBodiesMatch) {
 TEST_P(PotentialFast, CollisionSearchesMatch) {
     RandomGenerator random;
     for (const Mix& mix : kMixes) {
-        CovGravityTrue plain = RandomField(random, mix);
-        plain.ComputeAccelerations();
-        CovGravityTrue fast = Fast(plain);
+        OpenField plain = RandomField(random, mix);
+        ComputeAccelerations(plain);
+        OpenField fast = Fast(plain);
         for (double H : {0.0, 1e-6, 1e-3, 0.05, 0.5, 3.0}) {
-            ASSERT_TRUE(SameBits(plain.FirstCollisionTime(H), fast.FirstCollisionTimeFast(H)))
+            ASSERT_TRUE(SameBits(FirstCollisionTime(plain, H), fast.FirstCollisionTimeFast(H)))
                 << "side " << mix.side << " H " << H;
-            ASSERT_TRUE(SameBits(plain.FirstCollisionTimeOutsideClusters(H),
+            ASSERT_TRUE(SameBits(FirstCollisionTimeOutsideClusters(plain, H),
                                  fast.FirstCollisionTimeOutsideClustersFast(H)));
         }
     }
@@ -180,14 +182,14 @@ TEST_P(PotentialFast, CollisionResponseMatches) {
     RandomGenerator random;
     for (const Mix& mix : kMixes) {
         for (double dt : {1e-4, 0.01}) {
-            CovGravityTrue plain = RandomField(random, mix);
-            plain.ComputeAccelerations();
-            CovGravityTrue fast = Fast(plain);
-            plain.ResolveCollisions(dt);
+            OpenField plain = RandomField(random, mix);
+            ComputeAccelerations(plain);
+            OpenField fast = Fast(plain);
+            ResolveCollisions(plain, dt);
             fast.ResolveCollisionsFast(dt);
             ASSERT_TRUE(SameField(plain, fast)) << "side " << mix.side << " dt " << dt;
             // With the clusters just built, the search outside them.
-            ASSERT_TRUE(SameBits(plain.FirstCollisionTimeOutsideClusters(dt),
+            ASSERT_TRUE(SameBits(FirstCollisionTimeOutsideClusters(plain, dt),
                                  fast.FirstCollisionTimeOutsideClustersFast(dt)));
         }
     }
@@ -197,9 +199,8 @@ TEST_P(PotentialFast, StepsMatchStepAfterStep) {
     RandomGenerator random;
     int32_t mostClusters = 0;
     for (const Mix& mix : kStepMixes) {
-        CovGravityTrue plain = RandomField(random, mix);
-        plain.Plain = true;
-        CovGravityTrue fast = Fast(plain);
+        OpenField plain = RandomField(random, mix);
+        OpenField fast = Fast(plain);
         const int32_t side = mix.side;
         Board a;
         ResizeBoard(a, side, side);
@@ -222,9 +223,9 @@ TEST_P(PotentialFast, StepsMatchStepAfterStep) {
 }
 
 // One body of mass 1 at rest in every cell of a sprayed board, in the set-up's order, G = 1, as
-// orvane-batch --spray sets them up; the board's layers show them.
-CovGravityTrue SprayedField(RandomGenerator& random, int32_t side, TBoolField& cells) {
-    CovGravityTrue f;
+// orvane-batch --spray sets them up; the board's layers show them. On the plain rules.
+OpenField SprayedField(RandomGenerator& random, int32_t side, TBoolField& cells) {
+    OpenField f(Rules::Plain);
     f.G = 1;
     f.Bodies.emplace();
     cells = TBoolField(side, side);
@@ -252,9 +253,8 @@ TEST_P(PotentialFast, SprayedBoardsMatchSubStepAfterSubStep) {
                                Board{20, 2, 10}, Board{40, 1, 2}}) {
         orvane::Board a;
         ResizeBoard(a, board.side, board.side);
-        CovGravityTrue plain = SprayedField(random, board.side, a.Cells);
-        plain.Plain = true;
-        CovGravityTrue fast = Fast(plain);
+        OpenField plain = SprayedField(random, board.side, a.Cells);
+        OpenField fast = Fast(plain);
         orvane::Board b = a;
         for (int32_t leg = 1; leg <= board.legs; ++leg) {
             plain.SubStepLoop(a, nullptr, board.subStepsPerLeg);
@@ -276,9 +276,8 @@ TEST_P(PotentialFast, RepeatingSubStepsPassedOverEndAsTheyWouldRun) {
     for (const auto& [side, limit] : {std::pair{4, 20011}, std::pair{6, 6007}}) {
         orvane::Board a;
         ResizeBoard(a, side, side);
-        CovGravityTrue plain = SprayedField(random, side, a.Cells);
-        plain.Plain = true;
-        CovGravityTrue fast = Fast(plain);
+        OpenField plain = SprayedField(random, side, a.Cells);
+        OpenField fast = Fast(plain);
         orvane::Board b = a;
         StepProgress plainProgress, fastProgress;
         plain.SubStepLoop(a, &plainProgress, limit);
@@ -295,14 +294,14 @@ TEST_P(PotentialFast, FarOffAndUnboundedBodiesTakeThePlainWay) {
     // operations hand over to the plain ones; the results stay the same.
     RandomGenerator random;
     for (double far : {2e6, 1e12}) {
-        CovGravityTrue plain = RandomField(random, kMixes[1]);
+        OpenField plain = RandomField(random, kMixes[1]);
         plain.Bodies->push_back(CObj(static_cast<int32_t>(far / 1e6), 3, 0, 0, 1, "", 0));
         plain.Bodies->back().SX = far;
         plain.Bodies->push_back(CObj(2, 2, std::numeric_limits<double>::infinity(), 0, 1, "", 0));
-        plain.ComputeAccelerations();
-        CovGravityTrue fast = Fast(plain);
-        ASSERT_TRUE(SameBits(plain.FirstCollisionTime(0.01), fast.FirstCollisionTimeFast(0.01)));
-        plain.ResolveCollisions(0.01);
+        ComputeAccelerations(plain);
+        OpenField fast = Fast(plain);
+        ASSERT_TRUE(SameBits(FirstCollisionTime(plain, 0.01), fast.FirstCollisionTimeFast(0.01)));
+        ResolveCollisions(plain, 0.01);
         fast.ResolveCollisionsFast(0.01);
         ASSERT_TRUE(SameField(plain, fast));
     }

@@ -8,12 +8,14 @@
 #include <thread>
 
 #include "core/random.h"
-#include "potential/potential_field.h"
+#include "potential/potential_internal.h"
 #include "potential/step_rollback.h"
 #include "support/prompt.h"
 
 namespace orvane {
 namespace {
+
+using namespace potential_detail;
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -26,7 +28,7 @@ struct ManyBodies {
     Board board;
     CovGravityTrue field;
 
-    ManyBodies() {
+    explicit ManyBodies(int threads = DefaultThreads()) : field(Rules::Fast, threads) {
         ResizeBoard(board, 300, 300);
         field.G = 1;
         field.Bodies.emplace();
@@ -68,8 +70,7 @@ TEST(GivingUp, InsideOneSubStepsPairLoop) {
     for (const int threads : {1, 2}) {
         for (const bool forGood : {false, true}) {
             SCOPED_TRACE(::testing::Message() << threads << " threads, for good " << forGood);
-            ManyBodies m;
-            m.field.SetThreads(threads);
+            ManyBodies m(threads);
             const std::vector<CObj> bodies = *m.field.Bodies;
             const TBoolField cells = m.board.Cells;
             StepProgress progress;
@@ -92,7 +93,7 @@ TEST(GivingUp, InsideTheShownStepsSums) {
     std::atomic<bool> cancelled{false};
     std::thread sums([&] {
         try {
-            m.field.EnergyAndMomentum(&progress);
+            EnergyAndMomentum(m.field, &progress);
         } catch (const StepCancelled&) {
             cancelled = true;
         }
@@ -116,7 +117,7 @@ TEST(GivingUp, AShownStepKeepsItsSums) {
         f.Step(board, {}, context);
         ASSERT_EQ(f.ShownStepTotals().has_value(), shown);
         if (!shown) continue;
-        const CovGravityTrue::Totals t = f.EnergyAndMomentum();
+        const CovGravityTrue::Totals t = EnergyAndMomentum(f);
         EXPECT_EQ(f.ShownStepTotals()->E, t.E);
         EXPECT_EQ(f.ShownStepTotals()->Px, t.Px);
         EXPECT_EQ(f.ShownStepTotals()->Py, t.Py);

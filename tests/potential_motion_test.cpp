@@ -3,10 +3,12 @@
 
 #include <cmath>
 
-#include "potential/potential_field.h"
+#include "potential/potential_internal.h"
 
 namespace orvane {
 namespace {
+
+using namespace potential_detail;
 
 CObj Body(int32_t x, int32_t y, double mass, double sx = 0, double sy = 0) {
     CObj b(x, y, 0, 0, mass, "", 0);
@@ -25,12 +27,12 @@ CovGravityTrue FieldWith(std::vector<CObj> bodies, double G = 1) {
 TEST(Forces, ALoneBodyOrZeroGFeelsNothing) {
     CovGravityTrue one = FieldWith({Body(4, 4, 3)});
     (*one.Bodies)[0].AX = 7;  // stale values are cleared
-    one.ComputeAccelerations();
+    ComputeAccelerations(one);
     EXPECT_EQ((*one.Bodies)[0].AX, 0);
     EXPECT_EQ((*one.Bodies)[0].AY, 0);
 
     CovGravityTrue noG = FieldWith({Body(0, 0, 1), Body(1, 0, 2), Body(3, 4, 5)}, 0);
-    noG.ComputeAccelerations();
+    ComputeAccelerations(noG);
     for (const CObj& b : *noG.Bodies) {
         EXPECT_EQ(b.AX, 0);
         EXPECT_EQ(b.AY, 0);
@@ -54,7 +56,7 @@ TEST_P(PairForce, AlongOneRowInEitherListOrder) {
         CObj left = Body(2, 6, k.m1);
         CObj right = Body(k.x2, 6, k.m2, k.sx2);
         CovGravityTrue f = leftFirst ? FieldWith({left, right}) : FieldWith({right, left});
-        f.ComputeAccelerations();
+        ComputeAccelerations(f);
         const CObj& l = (*f.Bodies)[leftFirst ? 0 : 1];
         const CObj& r = (*f.Bodies)[leftFirst ? 1 : 0];
         EXPECT_DOUBLE_EQ(l.AX, k.ax1);
@@ -83,7 +85,7 @@ TEST(Forces, SoftCoreEndsJustBelowOneCell) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.dx);
         CovGravityTrue f = FieldWith({Body(0, 0, 1), Body(0, 0, 1, k.dx)});
-        f.ComputeAccelerations();
+        ComputeAccelerations(f);
         EXPECT_NEAR((*f.Bodies)[0].AX, k.want, 1e-12);
         EXPECT_NEAR((*f.Bodies)[1].AX, -k.want, 1e-12);
     }
@@ -91,7 +93,7 @@ TEST(Forces, SoftCoreEndsJustBelowOneCell) {
 
 TEST(Forces, CoincidentBodiesExertNoForce) {
     CovGravityTrue f = FieldWith({Body(5, 5, 1, 0.2, -0.1), Body(5, 5, 4, 0.2, -0.1)});
-    f.ComputeAccelerations();
+    ComputeAccelerations(f);
     for (const CObj& b : *f.Bodies) {
         EXPECT_EQ(b.AX, 0);
         EXPECT_EQ(b.AY, 0);
@@ -100,7 +102,7 @@ TEST(Forces, CoincidentBodiesExertNoForce) {
 
 TEST(Forces, ZeroMassNeverDivides) {
     CovGravityTrue f = FieldWith({Body(0, 0, 0), Body(1, 1, 2), Body(3, 0, 0)});
-    f.ComputeAccelerations();
+    ComputeAccelerations(f);
     for (const CObj& b : *f.Bodies) {
         EXPECT_TRUE(std::isfinite(b.AX));
         EXPECT_TRUE(std::isfinite(b.AY));
@@ -127,7 +129,7 @@ TEST_P(Move, OffsetFirstWithTheOldVelocity) {
     b.VY = k.vx;
     b.AX = k.ax;
     b.AY = k.ax;
-    CovGravityTrue::MoveBody(b, k.dt);
+    MoveBody(b, k.dt);
     EXPECT_DOUBLE_EQ(b.SX, k.wantSX);
     EXPECT_EQ(b.VX, k.wantVX);
     EXPECT_DOUBLE_EQ(b.SY, k.wantSX);
@@ -149,7 +151,7 @@ TEST(Motion, AdvanceAllMovesEveryBodyAndTheClock) {
     b.VY = -4;
     CovGravityTrue f = FieldWith({a, b});
     f.Time = 1.5;
-    f.AdvanceAll(0.125);
+    AdvanceAll(f, 0.125);
     EXPECT_EQ((*f.Bodies)[0].SX, 0.25);
     EXPECT_EQ((*f.Bodies)[1].SY, -0.5);
     EXPECT_EQ(f.Time, 1.625);

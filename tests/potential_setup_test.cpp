@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "core/numtext.h"
-#include "potential/potential_field.h"
+#include "potential/potential_internal.h"
 #include "support/fake_window.h"
 
 namespace orvane {
 namespace {
+
+using namespace potential_detail;
 
 using testing::FakeWindow;
 using testing::PointAnswer;
@@ -28,7 +30,7 @@ struct Rig {
     }();
     TBoolField& Cells = board.Cells;
     TBoolField& Trail = board.Trail;
-    CovGravityTrue field;
+    OpenField field;
 
     Rig() {
         SetDecimalSeparator('.');

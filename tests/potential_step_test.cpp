@@ -7,11 +7,13 @@
 #include <limits>
 
 #include "core/numtext.h"
-#include "potential/potential_field.h"
+#include "potential/potential_internal.h"
 #include "support/fake_window.h"
 
 namespace orvane {
 namespace {
+
+using namespace potential_detail;
 
 using testing::FakeWindow;
 
@@ -43,8 +45,8 @@ struct Rig {
     Rig() { SetDecimalSeparator('.'); }
 
     // A field already set up with these bodies, their cells drawn.
-    CovGravityTrue Field(std::vector<CObj> bodies, double G = 1) {
-        CovGravityTrue f;
+    CovGravityTrue Field(std::vector<CObj> bodies, double G = 1, Rules rules = Rules::Fast) {
+        CovGravityTrue f(rules);
         f.G = G;
         for (const CObj& b : bodies)
             if (b.X >= 0 && b.X < 10 && b.Y >= 0 && b.Y < 10) Cells[b.X][b.Y] = true;
@@ -164,8 +166,7 @@ TEST(PotentialStep, CellsLeftAmongManyBodies) {
             std::vector<CObj> bodies;
             for (int k = 0; k < count; ++k)
                 bodies.push_back(Body(k * 7 % 9, k * 3 % 10, 0, 0, 1, k % 3 == 0 ? 0.6 : 0));
-            CovGravityTrue f = rig.Field(bodies, 0);
-            f.Plain = plain;
+            CovGravityTrue f = rig.Field(bodies, 0, plain ? Rules::Plain : Rules::Fast);
             const TBoolField before = rig.Cells;
             rig.Step(f);
             TBoolField occupied(10, 10);
@@ -226,7 +227,7 @@ TEST(PotentialStep, OffsetsOfExactlyHalfACell) {
 TEST(PotentialStatus, PairPotentialTwoCellsApart) {
     Rig rig;
     CovGravityTrue f = rig.Field({Body(2, 5, 0, 0), Body(4, 5, 0, 0)});
-    const CovGravityTrue::Totals t = f.EnergyAndMomentum();
+    const CovGravityTrue::Totals t = EnergyAndMomentum(f);
     EXPECT_EQ(t.E, -0.5);
     EXPECT_EQ(t.Px, 0);
     EXPECT_EQ(t.Py, 0);
@@ -236,7 +237,7 @@ TEST(PotentialStatus, CoincidentBodiesLeaveTheirPairOut) {
     Rig rig;
     CovGravityTrue f = rig.Field({Body(3, 3, 0, 0, 2, 0.25, 0.1), Body(3, 3, 0, 0, 3, 0.25, 0.1)});
     rig.Step(f);
-    EXPECT_EQ(f.EnergyAndMomentum().E, 0);
+    EXPECT_EQ(EnergyAndMomentum(f).E, 0);
     EXPECT_EQ(f.Time, 0);
 }
 
@@ -266,7 +267,7 @@ TEST(PotentialLimits, HugeForcesStayDefined) {
                                  1e300);
     rig.Step(f);
     EXPECT_EQ(rig.Population, 3);
-    EXPECT_FALSE(FormatSci(f.EnergyAndMomentum().E, 6).empty());
+    EXPECT_FALSE(FormatSci(EnergyAndMomentum(f).E, 6).empty());
 }
 
 // Everything the step leaves behind, bit for bit.
@@ -294,7 +295,7 @@ TEST(PotentialStep, IdenticalRunsAreBitIdentical) {
                                       Body(6, 3, 0, 0, 1, 0.1)});
         for (int i = 0; i < 8; ++i) {
             rig.Step(f);
-            const CovGravityTrue::Totals t = f.EnergyAndMomentum();
+            const CovGravityTrue::Totals t = EnergyAndMomentum(f);
             sums.insert(sums.end(), {t.E, t.Px, t.Py});
         }
         result = Fingerprint(f, rig);

@@ -4,10 +4,12 @@
 
 #include <cmath>
 
-#include "potential/potential_field.h"
+#include "potential/potential_internal.h"
 
 namespace orvane {
 namespace {
+
+using namespace potential_detail;
 
 struct Motion {
     int32_t x, y;
@@ -34,13 +36,13 @@ TEST(QuadraticRoot, ChoosesTheRootThatMatters) {
     };
     for (const RootCase& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.a0 << ", " << k.a1 << ", " << k.a2);
-        EXPECT_EQ(CovGravityTrue::QuadraticRoot(k.a0, k.a1, k.a2), k.want);
+        EXPECT_EQ(QuadraticRoot(k.a0, k.a1, k.a2), k.want);
     }
 }
 
 TEST(QuadraticRoot, NearlyLinearIsSolvedAsLinear) {
-    EXPECT_EQ(CovGravityTrue::QuadraticRoot(-1, 4, 1e-21), 0.25);
-    EXPECT_EQ(CovGravityTrue::QuadraticRoot(-1, 0, 1e-21), -1);
+    EXPECT_EQ(QuadraticRoot(-1, 4, 1e-21), 0.25);
+    EXPECT_EQ(QuadraticRoot(-1, 0, 1e-21), -1);
 }
 
 struct PairCase {
@@ -53,7 +55,7 @@ class PairTime : public ::testing::TestWithParam<PairCase> {};
 
 TEST_P(PairTime, Cases) {
     const PairCase& k = GetParam();
-    EXPECT_EQ(CovGravityTrue::PairCollisionTime(Make(k.a), Make(k.b), k.H), k.want) << k.what;
+    EXPECT_EQ(PairCollisionTime(Make(k.a), Make(k.b), k.H), k.want) << k.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,7 +98,7 @@ TEST_P(HalfCell, TimeAndSubSteps) {
     CovGravityTrue f;
     f.Bodies = std::vector<CObj>{Make(k.m)};
     f.SubSteps = 1000;
-    EXPECT_NEAR(f.HalfCellTime(0.5), k.want, 1e-9);
+    EXPECT_NEAR(HalfCellTime(f, 0.5), k.want, 1e-9);
     EXPECT_EQ(f.SubSteps, k.subSteps);
 }
 
@@ -117,28 +119,28 @@ TEST(HalfCellTime, NoBodiesAndLaterCandidatesKeepSubSteps) {
     CovGravityTrue none;
     none.Bodies.emplace();
     none.SubSteps = 1000;
-    EXPECT_EQ(none.HalfCellTime(0.5), -1);
+    EXPECT_EQ(HalfCellTime(none, 0.5), -1);
     EXPECT_EQ(none.SubSteps, 1000);
 
     CovGravityTrue f;
     f.Bodies = std::vector<CObj>{Make({0, 0, 0, -1}), Make({5, 5, 4})};
     f.SubSteps = 1000;
-    EXPECT_EQ(f.HalfCellTime(0.5), 0.125);
+    EXPECT_EQ(HalfCellTime(f, 0.5), 0.125);
     EXPECT_EQ(f.SubSteps, 100'000);
 }
 
 TEST(FirstCollisionTime, OverAllPairs) {
     CovGravityTrue f;
     f.Bodies.emplace();
-    EXPECT_EQ(f.FirstCollisionTime(10), -1);
+    EXPECT_EQ(FirstCollisionTime(f, 10), -1);
     f.Bodies->push_back(Make({0, 0, 1}));
-    EXPECT_EQ(f.FirstCollisionTime(10), -1);
+    EXPECT_EQ(FirstCollisionTime(f, 10), -1);
     f.Bodies->push_back(Make({3, 0}));
-    EXPECT_EQ(f.FirstCollisionTime(10), 2);
-    EXPECT_EQ(f.FirstCollisionTime(1), -1);
+    EXPECT_EQ(FirstCollisionTime(f, 10), 2);
+    EXPECT_EQ(FirstCollisionTime(f, 1), -1);
     f.Bodies->push_back(Make({20, 20}));
     f.Bodies->push_back(Make({20, 20}));  // in contact now
-    EXPECT_EQ(f.FirstCollisionTime(10), 0);
+    EXPECT_EQ(FirstCollisionTime(f, 10), 0);
 }
 
 TEST(FirstCollisionTime, OutsideClustersSkipsPairsOfOneCluster) {
@@ -148,14 +150,14 @@ TEST(FirstCollisionTime, OutsideClustersSkipsPairsOfOneCluster) {
     f.Clusters.Items.push_back(std::make_unique<CComplexObj>());
     f.Clusters.Items[0]->AddMember(&b[0]);
     f.Clusters.Items[0]->AddMember(&b[1]);
-    EXPECT_EQ(f.FirstCollisionTime(1), 0);
-    EXPECT_EQ(f.FirstCollisionTimeOutsideClusters(1), -1);
+    EXPECT_EQ(FirstCollisionTime(f, 1), 0);
+    EXPECT_EQ(FirstCollisionTimeOutsideClusters(f, 1), -1);
 
     f.Clusters.FreeAll();
     f.Clusters.Items.push_back(std::make_unique<CComplexObj>());
     f.Clusters.Items[0]->AddMember(&b[0]);
     f.Clusters.Items[0]->AddMember(&b[2]);
-    EXPECT_EQ(f.FirstCollisionTimeOutsideClusters(1), 0);
+    EXPECT_EQ(FirstCollisionTimeOutsideClusters(f, 1), 0);
 }
 
 }  // namespace

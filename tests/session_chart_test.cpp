@@ -6,6 +6,7 @@
 
 #include "session/chart_data.h"
 #include "session/session.h"
+#include "support/edit_state.h"
 #include "support/fake_window.h"
 
 using namespace orvane;
@@ -29,9 +30,9 @@ TEST(ChartData, ShownStepsOfLifeAddPopulationBirthsAndDeaths) {
     ChartWindow window;
     Session session(window);
     session.SelectFieldKind(FieldKindId::Life);
-    for (auto [c, r] : {std::pair{10, 9}, {10, 10}, {10, 11}}) session.board.Cells[c][r] = 1;
+    for (auto [c, r] : {std::pair{10, 9}, {10, 10}, {10, 11}}) session.ToggleCell(c, r);
     window.showStep = "2";
-    for (int i = 0; i < 6; ++i) session.DoStep();
+    for (int i = 0; i < 6; ++i) session.DoStep(StepSettings::From(window));
     const auto& series = window.chart.AllSeries();
     ASSERT_EQ(series.size(), 3u);
     EXPECT_EQ(series[0].name, "Популяция");
@@ -48,7 +49,7 @@ TEST(ChartData, NothingIsAddedWhileHidden) {
     window.shown = false;
     Session session(window);
     session.SelectFieldKind(FieldKindId::Gravity);
-    session.DoStep();
+    session.DoStep(StepSettings::From(window));
     EXPECT_TRUE(window.chart.AllSeries()[0].points.empty());
 }
 
@@ -58,13 +59,13 @@ TEST(ChartData, PotentialFieldChartsEnergyMomentumAndClustersAgainstTime) {
                            {"1,5", PointAnswer::All}, {"-0,25", PointAnswer::All}};
     Session session(window);
     session.SelectFieldKind(FieldKindId::Potential);
-    session.board.Cells[5][5] = 1;
-    session.DoStep();
-    session.DoStep();
+    EditBoard(session, [&](Board& b) { b.Cells[5][5] = 1; });
+    session.DoStep(StepSettings::From(window));
+    session.DoStep(StepSettings::From(window));
     const auto& series = window.chart.AllSeries();
     ASSERT_EQ(series[0].points.size(), 2u);
     EXPECT_STREQ(window.chart.XTitle(), "Время");
-    EXPECT_EQ(series[0].points[1].x, session.PotentialField->Time);
+    EXPECT_EQ(series[0].points[1].x, session.PotentialField()->Time);
     // The status bar rounds every term to ten decimals; so does the chart.
     EXPECT_NEAR(series[0].points[1].y, 2.3125, 1e-9);  // m v^2 / 2 of the lone body
     EXPECT_NEAR(series[1].points[1].y, std::hypot(3.0, -0.5), 1e-9);

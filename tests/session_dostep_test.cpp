@@ -4,9 +4,8 @@
 
 #include "core/numtext.h"
 #include "core/random.h"
-#include "fields/gravity.h"
-#include "fields/life.h"
 #include "session/session.h"
+#include "support/edit_state.h"
 #include "support/fake_window.h"
 
 using namespace orvane;
@@ -19,7 +18,9 @@ protected:
     SessionTest() : session(window) { session.SelectFieldKind(FieldKindId::Potential); }
 
     void Set(std::initializer_list<std::pair<int, int>> cells) {
-        for (auto [c, r] : cells) session.board.Cells[c][r] = 1;
+        EditBoard(session, [&](Board& b) {
+            for (auto [c, r] : cells) b.Cells[c][r] = 1;
+        });
     }
     static std::string Counts(int births, int deaths) {
         return "Рождаемость (шт.): " + std::to_string(births) + ", смертность (шт.): " +
@@ -33,9 +34,9 @@ protected:
 }  // namespace
 
 TEST_F(SessionTest, StartsNinetyByNinetyWithThePotentialField) {
-    EXPECT_EQ(session.board.ColCount, 90);
-    EXPECT_EQ(session.board.RowCount, 90);
-    EXPECT_EQ(session.board.Cells.Count(), 0);
+    EXPECT_EQ(session.board().ColCount, 90);
+    EXPECT_EQ(session.board().RowCount, 90);
+    EXPECT_EQ(session.board().Cells.Count(), 0);
     EXPECT_TRUE(session.PotentialFieldCurrent());
     EXPECT_EQ(window.caption, "Orvane - Orvane \"ПОТЕНЦИАЛЬНОЕ ПОЛЕ\"");
 }
@@ -43,14 +44,14 @@ TEST_F(SessionTest, StartsNinetyByNinetyWithThePotentialField) {
 TEST_F(SessionTest, BlinkerNotesBirthThenStationary) {
     session.SelectFieldKind(FieldKindId::Life);
     Set({{10, 9}, {10, 10}, {10, 11}});
-    session.DoStep();
+    session.DoStep(StepSettings::From(window));
     EXPECT_EQ(window.status[0], "Шаг: 1");
     EXPECT_EQ(window.status[1], "Популяция (шт.): 3");
     EXPECT_EQ(window.status[2], Counts(2, 2));
     EXPECT_EQ(window.status[3], "Зарождение (шаг.): 1");
     EXPECT_EQ(window.status[5], "Стационар:");
     for (int step = 2; step <= 3; ++step) {
-        session.DoStep();
+        session.DoStep(StepSettings::From(window));
         EXPECT_EQ(window.status[5], "Стационар (шаг.): " + std::to_string(step));
     }
     EXPECT_EQ(window.status[4], "Смерть:");
@@ -59,7 +60,7 @@ TEST_F(SessionTest, BlinkerNotesBirthThenStationary) {
 TEST_F(SessionTest, LoneCellDiesWithoutANote) {
     session.SelectFieldKind(FieldKindId::Life);
     Set({{5, 5}});
-    session.DoStep();
+    session.DoStep(StepSettings::From(window));
     EXPECT_EQ(window.status[2], Counts(0, 1));
     for (int panel = 3; panel <= 5; ++panel)
         EXPECT_EQ(window.status[panel], kInitialStatusTexts[panel]);
@@ -68,10 +69,10 @@ TEST_F(SessionTest, LoneCellDiesWithoutANote) {
 TEST_F(SessionTest, DiagonalIsBornThenDies) {
     session.SelectFieldKind(FieldKindId::Life);
     Set({{4, 4}, {5, 5}, {6, 6}});
-    session.DoStep();
+    session.DoStep(StepSettings::From(window));
     EXPECT_EQ(window.status[1], "Популяция (шт.): 1");
     EXPECT_EQ(window.status[3], "Зарождение (шаг.): 1");
-    session.DoStep();
+    session.DoStep(StepSettings::From(window));
     EXPECT_EQ(window.status[4], "Смерть (шаг.): 2");
 }
 
@@ -79,12 +80,12 @@ TEST_F(SessionTest, ShowEveryNthStepComparesWithThePreviousStep) {
     session.SelectFieldKind(FieldKindId::Life);
     Set({{10, 9}, {10, 10}, {10, 11}});
     window.showStep = "5";
-    for (int i = 1; i <= 7; ++i) session.DoStep();
+    for (int i = 1; i <= 7; ++i) session.DoStep(StepSettings::From(window));
     EXPECT_EQ(window.repaints, 1);
     EXPECT_EQ(window.status[0], "Шаг: 5");
     EXPECT_EQ(window.status[5], "Стационар (шаг.): 5");
-    session.board.Cells.Fill(0);
-    for (int i = 8; i <= 10; ++i) session.DoStep();
+    EditBoard(session, [&](Board& b) { b.Cells.Fill(0); });
+    for (int i = 8; i <= 10; ++i) session.DoStep(StepSettings::From(window));
     // Steps 9 and 10 both have no population, so step 10 gets no death note.
     EXPECT_EQ(window.status[0], "Шаг: 10");
     EXPECT_EQ(window.status[4], "Смерть:");
@@ -96,24 +97,24 @@ TEST_F(SessionTest, UnreadableShowEveryStopsOnlyTheDisplay) {
     Set({{10, 9}, {10, 10}, {10, 11}});
     for (const char* text : {"0", "abc"}) {
         window.showStep = text;
-        const TBoolField before = session.board.Cells;
+        const TBoolField before = session.board().Cells;
         const int repaints = window.repaints;
         const std::string status0 = window.status[0];
-        session.DoStep();
-        EXPECT_FALSE(session.board.Cells == before) << text;
+        session.DoStep(StepSettings::From(window));
+        EXPECT_FALSE(session.board().Cells == before) << text;
         EXPECT_EQ(window.repaints, repaints) << text;
         EXPECT_EQ(window.status[0], status0) << text;
     }
-    EXPECT_EQ(session.StepNo, 2);
-    EXPECT_EQ(session.PrevPopulation, 3);
+    EXPECT_EQ(session.StepNo(), 2);
+    EXPECT_EQ(session.PrevPopulation(), 3);
     window.showStep = "-3";
-    session.DoStep();
+    session.DoStep(StepSettings::From(window));
     EXPECT_EQ(window.status[0], "Шаг: 3");
 }
 
 TEST_F(SessionTest, IndicatorRedIsTheStepNumber) {
     session.SelectFieldKind(FieldKindId::Gravity);
-    for (int i = 0; i < 3; ++i) session.DoStep();
+    for (int i = 0; i < 3; ++i) session.DoStep(StepSettings::From(window));
     EXPECT_EQ(window.indicator & 0xFF, 3u);
     EXPECT_LT((window.indicator >> 8) & 0xFF, 255u);
     EXPECT_LT(window.indicator >> 16, 255u);
@@ -123,22 +124,22 @@ TEST_F(SessionTest, VacuumSeedsTheFourDiagonalsAndCountsFourBirths) {
     session.SelectFieldKind(FieldKindId::Life);
     window.vacuum = true;
     int guard = 0;
-    while (session.board.Cells.Count() == 0 && ++guard < 1000) session.DoStep();
-    ASSERT_EQ(session.board.Cells.Count(), 4);
+    while (session.board().Cells.Count() == 0 && ++guard < 1000) session.DoStep(StepSettings::From(window));
+    ASSERT_EQ(session.board().Cells.Count(), 4);
     EXPECT_EQ(window.status[1], "Популяция (шт.): 0");
     EXPECT_EQ(window.status[2], Counts(4, 0));
     // The four cells are the corners of a 3 by 3 square.
     int minC = 90, minR = 90;
     for (int c = 0; c < 90; ++c)
         for (int r = 0; r < 90; ++r)
-            if (session.board.Cells[c][r]) minC = std::min(minC, c), minR = std::min(minR, r);
+            if (session.board().Cells[c][r]) minC = std::min(minC, c), minR = std::min(minR, r);
     if (minC + 2 < 90 && minR + 2 < 90) {
-        EXPECT_TRUE(session.board.Cells[minC + 2][minR] && session.board.Cells[minC][minR + 2] &&
-                    session.board.Cells[minC + 2][minR + 2]);
+        EXPECT_TRUE(session.board().Cells[minC + 2][minR] && session.board().Cells[minC][minR + 2] &&
+                    session.board().Cells[minC + 2][minR + 2]);
     }
     window.vacuum = false;
-    session.DoStep();
-    EXPECT_EQ(session.Deaths, 4);
+    session.DoStep(StepSettings::From(window));
+    EXPECT_EQ(session.Deaths(), 4);
 }
 
 TEST_F(SessionTest, VacuumOnTwoColumnsSetsTwoCellsForFourBirths) {
@@ -146,25 +147,25 @@ TEST_F(SessionTest, VacuumOnTwoColumnsSetsTwoCellsForFourBirths) {
     session.SelectFieldKind(FieldKindId::Gravity);
     window.vacuum = true;
     int guard = 0;
-    while (session.board.Cells.Count() == 0 && ++guard < 1000) session.DoStep();
-    EXPECT_EQ(session.board.Cells.Count(), 2);
-    EXPECT_EQ(session.Births, 4);
+    while (session.board().Cells.Count() == 0 && ++guard < 1000) session.DoStep(StepSettings::From(window));
+    EXPECT_EQ(session.board().Cells.Count(), 2);
+    EXPECT_EQ(session.Births(), 4);
 }
 
 TEST_F(SessionTest, VacuumOnAFullBoardDrawsNothing) {
     session.Resize(6, 6);
-    session.board.Cells.Fill(1);
+    EditBoard(session, [&](Board& b) { b.Cells.Fill(1); });
     session.SelectFieldKind(FieldKindId::Gravity);
     window.vacuum = true;
     window.showStep = "0";  // no indicator draws either
     RandomGenerator copy = SharedRandom();
-    session.DoStep();
+    session.DoStep(StepSettings::From(window));
     EXPECT_EQ(SharedRandom().NextReal(), copy.NextReal());
-    EXPECT_EQ(session.Births, 0);
+    EXPECT_EQ(session.Births(), 0);
 }
 
 TEST_F(SessionTest, PotentialFieldShowsClustersAndNoNotes) {
-    session.DoStep();  // the set-up asks for G only: the board is empty
+    session.DoStep(StepSettings::From(window));  // the set-up asks for G only: the board is empty
     EXPECT_EQ(window.status[2], "Составнх объектов (шт.): 0");
     EXPECT_EQ(window.status[1], "Популяция (шт.): 0");
     EXPECT_NE(window.status[4].rfind("Энер: ", 0), std::string::npos);
@@ -173,32 +174,33 @@ TEST_F(SessionTest, PotentialFieldShowsClustersAndNoNotes) {
 TEST_F(SessionTest, ClearKeepsPreviousPopulationAndCounters) {
     session.SelectFieldKind(FieldKindId::Life);
     Set({{10, 9}, {10, 10}, {10, 11}});
-    session.DoStep();
-    session.board.Trail[1][1] = 1;
+    session.DoStep(StepSettings::From(window));
+    EditBoard(session, [&](Board& b) { b.Trail[1][1] = 1; });
     session.ClearBoard();
-    EXPECT_EQ(session.board.Cells.Count() + session.board.Trail.Count(), 0);
-    EXPECT_EQ(session.StepNo, 0);
+    EXPECT_EQ(session.board().Cells.Count() + session.board().Trail.Count(), 0);
+    EXPECT_EQ(session.StepNo(), 0);
     EXPECT_EQ(window.status[0], "Шаг: 0");
     EXPECT_EQ(window.status[3], "");
     EXPECT_EQ(window.status[2], Counts(2, 2));
-    EXPECT_EQ(session.PrevPopulation, 3);
-    session.DoStep();
+    EXPECT_EQ(session.PrevPopulation(), 3);
+    session.DoStep(StepSettings::From(window));
     EXPECT_EQ(window.status[4], "Смерть (шаг.): 1");
 }
 
 TEST_F(SessionTest, FieldKindSelectionKeepsLifeAndRenewsThePotentialField) {
     session.SelectFieldKind(FieldKindId::Life);
-    COrvane* life = session.FieldKind;
+    const COrvane* life = session.FieldKind();
     EXPECT_EQ(window.caption, "Orvane - Orvane \"ЖИЗНЬ\"");
     session.SelectFieldKind(FieldKindId::Gravity);
     EXPECT_EQ(window.caption, "Orvane - Orvane \"ГРАВИТАЦИЯ\"");
     EXPECT_EQ(window.checkedKind, FieldKindId::Gravity);
     session.SelectFieldKind(FieldKindId::Life);
-    EXPECT_EQ(session.FieldKind, life);
+    EXPECT_EQ(session.FieldKind(), life);
     session.SelectFieldKind(FieldKindId::Potential);
-    session.PotentialField->Bodies.emplace();
+    EditState(session, [](SessionState& state) { state.Potential.Bodies.emplace(); });
+    ASSERT_TRUE(session.PotentialField()->Bodies.has_value());
     session.SelectFieldKind(FieldKindId::Potential);
-    EXPECT_FALSE(session.PotentialField->Bodies.has_value());
+    EXPECT_FALSE(session.PotentialField()->Bodies.has_value());
 }
 
 // --- The potential field's panels, written by the driver after the field's step -----------------
@@ -210,11 +212,15 @@ protected:
     PotentialStatusTest() { SetDecimalSeparator('.'); }
     // A field already set up with these bodies, their cells drawn.
     void Bodies(std::vector<CObj> bodies) {
-        CovGravityTrue& f = *session.PotentialField;
-        f.G = 1;
-        for (const CObj& b : bodies)
-            if (session.board.Contains(b.X, b.Y)) session.board.Cells[b.X][b.Y] = 1;
-        f.Bodies = std::move(bodies);
+        EditState(session, [&](SessionState& state) {
+            state.Potential.G = 1;
+            for (const CObj& b : bodies)
+                if (state.board.Contains(b.X, b.Y)) state.board.Cells[b.X][b.Y] = 1;
+            state.Potential.Bodies = std::move(bodies);
+        });
+    }
+    void SetStepNo(int32_t stepNo) {
+        EditState(session, [&](SessionState& state) { state.StepNo = stepNo; });
     }
     static CObj Body(int32_t x, int32_t y, double vx, double vy, double mass = 1) {
         return CObj(x, y, vx, vy, mass, "", 0);
@@ -226,15 +232,15 @@ protected:
 TEST_F(PotentialStatusTest, PanelsFollowTheDisplayPeriod) {
     window.showStep = "10";
     Bodies({Body(4, 5, 0, 0)});
-    session.StepNo = 6;
-    session.DoStep();
+    SetStepNo(6);
+    session.DoStep(StepSettings::From(window));
     EXPECT_EQ(window.status[0], "Шаг: 7/3");
     for (int panel = 3; panel <= 5; ++panel)
         EXPECT_EQ(window.status[panel], kInitialStatusTexts[panel]);
 
-    session.StepNo = 9;
+    SetStepNo(9);
     window.statusLog.clear();
-    session.DoStep();
+    session.DoStep(StepSettings::From(window));
     // The steps left until the next shown step, then the driver's own text on a shown step.
     ASSERT_GE(window.statusLog.size(), 5u);
     EXPECT_EQ(window.statusLog[0], "0:Шаг: 10/10");
@@ -246,11 +252,11 @@ TEST_F(PotentialStatusTest, PanelsFollowTheDisplayPeriod) {
 
 TEST_F(PotentialStatusTest, EnergyAndMomentumOfAMovingBody) {
     Bodies({Body(2, 5, 1.5, -0.25, 2)});
-    session.DoStep();
+    session.DoStep(StepSettings::From(window));
     EXPECT_EQ(window.status[3], "Время: 3.3333E-001");
     EXPECT_EQ(window.status[4], "Энер: 2.31250E+000");
     EXPECT_EQ(window.status[5], "Имп.: 3.00E+000 -5.00E-001");
-    session.DoStep();
+    session.DoStep(StepSettings::From(window));
     EXPECT_EQ(window.status[4], "Энер: 2.31250E+000");
     EXPECT_EQ(window.status[5], "Имп.: 3.00E+000 -5.00E-001");
 }
@@ -265,15 +271,15 @@ TEST_F(PotentialStatusTest, BadDisplayPeriods) {
         FakeWindow w;
         Session s(w);
         s.SelectFieldKind(FieldKindId::Potential);
-        s.PotentialField->Bodies = std::vector<CObj>{Body(4, 5, 1, 0)};
-        w.showStep = k.text;
+        EditState(s, [](SessionState& state) { state.Potential.Bodies = {Body(4, 5, 1, 0)}; });
+        const StepSettings settings{k.text, false};
         if (k.conversion)
-            EXPECT_THROW(s.DoStep(), ConvertError);
+            EXPECT_THROW(s.DoStep(settings), ConvertError);
         else
-            EXPECT_THROW(s.DoStep(), std::runtime_error);
+            EXPECT_THROW(s.DoStep(settings), std::runtime_error);
         // The step itself is done and counted; only its texts are missing.
-        EXPECT_EQ((*s.PotentialField->Bodies)[0].X, 5);
-        EXPECT_EQ(s.StepNo, 1);
+        EXPECT_EQ((*s.PotentialField()->Bodies)[0].X, 5);
+        EXPECT_EQ(s.StepNo(), 1);
         EXPECT_EQ(w.status[0], kInitialStatusTexts[0]);
     }
 }
@@ -282,9 +288,9 @@ TEST_F(PotentialStatusTest, NegativePeriodAtTheSmallestStepNumber) {
     window.showStep = "-1";
     Bodies({Body(4, 5, 0, 0)});
     // The step counter wraps to the smallest value after 2^31 - 1 steps.
-    session.StepNo = INT32_MAX;
+    SetStepNo(INT32_MAX);
     window.statusLog.clear();
-    session.DoStep();
+    session.DoStep(StepSettings::From(window));
     EXPECT_EQ(window.statusLog.at(0), "0:Шаг: -2147483648/-1");
     EXPECT_EQ(window.status[3], "Время: 0.0000E+000");
 }
@@ -297,21 +303,18 @@ TEST(FastRulesInTheDriver, NotesCountersAndBoardsAreThoseOfThePlainRules) {
             SharedRandom() = RandomGenerator();
             FakeWindow window;
             window.vacuum = true;
-            Session s(window);
+            Session s(window, plain ? Rules::Plain : Rules::Fast);
             s.SelectFieldKind(kind);
-            CovLife plainLife;
-            CovGravity plainGravity;
-            if (plain) s.FieldKind = kind == FieldKindId::Life ? static_cast<COrvane*>(&plainLife) : &plainGravity;
             s.Resize(37, 29);
             s.Spray();
             std::vector<std::string> shown;
             for (int step = 0; step < 40; ++step) {
                 // Drawing between steps, as the window does.
-                s.board.Cells[step % 37][(step * 7) % 29] = !s.board.Cells[step % 37][(step * 7) % 29];
-                s.DoStep();
+                s.ToggleCell(step % 37, (step * 7) % 29);
+                s.DoStep(StepSettings::From(window));
                 for (const std::string& text : window.status) shown.push_back(text);
             }
-            return std::pair{shown, s.board.Cells};
+            return std::pair{shown, s.board().Cells};
         };
         SCOPED_TRACE(kind == FieldKindId::Life ? "Life" : "Gravity");
         EXPECT_EQ(run(true), run(false));

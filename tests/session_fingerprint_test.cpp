@@ -13,6 +13,7 @@
 #include "core/numtext.h"
 #include "core/random.h"
 #include "session/session.h"
+#include "support/edit_state.h"
 #include "support/fake_window.h"
 
 using namespace orvane;
@@ -41,30 +42,27 @@ private:
 
 struct Scene {
     FakeWindow window;
-    Session session{window};
+    Session session;
     Fingerprint print;
 
-    Scene(FieldKindId kind, int threads) {
+    Scene(FieldKindId kind, int threads) : session(window, Rules::Fast, threads) {
         SetDecimalSeparator('.');
         SharedRandom() = RandomGenerator();
         session.SelectFieldKind(kind);
-        session.LifeField = std::make_unique<CovLifeFast>(threads);
-        session.GravityField = std::make_unique<CovGravityFast>(threads);
-        if (kind == FieldKindId::Life) session.FieldKind = session.LifeField.get();
-        if (kind == FieldKindId::Gravity) session.FieldKind = session.GravityField.get();
-        if (kind == FieldKindId::Potential) session.PotentialField->SetThreads(threads);
     }
 
     void Steps(int n) {
         for (int i = 0; i < n; ++i) {
-            session.DoStep();
-            print.Add(int64_t{session.StepNo});
+            session.DoStep(StepSettings::From(window));
+            print.Add(int64_t{session.StepNo()});
             for (const std::string& text : window.status) print.Add(text);
         }
     }
 
+    // Folds in the session's snapshot: what undo keeps is what a change of results shows in.
     uint64_t Finish() {
-        const Board& b = session.board;
+        const SessionState state = session.Save();
+        const Board& b = state.board;
         print.Add(int64_t{b.ColCount});
         print.Add(int64_t{b.RowCount});
         // One byte per cell, column by column, whatever the layers are kept in.
@@ -74,10 +72,8 @@ struct Scene {
                     const unsigned char cell = (*layer)[c][r];
                     print.Add(&cell, 1);
                 }
-        for (int64_t v : {session.StepNo, session.PrevPopulation, session.Births, session.Deaths})
-            print.Add(v);
-        if (session.PotentialField && session.PotentialField->Bodies) {
-            const CovGravityTrue& f = *session.PotentialField;
+        for (int64_t v : {state.StepNo, state.PrevPopulation, state.Births, state.Deaths}) print.Add(v);
+        if (const PotentialState& f = state.Potential; f.Bodies) {
             print.Add(f.G);
             print.Add(f.Time);
             for (const CObj& o : *f.Bodies) {
@@ -85,9 +81,9 @@ struct Scene {
                 for (double v : {o.VX, o.VY, o.Mass, o.SX, o.SY, o.AX, o.AY}) print.Add(v);
                 print.Add(o.Name);
             }
-            for (const auto& cluster : f.Clusters.Items) {
-                print.Add(static_cast<int64_t>(cluster->Members.size()));
-                for (const CObj* m : cluster->Members) print.Add(static_cast<int64_t>(m - f.Bodies->data()));
+            for (const PotentialState::Cluster& cluster : f.Clusters) {
+                print.Add(static_cast<int64_t>(cluster.members.size()));
+                for (size_t m : cluster.members) print.Add(static_cast<int64_t>(m));
             }
         }
         return print.Value();
@@ -96,8 +92,10 @@ struct Scene {
 
 // A grid of bodies every third cell, drifting down and to the right.
 void DrawGrid(Session& s, int perSide) {
-    for (int c = 0; c < perSide; ++c)
-        for (int r = 0; r < perSide; ++r) s.board.Cells[3 * c + 1][3 * r + 1] = 1;
+    EditBoard(s, [&](Board& b) {
+        for (int c = 0; c < perSide; ++c)
+            for (int r = 0; r < perSide; ++r) b.Cells[3 * c + 1][3 * r + 1] = 1;
+    });
 }
 
 class FingerprintTest : public ::testing::TestWithParam<int> {};
@@ -132,7 +130,7 @@ TEST_P(FingerprintTest, PotentialFieldWithClusters) {
     scene.window.colorAnswers = {0x336699};
     scene.window.showStep = "10";
     scene.Steps(90);
-    EXPECT_GT(scene.session.PotentialField->Clusters.Items.size(), 0u);
+    EXPECT_GT(scene.session.PotentialField()->Clusters.Items.size(), 0u);
     EXPECT_EQ(scene.Finish(), 2373020041054255525ull);
 }
 
@@ -141,17 +139,19 @@ TEST_P(FingerprintTest, PotentialFieldWithClusters) {
 TEST_P(FingerprintTest, PotentialFieldOnTwoLanes) {
     Scene scene(FieldKindId::Potential, GetParam());
     scene.session.Resize(72, 72);
-    CovGravityTrue& f = *scene.session.PotentialField;
-    f.G = 1;
-    f.Bodies.emplace();
-    for (int c = 0; c < 23; ++c)
-        for (int r = 0; r < 23; ++r) {
-            CObj b(3 * c + 1, 3 * r + 1, 0.3, 0.1 - 0.01 * c, 1 + 0.125 * r, "", 0);
-            b.SX = 0.45;
-            b.SY = -0.2;
-            f.Bodies->push_back(b);
-            scene.session.board.Cells[b.X][b.Y] = 1;
-        }
+    EditState(scene.session, [](SessionState& state) {
+        PotentialState& f = state.Potential;
+        f.G = 1;
+        f.Bodies.emplace();
+        for (int c = 0; c < 23; ++c)
+            for (int r = 0; r < 23; ++r) {
+                CObj b(3 * c + 1, 3 * r + 1, 0.3, 0.1 - 0.01 * c, 1 + 0.125 * r, "", 0);
+                b.SX = 0.45;
+                b.SY = -0.2;
+                f.Bodies->push_back(b);
+                state.board.Cells[b.X][b.Y] = 1;
+            }
+    });
     scene.Steps(2);
     EXPECT_EQ(scene.Finish(), 11367952653854459845ull);
 }

@@ -66,7 +66,7 @@ protected:
 
 TEST_F(ExportTest, ALargeExportLeavesTheWindowAnsweringAndShowsItsRows) {
     SprayedLife(10000);
-    const Board before = window->Run().WithSession([](Session& s) { return s.board; });
+    const Board before = window->Run().WithSession([](Session& s) { return s.board(); });
     const QString png = dir.filePath("board.png");
     StartExport(png);
     ASSERT_TRUE(window->Run().ExportUnderWay());

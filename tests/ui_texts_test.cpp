@@ -137,10 +137,10 @@ TEST_P(TextsTest, WhatTheProgramWritesIsOfTheFormsMeasured) {
     // and beside it.
     Trigger("acClear");
     window->Run().WithSession([](Session& s) {
-        s.PotentialField->G = 1;
-        s.PotentialField->Bodies.emplace();
-        s.PotentialField->Bodies->emplace_back(30, 30, 0.5, -0.25, 2.0, "Body", 0x0000FF);
-        s.board.Cells[30][30] = 1;
+        s.PotentialField()->G = 1;
+        s.PotentialField()->Bodies.emplace();
+        s.PotentialField()->Bodies->emplace_back(30, 30, 0.5, -0.25, 2.0, "Body", 0x0000FF);
+        EditBoard(s, [&](Board& b) { b.Cells[30][30] = 1; });
     });
     window->Run().Republish();
     Edit("edShowStep")->setText("2");
@@ -181,15 +181,15 @@ TEST_P(TextsTest, ExtremeValuesFromAFileFit) {
     // (a real is written with 15 digits: the largest double would round beyond the range).
     constexpr double kHuge = -1.7976931348623e308;
     window->Run().WithSession([](Session& s) {
-        s.StepNo = INT_MIN;
-        s.PotentialField->G = 1;
-        s.PotentialField->Time = kHuge;
-        s.PotentialField->Bodies.emplace();
+        s.StepNo() = INT_MIN;
+        s.PotentialField()->G = 1;
+        s.PotentialField()->Time = kHuge;
+        s.PotentialField()->Bodies.emplace();
         CObj b(20, 20, kHuge, kHuge, kHuge, "Body", 0x0000FF);
         b.AX = b.AY = kHuge;
         b.SX = b.SY = -0.49;
-        s.PotentialField->Bodies->push_back(b);
-        s.board.Cells[20][20] = 1;
+        s.PotentialField()->Bodies->push_back(b);
+        EditBoard(s, [&](Board& b) { b.Cells[20][20] = 1; });
     });
     QTemporaryDir dir;
     const QString board = dir.filePath("extreme.ov");

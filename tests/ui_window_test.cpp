@@ -425,7 +425,7 @@ TEST_F(WindowTest, FirstPotentialStepAsksForEveryPointThenHoverShowsTheBody) {
     EXPECT_EQ(frame->Bodies[1].Color, FromQColor(Qt::green));
     EXPECT_EQ(frame->Bodies[2].Color, FromQColor(Qt::green));
     for (const CObj& b : frame->Bodies) EXPECT_EQ(b.Mass, 5);
-    EXPECT_EQ(window->Run().WithSession([](Session& s) { return s.PotentialField->G; }), 2);
+    EXPECT_EQ(window->Run().WithSession([](Session& s) { return s.PotentialField()->G; }), 2);
 
     // Hovering over the first body: its nine values, and its name in the tool tip.
     const CObj& alpha = frame->Bodies[0];

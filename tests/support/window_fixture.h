@@ -187,13 +187,13 @@ protected:
         return window->findChild<QLabel*>(QString("sbPanel%1").arg(i))->text();
     }
     bool Cell(int c, int r) {
-        return window->Run().WithSession([&](Session& s) { return s.board.Cells[c][r] != 0; });
+        return window->Run().WithSession([&](Session& s) { return s.board().Cells[c][r] != 0; });
     }
     int64_t Population() {
-        return window->Run().WithSession([](Session& s) { return s.board.Cells.Count(); });
+        return window->Run().WithSession([](Session& s) { return s.board().Cells.Count(); });
     }
     int32_t StepNo() {
-        return window->Run().WithSession([](Session& s) { return s.StepNo; });
+        return window->Run().WithSession([](Session& s) { return s.StepNo(); });
     }
     void Trigger(const char* action) {
         Action(action)->trigger();

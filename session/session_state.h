@@ -1,0 +1,33 @@
+// A snapshot of the session's state as a value: what undo keeps of every command, what the tests
+// fingerprint, and how a test sets up a state of its own.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/board.h"
+#include "core/window.h"
+#include "potential/potential_state.h"
+
+namespace orvane {
+
+/// The layers (one bit per cell, as the board keeps them), the step counter and the counters, the
+/// current field kind and the potential field's state. The potential field's part is that of a
+/// field with no bodies (G and time 0) when the potential field has never been selected. Taken by
+/// Session::Save, put back by Session::Restore.
+struct SessionState {
+    Board board;
+    int32_t StepNo = 0;
+    int32_t PrevPopulation = 0;
+    int32_t Births = 0;
+    int32_t Deaths = 0;
+    FieldKindId Kind = FieldKindId::Potential;
+    PotentialState Potential;
+
+    /// The memory the state takes.
+    size_t Bytes() const {
+        return sizeof(SessionState) + board.Cells.Bytes() + board.Trail.Bytes() + Potential.Bytes();
+    }
+};
+
+}  // namespace orvane
