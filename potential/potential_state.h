@@ -21,6 +21,7 @@ struct PotentialState {
     struct Cluster {
         CObj summary;
         std::vector<size_t> members;  // positions in Bodies
+        bool operator==(const Cluster&) const = default;
     };
 
     double G = 0;
@@ -34,6 +35,8 @@ struct PotentialState {
     void Restore(CovGravityTrue& field) const;
     /// The memory the bodies and clusters take beyond the state itself.
     size_t Bytes() const;
+
+    bool operator==(const PotentialState&) const = default;
 };
 
 }  // namespace orvane

@@ -64,8 +64,8 @@ protected:
         EXPECT_FALSE(rc.LoadUnderWay());
         return loaded.value_or(false);
     }
-    static BoardState State(RunControl& rc) {
-        return rc.WithSession([](Session& s) { return BoardState::Capture(s); });
+    static SessionState State(RunControl& rc) {
+        return rc.WithSession([](Session& s) { return s.Save(); });
     }
 
     std::filesystem::path dir_;
@@ -92,17 +92,15 @@ TEST_F(LoadTest, InTheBackgroundAsOnTheWindowsThread) {
             rc->ToggleCell(1, 1);
             rc->ToggleCell(40, 40);
         }
-        const BoardState before = State(later);
+        const SessionState before = State(later);
         EXPECT_EQ(now.LoadCommand(c.path, c.format), c.ok);
         EXPECT_EQ(LoadInBackground(later, there, c.path, c.format), c.ok);
 
-        const BoardState a = State(now), b = State(later);
+        const SessionState a = State(now), b = State(later);
         EXPECT_TRUE(a.board.Cells == b.board.Cells);
         EXPECT_TRUE(a.board.Trail == b.board.Trail);
         EXPECT_EQ(a.StepNo, b.StepNo);
-        EXPECT_EQ(a.G, b.G);
-        EXPECT_EQ(a.Time, b.Time);
-        EXPECT_EQ(a.Bodies, b.Bodies);
+        EXPECT_TRUE(a.Potential == b.Potential);
         EXPECT_EQ(here.caption, there.caption);
         EXPECT_EQ(here.errors, there.errors);
         for (int panel = 0; panel < StatusPanelCount; ++panel)

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "control/run_control.h"
+#include "support/edit_state.h"
 #include "support/fake_window.h"
 
 using namespace orvane;
@@ -225,13 +226,13 @@ TEST_F(RunControlTest, AStepGivenUpMidwayLeavesNothingBehind) {
     window.answerEveryPoint = true;
     rc.StepCommand();
     struct Snapshot {
-        BoardState state;
+        SessionState state;
         std::vector<std::vector<CObj*>> clusters;
         std::vector<std::string> status;
     };
     auto snapshot = [&] {
         return rc.WithSession([&](Session& s) {
-            Snapshot shot{BoardState::Capture(s), {}, {}};
+            Snapshot shot{s.Save(), {}, {}};
             for (const auto& c : s.PotentialField()->Clusters.Items) shot.clusters.push_back(c->Members);
             window.Pump();
             shot.status.assign(window.status, window.status + StatusPanelCount);
@@ -250,8 +251,7 @@ TEST_F(RunControlTest, AStepGivenUpMidwayLeavesNothingBehind) {
     const Snapshot after = snapshot();
     EXPECT_EQ(after.state.StepNo, 1);
     EXPECT_EQ(after.state.Births, before.state.Births);
-    EXPECT_EQ(after.state.Time, before.state.Time);
-    EXPECT_EQ(after.state.Bodies, before.state.Bodies);
+    EXPECT_TRUE(after.state.Potential == before.state.Potential);
     EXPECT_EQ(after.state.board.Cells, before.state.board.Cells);
     EXPECT_EQ(after.state.board.Trail, before.state.board.Trail);
     ASSERT_EQ(after.clusters.size(), 1u);
@@ -384,10 +384,12 @@ TEST_F(RunControlTest, FramesHoldOnlyTheCellsInView) {
 TEST_F(RunControlTest, FramesHoldOnlyTheBodiesInView) {
     rc.ResizeCommand(40, 30);
     rc.WithSession([](Session& s) {
-        std::vector<CObj> bodies = {CObj(5, 6, 0, 0, 1, "a", 111), CObj(5, 6, 0, 0, 1, "b", 222),
-                                    CObj(20, 20, 0, 0, 1, "c", 333), CObj(9, 9, 0, 0, 1, "d", 444)};
-        for (const CObj& b : bodies) s.board().Cells[b.X][b.Y] = true;
-        s.PotentialField()->Bodies = std::move(bodies);
+        EditState(s, [](SessionState& state) {
+            std::vector<CObj> bodies = {CObj(5, 6, 0, 0, 1, "a", 111), CObj(5, 6, 0, 0, 1, "b", 222),
+                                        CObj(20, 20, 0, 0, 1, "c", 333), CObj(9, 9, 0, 0, 1, "d", 444)};
+            for (const CObj& b : bodies) state.board.Cells[b.X][b.Y] = true;
+            state.Potential.Bodies = std::move(bodies);
+        });
     });
     rc.SetView({0, 0, 10, 10});
     auto frame = rc.CurrentFrame();

@@ -18,10 +18,10 @@ namespace {
 
 class UndoTest : public ::testing::Test {
 protected:
-    BoardState State() {
-        return rc.WithSession([](Session& s) { return BoardState::Capture(s); });
+    SessionState State() {
+        return rc.WithSession([](Session& s) { return s.Save(); });
     }
-    static void ExpectSame(const BoardState& a, const BoardState& b) {
+    static void ExpectSame(const SessionState& a, const SessionState& b) {
         EXPECT_EQ(a.board.ColCount, b.board.ColCount);
         EXPECT_EQ(a.board.RowCount, b.board.RowCount);
         EXPECT_TRUE(a.board.Cells == b.board.Cells);
@@ -30,9 +30,8 @@ protected:
         EXPECT_EQ(a.Births, b.Births);
         EXPECT_EQ(a.PrevPopulation, b.PrevPopulation);
         EXPECT_EQ(a.Kind, b.Kind);
-        EXPECT_EQ(a.Time, b.Time);
-        EXPECT_EQ(a.G, b.G);
-        EXPECT_EQ(a.Bodies, b.Bodies);
+        EXPECT_EQ(a.Deaths, b.Deaths);
+        EXPECT_TRUE(a.Potential == b.Potential);
     }
 
     FakeWindow window;
@@ -42,9 +41,9 @@ protected:
 }  // namespace
 
 TEST_F(UndoTest, AStrokeIsTakenBackWhole) {
-    const BoardState empty = State();
+    const SessionState empty = State();
     for (int c = 0; c < 5; ++c) rc.ToggleCell(c, 3, c == 0);
-    const BoardState drawn = State();
+    const SessionState drawn = State();
     EXPECT_EQ(drawn.board.Cells.Count(), 5);
     EXPECT_TRUE(rc.UndoCommand());
     ExpectSame(State(), empty);
@@ -57,7 +56,7 @@ TEST_F(UndoTest, AStrokeIsTakenBackWhole) {
 TEST_F(UndoTest, ClearSprayAndResizeComeBack) {
     rc.SelectFieldKind(FieldKindId::Life);
     rc.SprayCommand();
-    const BoardState sprayed = State();
+    const SessionState sprayed = State();
     rc.ClearCommand();
     EXPECT_EQ(State().Kind, FieldKindId::Potential);
     rc.ResizeCommand(30, 20);
@@ -93,15 +92,15 @@ TEST_F(UndoTest, PotentialStepComesBackWithBodiesAndTime) {
     window.pointAnswers = {{"", PointAnswer::All}, {"", PointAnswer::All}, {"1", PointAnswer::All},
                            {"1", PointAnswer::All}, {"0", PointAnswer::All}};
     rc.StepCommand();  // the set-up and one step
-    const BoardState first = State();
-    ASSERT_TRUE(first.Bodies.has_value());
+    const SessionState first = State();
+    ASSERT_TRUE(first.Potential.Bodies.has_value());
     rc.StepCommand();
-    const BoardState second = State();
-    EXPECT_GT(second.Time, first.Time);
+    const SessionState second = State();
+    EXPECT_GT(second.Potential.Time, first.Potential.Time);
     EXPECT_TRUE(rc.UndoCommand());
     ExpectSame(State(), first);
     EXPECT_TRUE(rc.UndoCommand());
-    EXPECT_FALSE(State().Bodies.has_value()) << "before the first step the field had no bodies";
+    EXPECT_FALSE(State().Potential.Bodies.has_value()) << "before the first step the field had no bodies";
     EXPECT_TRUE(rc.RedoCommand());
     EXPECT_TRUE(rc.RedoCommand());
     ExpectSame(State(), second);
@@ -115,7 +114,7 @@ TEST_F(UndoTest, LoadIsTakenBack) {
     const std::string path = ::testing::TempDir() + "undo_load.ov";
     std::ofstream(path, std::ios::binary) << "3\r\n2\r\n111\r\n101\r\n";
     rc.SelectFieldKind(FieldKindId::Life);
-    const BoardState before = State();
+    const SessionState before = State();
     ASSERT_TRUE(rc.LoadCommand(path, BoardFileFormat()));
     EXPECT_EQ(State().board.Cells.Count(), 5);
     EXPECT_TRUE(rc.UndoCommand());
@@ -138,11 +137,13 @@ TEST(History, KeepsToItsBudgetButAlwaysTheLastState) {
     FakeWindow window;
     Session session(window);
     session.SelectFieldKind(FieldKindId::Life);
-    const size_t oneState = BoardState::Capture(session).Bytes();
+    const size_t oneState = session.Save().Bytes();
     History history(oneState * 3);
     for (int i = 1; i <= 10; ++i) {
-        history.Record(BoardState::Capture(session));
-        session.StepNo() = i;
+        SessionState state = session.Save();
+        history.Record(state);
+        state.StepNo = i;
+        session.Restore(state);
     }
     int undone = 0;
     while (history.Undo(session)) ++undone;

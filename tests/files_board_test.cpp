@@ -44,18 +44,24 @@ std::string LoadError(Session& s, const std::string& bytes) {
 
 // A potential field as after its first step: one body, step 1, a marked cell.
 void GivePotentialState(Session& s) {
-    CovGravityTrue& f = *s.PotentialField();
-    f.G = 2.5;
-    f.Time = 0.125;
-    f.Bodies.emplace();
-    CObj body(1, 0, -0.75, 3, 1.5, "Sun", 255);
-    body.SX = 0.25;
-    body.SY = -0.375;
-    body.AX = 1e-5;
-    body.AY = -1.5e20;
-    f.Bodies->push_back(body);
-    EditBoard(s, [&](Board& b) { b.Trail[0][1] = 1; });
-    s.StepNo() = 1;
+    EditState(s, [](SessionState& state) {
+        PotentialState& f = state.Potential;
+        f.G = 2.5;
+        f.Time = 0.125;
+        f.Bodies.emplace();
+        CObj body(1, 0, -0.75, 3, 1.5, "Sun", 255);
+        body.SX = 0.25;
+        body.SY = -0.375;
+        body.AX = 1e-5;
+        body.AY = -1.5e20;
+        f.Bodies->push_back(body);
+        state.board.Trail[0][1] = 1;
+        state.StepNo = 1;
+    });
+}
+
+void SetStepNo(Session& s, int32_t stepNo) {
+    EditState(s, [&](SessionState& state) { state.StepNo = stepNo; });
 }
 
 class BoardFileTest : public ::testing::Test {
@@ -74,7 +80,7 @@ TEST_F(BoardFileTest, PotentialFieldBeforeItsFirstStepWritesOnlyTheCells) {
     FileFixture f(FieldKindId::Potential);
     DrawSmallBoard(f.session);
     EditBoard(f.session, [&](Board& b) { b.Trail[1][1] = 1; });  // marks alone do not make the section
-    f.session.PotentialField()->G = 7;
+    EditState(f.session, [](SessionState& state) { state.Potential.G = 7; });
     EXPECT_EQ(testing::SavedText(f.session), "3\r\n2\r\n100\r\n001\r\n");
 }
 
@@ -90,7 +96,8 @@ TEST_F(BoardFileTest, PotentialSectionFollowsTheCellsWithEveryField) {
     FileFixture f(FieldKindId::Potential);
     DrawSmallBoard(f.session);
     GivePotentialState(f.session);
-    f.session.PotentialField()->Bodies->front().Color = clBackground;
+    EditState(f.session,
+              [](SessionState& state) { state.Potential.Bodies->front().Color = clBackground; });
     const std::vector<std::string> expected = {
         "3", "2", "100", "001",                 // size and Cells
         "000", "100",                           // Trail
@@ -155,39 +162,42 @@ TEST_F(BoardFileTest, RoundTripRestoresEveryFieldToFifteenDigits) {
         b.Cells[0][2] = 1;
         b.Trail[3][3] = 1;
     });
-    s.StepNo() = 1234567;
-    CovGravityTrue& field = *s.PotentialField();
-    field.G = 1.0 / 3.0;
-    field.Time = 98765.4321e-3;
-    field.Bodies.emplace();
     CObj a(-3, 700, 0.1 + 0.2, -1e-300, -2.5, "\xD1\xEE\xEB\xED\xF6\xE5 1", 0x123456);
     a.SX = 0.49999999999999994;
     a.SY = -1.0 / 7.0;
     a.AX = 6.02214076e23;
     a.AY = -0.0001;
     CObj b(2, 3, 0, 0, 1e-5, "", clBtnFace);
-    field.Bodies->push_back(a);
-    field.Bodies->push_back(b);
+    EditState(s, [&](SessionState& state) {
+        state.StepNo = 1234567;
+        state.Potential.G = 1.0 / 3.0;
+        state.Potential.Time = 98765.4321e-3;
+        state.Potential.Bodies = {a, b};
+    });
+    const CovGravityTrue& field = *s.PotentialField();
     const std::string text = testing::SavedText(s);
 
     FileFixture target(FieldKindId::Potential);
     Session& t = target.session;
     t.Resize(7, 5);
-    t.board.Trail.Fill(1);
-    // A stale cluster must not survive the load.
-    t.PotentialField->Clusters.Items.push_back(std::make_unique<CComplexObj>());
+    EditState(t, [](SessionState& state) {
+        state.board.Trail.Fill(1);
+        // A stale cluster must not survive the load.
+        state.Potential.Clusters.emplace_back();
+    });
+    ASSERT_EQ(t.PotentialField()->Clusters.Items.size(), 1u);
     SetDecimalSeparator('.');  // reading does not depend on the separator of the writer
     testing::LoadBoardText(t, text);
 
-    EXPECT_EQ(t.board.ColCount, 7);
-    EXPECT_EQ(t.board.RowCount, 5);
+    EXPECT_EQ(t.board().ColCount, 7);
+    EXPECT_EQ(t.board().RowCount, 5);
     for (int c = 0; c < 7; ++c)
         for (int r = 0; r < 5; ++r) {
-            EXPECT_EQ(t.board.Cells[c][r], s.board().Cells[c][r]) << c << "," << r;
-            EXPECT_EQ(t.board.Trail[c][r], s.board().Trail[c][r]) << c << "," << r;
+            EXPECT_EQ(t.board().Cells[c][r], s.board().Cells[c][r]) << c << "," << r;
+            EXPECT_EQ(t.board().Trail[c][r], s.board().Trail[c][r]) << c << "," << r;
         }
-    EXPECT_EQ(t.StepNo, 1234567);
-    const CovGravityTrue& back = *t.PotentialField;
+    EXPECT_EQ(t.StepNo(), 1234567);
+    const CovGravityTrue& back = *t.PotentialField();
     const auto rounded = [](double v) { return StrToFloat(FloatToStr(v)); };
     EXPECT_EQ(back.G, rounded(field.G));
     EXPECT_NEAR(back.G, 1.0 / 3.0, 1e-15);
@@ -234,9 +244,11 @@ TEST_F(BoardFileTest, LoadingWritesStepAndTimePanels) {
 TEST_F(BoardFileTest, SmallFileIntoLargeBoardChangesOnlyItsCells) {
     FileFixture f(FieldKindId::Life);
     Session& s = f.session;
-    for (int c = 0; c < 90; ++c)
-        for (int r = 0; r < 90; ++r) s.board().Cells[c][r] = (c + r) % 3 == 0;
-    EditBoard(s, [&](Board& b) { b.Trail[50][50] = 1; });
+    EditBoard(s, [](Board& b) {
+        for (int c = 0; c < 90; ++c)
+            for (int r = 0; r < 90; ++r) b.Cells[c][r] = (c + r) % 3 == 0;
+        b.Trail[50][50] = 1;
+    });
     const TBoolField before = s.board().Cells;
     testing::LoadBoardText(s, CrLf({"3", "2", "100", "001"}));
     ASSERT_EQ(s.board().ColCount, 90);
@@ -322,7 +334,7 @@ TEST_F(BoardFileTest, BadFirstLineChangesNothing) {
     FileFixture f(FieldKindId::Potential);
     Session& s = f.session;
     EditBoard(s, [&](Board& b) { b.Cells[1][1] = 1; });
-    s.StepNo() = 9;
+    SetStepNo(s, 9);
     const TBoolField before = s.board().Cells;
     EXPECT_EQ(LoadError(s, CrLf({"abc", "2", "100", "001"})), "'abc' is not a valid integer value");
     EXPECT_EQ(s.board().ColCount, 90);
@@ -346,7 +358,7 @@ TEST_F(BoardFileTest, PotentialSectionIsIgnoredWhileLifeIsCurrent) {
     const std::string text = testing::SavedText(source.session);
 
     FileFixture f(FieldKindId::Life);
-    f.session.StepNo() = 77;
+    SetStepNo(f.session, 77);
     EditBoard(f.session, [&](Board& b) { b.Trail[2][0] = 1; });
     testing::LoadBoardText(f.session, text);
     EXPECT_EQ(RowsOf(f.session.board().Cells)[0].substr(0, 3), "100");
@@ -376,7 +388,7 @@ TEST_F(BoardFileTest, FileEndingAfterCellsLeavesThePotentialFieldAlone) {
                                    "3\n2\n100\n001\n", "3\r\n2\r\n100\r\n001junk\r\n"}) {
         FileFixture f(FieldKindId::Potential);
         GivePotentialState(f.session);
-        f.session.StepNo() = 5;
+        SetStepNo(f.session, 5);
         const std::vector<CObj> bodies = *f.session.PotentialField()->Bodies;
         const TBoolField trail = f.session.board().Trail;
         testing::LoadBoardText(f.session, text);
@@ -509,9 +521,8 @@ TEST_F(BoardFileTest, FacingSidesMeetingAsThePairPartsAreNoContact) {
                   "B", "0", "4", "4", "0", "0", "1", "0", "-7E-11", "0", "0"});
     for (const bool plain : {true, false}) {
         SCOPED_TRACE(plain ? "plain" : "fast");
-        FileFixture f(FieldKindId::Potential);
+        FileFixture f(FieldKindId::Potential, plain ? Rules::Plain : Rules::Fast);
         Session& s = f.session;
-        s.PotentialField()->Plain = plain;
         testing::LoadBoardText(s, text);
         s.DoStep(StepSettings::From(f.window));
         s.DoStep(StepSettings::From(f.window));

@@ -99,9 +99,10 @@ TEST_F(FileCommandsTest, FailedLoadKeepsWhatWasReadAndGivesNoCaption) {
 TEST_F(FileCommandsTest, SaveWritesTheBoardFileAndLoadReadsItBack) {
     const std::string path = (dir / "round.ov").string();
     FileFixture source(FieldKindId::Potential);
-    EditBoard(source.session, [&](Board& b) { b.Cells[89][0] = 1; });
-    source.session.PotentialField()->Bodies.emplace();
-    source.session.PotentialField()->Bodies->push_back(CObj(89, 0, 0.5, 0, 2, "x", 0));
+    EditState(source.session, [](SessionState& state) {
+        state.board.Cells[89][0] = 1;
+        state.Potential.Bodies = {CObj(89, 0, 0.5, 0, 2, "x", 0)};
+    });
     ASSERT_TRUE(SaveFile(source.session, path).ok);
     const std::string bytes = ReadFileBytes(path);
     EXPECT_EQ(bytes.substr(0, 8), "90\r\n90\r\n");

@@ -52,7 +52,9 @@ const Format kCells{"Cells", [](Board& b, std::string_view t) { return ImportPla
 // Runs generations of Conway's Life on the session's board, as the Life field kind steps it.
 void RunLife(Session& s, int generations) {
     CovLife life;
-    for (int g = 0; g < generations; ++g) life.Step(s.board(), {}, {});
+    EditBoard(s, [&](Board& b) {
+        for (int g = 0; g < generations; ++g) life.Step(b, {}, {});
+    });
 }
 
 // --- Real-world files -------------------------------------------------------------------------
@@ -435,12 +437,12 @@ TEST_P(UntouchedTest, OnlyThePatternsCellsChange) {
     FileFixture f(FieldKindId::Life);
     Session& s = f.session;
     s.Spray();
-    EditBoard(s, [&](Board& b) {
-        b.Trail[45][45] = 1;
-        b.Trail[0][89] = 1;
+    EditState(s, [](SessionState& state) {
+        state.board.Trail[45][45] = 1;
+        state.board.Trail[0][89] = 1;
+        state.StepNo = 17;
+        state.PrevPopulation = 5;
     });
-    s.StepNo() = 17;
-    s.PrevPopulation() = 5;
     const Board before = s.board();
     const UntouchedCase& c = GetParam();
     EditBoard(s, [&](Board& b) { return c.format->import(b, c.bytes); });

@@ -134,11 +134,11 @@ TEST(LifePatternTest, OddBoardHasItsCentreAtTheLowerHalf) {
 TEST(LifePatternTest, ImportOverADrawnBoardTouchesOnlyThePatternsCharacters) {
     FileFixture f(FieldKindId::Life);
     Session& s = f.session;
-    EditBoard(s, [&](Board& b) {
-        b.Cells.Fill(1);
-        b.Trail[45][45] = 1;
+    EditState(s, [](SessionState& state) {
+        state.board.Cells.Fill(1);
+        state.board.Trail[45][45] = 1;
+        state.StepNo = 3;
     });
-    s.StepNo() = 3;
     EditBoard(s, [&](Board& b) { return ImportLifePattern(b, CrLf({"#P 0 0", ".*.", "..", "", "*"})); });
     TBoolField expected(90, 90);
     expected.Fill(1);

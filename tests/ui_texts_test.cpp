@@ -23,6 +23,7 @@
 #include <set>
 
 #include "core/numtext.h"
+#include "support/edit_state.h"
 #include "support/window_fixture.h"
 #include "ui/about_dialog.h"
 #include "ui/language.h"
@@ -30,6 +31,7 @@
 #include "ui/status_panels.h"
 
 using namespace orvane;
+using orvane::testing::EditState;
 using orvane::testing::ModalAnswers;
 using orvane::testing::WindowTest;
 
@@ -137,10 +139,11 @@ TEST_P(TextsTest, WhatTheProgramWritesIsOfTheFormsMeasured) {
     // and beside it.
     Trigger("acClear");
     window->Run().WithSession([](Session& s) {
-        s.PotentialField()->G = 1;
-        s.PotentialField()->Bodies.emplace();
-        s.PotentialField()->Bodies->emplace_back(30, 30, 0.5, -0.25, 2.0, "Body", 0x0000FF);
-        EditBoard(s, [&](Board& b) { b.Cells[30][30] = 1; });
+        EditState(s, [](SessionState& state) {
+            state.Potential.G = 1;
+            state.Potential.Bodies = {CObj(30, 30, 0.5, -0.25, 2.0, "Body", 0x0000FF)};
+            state.board.Cells[30][30] = 1;
+        });
     });
     window->Run().Republish();
     Edit("edShowStep")->setText("2");
@@ -181,15 +184,16 @@ TEST_P(TextsTest, ExtremeValuesFromAFileFit) {
     // (a real is written with 15 digits: the largest double would round beyond the range).
     constexpr double kHuge = -1.7976931348623e308;
     window->Run().WithSession([](Session& s) {
-        s.StepNo() = INT_MIN;
-        s.PotentialField()->G = 1;
-        s.PotentialField()->Time = kHuge;
-        s.PotentialField()->Bodies.emplace();
         CObj b(20, 20, kHuge, kHuge, kHuge, "Body", 0x0000FF);
         b.AX = b.AY = kHuge;
         b.SX = b.SY = -0.49;
-        s.PotentialField()->Bodies->push_back(b);
-        EditBoard(s, [&](Board& b) { b.Cells[20][20] = 1; });
+        EditState(s, [&](SessionState& state) {
+            state.StepNo = INT_MIN;
+            state.Potential.G = 1;
+            state.Potential.Time = kHuge;
+            state.Potential.Bodies = {b};
+            state.board.Cells[20][20] = 1;
+        });
     });
     QTemporaryDir dir;
     const QString board = dir.filePath("extreme.ov");
