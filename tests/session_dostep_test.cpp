@@ -120,6 +120,44 @@ TEST_F(SessionTest, IndicatorRedIsTheStepNumber) {
     EXPECT_LT(window.indicator >> 16, 255u);
 }
 
+// The step takes the show-every text and the vacuum from its settings alone: a tool bar read during
+// the step fails the test, and what it would say differs from the settings.
+TEST(StepSettingsTest, TheStepReadsNothingFromTheToolBar) {
+    class NoToolBar : public FakeWindow {
+    public:
+        std::string ShowStepText() override {
+            ADD_FAILURE() << "the step read the show-every box";
+            return "0";
+        }
+        bool VacuumOn() override {
+            ADD_FAILURE() << "the step read the vacuum switch";
+            return false;
+        }
+    };
+    SetDecimalSeparator('.');
+    NoToolBar window;
+    Session session(window);
+    session.SelectFieldKind(FieldKindId::Life);
+    // An empty board: only the vacuum brings cells, and the box's "0" would show nothing.
+    int guard = 0;
+    while (session.board().Cells.Count() == 0 && ++guard < 1000)
+        session.DoStep({"1", true});
+    EXPECT_EQ(session.board().Cells.Count(), 4);
+    EXPECT_EQ(window.status[0], "Шаг: " + std::to_string(session.StepNo()));
+
+    session.SelectFieldKind(FieldKindId::Potential);
+    EditState(session, [](SessionState& state) {
+        state.board.Cells.Fill(0);
+        state.board.Cells[4][5] = 1;
+        state.Potential.G = 1;
+        state.Potential.Bodies = {CObj(4, 5, 0, 0, 1, "", 0)};
+    });
+    session.DoStep({"1", false});
+    EXPECT_EQ(window.status[0], "Шаг: " + std::to_string(session.StepNo()));
+    EXPECT_EQ(window.status[4], "Энер: 0.00000E+000");
+    EXPECT_EQ(session.board().Cells.Count(), 1);
+}
+
 TEST_F(SessionTest, VacuumSeedsTheFourDiagonalsAndCountsFourBirths) {
     session.SelectFieldKind(FieldKindId::Life);
     window.vacuum = true;

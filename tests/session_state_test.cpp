@@ -1,0 +1,93 @@
+// The session's snapshot: what Save takes is what Restore puts back, in the same session or in
+// another, clusters and field kind included; and a state without a potential field is one.
+#include <gtest/gtest.h>
+
+#include "session/session.h"
+#include "support/fake_window.h"
+
+using namespace orvane;
+using namespace orvane::testing;
+
+namespace {
+
+void ExpectSame(const SessionState& a, const SessionState& b) {
+    EXPECT_EQ(a.board.ColCount, b.board.ColCount);
+    EXPECT_EQ(a.board.RowCount, b.board.RowCount);
+    EXPECT_EQ(a.board.Cells, b.board.Cells);
+    EXPECT_EQ(a.board.Trail, b.board.Trail);
+    EXPECT_EQ(a.StepNo, b.StepNo);
+    EXPECT_EQ(a.PrevPopulation, b.PrevPopulation);
+    EXPECT_EQ(a.Births, b.Births);
+    EXPECT_EQ(a.Deaths, b.Deaths);
+    EXPECT_EQ(a.Kind, b.Kind);
+    EXPECT_TRUE(a.Potential == b.Potential);
+}
+
+// Two bodies in the corners of a 2 by 2 board, set up with the offered answers: after one step
+// they touch and form one cluster.
+struct ClusteredScene {
+    FakeWindow window;
+    Session session{window};
+
+    ClusteredScene() {
+        session.SelectFieldKind(FieldKindId::Potential);
+        session.Resize(2, 2);
+        session.ToggleCell(1, 0);
+        session.ToggleCell(0, 1);
+        window.answerEveryPoint = true;
+        session.DoStep(StepSettings::From(window));
+    }
+};
+
+}  // namespace
+
+TEST(SessionState, ARestoredStateIsTheSavedOneWithItsClustersOnTheNewBodies) {
+    ClusteredScene scene;
+    const SessionState saved = scene.session.Save();
+    ASSERT_EQ(saved.Potential.Clusters.size(), 1u);
+    EXPECT_EQ(saved.Potential.Clusters[0].members, (std::vector<size_t>{0, 1}));
+    EXPECT_EQ(saved.StepNo, 1);
+    EXPECT_EQ(saved.Births, 1);
+
+    FakeWindow window;
+    Session other(window);
+    other.SelectFieldKind(FieldKindId::Life);
+    other.Restore(saved);
+    ExpectSame(other.Save(), saved);
+    EXPECT_TRUE(other.PotentialFieldCurrent());
+    EXPECT_EQ(window.checkedKind, FieldKindId::Potential);
+    // The members are the restored field's own bodies, not the ones the state was taken from.
+    const CovGravityTrue& field = *other.PotentialField();
+    ASSERT_EQ(field.Clusters.Items.size(), 1u);
+    const std::vector<CObj*>& members = field.Clusters.Items[0]->Members;
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0], &(*field.Bodies)[0]);
+    EXPECT_EQ(members[1], &(*field.Bodies)[1]);
+
+    // Put back over a state of its own, the session drops its clusters with its bodies.
+    SessionState fresh = saved;
+    fresh.Potential = {};
+    scene.session.Restore(fresh);
+    EXPECT_TRUE(scene.session.PotentialField()->Clusters.Items.empty());
+    EXPECT_FALSE(scene.session.PotentialField()->Bodies.has_value());
+    ExpectSame(scene.session.Save(), fresh);
+}
+
+TEST(SessionState, AKindWithoutThePotentialFieldIsKeptWithAnEmptyOne) {
+    FakeWindow window;
+    Session session(window);
+    session.SelectFieldKind(FieldKindId::Gravity);
+    session.ToggleCell(3, 4);
+    const SessionState gravity = session.Save();
+    EXPECT_EQ(gravity.Kind, FieldKindId::Gravity);
+    EXPECT_TRUE(gravity.Potential == PotentialState{});
+
+    session.SelectFieldKind(FieldKindId::Potential);
+    session.ToggleCell(3, 4);
+    session.Restore(gravity);
+    EXPECT_EQ(session.Kind(), FieldKindId::Gravity);
+    EXPECT_FALSE(session.PotentialFieldCurrent());
+    EXPECT_EQ(window.caption, "Orvane - Orvane \"ГРАВИТАЦИЯ\"");
+    EXPECT_TRUE(session.board().Cells[3][4]);
+    ExpectSame(session.Save(), gravity);
+}
