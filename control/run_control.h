@@ -27,6 +27,12 @@
 // - One board lock guards the Session (layers, counters, field kinds and bodies). Every step holds
 //   it from start to end, and so does every command that reads or changes the board. No two steps
 //   overlap, and no step overlaps such a command.
+// - The Session keeps its state private; the state as a value is its snapshot (SessionState in
+//   session/session_state.h, the potential field's part PotentialState in
+//   potential/potential_state.h), taken and put back only under the lock: undo keeps one before
+//   every command (history.h), and a potential-field step given up puts back the part it keeps
+//   (potential/step_rollback.h). A stepper reads the step's settings (StepSettings: the show-every
+//   text, the vacuum) from the window once, before the step; the step itself never asks the window.
 // - The window's thread never waits for a step. A command takes the board through a CommandLock:
 //   it asks a step under way to give up, and the step puts back everything it changed and lets
 //   go of the lock. A command that only pauses stepping (a stroke, Spray, Save) lets the step be
