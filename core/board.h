@@ -100,6 +100,7 @@ struct Board {
     bool Contains(int64_t column, int64_t row) const {
         return column >= 0 && row >= 0 && column < ColCount && row < RowCount;
     }
+    bool operator==(const Board&) const = default;
 };
 
 /// Brings both layers to columns by rows, keeping the overlap. Either both layers and the size

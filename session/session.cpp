@@ -37,7 +37,7 @@ Session::Session(IWindow& window, Rules rules, int threads)
 }
 
 COrvane* Session::CurrentField() const {
-    switch (kind_) {
+    switch (own_.Kind) {
         case FieldKindId::Life: return life_.get();
         case FieldKindId::Gravity: return gravity_.get();
         case FieldKindId::Potential: return potential_.get();
@@ -50,7 +50,7 @@ std::unique_ptr<CovGravityTrue> Session::NewPotentialField() const {
 }
 
 SessionState Session::Save() const {
-    SessionState state{board_, stepNo_, prevPopulation_, births_, deaths_, kind_, {}};
+    SessionState state{own_, {}};
     if (potential_) state.Potential = PotentialState::Save(*potential_);
     return state;
 }
@@ -58,34 +58,31 @@ SessionState Session::Save() const {
 void Session::Restore(const SessionState& state) {
     // Bringing back a larger board is growing it, weighed as any other growth; the copy is made
     // before it replaces the board's, so a failure changes nothing.
-    CheckBoardGrowth(state.board.ColCount, state.board.RowCount, board_.ColCount, board_.RowCount);
-    Board copy = state.board;
-    board_ = std::move(copy);
-    stepNo_ = state.StepNo;
-    prevPopulation_ = state.PrevPopulation;
-    births_ = state.Births;
-    deaths_ = state.Deaths;
+    CheckBoardGrowth(state.board.ColCount, state.board.RowCount, own_.board.ColCount,
+                     own_.board.RowCount);
+    BoardAndCounters copy = state;
+    own_ = std::move(copy);
     SelectFieldKind(state.Kind);
     if (state.Kind != FieldKindId::Potential) potential_ = NewPotentialField();
     state.Potential.Restore(*potential_);
 }
 
-void Session::Resize(int32_t columns, int32_t rows) { ResizeBoard(board_, columns, rows); }
+void Session::Resize(int32_t columns, int32_t rows) { ResizeBoard(own_.board, columns, rows); }
 
 void Session::Spray() {
-    orvane::Spray(board_, SharedRandom());
+    orvane::Spray(own_.board, SharedRandom());
     window_.RepaintGrid();
 }
 
 bool Session::ToggleCell(int32_t column, int32_t row) {
-    if (!board_.Contains(column, row)) return false;
-    TBoolField::CellRef cell = board_.Cells[column][row];
+    if (!own_.board.Contains(column, row)) return false;
+    TBoolField::CellRef cell = own_.board.Cells[column][row];
     cell = !cell;
     return cell;
 }
 
 void Session::PutLoaded(Board board, CovGravityTrue* read, std::optional<int32_t> stepNo) {
-    board_ = std::move(board);
+    own_.board = std::move(board);
     if (read && PotentialFieldCurrent()) {
         potential_->G = read->G;
         potential_->Time = read->Time;
@@ -96,15 +93,15 @@ void Session::PutLoaded(Board board, CovGravityTrue* read, std::optional<int32_t
         }
     }
     if (stepNo) {
-        stepNo_ = *stepNo;
+        own_.StepNo = *stepNo;
         ShowStepNo();
     }
 }
 
 void Session::ClearBoard() {
-    board_.Cells.Fill(0);
-    board_.Trail.Fill(0);
-    stepNo_ = 0;
+    own_.board.Cells.Fill(0);
+    own_.board.Trail.Fill(0);
+    own_.StepNo = 0;
     ShowStepNo();
     for (int panel = 3; panel <= 5; ++panel) window_.SetStatusText(panel, "");
     window_.RepaintGrid();
@@ -125,23 +122,23 @@ void Session::SelectFieldKind(FieldKindId kind) {
             potential_ = NewPotentialField();
             break;
     }
-    kind_ = kind;
+    own_.Kind = kind;
 }
 
 void Session::DoClosingStep(const StepSettings& settings) {
-    const int32_t stepNo = stepNo_;
-    stepNo_ = Decrement(stepNo);
+    const int32_t stepNo = own_.StepNo;
+    own_.StepNo = Decrement(stepNo);
     try {
         DoStep(settings);
     } catch (const StepCancelled&) {
-        stepNo_ = stepNo;
+        own_.StepNo = stepNo;
         throw;
     }
 }
 
 void Session::DoStep(const StepSettings& settings) {
-    const int32_t stepNo = stepNo_;
-    stepNo_ = Increment(stepNo_);
+    const int32_t stepNo = own_.StepNo;
+    own_.StepNo = Increment(own_.StepNo);
     progress_.Report(StepProgress::Quiet, 0, 0);
     progress_.serial.fetch_add(1, std::memory_order_relaxed);
     // The last counts stay for whoever asks how long the step was; only the phase ends.
@@ -153,24 +150,25 @@ void Session::DoStep(const StepSettings& settings) {
     context.shown = PotentialFieldCurrent() && ShownPotentialStep(settings.showEvery);
     StepCounts counts;
     try {
-        counts = CurrentField()->Step(board_, {prevPopulation_, births_, deaths_}, context);
+        const StepCounts last{own_.PrevPopulation, own_.Births, own_.Deaths};
+        counts = CurrentField()->Step(own_.board, last, context);
     } catch (const StepCancelled&) {
         // The rule has put back what it changed; the step is not counted either.
-        stepNo_ = stepNo;
+        own_.StepNo = stepNo;
         window_.RepaintGrid();
         throw;
     }
-    births_ = counts.Births;
-    deaths_ = counts.Deaths;
+    own_.Births = counts.Births;
+    own_.Deaths = counts.Deaths;
     if (PotentialFieldCurrent()) ShowPotentialStatus(settings.showEvery);
-    if (settings.vacuum) orvane::Vacuum(board_, SharedRandom(), births_);
+    if (settings.vacuum) orvane::Vacuum(own_.board, SharedRandom(), own_.Births);
     Display(counts.Population, settings.showEvery);
-    prevPopulation_ = counts.Population;
+    own_.PrevPopulation = counts.Population;
 }
 
 bool Session::ShownPotentialStep(const std::string& showEvery) const {
     int32_t N = 0;
-    return TryStrToInt(showEvery, N) && N != 0 && int64_t{stepNo_} % N == 0;
+    return TryStrToInt(showEvery, N) && N != 0 && int64_t{own_.StepNo} % N == 0;
 }
 
 void Session::ShowPotentialStatus(const std::string& showEvery) {
@@ -178,8 +176,8 @@ void Session::ShowPotentialStatus(const std::string& showEvery) {
     // N - remainder defined for every 32-bit input.
     const int64_t N = StrToInt(showEvery);
     if (N == 0) throw std::runtime_error("Division by zero");
-    const int64_t remainder = static_cast<int64_t>(stepNo_) % N;
-    window_.SetStatusText(0, "Шаг: " + IntToStr(stepNo_) + "/" + IntToStr(N - remainder));
+    const int64_t remainder = static_cast<int64_t>(own_.StepNo) % N;
+    window_.SetStatusText(0, "Шаг: " + IntToStr(own_.StepNo) + "/" + IntToStr(N - remainder));
     if (remainder != 0) return;
 
     window_.SetStatusText(3, "Время: " + FormatSci(potential_->Time, 5));
@@ -189,7 +187,7 @@ void Session::ShowPotentialStatus(const std::string& showEvery) {
     window_.SetStatusText(5, "Имп.: " + FormatSci(t.Px, 3) + " " + FormatSci(t.Py, 3));
 }
 
-void Session::ShowStepNo() { window_.SetStatusText(0, "Шаг: " + IntToStr(stepNo_)); }
+void Session::ShowStepNo() { window_.SetStatusText(0, "Шаг: " + IntToStr(own_.StepNo)); }
 
 void Session::ShowLoadedTime(double time) {
     window_.SetStatusText(3, "Время: " + FormatSci(time, 4));
@@ -199,11 +197,11 @@ void Session::ShowLoadNote(const std::string& note) { window_.SetStatusText(2, n
 
 StepFigures Session::Figures(int32_t population) const {
     StepFigures f;
-    f.StepNo = stepNo_;
-    f.Kind = kind_;
+    f.StepNo = own_.StepNo;
+    f.Kind = own_.Kind;
     f.Population = population;
-    f.Births = births_;
-    f.Deaths = deaths_;
+    f.Births = own_.Births;
+    f.Deaths = own_.Deaths;
     if (PotentialFieldCurrent()) {
         // The step has just written these sums to the status bar: they are not summed again.
         const CovGravityTrue::Totals& totals = potential_->ShownStepTotals().value();
@@ -218,31 +216,31 @@ StepFigures Session::Figures(int32_t population) const {
 void Session::Display(int32_t population, const std::string& showEvery) {
     int32_t n = 0;
     if (!TryStrToInt(showEvery, n) || n == 0) return;
-    if (n != -1 && stepNo_ % n != 0) return;
+    if (n != -1 && own_.StepNo % n != 0) return;
 
     const int32_t blue = SharedRandom().NextInt(255);
     const int32_t green = SharedRandom().NextInt(255);
-    const int32_t red = ((stepNo_ % 255) + 255) % 255;
+    const int32_t red = ((own_.StepNo % 255) + 255) % 255;
     window_.SetIndicatorColor(static_cast<TColor>(red + 256 * green + 65536 * blue));
     window_.RepaintGrid();
     if (onShownStep_) onShownStep_(*this);
 
-    window_.SetStatusText(0, "Шаг: " + IntToStr(stepNo_));
+    window_.SetStatusText(0, "Шаг: " + IntToStr(own_.StepNo));
     window_.SetStatusText(1, "Популяция (шт.): " + IntToStr(population));
     if (window_.WantsStepFigures()) window_.StepShown(Figures(population));
     if (PotentialFieldCurrent()) {
-        window_.SetStatusText(2, "Составнх объектов (шт.): " + IntToStr(births_));
+        window_.SetStatusText(2, "Составнх объектов (шт.): " + IntToStr(own_.Births));
         return;
     }
-    window_.SetStatusText(2, "Рождаемость (шт.): " + IntToStr(births_) + ", смертность (шт.): " +
-                                 IntToStr(deaths_) + ", прирост (шт.): " +
-                                 IntToStr(int64_t{births_} - deaths_));
-    if (prevPopulation_ == 0 && population > 0)
-        window_.SetStatusText(3, "Зарождение (шаг.): " + IntToStr(stepNo_));
-    else if (prevPopulation_ > 0 && population == 0)
-        window_.SetStatusText(4, "Смерть (шаг.): " + IntToStr(stepNo_));
-    else if (prevPopulation_ == population && population != 0)
-        window_.SetStatusText(5, "Стационар (шаг.): " + IntToStr(stepNo_));
+    window_.SetStatusText(2, "Рождаемость (шт.): " + IntToStr(own_.Births) + ", смертность (шт.): " +
+                                 IntToStr(own_.Deaths) + ", прирост (шт.): " +
+                                 IntToStr(int64_t{own_.Births} - own_.Deaths));
+    if (own_.PrevPopulation == 0 && population > 0)
+        window_.SetStatusText(3, "Зарождение (шаг.): " + IntToStr(own_.StepNo));
+    else if (own_.PrevPopulation > 0 && population == 0)
+        window_.SetStatusText(4, "Смерть (шаг.): " + IntToStr(own_.StepNo));
+    else if (own_.PrevPopulation == population && population != 0)
+        window_.SetStatusText(5, "Стационар (шаг.): " + IntToStr(own_.StepNo));
 }
 
 }  // namespace orvane

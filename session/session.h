@@ -50,17 +50,19 @@ public:
 
     // The state, read. The board is board() (Board() would hide the type); the rest go by the
     // names of the main window's state.
-    const Board& board() const { return board_; }
-    int32_t StepNo() const { return stepNo_; }
-    int32_t PrevPopulation() const { return prevPopulation_; }
-    int32_t Births() const { return births_; }
-    int32_t Deaths() const { return deaths_; }
-    FieldKindId Kind() const { return kind_; }
+    const Board& board() const { return own_.board; }
+    int32_t StepNo() const { return own_.StepNo; }
+    int32_t PrevPopulation() const { return own_.PrevPopulation; }
+    int32_t Births() const { return own_.Births; }
+    int32_t Deaths() const { return own_.Deaths; }
+    FieldKindId Kind() const { return own_.Kind; }
     /// The current field kind's rule, null before the first selection; it follows the kind.
     const COrvane* FieldKind() const { return CurrentField(); }
     /// Null until the potential field is first selected; it may be current or not.
     const CovGravityTrue* PotentialField() const { return potential_.get(); }
-    bool PotentialFieldCurrent() const { return kind_ == FieldKindId::Potential && potential_; }
+    bool PotentialFieldCurrent() const {
+        return own_.Kind == FieldKindId::Potential && potential_;
+    }
 
     /// Progress of the step under way, for a window that waits for it, and the requests to give
     /// the step up, which other threads write while the step runs.
@@ -128,13 +130,9 @@ private:
     const Rules rules_;
     const int threads_;
 
-    Board board_;
-    int32_t stepNo_ = 0;
-    int32_t prevPopulation_ = 0;
-    int32_t births_ = 0;
-    int32_t deaths_ = 0;
-    /// The one field-kind identity: the current rule is the field of this kind, once selected.
-    FieldKindId kind_ = FieldKindId::Potential;
+    /// Its Kind is the one field-kind identity: the current rule is the field of this kind, once
+    /// selected.
+    BoardAndCounters own_;
     std::unique_ptr<COrvane> life_;
     std::unique_ptr<COrvane> gravity_;
     std::unique_ptr<CovGravityTrue> potential_;

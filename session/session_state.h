@@ -11,23 +11,30 @@
 
 namespace orvane {
 
-/// The layers (one bit per cell, as the board keeps them), the step counter and the counters, the
-/// current field kind and the potential field's state. The potential field's part is that of a
-/// field with no bodies (G and time 0) when the potential field has never been selected. Taken by
-/// Session::Save, put back by Session::Restore.
-struct SessionState {
+/// What the session keeps itself: the layers (one bit per cell, as the board keeps them), the step
+/// counter and the counters, and the current field kind. The rest of its state is in its fields.
+struct BoardAndCounters {
     Board board;
     int32_t StepNo = 0;
     int32_t PrevPopulation = 0;
     int32_t Births = 0;
     int32_t Deaths = 0;
     FieldKindId Kind = FieldKindId::Potential;
+
+    bool operator==(const BoardAndCounters&) const = default;
+};
+
+/// The whole state: the session's own part and the potential field's state, which is that of a
+/// field with no bodies (G and time 0) when the potential field has never been selected. Taken by
+/// Session::Save, put back by Session::Restore.
+struct SessionState : BoardAndCounters {
     PotentialState Potential;
 
     /// The memory the state takes.
     size_t Bytes() const {
         return sizeof(SessionState) + board.Cells.Bytes() + board.Trail.Bytes() + Potential.Bytes();
     }
+    bool operator==(const SessionState&) const = default;
 };
 
 }  // namespace orvane

@@ -10,19 +10,6 @@ using namespace orvane::testing;
 
 namespace {
 
-void ExpectSame(const SessionState& a, const SessionState& b) {
-    EXPECT_EQ(a.board.ColCount, b.board.ColCount);
-    EXPECT_EQ(a.board.RowCount, b.board.RowCount);
-    EXPECT_EQ(a.board.Cells, b.board.Cells);
-    EXPECT_EQ(a.board.Trail, b.board.Trail);
-    EXPECT_EQ(a.StepNo, b.StepNo);
-    EXPECT_EQ(a.PrevPopulation, b.PrevPopulation);
-    EXPECT_EQ(a.Births, b.Births);
-    EXPECT_EQ(a.Deaths, b.Deaths);
-    EXPECT_EQ(a.Kind, b.Kind);
-    EXPECT_TRUE(a.Potential == b.Potential);
-}
-
 // Two bodies in the corners of a 2 by 2 board, set up with the offered answers: after one step
 // they touch and form one cluster.
 struct ClusteredScene {
@@ -53,7 +40,7 @@ TEST(SessionState, ARestoredStateIsTheSavedOneWithItsClustersOnTheNewBodies) {
     Session other(window);
     other.SelectFieldKind(FieldKindId::Life);
     other.Restore(saved);
-    ExpectSame(other.Save(), saved);
+    EXPECT_TRUE(other.Save() == saved);
     EXPECT_TRUE(other.PotentialFieldCurrent());
     EXPECT_EQ(window.checkedKind, FieldKindId::Potential);
     // The members are the restored field's own bodies, not the ones the state was taken from.
@@ -70,7 +57,7 @@ TEST(SessionState, ARestoredStateIsTheSavedOneWithItsClustersOnTheNewBodies) {
     scene.session.Restore(fresh);
     EXPECT_TRUE(scene.session.PotentialField()->Clusters.Items.empty());
     EXPECT_FALSE(scene.session.PotentialField()->Bodies.has_value());
-    ExpectSame(scene.session.Save(), fresh);
+    EXPECT_TRUE(scene.session.Save() == fresh);
 }
 
 TEST(SessionState, AKindWithoutThePotentialFieldIsKeptWithAnEmptyOne) {
@@ -89,5 +76,5 @@ TEST(SessionState, AKindWithoutThePotentialFieldIsKeptWithAnEmptyOne) {
     EXPECT_FALSE(session.PotentialFieldCurrent());
     EXPECT_EQ(window.caption, "Orvane - Orvane \"ГРАВИТАЦИЯ\"");
     EXPECT_TRUE(session.board().Cells[3][4]);
-    ExpectSame(session.Save(), gravity);
+    EXPECT_TRUE(session.Save() == gravity);
 }
