@@ -152,7 +152,7 @@ public:
     /// Runs a command on the step worker; done(error) follows on the window's thread. False while
     /// the worker is busy.
     bool InBackground(std::function<void()> command,
-                      std::function<void(const std::string& error)> done);
+                      std::function<void(const Message& error)> done);
     /// True while a command runs on the step worker.
     bool StepUnderWay() const { return worker_.Busy(); }
 
@@ -194,7 +194,7 @@ private:
     // RunThreadOwner
     void RunThreadStep() override;
     std::string SleepTimeText() override { return window_.SleepTimeText(); }
-    void RunThreadFailed(const std::string& message) override;
+    void RunThreadFailed(const Message& message) override;
 
     /// How a command of the window's thread treats the stepping it interrupts.
     enum class Stepping { Pauses, Ends };

@@ -9,10 +9,6 @@
 
 namespace orvane {
 
-const char* const kCaptionLife = "Orvane - Orvane \"ЖИЗНЬ\"";
-const char* const kCaptionGravity = "Orvane - Orvane \"ГРАВИТАЦИЯ\"";
-const char* const kCaptionPotential = "Orvane - Orvane \"ПОТЕНЦИАЛЬНОЕ ПОЛЕ\"";
-
 namespace {
 // The step counter wraps instead of overflowing: a counter past 2^31 - 1 is of no use to anyone,
 // but it must not be undefined behaviour.
@@ -33,24 +29,24 @@ void Session::ClearBoard() {
     board.Trail.Fill(0);
     StepNo = 0;
     ShowStepNo();
-    for (int panel = 3; panel <= 5; ++panel) window_.SetStatusText(panel, "");
+    for (int panel = 3; panel <= 5; ++panel) window_.SetStatusText(panel, Message());
     window_.RepaintGrid();
 }
 
 void Session::SelectFieldKind(FieldKindId kind) {
     switch (kind) {
         case FieldKindId::Life:
-            window_.ShowFieldKind(kind, kCaptionLife);
+            window_.ShowFieldKind(kind, Message(MessageKey::CaptionLife));
             if (!LifeField) LifeField = std::make_unique<CovLifeFast>();
             FieldKind = LifeField.get();
             break;
         case FieldKindId::Gravity:
-            window_.ShowFieldKind(kind, kCaptionGravity);
+            window_.ShowFieldKind(kind, Message(MessageKey::CaptionGravity));
             if (!GravityField) GravityField = std::make_unique<CovGravityFast>();
             FieldKind = GravityField.get();
             break;
         case FieldKindId::Potential:
-            window_.ShowFieldKind(kind, kCaptionPotential);
+            window_.ShowFieldKind(kind, Message(MessageKey::CaptionPotential));
             PotentialField = std::make_unique<CovGravityTrue>();
             FieldKind = PotentialField.get();
             break;
@@ -96,27 +92,28 @@ void Session::ShowPotentialStatus() {
     // A zero period has no remainder to take; 64-bit arithmetic keeps StepNo mod -1 and
     // N - remainder defined for every 32-bit input.
     const int64_t N = StrToInt(window_.ShowStepText());
-    if (N == 0) throw std::runtime_error("Division by zero");
+    if (N == 0) throw MessageError(Message(MessageKey::DivisionByZero));
     const int64_t remainder = static_cast<int64_t>(StepNo) % N;
-    window_.SetStatusText(0, "Шаг: " + IntToStr(StepNo) + "/" + IntToStr(N - remainder));
+    window_.SetStatusText(0, Message(MessageKey::StatusStepOf, {StepNo, N - remainder}));
     if (remainder != 0) return;
 
-    window_.SetStatusText(3, "Время: " + FormatSci(PotentialField->Time, 5));
+    window_.SetStatusText(3, Message(MessageKey::StatusTime, {FormatSci(PotentialField->Time, 5)}));
     // Taken within the step, unless the box was changed while it ran.
     const std::optional<CovGravityTrue::Totals>& taken = PotentialField->ShownStepTotals();
     const CovGravityTrue::Totals t = ShownTotals =
         taken ? *taken : PotentialField->EnergyAndMomentum();
-    window_.SetStatusText(4, "Энер: " + FormatSci(t.E, 6));
-    window_.SetStatusText(5, "Имп.: " + FormatSci(t.Px, 3) + " " + FormatSci(t.Py, 3));
+    window_.SetStatusText(4, Message(MessageKey::StatusEnergy, {FormatSci(t.E, 6)}));
+    window_.SetStatusText(
+        5, Message(MessageKey::StatusMomentum, {FormatSci(t.Px, 3), FormatSci(t.Py, 3)}));
 }
 
-void Session::ShowStepNo() { window_.SetStatusText(0, "Шаг: " + IntToStr(StepNo)); }
+void Session::ShowStepNo() { window_.SetStatusText(0, Message(MessageKey::StatusStep, {StepNo})); }
 
 void Session::ShowLoadedTime(double time) {
-    window_.SetStatusText(3, "Время: " + FormatSci(time, 4));
+    window_.SetStatusText(3, Message(MessageKey::StatusTime, {FormatSci(time, 4)}));
 }
 
-void Session::ShowLoadNote(const std::string& note) { window_.SetStatusText(2, note); }
+void Session::ShowLoadNote(const Message& note) { window_.SetStatusText(2, note); }
 
 StepFigures Session::Figures(int32_t population) const {
     StepFigures f;
@@ -148,22 +145,21 @@ void Session::Display(int32_t population) {
     window_.RepaintGrid();
     if (OnShownStep) OnShownStep(*this);
 
-    window_.SetStatusText(0, "Шаг: " + IntToStr(StepNo));
-    window_.SetStatusText(1, "Популяция (шт.): " + IntToStr(population));
+    window_.SetStatusText(0, Message(MessageKey::StatusStep, {StepNo}));
+    window_.SetStatusText(1, Message(MessageKey::StatusPopulation, {population}));
     if (window_.WantsStepFigures()) window_.StepShown(Figures(population));
     if (PotentialFieldCurrent()) {
-        window_.SetStatusText(2, "Составнх объектов (шт.): " + IntToStr(Births));
+        window_.SetStatusText(2, Message(MessageKey::StatusClusters, {Births}));
         return;
     }
-    window_.SetStatusText(2, "Рождаемость (шт.): " + IntToStr(Births) + ", смертность (шт.): " +
-                                 IntToStr(Deaths) + ", прирост (шт.): " +
-                                 IntToStr(int64_t{Births} - Deaths));
+    window_.SetStatusText(2, Message(MessageKey::StatusBirthsDeaths,
+                                     {Births, Deaths, int64_t{Births} - Deaths}));
     if (PrevPopulation == 0 && population > 0)
-        window_.SetStatusText(3, "Зарождение (шаг.): " + IntToStr(StepNo));
+        window_.SetStatusText(3, Message(MessageKey::StatusBirthStep, {StepNo}));
     else if (PrevPopulation > 0 && population == 0)
-        window_.SetStatusText(4, "Смерть (шаг.): " + IntToStr(StepNo));
+        window_.SetStatusText(4, Message(MessageKey::StatusDeathStep, {StepNo}));
     else if (PrevPopulation == population && population != 0)
-        window_.SetStatusText(5, "Стационар (шаг.): " + IntToStr(StepNo));
+        window_.SetStatusText(5, Message(MessageKey::StatusStationaryStep, {StepNo}));
 }
 
 }  // namespace orvane
