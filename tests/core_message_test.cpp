@@ -8,19 +8,12 @@
 #include <string>
 
 #include "core/message.h"
+#include "support/message_text.h"
 
 using namespace orvane;
+using orvane::testing::Placeholders;
 
 namespace {
-
-/// The numbers of the placeholders %1 to %9 the wording holds.
-std::set<int> Placeholders(std::string_view wording) {
-    std::set<int> found;
-    for (size_t i = 0; i + 1 < wording.size(); ++i)
-        if (wording[i] == '%' && wording[i + 1] >= '1' && wording[i + 1] <= '9')
-            found.insert(wording[i + 1] - '0');
-    return found;
-}
 
 /// A wording that names each key by its id, with the Russian's placeholders after it.
 std::string ById(MessageKey key) {

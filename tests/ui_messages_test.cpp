@@ -7,24 +7,15 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
-#include <set>
-
 #include "core/message.h"
+#include "support/message_text.h"
 #include "ui/language.h"
 #include "ui/library_texts.h"
 
 using namespace orvane;
+using orvane::testing::Placeholders;
 
 namespace {
-
-/// The numbers of the placeholders %1 to %9 the text holds.
-std::set<int> Placeholders(const QString& text) {
-    std::set<int> found;
-    static const QRegularExpression placeholder("%([1-9])");
-    for (const QRegularExpressionMatch& m : placeholder.globalMatch(text))
-        found.insert(m.captured(1).toInt());
-    return found;
-}
 
 class InLanguage {
 public:
@@ -41,11 +32,10 @@ TEST(MessagesInEnglish, EveryKeyHasItsEnglishWithTheSamePlaceholders) {
     EXPECT_TRUE(english.translate("no.such.key", "Шаг: %1").isNull());
     static const QRegularExpression cyrillic("[\\x{0400}-\\x{04FF}]");
     for (const MessageWording& w : MessageCatalogue()) {
-        const QString russian = QString::fromUtf8(w.russian);
         const QString translated = english.translate(w.id, w.russian);
         EXPECT_FALSE(translated.isEmpty()) << "no English for " << w.id << ": " << w.russian;
         EXPECT_FALSE(translated.contains(cyrillic)) << w.id << ": " << translated.toStdString();
-        EXPECT_EQ(Placeholders(translated), Placeholders(russian))
+        EXPECT_EQ(Placeholders(translated.toStdString()), Placeholders(w.russian))
             << w.id << ": " << translated.toStdString();
     }
 }
