@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -131,7 +132,7 @@ Options ParseOptions(int argc, char** argv) {
 // Refuses the set-up answers that the dialogs would refuse, before anything runs.
 void CheckAnswers(Options& o) {
     StrToFloat(o.answers.G);
-    if (StrToFloat(o.answers.mass) == 0) throw ConvertError("Масса не может быть нулевой");
+    if (StrToFloat(o.answers.mass) == 0) throw std::runtime_error("Масса не может быть нулевой");
     StrToFloat(o.answers.vx);
     StrToFloat(o.answers.vy);
     o.answers.color = static_cast<TColor>(StrToInt(o.color));
@@ -202,8 +203,8 @@ int Run(Options& o) {
         reading.allowPipe = true;
         const FileResult loaded =
             LoadFile(session, o.input, format ? *format : BoardFileFormat(), reading);
-        if (!loaded.ok) throw std::runtime_error(loaded.error);
-        if (!loaded.note.empty()) std::cerr << "orvane-batch: " << loaded.note << "\n";
+        if (!loaded.ok) throw MessageError(loaded.error);
+        if (!loaded.note.Empty()) std::cerr << "orvane-batch: " << loaded.note << "\n";
     }
     if (o.spray) session.Spray();
     // Steps never change the board's size: a picture too large is refused before the run.
@@ -241,15 +242,15 @@ int Run(Options& o) {
     std::cout.flush();
     if (!o.output.empty()) {
         const FileResult saved = SaveFile(session, o.output);
-        if (!saved.ok) throw std::runtime_error(saved.error);
+        if (!saved.ok) throw MessageError(saved.error);
     }
     if (!o.png.empty()) {
         const FileResult saved = SavePicture(session, o.png, PictureKind::Png, layout);
-        if (!saved.ok) throw std::runtime_error(saved.error);
+        if (!saved.ok) throw MessageError(saved.error);
     }
     if (animation) {
         const FileResult saved = animation->Finish(o.gif);
-        if (!saved.ok) throw std::runtime_error(saved.error);
+        if (!saved.ok) throw MessageError(saved.error);
     }
     return 0;
 }

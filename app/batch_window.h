@@ -24,7 +24,8 @@ struct SetupAnswers {
 class BatchWindow : public IWindow {
 public:
     explicit BatchWindow(SetupAnswers answers) : answers_(std::move(answers)) {
-        for (int i = 0; i < StatusPanelCount; ++i) status_[i] = kInitialStatusTexts[i];
+        for (int i = 0; i < StatusPanelCount; ++i)
+            status_[i] = Message(kInitialStatusTexts[i]).Russian();
     }
 
     /// True once per shown step: the indicator is recoloured exactly on those.
@@ -40,28 +41,29 @@ public:
     std::string SleepTimeText() override { return "0"; }
     bool VacuumOn() override { return false; }
     void SetVacuumOn(bool) override {}
-    void ShowFieldKind(FieldKindId, const std::string&) override {}
-    void SetCaption(const std::string&) override {}
-    void SetStatusText(int panel, const std::string& text) override { status_[panel] = text; }
+    void ShowFieldKind(FieldKindId, const Message&) override {}
+    void SetCaption(const Message&) override {}
+    void SetStatusText(int panel, const Message& text) override {
+        status_[panel] = text.Russian();
+    }
     void RepaintGrid() override {}
     void SetIndicatorColor(TColor) override { shown_ = true; }
-    void SetActionCaption(ActionId, const std::string&) override {}
+    void SetActionCaption(ActionId, const Message&) override {}
     void SetActionEnabled(ActionId, bool) override {}
     void SetBusyCursor(bool) override {}
-    void ReportError(const std::string&) override {}
+    void ReportError(const Message&) override {}
     void PostToWindowThread(std::function<void()> task) override { task(); }
 
-    std::string InputQuery(const std::string&, const std::string&, const std::string&) override {
+    std::string InputQuery(const Message&, const Message&, const std::string&) override {
         return answers_.G;
     }
-    bool AskPointValue(const std::string&, const std::string& label, std::string& text,
-                       bool) override {
-        const std::map<std::string, const std::string*> byLabel = {
-            {"Имя:", &answers_.name},
-            {"Масса:", &answers_.mass},
-            {"Скорость по оси X:", &answers_.vx},
-            {"Скорость по оси Y:", &answers_.vy}};
-        if (auto it = byLabel.find(label); it != byLabel.end()) text = *it->second;
+    bool AskPointValue(const Message&, const Message& label, std::string& text, bool) override {
+        const std::map<MessageKey, const std::string*> byLabel = {
+            {MessageKey::SetUpName, &answers_.name},
+            {MessageKey::SetUpMass, &answers_.mass},
+            {MessageKey::SetUpVelocityX, &answers_.vx},
+            {MessageKey::SetUpVelocityY, &answers_.vy}};
+        if (auto it = byLabel.find(label.Key()); it != byLabel.end()) text = *it->second;
         return false;
     }
     TColor PickColor(TColor) override { return answers_.color; }

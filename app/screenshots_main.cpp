@@ -105,7 +105,7 @@ void ZeroMassPrompt(TfmOrvane& window, const char* name) {
             QTimer::singleShot(0, picker, &QDialog::accept);
         } else if (auto* ask = qobject_cast<TfmAskBeginVal*>(modal)) {
             QPushButton* answer = ask->buAll;
-            if (ask->lParamName->text() == LibraryText(std::string("Масса:"))) {
+            if (ask->lParamName->text() == LibraryText(MessageKey::SetUpMass)) {
                 ask->edVal->setText("0");
                 massGiven = true;
             } else if (massGiven) {

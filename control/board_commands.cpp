@@ -98,7 +98,7 @@ bool RunControl::LoadInBackground(const std::string& path, const FileFormat& for
         CommandLock lock(*this, Stepping::Ends);
         start = StartLoad(session_);
     } catch (const std::bad_alloc&) {
-        window_.ReportError("Недостаточно памяти для загрузки файла " + path);
+        window_.ReportError(Message(MessageKey::LoadNoMemory, {path}));
         return false;
     }
     return load_.Start(std::move(*start), path, format,
@@ -148,8 +148,8 @@ bool RunControl::SavePictureCommand(const std::string& path, PictureKind kind,
         window_.ReportError(copied.error);
         return false;
     }
-    return export_.Start(std::move(copy), path, kind, layout, [this](const std::string& error) {
-        if (!error.empty()) window_.ReportError(error);
+    return export_.Start(std::move(copy), path, kind, layout, [this](const Message& error) {
+        if (!error.Empty()) window_.ReportError(error);
     });
 }
 

@@ -24,7 +24,7 @@ bool FileLoad::Start(LoadedFile load, const std::string& path, const FileFormat&
             };
             ReadFileInto(*loading, path, format, options);
         },
-        [this, loading, done = std::move(done)](const std::string&) {
+        [this, loading, done = std::move(done)](const Message&) {
             // Every failure but giving up is in the load; a load given up is put nowhere.
             if (!givenUp_.load()) done(std::move(*loading));
         });

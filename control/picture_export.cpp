@@ -16,7 +16,7 @@ struct GivenUp {};
 
 bool PictureExport::Start(std::shared_ptr<const PictureCopy> copy, const std::string& path,
                           PictureKind kind, PictureLayout layout,
-                          std::function<void(const std::string& error)> done) {
+                          std::function<void(const Message& error)> done) {
     if (givenUp_.load() || Busy()) return false;
     serial_.fetch_add(1);
     rowsDone_.store(0);
@@ -44,7 +44,7 @@ bool PictureExport::Start(std::shared_ptr<const PictureCopy> copy, const std::st
             } catch (const GivenUp&) {
                 return;
             }
-            if (!written.ok) throw std::runtime_error(written.error);
+            if (!written.ok) throw MessageError(written.error);
         },
         std::move(done));
 }

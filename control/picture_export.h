@@ -27,7 +27,7 @@ public:
     /// empty). False, doing nothing, while another export is under way or once given up. Window's
     /// thread only.
     bool Start(std::shared_ptr<const PictureCopy> copy, const std::string& path, PictureKind kind,
-               PictureLayout layout, std::function<void(const std::string& error)> done);
+               PictureLayout layout, std::function<void(const Message& error)> done);
     /// True from Start until done has been called. Window's thread only.
     bool Busy() const { return worker_.Busy(); }
     /// The export under way stops at its next row and writes nothing, not even a temporary file;

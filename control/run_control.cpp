@@ -38,7 +38,7 @@ bool RunControl::AbandonQuestion() const {
 }
 
 bool RunControl::InBackground(std::function<void()> command,
-                              std::function<void(const std::string& error)> done) {
+                              std::function<void(const Message& error)> done) {
     return worker_.Start(std::move(command), std::move(done));
 }
 
@@ -145,14 +145,14 @@ void RunControl::RunThreadStep() {
     }
 }
 
-void RunControl::RunThreadFailed(const std::string& message) {
+void RunControl::RunThreadFailed(const Message& message) {
     // The run has ended: the window goes back to its Stopped look, as Stop would leave it.
     ShowStopped();
     window_.ReportError(message);
 }
 
 void RunControl::ShowStopped() {
-    window_.SetActionCaption(ActionId::Start, "&Старт");
+    window_.SetActionCaption(ActionId::Start, Message(MessageKey::ActionStart));
     window_.SetIndicatorColor(clBtnFace);
     window_.SetActionEnabled(ActionId::FileLoad, true);
 }
@@ -177,12 +177,12 @@ void RunControl::ReplaceThread() {
 
 void RunControl::StepCommand() {
     window_.SetBusyCursor(true);
-    window_.SetActionCaption(ActionId::Step, "ЖДИ");
+    window_.SetActionCaption(ActionId::Step, Message(MessageKey::ActionWait));
     struct Restore {
         IWindow& w;
         ~Restore() {
             w.SetBusyCursor(false);
-            w.SetActionCaption(ActionId::Step, "&Шаг");
+            w.SetActionCaption(ActionId::Step, Message(MessageKey::ActionStep));
         }
     } restore{window_};
     const uint64_t endings = endings_.load();
@@ -213,14 +213,14 @@ bool RunControl::StartOrPause() {
     // A run that ended by an error has left a finished thread behind: start afresh.
     if (thread_->Finished()) ReplaceThread();
     if (thread_->Paused()) {
-        window_.SetActionCaption(ActionId::Start, "&Стоп");
+        window_.SetActionCaption(ActionId::Start, Message(MessageKey::ActionStop));
         thread_->Resume();
         window_.SetActionEnabled(ActionId::FileLoad, false);
         return true;
     }
     thread_->Pause();
     window_.SetShowStepText("1");
-    window_.SetActionCaption(ActionId::Start, "ЖДИ");
+    window_.SetActionCaption(ActionId::Start, Message(MessageKey::ActionWait));
     window_.SetBusyCursor(true);
     return false;
 }

@@ -55,6 +55,10 @@
 //   asks for a repaint. A step that runs for minutes never stops the window from painting; the set-up
 //   publishes a few times a second and before every question, so that it stays linear in the
 //   number of bodies.
+// - Every text a thread hands the window (status texts, captions, errors, set-up questions) is a
+//   message (core/message.h): a key of the catalogue in core/message_catalogue.cpp with its
+//   arguments, an immutable value copied across, which the window words in its language on its own
+//   thread (ui/library_texts.h); the batch runner prints the catalogue's Russian.
 // - The run thread checks for a pause only between two steps, so a paused thread never holds half
 //   a step. It is told to end through a flag that also wakes it from its delay.
 // - Nothing waits for the window's thread except a set-up question (window_questions.h), which is
@@ -158,7 +162,7 @@ public:
     /// Runs a command on the step worker; done(error) follows on the window's thread. False while
     /// the worker is busy.
     bool InBackground(std::function<void()> command,
-                      std::function<void(const std::string& error)> done);
+                      std::function<void(const Message& error)> done);
     /// True while a command runs on the step worker.
     bool StepUnderWay() const { return worker_.Busy(); }
 
@@ -200,7 +204,7 @@ private:
     // RunThreadOwner
     void RunThreadStep() override;
     std::string SleepTimeText() override { return window_.SleepTimeText(); }
-    void RunThreadFailed(const std::string& message) override;
+    void RunThreadFailed(const Message& message) override;
 
     /// How a command of the window's thread treats the stepping it interrupts.
     enum class Stepping { Pauses, Ends };

@@ -73,7 +73,7 @@ void CLifeThread::Execute() {
     } catch (const StepCancelled&) {
         // Its owner is ending the run; the step was put back.
     } catch (const std::exception& e) {
-        if (!terminated_.load()) owner_.RunThreadFailed(e.what());
+        if (!terminated_.load()) owner_.RunThreadFailed(MessageOf(e));
     }
     finished_.store(true);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "core/message.h"
+
 namespace orvane {
 
 /// What the run thread asks of the one who owns it.
@@ -19,7 +21,7 @@ public:
     /// The delay between two steps, as typed.
     virtual std::string SleepTimeText() = 0;
     /// The loop has ended by an error, not by being told to end.
-    virtual void RunThreadFailed(const std::string& message) = 0;
+    virtual void RunThreadFailed(const Message& message) = 0;
 };
 
 /// Created paused, resumed by Start, paused by Stop between two steps, told to end by its owner,

@@ -20,15 +20,15 @@ void StepWindow::ShowSetUpBoard() {
     setUpShown_ = std::chrono::steady_clock::now();
 }
 
-std::string StepWindow::InputQuery(const std::string& caption, const std::string& prompt,
+std::string StepWindow::InputQuery(const Message& caption, const Message& prompt,
                                    const std::string& defaultText) {
     ShowSetUpBoard();
     return questions_.Ask<std::string>(
         [=, this] { return window_.InputQuery(caption, prompt, defaultText); }, abandon_);
 }
 
-bool StepWindow::AskPointValue(const std::string& caption, const std::string& label,
-                               std::string& text, bool showEdit) {
+bool StepWindow::AskPointValue(const Message& caption, const Message& label, std::string& text,
+                               bool showEdit) {
     ShowSetUpBoard();
     auto answer = questions_.Ask<std::pair<bool, std::string>>(
         [=, this] {

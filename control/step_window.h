@@ -20,7 +20,7 @@ public:
           abandon_(std::move(abandon)) {}
 
     // IStatusView
-    void SetStatusText(int panel, const std::string& text) override {
+    void SetStatusText(int panel, const Message& text) override {
         window_.SetStatusText(panel, text);
     }
     void RepaintGrid() override {
@@ -39,26 +39,26 @@ public:
     void SetVacuumOn(bool on) override { window_.SetVacuumOn(on); }
 
     // ICommandFeedback
-    void ShowFieldKind(FieldKindId kind, const std::string& caption) override {
+    void ShowFieldKind(FieldKindId kind, const Message& caption) override {
         window_.ShowFieldKind(kind, caption);
     }
-    void SetCaption(const std::string& caption) override { window_.SetCaption(caption); }
-    void SetActionCaption(ActionId action, const std::string& caption) override {
+    void SetCaption(const Message& caption) override { window_.SetCaption(caption); }
+    void SetActionCaption(ActionId action, const Message& caption) override {
         window_.SetActionCaption(action, caption);
     }
     void SetActionEnabled(ActionId action, bool enabled) override {
         window_.SetActionEnabled(action, enabled);
     }
     void SetBusyCursor(bool busy) override { window_.SetBusyCursor(busy); }
-    void ReportError(const std::string& message) override { window_.ReportError(message); }
+    void ReportError(const Message& message) override { window_.ReportError(message); }
     void PostToWindowThread(std::function<void()> task) override {
         window_.PostToWindowThread(std::move(task));
     }
 
     // ISetUpQuestions
-    std::string InputQuery(const std::string& caption, const std::string& prompt,
+    std::string InputQuery(const Message& caption, const Message& prompt,
                            const std::string& defaultText) override;
-    bool AskPointValue(const std::string& caption, const std::string& label, std::string& text,
+    bool AskPointValue(const Message& caption, const Message& label, std::string& text,
                        bool showEdit) override;
     TColor PickColor(TColor preset) override;
     /// Shown a few times a second, and before every question: publishing copies every body, so

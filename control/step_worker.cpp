@@ -11,15 +11,15 @@ StepWorker::~StepWorker() {
 }
 
 bool StepWorker::Start(std::function<void()> command,
-                       std::function<void(const std::string& error)> done) {
+                       std::function<void(const Message& error)> done) {
     if (Busy()) return false;
     state_->thread = std::thread([this, state = state_, command = std::move(command),
                                   done = std::move(done)] {
-        std::string error;
+        Message error;
         try {
             command();
         } catch (const std::exception& e) {
-            error = e.what();
+            error = MessageOf(e);
         }
         // The worker's last act: the window's thread joins it and reports, unless the worker has
         // been destroyed (and joined) meanwhile.

@@ -23,7 +23,7 @@ public:
     /// Starts command on the worker; false, doing nothing, while another is under way. Once the
     /// command has ended, done runs on the window's thread with the message of the error that left
     /// the command (empty when none). Window's thread only.
-    bool Start(std::function<void()> command, std::function<void(const std::string& error)> done);
+    bool Start(std::function<void()> command, std::function<void(const Message& error)> done);
     /// True from Start until done is called. Window's thread only.
     bool Busy() const { return state_->thread.joinable(); }
 

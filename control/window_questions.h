@@ -75,7 +75,7 @@ R WindowQuestions::Ask(std::function<R()> question, const std::function<bool()>&
     // released by whichever lets go of it last, out of the asking thread's sight.
     struct Answer {
         R value{};
-        std::string error;
+        Message error;
     };
     struct Request {
         std::promise<Answer> answer;
@@ -89,7 +89,7 @@ R WindowQuestions::Ask(std::function<R()> question, const std::function<bool()>&
         try {
             a.value = question();
         } catch (const std::exception& e) {
-            a.error = e.what();
+            a.error = MessageOf(e);
         }
         request->answer.set_value(std::move(a));
     });
@@ -101,7 +101,7 @@ R WindowQuestions::Ask(std::function<R()> question, const std::function<bool()>&
         }
     }
     Answer a = answer.get();
-    if (!a.error.empty()) throw std::runtime_error(a.error);
+    if (!a.error.Empty()) throw MessageError(std::move(a.error));
     return std::move(a.value);
 }
 

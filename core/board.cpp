@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <new>
 #include <stdexcept>
-#include <string>
 
 #include "board_memory.h"
+#include "core/message.h"
 
 namespace orvane {
 
@@ -50,17 +50,16 @@ int64_t TBoolField::Count() const {
 
 namespace {
 
-std::string NoMemoryMessage(int32_t columns, int32_t rows) {
-    return "Недостаточно памяти для поля " + std::to_string(columns) + " x " +
-           std::to_string(rows) + " ячеек";
+Message NoMemoryMessage(int32_t columns, int32_t rows) {
+    return Message(MessageKey::BoardNoMemory, {columns, rows});
 }
 
 }  // namespace
 
 void ResizeBoard(Board& board, int32_t columns, int32_t rows) {
     if (columns <= 0 || rows <= 0)
-        throw std::invalid_argument("Размер поля должен быть положительным: " +
-                                    std::to_string(columns) + " x " + std::to_string(rows));
+        throw MessageException<std::invalid_argument>(
+            Message(MessageKey::BoardSizeNotPositive, {columns, rows}));
     if (columns == board.ColCount && rows == board.RowCount) return;
     // Linux hands out address space freely and kills the process when the zeroed pages are
     // touched, so the memory is weighed before anything is allocated.
@@ -72,9 +71,9 @@ void ResizeBoard(Board& board, int32_t columns, int32_t rows) {
         board.Cells = std::move(cells);
         board.Trail = std::move(trail);
     } catch (const std::bad_alloc&) {
-        throw std::runtime_error(NoMemoryMessage(columns, rows));
+        throw MessageError(NoMemoryMessage(columns, rows));
     } catch (const std::length_error&) {
-        throw std::runtime_error(NoMemoryMessage(columns, rows));
+        throw MessageError(NoMemoryMessage(columns, rows));
     }
     board.ColCount = columns;
     board.RowCount = rows;

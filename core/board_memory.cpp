@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <stdexcept>
-#include <string>
+
+#include "core/message.h"
 
 namespace orvane {
 
@@ -83,13 +83,9 @@ void CheckBoardGrowth(int64_t columns, int64_t rows, int64_t currentColumns, int
     if (needed <= BoardBytes(currentColumns, currentRows)) return;
     const int64_t budget = BoardMemoryBudget();
     if (needed <= budget) return;
-    const std::string side = std::to_string(LargestSquareSide(budget));
-    throw std::runtime_error("Поле " + std::to_string(columns) + " x " + std::to_string(rows) +
-                             " не поместится в память: ему нужно " +
-                             std::to_string(needed / kMiB + (needed % kMiB != 0)) +
-                             " МиБ, а полю можно отдать " + std::to_string(budget / kMiB) +
-                             " МиБ (половину доступной памяти); наибольшее квадратное поле сейчас — " +
-                             side + " x " + side);
+    throw MessageError(Message(MessageKey::BoardBeyondMemory,
+                               {columns, rows, needed / kMiB + (needed % kMiB != 0),
+                                budget / kMiB, LargestSquareSide(budget)}));
 }
 
 }  // namespace orvane

@@ -23,10 +23,10 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void ThrowInvalidInteger(std::string_view text) {
-    throw ConvertError(FormatMessage("'%s' is not a valid integer value", text));
+    throw ConvertError(Message(MessageKey::NotInteger, {text}));
 }
 [[noreturn]] void ThrowInvalidFloat(std::string_view text) {
-    throw ConvertError(FormatMessage("'%s' is not a valid floating point value", text));
+    throw ConvertError(Message(MessageKey::NotFloat, {text}));
 }
 
 // Splits "%.{digits}e" output ("1.2346e+02") into its mantissa and exponent and rebuilds it in the
@@ -69,13 +69,6 @@ char DecimalSeparator() {
 }
 
 void SetDecimalSeparator(char sep) { g_separator.store(sep, std::memory_order_relaxed); }
-
-std::string FormatMessage(std::string_view pattern, std::string_view text) {
-    std::string out(pattern);
-    const size_t at = out.find("%s");
-    if (at != std::string::npos) out.replace(at, 2, text);
-    return out;
-}
 
 bool TryStrToInt(std::string_view text, int32_t& value) {
     size_t i = 0;
@@ -210,7 +203,8 @@ namespace {
 bool Iconv(const char* to, const char* from, std::string_view in, std::string& out,
            size_t& badOffset) {
     iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw ConvertError("Windows-1251 conversion unavailable");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        throw ConvertError(Message(MessageKey::NoCp1251Conversion));
     out.assign(in.size() * 4 + 4, '\0');
     char* inPtr = const_cast<char*>(in.data());
     size_t inLeft = in.size();
@@ -244,8 +238,7 @@ std::string Utf8ToCp1251(std::string_view text) {
     if (Iconv("CP1251", "UTF-8", text, out, bad)) return out;
     size_t end = bad + 1;
     while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-    throw ConvertError("Символ '" + std::string(text.substr(bad, end - bad)) +
-                       "' нельзя сохранить в кодировке Windows-1251");
+    throw ConvertError(Message(MessageKey::NotCp1251, {text.substr(bad, end - bad)}));
 }
 
 }  // namespace orvane

@@ -4,16 +4,17 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "core/message.h"
 
 namespace orvane {
 
 /// The conversion error: its message is the user's text in the program's own wording.
-class ConvertError : public std::runtime_error {
+class ConvertError : public MessageError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ConvertError(Message message) : MessageError(std::move(message)) {}
 };
 
 /// The decimal separator used for writing reals; read from LC_NUMERIC of the user's environment at
@@ -47,9 +48,6 @@ std::string FormatSci(double value, int significantDigits);
 
 /// "%.2f": fixed notation with two decimals.
 std::string FormatFixed2(double value);
-
-/// Replaces the first "%s" of a message pattern by text.
-std::string FormatMessage(std::string_view pattern, std::string_view text);
 
 /// Rounding to ten decimal places used by the potential field before comparisons:
 /// Trunc(x / 1e-10 + 0.5) * 1e-10. Where the truncation does not fit a signed 64-bit integer

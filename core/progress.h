@@ -4,7 +4,8 @@
 
 #include <atomic>
 #include <cstdint>
-#include <stdexcept>
+
+#include "core/message.h"
 
 namespace orvane {
 
@@ -37,9 +38,9 @@ struct StepProgress {
 
 /// Thrown by a step given up on request, with everything the step changed put back as it was
 /// before the step began.
-class StepCancelled : public std::runtime_error {
+class StepCancelled : public MessageError {
 public:
-    StepCancelled() : std::runtime_error("Шаг прерван") {}
+    StepCancelled() : MessageError(Message(MessageKey::StepCancelled)) {}
 };
 
 }  // namespace orvane

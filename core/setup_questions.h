@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/color.h"
+#include "core/message.h"
 
 namespace orvane {
 
@@ -14,14 +15,14 @@ public:
     virtual ~ISetUpQuestions() = default;
 
     /// The text prompt: the edited text on OK, the default text on cancel or close.
-    virtual std::string InputQuery(const std::string& caption, const std::string& prompt,
+    virtual std::string InputQuery(const Message& caption, const Message& prompt,
                                    const std::string& defaultText) = 0;
     /// The point-data dialog: shows caption and label, with the edit box holding text (hidden when
     /// showEdit is false); on return text holds the edit box's text. Returns the state of the
     /// dialog's hidden choice: true after "&Да", false after "Для &всех", unchanged when the dialog
     /// was closed otherwise.
-    virtual bool AskPointValue(const std::string& caption, const std::string& label,
-                               std::string& text, bool showEdit) = 0;
+    virtual bool AskPointValue(const Message& caption, const Message& label, std::string& text,
+                               bool showEdit) = 0;
     /// The colour picker preset to preset: the picked colour, or preset when cancelled.
     virtual TColor PickColor(TColor preset) = 0;
     /// The set-up has changed the board (a point is being asked about, or has become a body): the

@@ -1,8 +1,10 @@
 // The window as the libraries see it, split by role: what a step shows (status texts, the repaint,
 // the indicator, the chart's figures), what it reads from the tool bar, how commands report back,
-// and the set-up's questions (core/setup_questions.h). The Qt window implements all of them as
-// IWindow; tests use a fake; the batch runner a console stand-in. The rules and the file readers
-// see none of this but the set-up's questions; the step driver writes every status panel.
+// and the set-up's questions (core/setup_questions.h). Every text crosses as a message
+// (core/message.h), which the window words in its language by the key. The Qt window implements
+// all of them as IWindow; tests use a fake; the batch runner a console stand-in. The rules and the
+// file readers see none of this but the set-up's questions; the step driver writes every status
+// panel.
 //
 // Threads: a step can run on the run thread or the step worker, so every member but the set-up's
 // questions may be called from them. Writers must not wait for the window's thread; readers of the
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "core/color.h"
+#include "core/message.h"
 #include "core/setup_questions.h"
 
 namespace orvane {
@@ -28,9 +31,11 @@ enum class FieldKindId { Potential, Life, Gravity };
 /// The status bar's panels: 0 step, 1 population, 2 births/deaths or clusters, 3 birth note or time,
 /// 4 death note or energy, 5 stationary note or momentum, 6 the cell under the pointer.
 constexpr int StatusPanelCount = 7;
-inline constexpr const char* kInitialStatusTexts[StatusPanelCount] = {
-    "Шаг:", "Популяция:", "Рождаемость и Смертность за шаг", "Зарождение:", "Смерть:",
-    "Стационар:", "XY:"};
+inline constexpr MessageKey kInitialStatusTexts[StatusPanelCount] = {
+    MessageKey::StatusStepTitle,  MessageKey::StatusPopulationTitle,
+    MessageKey::StatusBirthsDeathsTitle, MessageKey::StatusBirthTitle,
+    MessageKey::StatusDeathTitle, MessageKey::StatusStationaryTitle,
+    MessageKey::StatusPointerTitle};
 
 /// The figures of one shown step, for a window that charts them.
 struct StepFigures {
@@ -49,7 +54,7 @@ struct StepFigures {
 class IStatusView {
 public:
     virtual ~IStatusView() = default;
-    virtual void SetStatusText(int panel, const std::string& text) = 0;
+    virtual void SetStatusText(int panel, const Message& text) = 0;
     /// Repaint the whole grid from the board as it now stands.
     virtual void RepaintGrid() = 0;
     virtual void SetIndicatorColor(TColor color) = 0;
@@ -76,14 +81,14 @@ class ICommandFeedback {
 public:
     virtual ~ICommandFeedback() = default;
     /// The check mark of the settings menu's radio group and the window caption that goes with it.
-    virtual void ShowFieldKind(FieldKindId kind, const std::string& caption) = 0;
+    virtual void ShowFieldKind(FieldKindId kind, const Message& caption) = 0;
     /// The window caption alone (after loading a file).
-    virtual void SetCaption(const std::string& caption) = 0;
-    virtual void SetActionCaption(ActionId action, const std::string& caption) = 0;
+    virtual void SetCaption(const Message& caption) = 0;
+    virtual void SetActionCaption(ActionId action, const Message& caption) = 0;
     virtual void SetActionEnabled(ActionId action, bool enabled) = 0;
     virtual void SetBusyCursor(bool busy) = 0;
     /// Shows an error that left a command or a run, as a message box titled "Orvane".
-    virtual void ReportError(const std::string& message) = 0;
+    virtual void ReportError(const Message& message) = 0;
     /// Runs task on the window's thread, later, in order; never waits for it.
     virtual void PostToWindowThread(std::function<void()> task) = 0;
 };

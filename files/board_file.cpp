@@ -2,7 +2,6 @@
 #include "board_file.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "core/numtext.h"
 #include "files/file_text.h"
@@ -26,8 +25,8 @@ void AppendLine(std::string& out, std::string_view text) {
     out += kLineEnd;
 }
 
-[[noreturn]] void ThrowEndedEarly(const std::string& what) {
-    throw std::runtime_error("Файл кончился раньше времени: " + what);
+[[noreturn]] void ThrowEndedEarly(Message what) {
+    throw MessageError(Message(MessageKey::FileEndedEarly, {std::move(what)}));
 }
 
 class BoardFileReader {
@@ -44,8 +43,7 @@ public:
         in_.ReadLine(line);
         const int32_t rows = StrToInt(line);
         if (columns <= 0 || rows <= 0)
-            throw std::runtime_error("Неверный размер поля в файле: " + IntToStr(columns) + " x " +
-                                     IntToStr(rows) + " (оба числа должны быть положительными)");
+            throw MessageError(Message(MessageKey::BoardFileBadSize, {columns, rows}));
 
         Board& board = target_.board;
         ResizeBoard(board, std::max(columns, board.ColCount), std::max(rows, board.RowCount));
@@ -63,31 +61,31 @@ private:
             for (int32_t c = 0; c < columns; ++c) {
                 char ch;
                 if (!in_.ReadChar(ch))
-                    ThrowEndedEarly("блок " + std::string(name) + " оборван в строке поля " +
-                                    IntToStr(int64_t{r} + 1) + " из " + IntToStr(rows));
+                    ThrowEndedEarly(
+                        Message(MessageKey::LayerBrokenOff, {name, int64_t{r} + 1, rows}));
                 layer[c][r] = ch != '0';
             }
             in_.SkipLine();
         }
     }
 
-    std::string_view NextLine(const std::string& what) {
+    std::string_view NextLine(const MessageArg& what) {
         std::string_view line;
         const int64_t number = in_.LineNumber();
-        if (!in_.ReadLine(line)) ThrowEndedEarly("нет строки " + IntToStr(number) + " (" + what + ")");
+        if (!in_.ReadLine(line)) ThrowEndedEarly(Message(MessageKey::MissingLine, {number, what}));
         return line;
     }
 
-    double NextReal(const std::string& what) { return StrToFloat(NextLine(what)); }
-    int32_t NextInt(const std::string& what) { return StrToInt(NextLine(what)); }
+    double NextReal(const MessageArg& what) { return StrToFloat(NextLine(what)); }
+    int32_t NextInt(const MessageArg& what) { return StrToInt(NextLine(what)); }
 
     void ReadPotentialSection(CovGravityTrue& field, int32_t columns, int32_t rows) {
         ReadLayer(target_.board.Trail, columns, rows, "Trail");
         field.G = NextReal("G");
-        report_.StepNo = NextInt("номер шага");
-        field.Time = NextReal("время");
+        report_.StepNo = NextInt(Message(MessageKey::PartStepNo));
+        field.Time = NextReal(Message(MessageKey::PartTime));
         report_.Time = field.Time;
-        const int32_t count = NextInt("число тел");
+        const int32_t count = NextInt(Message(MessageKey::PartBodyCount));
 
         // The clusters go first: they point into the body list that is emptied next.
         field.Clusters.FreeAll();
@@ -97,26 +95,28 @@ private:
     }
 
     CObj ReadBody(int32_t index, int32_t count) {
-        const std::string body = "тело " + IntToStr(index) + " из " + IntToStr(count);
+        // The body's record, and one of its parts.
+        const auto body = [&](MessageArg part) {
+            return Message(MessageKey::BodyPart, {index, count, std::move(part)});
+        };
         const int64_t firstLine = in_.LineNumber();
-        std::string name(NextLine(body + ": имя"));
-        const TColor color = static_cast<TColor>(NextInt(body + ": цвет"));
-        const int32_t x = NextInt(body + ": X");
-        const int32_t y = NextInt(body + ": Y");
-        const double vx = NextReal(body + ": VX");
-        const double vy = NextReal(body + ": VY");
+        std::string name(NextLine(body(Message(MessageKey::PartName))));
+        const TColor color = static_cast<TColor>(NextInt(body(Message(MessageKey::PartColor))));
+        const int32_t x = NextInt(body("X"));
+        const int32_t y = NextInt(body("Y"));
+        const double vx = NextReal(body("VX"));
+        const double vy = NextReal(body("VY"));
         const int64_t massLine = in_.LineNumber();
-        const double mass = NextReal(body + ": масса");
+        const double mass = NextReal(body(Message(MessageKey::PartMass)));
         // Every force and every cluster divides by a body's mass: a zero mass has no meaning there.
         if (mass == 0)
-            throw std::runtime_error("Тело " + IntToStr(index) + " («" + Cp1251ToUtf8(name) +
-                                     "», запись со строки " + IntToStr(firstLine) +
-                                     ") имеет нулевую массу (строка " + IntToStr(massLine) + ")");
+            throw MessageError(Message(MessageKey::BodyZeroMass,
+                                       {index, Cp1251ToUtf8(name), firstLine, massLine}));
         CObj obj(x, y, vx, vy, mass, std::move(name), color);
-        obj.SX = NextReal(body + ": SX");
-        obj.SY = NextReal(body + ": SY");
-        obj.AX = NextReal(body + ": AX");
-        obj.AY = NextReal(body + ": AY");
+        obj.SX = NextReal(body("SX"));
+        obj.SY = NextReal(body("SY"));
+        obj.AX = NextReal(body("AX"));
+        obj.AY = NextReal(body("AY"));
         return obj;
     }
 

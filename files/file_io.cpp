@@ -12,11 +12,11 @@
 #include <climits>
 #include <csignal>
 #include <optional>
-#include <stdexcept>
 #include <system_error>
 #include <utility>
 
 #include "core/board_memory.h"
+#include "core/message.h"
 #include "core/progress.h"
 
 namespace orvane {
@@ -25,11 +25,16 @@ namespace {
 
 constexpr int64_t kMiB = int64_t{1} << 20;
 
-std::string Reason(int error) { return std::generic_category().message(error); }
+// What failed, as the messages say it.
+constexpr MessageKey kOpen = MessageKey::FileOpenFailed;
+constexpr MessageKey kRead = MessageKey::FileReadFailed;
+constexpr MessageKey kWrite = MessageKey::FileWriteFailed;
 
-[[noreturn]] void ThrowFileError(const char* verb, const std::string& path, int error) {
-    throw std::runtime_error(std::string("Не удалось ") + verb + " файл " + path + ": " +
-                             Reason(error));
+// The system's own reason, in its own words.
+Message Reason(int error) { return Message::Text(std::generic_category().message(error)); }
+
+[[noreturn]] void ThrowFileError(MessageKey failure, const std::string& path, int error) {
+    throw MessageError(Message(failure, {path, Reason(error)}));
 }
 
 class Descriptor {
@@ -54,25 +59,25 @@ private:
 // ---- Reading ----
 
 // What a file that is not a regular one is, in the words of the refusal.
-const char* KindName(mode_t mode) {
-    if (S_ISDIR(mode)) return "каталог";
-    if (S_ISFIFO(mode)) return "канал";
-    if (S_ISCHR(mode)) return "символьное устройство";
-    if (S_ISBLK(mode)) return "блочное устройство";
-    return "сокет";
+MessageKey KindName(mode_t mode) {
+    if (S_ISDIR(mode)) return MessageKey::KindFolder;
+    if (S_ISFIFO(mode)) return MessageKey::KindPipe;
+    if (S_ISCHR(mode)) return MessageKey::KindCharDevice;
+    if (S_ISBLK(mode)) return MessageKey::KindBlockDevice;
+    return MessageKey::KindSocket;
 }
 
 void CheckKind(const std::string& path, mode_t mode, bool allowPipe) {
     if (S_ISREG(mode) || (allowPipe && S_ISFIFO(mode))) return;
-    throw std::runtime_error("Не удалось открыть файл " + path + ": это не обычный файл (" +
-                             KindName(mode) + ")");
+    throw MessageError(
+        Message(kOpen, {path, Message(MessageKey::NotRegularFile, {Message(KindName(mode))})}));
 }
 
 // A size in the words of a refusal: bytes below a mebibyte, whole mebibytes from there, rounded
 // up for what a file holds and down for what may be read, so that the two never look alike.
-std::string SizeText(int64_t bytes, bool roundUp) {
-    if (bytes < kMiB) return std::to_string(bytes) + " байт";
-    return std::to_string(bytes / kMiB + (roundUp && bytes % kMiB != 0)) + " МиБ";
+Message SizeText(int64_t bytes, bool roundUp) {
+    if (bytes < kMiB) return Message(MessageKey::SizeBytes, {bytes});
+    return Message(MessageKey::SizeMiB, {bytes / kMiB + (roundUp && bytes % kMiB != 0)});
 }
 
 // A read from a FIFO that no writer has opened yet ends at once, empty: waiting for the first
@@ -80,7 +85,7 @@ std::string SizeText(int64_t bytes, bool roundUp) {
 void WaitForWriter(int fd, const std::string& path) {
     pollfd waiting{fd, POLLIN, 0};
     while (::poll(&waiting, 1, -1) < 0)
-        if (errno != EINTR) ThrowFileError("прочитать", path, errno);
+        if (errno != EINTR) ThrowFileError(kRead, path, errno);
 }
 
 // ---- Writing ----
@@ -112,7 +117,7 @@ std::string BaseNameOf(const std::string& path) {
 // decides: what it would not open is not written.
 std::string LinkTarget(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 && errno == ELOOP) ThrowFileError("записать", path, ELOOP);
+    if (::stat(path.c_str(), &st) != 0 && errno == ELOOP) ThrowFileError(kWrite, path, ELOOP);
     std::string target = path;
     // Linux follows at most 40 links; more hops here means the chain changed meanwhile.
     for (int hops = 0; hops <= 40; ++hops) {
@@ -125,7 +130,7 @@ std::string LinkTarget(const std::string& path) {
         target = link.front() == '/' || slash == std::string::npos ? link
                                                                    : target.substr(0, slash + 1) + link;
     }
-    ThrowFileError("записать", path, ELOOP);
+    ThrowFileError(kWrite, path, ELOOP);
 }
 
 // A number as std::to_string writes it (digits only, no leading zero), or nothing.
@@ -188,7 +193,7 @@ void NameTemporary(TemporaryFile& tmp, const std::string& path, const std::strin
             tmp.name = std::move(name);
             return;
         }
-        if (errno != EEXIST || attempt >= 100) ThrowFileError("записать", shownPath, errno);
+        if (errno != EEXIST || attempt >= 100) ThrowFileError(kWrite, shownPath, errno);
     }
 }
 
@@ -199,7 +204,7 @@ void WriteAll(int fd, std::string_view data, const std::string& shownPath) {
         const ssize_t n = ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ThrowFileError("записать", shownPath, errno);
+            ThrowFileError(kWrite, shownPath, errno);
         }
         p += n;
         left -= static_cast<size_t>(n);
@@ -217,19 +222,19 @@ std::string ReadWholeFile(const std::string& path, const ReadOptions& options) {
     if (::stat(path.c_str(), &st) == 0) CheckKind(path, st.st_mode, options.allowPipe);
     // Not blocking: opening a FIFO waits for a writer otherwise.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (file.get() < 0) ThrowFileError("открыть", path, errno);
+    if (file.get() < 0) ThrowFileError(kOpen, path, errno);
     // The name may have been given to something else in between: what counts is what was opened.
-    if (::fstat(file.get(), &st) != 0) ThrowFileError("открыть", path, errno);
+    if (::fstat(file.get(), &st) != 0) ThrowFileError(kOpen, path, errno);
     CheckKind(path, st.st_mode, options.allowPipe);
     const bool pipe = S_ISFIFO(st.st_mode);
     const int64_t total = pipe ? 0 : st.st_size;
     if (total > limit)
-        throw std::runtime_error("Не удалось открыть файл " + path + ": файл слишком велик (" +
-                                 SizeText(total, true) + "), прочитать можно не больше " +
-                                 SizeText(limit, false));
+        throw MessageError(Message(kOpen, {path, Message(MessageKey::FileTooLarge,
+                                                         {SizeText(total, true),
+                                                          SizeText(limit, false)})}));
     const int flags = ::fcntl(file.get(), F_GETFL);
     if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
-        ThrowFileError("прочитать", path, errno);
+        ThrowFileError(kRead, path, errno);
     if (pipe) WaitForWriter(file.get(), path);
 
     std::string data;
@@ -242,13 +247,12 @@ std::string ReadWholeFile(const std::string& path, const ReadOptions& options) {
         const ssize_t n = ::read(file.get(), chunk.data(), chunk.size());
         if (n < 0) {
             if (errno == EINTR) continue;
-            ThrowFileError("прочитать", path, errno);
+            ThrowFileError(kRead, path, errno);
         }
         if (n == 0) break;
         if (n > room)
-            throw std::runtime_error("Не удалось прочитать файл " + path +
-                                     ": данных больше, чем можно прочитать (" +
-                                     SizeText(limit, false) + ")");
+            throw MessageError(Message(
+                kRead, {path, Message(MessageKey::MoreDataThanAllowed, {SizeText(limit, false)})}));
         data.append(chunk.data(), static_cast<size_t>(n));
         if (options.progress && !options.progress(static_cast<int64_t>(data.size()), total))
             throw StepCancelled();
@@ -267,8 +271,8 @@ void WriteFileReplacing(const std::string& shownPath, std::string_view data) {
     // Root may write anything: the permission bits tell what the file's owner meant.
     if (exists && S_ISREG(old.st_mode) &&
         ((old.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
-        throw std::runtime_error("Не удалось записать файл " + shownPath +
-                                 ": файл только для чтения, он не заменён");
+        throw MessageError(
+            Message(kWrite, {shownPath, Message(MessageKey::ReadOnlyNotReplaced)}));
     RemoveStaleTemporaries(path);
 
     TemporaryFile tmp;
@@ -277,7 +281,7 @@ void WriteFileReplacing(const std::string& shownPath, std::string_view data) {
     if (!unnamed) {
         // The file system (or the kernel) has no unnamed files.
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-            ThrowFileError("записать", shownPath, errno);
+            ThrowFileError(kWrite, shownPath, errno);
         NameTemporary(tmp, path, shownPath, [&](const char* name) {
             tmp.fd.reset(::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
             return tmp.fd.get() >= 0;
@@ -285,7 +289,7 @@ void WriteFileReplacing(const std::string& shownPath, std::string_view data) {
     }
     if (exists && S_ISREG(old.st_mode)) (void)::fchmod(tmp.fd.get(), old.st_mode & 07777);
     WriteAll(tmp.fd.get(), data, shownPath);
-    if (::fsync(tmp.fd.get()) != 0) ThrowFileError("записать", shownPath, errno);
+    if (::fsync(tmp.fd.get()) != 0) ThrowFileError(kWrite, shownPath, errno);
     if (unnamed) {
         // rename() wants a name; the link is the only way to give an unnamed file one.
         const std::string self = "/proc/self/fd/" + std::to_string(tmp.fd.get());
@@ -293,8 +297,8 @@ void WriteFileReplacing(const std::string& shownPath, std::string_view data) {
             return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
         });
     }
-    if (::close(tmp.fd.release()) != 0) ThrowFileError("записать", shownPath, errno);
-    if (::rename(tmp.name.c_str(), path.c_str()) != 0) ThrowFileError("записать", shownPath, errno);
+    if (::close(tmp.fd.release()) != 0) ThrowFileError(kWrite, shownPath, errno);
+    if (::rename(tmp.name.c_str(), path.c_str()) != 0) ThrowFileError(kWrite, shownPath, errno);
     tmp.name.clear();
 
     // The rename itself reaches the disk with the directory; a failure here loses nothing that is

@@ -21,12 +21,11 @@ bool EndsWith(std::string_view path, std::string_view ending) {
 
 const std::vector<FileFormat>& FileFormats() {
     static const std::vector<FileFormat> formats = {
-        {"Файлы Orvane (*.ov)", {".ov"}, ReadBoardFile, BoardFileText},
+        {MessageKey::FilterBoard, {".ov"}, ReadBoardFile, BoardFileText},
         // Life 1.06 is told from Life 1.05 by its header.
-        {"Образцы Life 1.05 и 1.06 (*.lif)", {".lif"}, ReadPattern<ImportLifeFile>, nullptr},
-        {"Образцы RLE (*.rle)", {".rle"}, ReadPattern<ImportRlePattern>, nullptr},
-        {"Образцы в виде текста (*.cells)", {".cells"}, ReadPattern<ImportPlainTextPattern>,
-         nullptr},
+        {MessageKey::FilterLife, {".lif"}, ReadPattern<ImportLifeFile>, nullptr},
+        {MessageKey::FilterRle, {".rle"}, ReadPattern<ImportRlePattern>, nullptr},
+        {MessageKey::FilterCells, {".cells"}, ReadPattern<ImportPlainTextPattern>, nullptr},
     };
     return formats;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/board.h"
+#include "core/message.h"
 #include "files/file_text.h"
 
 namespace orvane {
@@ -31,7 +32,7 @@ struct LoadReport {
     std::optional<int32_t> StepNo;
     std::optional<double> Time;
     /// A remark for the status bar, such as a pattern's rule that is not Conway's.
-    std::string note;
+    Message note;
 };
 
 /// What a file is written from: the board, the potential field when it is the current kind, and
@@ -44,7 +45,7 @@ struct SaveSource {
 
 struct FileFormat {
     /// The entry of the open and save dialogs, "Описание (*.ext)".
-    std::string filter;
+    Message filter;
     /// Name endings with their dot, the first one the default.
     std::vector<std::string> endings;
     /// Reads the whole file's bytes into the target; throws at the first fault, leaving what was

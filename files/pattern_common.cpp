@@ -40,10 +40,8 @@ int64_t RoomFor(int64_t offset, int64_t extent) { return 2 * (Abs(offset) + exte
 
 void PlacePattern(Board& board, const PatternLayout& layout) {
     if (layout.width > kMaxSide || layout.height > kMaxSide)
-        throw std::runtime_error("Образец не помещается на поле: ему нужно поле " +
-                                 IntToStr(layout.width) + " x " + IntToStr(layout.height) +
-                                 " ячеек, а сторона поля не может быть больше " +
-                                 IntToStr(kMaxSide) + " ячеек");
+        throw MessageError(
+            Message(MessageKey::PatternTooLarge, {layout.width, layout.height, kMaxSide}));
 
     const int64_t columns = std::max<int64_t>(layout.width, board.ColCount);
     const int64_t rows = std::max<int64_t>(layout.height, board.RowCount);
@@ -58,7 +56,7 @@ void PlacePattern(Board& board, const PatternLayout& layout) {
         // The room was measured for exactly these spans; this guards the layers should a reader's
         // measure and its spans ever disagree.
         if (!(board.Contains(x, y) && board.Contains(x + span.length - 1, y)))
-            throw std::logic_error("Строка образца вышла за пределы поля");
+            throw MessageException<std::logic_error>(Message(MessageKey::PatternRowOutside));
         const auto row = static_cast<int32_t>(y);
         for (int64_t i = 0; i < span.length; ++i) {
             const bool alive =
@@ -111,18 +109,18 @@ bool IsConwayRule(std::string_view rule) {
     return DigitSet(birth) == "3" && DigitSet(survival) == "23";
 }
 
-std::string RuleNote(std::string_view rule) {
+Message RuleNote(std::string_view rule) {
     rule = TrimBlanks(rule);
     if (rule.empty() || IsConwayRule(rule)) return {};
     // The status bar has little room; a rule text longer than any real rule is cut.
     constexpr size_t kShown = 40;
     std::string shown = Cp1251ToUtf8(rule.substr(0, kShown));
     if (rule.size() > kShown) shown += "…";
-    return "Правило образца " + shown + " отличается от правил игры «Жизнь»";
+    return Message(MessageKey::PatternRuleNote, {shown});
 }
 
-std::string LineMessage(int64_t line, const std::string& what) {
-    return "Строка " + IntToStr(line) + ": " + what;
+Message LineMessage(int64_t line, Message what) {
+    return Message(MessageKey::PatternLine, {line, std::move(what)});
 }
 
 std::string AsciiLower(std::string_view text) {

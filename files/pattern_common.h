@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/board.h"
+#include "core/message.h"
 #include "files/file_text.h"
 
 namespace orvane {
@@ -16,7 +17,7 @@ namespace orvane {
 /// What an import has to tell besides its cells: a note for the status bar (empty when there is
 /// nothing to say), such as a rule that is not Conway's.
 struct ImportResult {
-    std::string note;
+    Message note;
 };
 
 /// Consecutive cells of one board row. Offsets are relative to the board's centre cell; they are
@@ -70,10 +71,10 @@ bool IsConwayRule(std::string_view rule);
 
 /// The status-bar note for a pattern's rule: empty for Conway's rule or an empty text, otherwise
 /// "Правило образца <rule> отличается от правил игры «Жизнь»".
-std::string RuleNote(std::string_view rule);
+Message RuleNote(std::string_view rule);
 
 /// "Строка <line>: <what>", the form of every message about a malformed pattern file.
-std::string LineMessage(int64_t line, const std::string& what);
+Message LineMessage(int64_t line, Message what);
 
 /// The text with ASCII letters in lower case; other bytes, which may be Windows-1251 letters, stay.
 std::string AsciiLower(std::string_view text);

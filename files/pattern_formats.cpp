@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 #include <string>
 
 #include "core/numtext.h"
@@ -17,22 +16,21 @@ constexpr int64_t kMaxSide = std::numeric_limits<int32_t>::max();
 
 // A character of the file for a message: itself when it is printable ASCII, else its code, since
 // the file's bytes need not be valid text.
-std::string CharText(char c) {
+MessageArg CharText(char c) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte > ' ' && byte < 0x7F) return "«" + std::string(1, c) + "»";
-    return "с кодом " + IntToStr(byte);
+    return Message(MessageKey::CharCode, {byte});
 }
 
-[[noreturn]] void ThrowAt(int64_t line, const std::string& what) {
-    throw std::runtime_error(LineMessage(line, what));
+[[noreturn]] void ThrowAt(int64_t line, Message what) {
+    throw MessageError(LineMessage(line, std::move(what)));
 }
 
 // Stops a file whose run counts or row counts reach beyond any board while reading, before 64-bit
 // positions could overflow; PlacePattern refuses the nearer misses with the needed size.
 void CheckSide(int64_t position, int64_t line) {
     if (position > kMaxSide)
-        ThrowAt(line, "образец не помещается на поле: сторона поля не может быть больше " +
-                          IntToStr(kMaxSide) + " ячеек");
+        ThrowAt(line, Message(MessageKey::PatternSideTooLong, {kMaxSide}));
 }
 
 // The lines of a file with their numbers (from 1) for messages; a byte order mark is skipped.
@@ -103,10 +101,10 @@ ImportResult ImportRlePattern(Board& board, std::string_view bytes, const ReadPr
     while (!haveHeader && lines.Next(line)) {
         if (TrimBlanks(line).empty() || line[0] == '#') continue;
         if (!ParseRleHeader(line, header))
-            ThrowAt(lines.Number(), "неверный заголовок RLE, ожидается «x = ширина, y = высота»");
+            ThrowAt(lines.Number(), Message(MessageKey::RleBadHeader));
         haveHeader = true;
     }
-    if (!haveHeader) throw std::runtime_error("В файле нет заголовка RLE «x = ширина, y = высота»");
+    if (!haveHeader) throw MessageError(Message(MessageKey::RleNoHeader));
 
     PatternLayout layout;
     int64_t column = 0, row = 0;
@@ -126,7 +124,7 @@ ImportResult ImportRlePattern(Board& board, std::string_view bytes, const ReadPr
                 ended = true;
                 break;
             }
-            if (count == 0) ThrowAt(lineNo, "неверный счётчик повторов в RLE");
+            if (count == 0) ThrowAt(lineNo, Message(MessageKey::RleBadCount));
             const int64_t n = count < 0 ? 1 : count;
             count = -1;
             if (c == '$') {
@@ -140,11 +138,11 @@ ImportResult ImportRlePattern(Board& board, std::string_view bytes, const ReadPr
                 column += n;
                 CheckSide(column, lineNo);
             } else {
-                ThrowAt(lineNo, "недопустимый знак " + CharText(c) + " в RLE");
+                ThrowAt(lineNo, Message(MessageKey::RleBadChar, {CharText(c)}));
             }
         }
     }
-    if (count >= 0) ThrowAt(lines.Number(), "неверный счётчик повторов в RLE");
+    if (count >= 0) ThrowAt(lines.Number(), Message(MessageKey::RleBadCount));
 
     CentreOnTopLeft(layout, header.width, header.height);
     PlaceInBoundingRoom(board, layout);
@@ -168,7 +166,7 @@ ImportResult ImportLife106Pattern(Board& board, std::string_view bytes, const Re
         int32_t x = 0, y = 0;
         if (gap == std::string_view::npos || !TryStrToInt(text.substr(0, gap), x) ||
             !TryStrToInt(text.substr(second), y))
-            ThrowAt(lines.Number(), "ожидались два целых числа «x y» (Life 1.06)");
+            ThrowAt(lines.Number(), Message(MessageKey::Life106BadLine));
         // Files list the cells row by row more often than not; neighbours in a row share a span.
         if (!layout.spans.empty()) {
             PatternSpan& last = layout.spans.back();
@@ -193,8 +191,7 @@ ImportResult ImportPlainTextPattern(Board& board, std::string_view bytes, const 
         line = TrimTrailingBlanks(line);
         for (const char c : line)
             if (c != '.' && c != 'O' && c != '*')
-                ThrowAt(lines.Number(), "недопустимый знак " + CharText(c) +
-                                            " в образце, допустимы «.», «O» и «*»");
+                ThrowAt(lines.Number(), Message(MessageKey::PlainBadChar, {CharText(c)}));
         if (!line.empty()) {
             layout.AddText(0, rows, line);
             width = std::max<int64_t>(width, static_cast<int64_t>(line.size()));

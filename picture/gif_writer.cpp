@@ -5,10 +5,9 @@
 
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 #include <unordered_map>
 
-#include "core/numtext.h"
+#include "core/message.h"
 
 namespace orvane {
 
@@ -119,9 +118,7 @@ GifAnimation::GifAnimation(int64_t width, int64_t height, int32_t delayCentiseco
                            size_t byteCap)
     : width_(width), height_(height), delay_(delayCentiseconds), cap_(byteCap) {
     if (width < 1 || height < 1 || width > kMaxGifSide || height > kMaxGifSide)
-        throw std::runtime_error("Кадр анимации " + IntToStr(width) + " x " + IntToStr(height) +
-                                 " пикселей больше допустимого: сторона кадра не может быть больше " +
-                                 IntToStr(kMaxGifSide) + " пикселей");
+        throw MessageError(Message(MessageKey::GifFrameTooLarge, {width, height, kMaxGifSide}));
     int error = 0;
     gif_ = EGifOpen(&out_, Append<Output>, &error);
     if (!gif_) Fail(error);
@@ -145,8 +142,9 @@ GifAnimation::~GifAnimation() {
 void GifAnimation::Fail(int error) const {
     if (out_.outOfMemory) throw std::bad_alloc();
     const char* reason = GifErrorString(error);
-    throw std::runtime_error(std::string("Не удалось построить анимацию GIF: ") +
-                             (reason ? reason : "код " + IntToStr(error)));
+    throw MessageError(Message(
+        MessageKey::GifFailed,
+        {reason ? MessageArg(reason) : MessageArg(Message(MessageKey::GifErrorCode, {error}))}));
 }
 
 void GifAnimation::Check(int result) const {

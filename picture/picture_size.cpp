@@ -1,11 +1,8 @@
 // The limit on a picture's size (see picture_size.h).
 #include "picture_size.h"
 
-#include <stdexcept>
-#include <string>
-
 #include "core/board_memory.h"
-#include "core/numtext.h"
+#include "core/message.h"
 
 namespace orvane {
 
@@ -20,9 +17,9 @@ int64_t Height(int64_t rows, PictureLayout layout) {
     return SaturatingMultiply(rows, layout.Pitch());
 }
 
-std::string FittingSize(int32_t cellSize) {
-    if (cellSize == 0) return "оно не поместится даже при одном пикселе на клетку";
-    return "самый большой размер клетки, который помещается: " + IntToStr(cellSize);
+Message FittingSize(int32_t cellSize) {
+    if (cellSize == 0) return Message(MessageKey::NothingFits);
+    return Message(MessageKey::FittingCellSize, {cellSize});
 }
 
 }  // namespace
@@ -58,20 +55,18 @@ void CheckPictureSize(int64_t columns, int64_t rows, PictureLayout layout,
                       const PictureLimits& limits) {
     const int64_t budget = BoardMemoryBudget();
     if (PictureFits(columns, rows, layout, limits, budget)) return;
-    const std::string fitting = FittingSize(
+    Message fitting = FittingSize(
         LargestFittingCellSize(columns, rows, layout.gridLines, limits, budget, layout.cellSize));
     const int64_t width = Width(columns, layout);
     const int64_t height = Height(rows, layout);
-    const std::string size = IntToStr(width) + " x " + IntToStr(height);
     if (width > limits.maxSide || height > limits.maxSide)
-        throw std::runtime_error("Изображение " + size + " пикселей не поместится в " +
-                                 limits.format + ": сторона не может быть больше " +
-                                 IntToStr(limits.maxSide) + " пикселей; " + fitting);
+        throw MessageError(Message(MessageKey::PictureSideTooLong,
+                                   {width, height, limits.format, limits.maxSide,
+                                    std::move(fitting)}));
     const int64_t needed = PictureBytes(columns, rows, layout, limits);
-    throw std::runtime_error("Изображение " + size + " пикселей не поместится в память: ему нужно " +
-                             IntToStr(needed / kMiB + (needed % kMiB != 0)) +
-                             " МиБ, а изображению можно отдать " + IntToStr(budget / kMiB) +
-                             " МиБ; " + fitting);
+    throw MessageError(Message(MessageKey::PictureBeyondMemory,
+                               {width, height, needed / kMiB + (needed % kMiB != 0), budget / kMiB,
+                                std::move(fitting)}));
 }
 
 }  // namespace orvane

@@ -7,10 +7,9 @@
 #include <cstring>
 #include <limits>
 #include <new>
-#include <stdexcept>
 #include <vector>
 
-#include "core/numtext.h"
+#include "core/message.h"
 
 namespace orvane {
 
@@ -138,8 +137,7 @@ std::string PngBytes(int64_t width, int64_t height, const RowSource& rows,
                      const std::vector<Pixel>& palette) {
     constexpr int64_t kMaxField = std::numeric_limits<png_uint_32>::max();
     if (width <= 0 || height <= 0 || width > kMaxField || height > kMaxField)
-        throw std::runtime_error("Изображение " + IntToStr(width) + " x " + IntToStr(height) +
-                                 " пикселей не может быть записано в PNG");
+        throw MessageError(Message(MessageKey::PngTooLarge, {width, height}));
     Reason reason;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &reason, OnError, OnWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -157,8 +155,7 @@ std::string PngBytes(int64_t width, int64_t height, const RowSource& rows,
     const std::vector<png_color> colors = row.Colors();
     if (!WriteRows(png, info, out, static_cast<png_uint_32>(width),
                    static_cast<png_uint_32>(height), rows, row, colors))
-        throw std::runtime_error(std::string("Не удалось построить изображение PNG: ") +
-                                 reason.text);
+        throw MessageError(Message(MessageKey::PngFailed, {reason.text}));
     return out;
 }
 

@@ -2,8 +2,8 @@
 #include "svg_writer.h"
 
 #include <cstdio>
-#include <stdexcept>
 
+#include "core/message.h"
 #include "core/numtext.h"
 
 namespace orvane {
@@ -26,10 +26,8 @@ void Rect(std::string& out, int64_t x, int64_t y, int64_t width, int64_t height,
 std::string SvgText(const BoardPicture& picture) {
     const int64_t cells = int64_t{picture.Columns()} * picture.Rows();
     if (cells > kMaxSvgCells)
-        throw std::runtime_error("В SVG записываются только поля не больше " +
-                                 IntToStr(kMaxSvgCells) + " ячеек (например, 256 x 256), а в этом поле " +
-                                 IntToStr(picture.Columns()) + " x " + IntToStr(picture.Rows()) +
-                                 "; запишите его в PNG");
+        throw MessageError(Message(MessageKey::SvgTooLarge,
+                                   {kMaxSvgCells, picture.Columns(), picture.Rows()}));
     const PictureLayout& layout = picture.Layout();
     const int64_t pitch = layout.Pitch();
     const int64_t width = picture.Width();

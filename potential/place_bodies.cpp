@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/message.h"
 #include "core/numtext.h"
 #include "potential_field.h"
 
@@ -24,15 +25,15 @@ bool Before(const CObj& body, int32_t column, int32_t row) {
 // The point-data dialog's edit box keeps its text between showings, also while it is hidden.
 struct PointDialog {
     ISetUpQuestions& questions;
-    std::string caption;
+    Message caption;
     std::string edit;
 
-    bool Ask(const std::string& label, const std::string& text) {
+    bool Ask(MessageKey label, const std::string& text) {
         edit = text;
-        return questions.AskPointValue(caption, label, edit, true);
+        return questions.AskPointValue(caption, Message(label), edit, true);
     }
-    bool AskHidden(const std::string& label) {
-        return questions.AskPointValue(caption, label, edit, false);
+    bool AskHidden(MessageKey label) {
+        return questions.AskPointValue(caption, Message(label), edit, false);
     }
 };
 
@@ -41,7 +42,7 @@ struct PointDialog {
 double ReadMass(PointDialog& dialog, bool& askAgain) {
     double mass = StrToFloat(dialog.edit);
     while (mass == 0) {
-        askAgain = dialog.Ask("Масса не может быть нулевой. Масса:", dialog.edit);
+        askAgain = dialog.Ask(MessageKey::SetUpZeroMass, dialog.edit);
         mass = StrToFloat(dialog.edit);
     }
     return mass;
@@ -49,26 +50,26 @@ double ReadMass(PointDialog& dialog, bool& askAgain) {
 
 void AskPoint(PointDialog& dialog, PointAnswers& a) {
     if (a.askName) {
-        a.askName = dialog.Ask("Имя:", Cp1251ToUtf8(a.name));
+        a.askName = dialog.Ask(MessageKey::SetUpName, Cp1251ToUtf8(a.name));
         a.name = Utf8ToCp1251(dialog.edit);
     }
     if (a.askColor) {
-        const bool again = dialog.AskHidden("Выберите Цвет");
+        const bool again = dialog.AskHidden(MessageKey::SetUpColor);
         // A cancelled picker hands back the preset, the colour carried so far.
         const TColor picked = dialog.questions.PickColor(a.color);
         a.askColor = again;
         a.color = picked;
     }
     if (a.askMass) {
-        a.askMass = dialog.Ask("Масса:", FloatToStr(a.mass));
+        a.askMass = dialog.Ask(MessageKey::SetUpMass, FloatToStr(a.mass));
         a.mass = ReadMass(dialog, a.askMass);
     }
     if (a.askVX) {
-        a.askVX = dialog.Ask("Скорость по оси X:", FloatToStr(a.vx));
+        a.askVX = dialog.Ask(MessageKey::SetUpVelocityX, FloatToStr(a.vx));
         a.vx = StrToFloat(dialog.edit);
     }
     if (a.askVY) {
-        a.askVY = dialog.Ask("Скорость по оси Y:", FloatToStr(a.vy));
+        a.askVY = dialog.Ask(MessageKey::SetUpVelocityY, FloatToStr(a.vy));
         a.vy = StrToFloat(dialog.edit);
     }
 }
@@ -85,7 +86,9 @@ void CovGravityTrue::PlaceBodies(ISetUpQuestions& questions, Board& board, StepP
 
     G = 1;
     G = kept ? kept->G
-             : StrToFloat(questions.InputQuery("Ввод Гравитационной постоянной", "G=", FloatToStr(G)));
+             : StrToFloat(questions.InputQuery(Message(MessageKey::SetUpGravityCaption),
+                                               Message(MessageKey::SetUpGravityPrompt),
+                                               FloatToStr(G)));
 
     TBoolField& Cells = board.Cells;
     TBoolField& Trail = board.Trail;
@@ -128,8 +131,7 @@ void CovGravityTrue::PlaceBodies(ISetUpQuestions& questions, Board& board, StepP
             Trail[column][row] = true;
             questions.SetUpBoardChanged(false);
 
-            dialog.caption =
-                "Запрос данных для точки " + IntToStr(column) + ", " + IntToStr(row);
+            dialog.caption = Message(MessageKey::SetUpPointCaption, {column, row});
             AskPoint(dialog, answers);
             Bodies->emplace_back(column, row, answers.vx, answers.vy, answers.mass, answers.name,
                                  answers.color);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "core/message.h"
 #include "fast_field.h"
 #include "potential_internal.h"
 #include "rounding.h"
@@ -318,7 +319,8 @@ StepCounts CovGravityTrue::Step(Board& board, const StepCounts& last, const Step
     // A step given up leaves nothing of itself behind. A set-up given up halfway is put back
     // too; a finished one stays, with the answers it was given, whatever becomes of the sub-steps.
     if (!Bodies) {
-        if (!context.questions) throw std::logic_error("Установке некого спросить");
+        if (!context.questions)
+            throw MessageException<std::logic_error>(Message(MessageKey::SetUpNoOneToAsk));
         const StepRollback beforeSetUp(*this, board);
         try {
             PlaceBodies(*context.questions, board, context.progress);

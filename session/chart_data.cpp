@@ -12,14 +12,20 @@ void ChartData::Start(FieldKindId kind) {
     kind_ = kind;
     table_.clear();
     if (kind == FieldKindId::Potential)
-        series_ = {{"Энергия", {}}, {"Импульс", {}}, {"Составные объекты", {}}};
+        series_ = {{MessageKey::ChartEnergy, {}},
+                   {MessageKey::ChartMomentum, {}},
+                   {MessageKey::ChartClusters, {}}};
     else
-        series_ = {{"Популяция", {}}, {"Рождаемость", {}}, {"Смертность", {}}};
+        series_ = {{MessageKey::ChartPopulation, {}},
+                   {MessageKey::ChartBirths, {}},
+                   {MessageKey::ChartDeaths, {}}};
 }
 
 void ChartData::Clear(FieldKindId kind) { Start(kind); }
 
-const char* ChartData::XTitle() const { return kind_ == FieldKindId::Potential ? "Время" : "Шаг"; }
+Message ChartData::XTitle() const {
+    return kind_ == FieldKindId::Potential ? MessageKey::ChartTime : MessageKey::ChartStep;
+}
 
 void ChartData::Add(const StepFigures& f) {
     const bool potential = f.Kind == FieldKindId::Potential;

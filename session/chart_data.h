@@ -20,7 +20,7 @@ public:
         double y;
     };
     struct Series {
-        std::string name;
+        Message name;
         std::vector<Point> points;
     };
 
@@ -36,7 +36,7 @@ public:
 
     FieldKindId Kind() const { return kind_; }
     /// "Шаг" or "Время".
-    const char* XTitle() const;
+    Message XTitle() const;
     const std::vector<Series>& AllSeries() const { return series_; }
 
     /// Every shown step since the chart last started afresh, unthinned: the x and then each

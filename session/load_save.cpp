@@ -36,9 +36,9 @@ void ReadFileInto(LoadedFile& load, const std::string& path, const FileFormat& f
     } catch (const StepCancelled&) {
         throw;
     } catch (const std::bad_alloc&) {
-        load.error = "Недостаточно памяти для загрузки файла " + path;
+        load.error = Message(MessageKey::LoadNoMemory, {path});
     } catch (const std::exception& e) {
-        load.error = e.what();
+        load.error = MessageOf(e);
     }
 }
 
@@ -47,21 +47,21 @@ FileResult FinishLoad(Session& session, LoadedFile load, const std::string& path
     session.PutLoaded(std::move(load.board), load.potential.get(), report.StepNo);
     if (report.Time) session.ShowLoadedTime(*report.Time);
     FileResult result;
-    result.ok = load.error.empty();
+    result.ok = load.error.Empty();
     result.error = std::move(load.error);
     if (!result.ok) return result;
-    if (!report.note.empty()) session.ShowLoadNote(report.note);
+    if (!report.note.Empty()) session.ShowLoadNote(report.note);
     result.note = report.note;
-    result.caption = "Orvane - файл " + path;
+    result.caption = Message(MessageKey::CaptionFile, {path});
     return result;
 }
 
-std::string ReadIntoSession(Session& session, const FileFormat& format, std::string_view bytes) {
+Message ReadIntoSession(Session& session, const FileFormat& format, std::string_view bytes) {
     LoadedFile load = StartLoad(session);
     try {
         format.read({load.board, load.potential.get()}, bytes, load.report);
     } catch (const std::exception& e) {
-        load.error = e.what();
+        load.error = MessageOf(e);
         FinishLoad(session, std::move(load), {});
         throw;
     }
@@ -74,7 +74,7 @@ FileResult LoadFile(Session& session, const std::string& path, const FileFormat&
     try {
         load = StartLoad(session);
     } catch (const std::bad_alloc&) {
-        return {false, "Недостаточно памяти для загрузки файла " + path, {}, {}};
+        return {false, Message(MessageKey::LoadNoMemory, {path}), {}, {}};
     }
     ReadFileInto(*load, path, format, options);
     return FinishLoad(session, std::move(*load), path);
@@ -86,9 +86,9 @@ FileResult CatchWriteErrors(const std::string& path, const std::function<void()>
         write();
         result.ok = true;
     } catch (const std::bad_alloc&) {
-        result.error = "Недостаточно памяти для записи файла " + path;
+        result.error = Message(MessageKey::WriteNoMemory, {path});
     } catch (const std::exception& e) {
-        result.error = e.what();
+        result.error = MessageOf(e);
     }
     return result;
 }

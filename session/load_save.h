@@ -16,12 +16,12 @@ namespace orvane {
 struct FileResult {
     bool ok = false;
     /// On failure the message to show; what a load read before the fault stays applied.
-    std::string error;
+    Message error;
     /// After a load, the window's new caption: "Orvane - файл " and the path.
-    std::string caption;
+    Message caption;
     /// After a load, when not empty, the remark shown in status panel 2 (such as a pattern's rule
     /// that is not Conway's; the pattern is loaded all the same).
-    std::string note;
+    Message note;
 };
 
 /// A file read apart from the session, so that a long read holds nothing: into a copy of the board
@@ -33,7 +33,7 @@ struct LoadedFile {
     LoadReport report;
     /// The first fault, when the read stopped at one; what was read before it is put in place all
     /// the same.
-    std::string error;
+    Message error;
 };
 
 /// Where a load starts from. The caller holds the session's board.
@@ -53,7 +53,7 @@ FileResult FinishLoad(Session& session, LoadedFile load, const std::string& path
 
 /// Reads bytes in the format into the session and shows what was read, as FinishLoad does.
 /// Throws at the first fault, with what was read before it applied and shown. Returns the note.
-std::string ReadIntoSession(Session& session, const FileFormat& format, std::string_view bytes);
+Message ReadIntoSession(Session& session, const FileFormat& format, std::string_view bytes);
 
 /// Reads the file at path in the chosen format, never by its extension, as options allow (by
 /// default: a regular file no larger than the board memory budget), and puts it in place: the

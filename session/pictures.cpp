@@ -38,14 +38,14 @@ GifAnimation CheckedAnimation(const Session& session, PictureLayout layout,
 
 const std::vector<PictureFormat>& StillPictureFormats() {
     static const std::vector<PictureFormat> formats = {
-        {"Изображения PNG (*.png)", ".png", PictureKind::Png},
-        {"Рисунки SVG (*.svg)", ".svg", PictureKind::Svg},
+        {MessageKey::FilterPng, ".png", PictureKind::Png},
+        {MessageKey::FilterSvg, ".svg", PictureKind::Svg},
     };
     return formats;
 }
 
 const PictureFormat& AnimationFormat() {
-    static const PictureFormat format{"Анимация GIF (*.gif)", ".gif", PictureKind::Gif};
+    static const PictureFormat format{MessageKey::FilterGif, ".gif", PictureKind::Gif};
     return format;
 }
 

@@ -22,7 +22,7 @@ enum class PictureKind { Png, Svg, Gif };
 
 struct PictureFormat {
     /// The entry of the save dialog, "Описание (*.ext)".
-    std::string filter;
+    Message filter;
     /// The name ending with its dot.
     std::string ending;
     PictureKind kind;

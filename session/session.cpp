@@ -14,10 +14,6 @@
 
 namespace orvane {
 
-const char* const kCaptionLife = "Orvane - Orvane \"ЖИЗНЬ\"";
-const char* const kCaptionGravity = "Orvane - Orvane \"ГРАВИТАЦИЯ\"";
-const char* const kCaptionPotential = "Orvane - Orvane \"ПОТЕНЦИАЛЬНОЕ ПОЛЕ\"";
-
 namespace {
 // The step counter wraps instead of overflowing: a counter past 2^31 - 1 is of no use to anyone,
 // but it must not be undefined behaviour.
@@ -103,22 +99,22 @@ void Session::ClearBoard() {
     own_.board.Trail.Fill(0);
     own_.StepNo = 0;
     ShowStepNo();
-    for (int panel = 3; panel <= 5; ++panel) window_.SetStatusText(panel, "");
+    for (int panel = 3; panel <= 5; ++panel) window_.SetStatusText(panel, Message());
     window_.RepaintGrid();
 }
 
 void Session::SelectFieldKind(FieldKindId kind) {
     switch (kind) {
         case FieldKindId::Life:
-            window_.ShowFieldKind(kind, kCaptionLife);
+            window_.ShowFieldKind(kind, Message(MessageKey::CaptionLife));
             if (!life_) life_ = NewCellRule<CovLife, CovLifeFast>(rules_, threads_);
             break;
         case FieldKindId::Gravity:
-            window_.ShowFieldKind(kind, kCaptionGravity);
+            window_.ShowFieldKind(kind, Message(MessageKey::CaptionGravity));
             if (!gravity_) gravity_ = NewCellRule<CovGravity, CovGravityFast>(rules_, threads_);
             break;
         case FieldKindId::Potential:
-            window_.ShowFieldKind(kind, kCaptionPotential);
+            window_.ShowFieldKind(kind, Message(MessageKey::CaptionPotential));
             potential_ = NewPotentialField();
             break;
     }
@@ -175,25 +171,28 @@ void Session::ShowPotentialStatus(const std::string& showEvery) {
     // A zero period has no remainder to take; 64-bit arithmetic keeps StepNo mod -1 and
     // N - remainder defined for every 32-bit input.
     const int64_t N = StrToInt(showEvery);
-    if (N == 0) throw std::runtime_error("Division by zero");
+    if (N == 0) throw MessageError(Message(MessageKey::DivisionByZero));
     const int64_t remainder = static_cast<int64_t>(own_.StepNo) % N;
-    window_.SetStatusText(0, "Шаг: " + IntToStr(own_.StepNo) + "/" + IntToStr(N - remainder));
+    window_.SetStatusText(0, Message(MessageKey::StatusStepOf, {own_.StepNo, N - remainder}));
     if (remainder != 0) return;
 
-    window_.SetStatusText(3, "Время: " + FormatSci(potential_->Time, 5));
+    window_.SetStatusText(3, Message(MessageKey::StatusTime, {FormatSci(potential_->Time, 5)}));
     // Taken within the step, which knew from the same text that it was a shown one.
     const CovGravityTrue::Totals& t = potential_->ShownStepTotals().value();
-    window_.SetStatusText(4, "Энер: " + FormatSci(t.E, 6));
-    window_.SetStatusText(5, "Имп.: " + FormatSci(t.Px, 3) + " " + FormatSci(t.Py, 3));
+    window_.SetStatusText(4, Message(MessageKey::StatusEnergy, {FormatSci(t.E, 6)}));
+    window_.SetStatusText(
+        5, Message(MessageKey::StatusMomentum, {FormatSci(t.Px, 3), FormatSci(t.Py, 3)}));
 }
 
-void Session::ShowStepNo() { window_.SetStatusText(0, "Шаг: " + IntToStr(own_.StepNo)); }
+void Session::ShowStepNo() {
+    window_.SetStatusText(0, Message(MessageKey::StatusStep, {own_.StepNo}));
+}
 
 void Session::ShowLoadedTime(double time) {
-    window_.SetStatusText(3, "Время: " + FormatSci(time, 4));
+    window_.SetStatusText(3, Message(MessageKey::StatusTime, {FormatSci(time, 4)}));
 }
 
-void Session::ShowLoadNote(const std::string& note) { window_.SetStatusText(2, note); }
+void Session::ShowLoadNote(const Message& note) { window_.SetStatusText(2, note); }
 
 StepFigures Session::Figures(int32_t population) const {
     StepFigures f;
@@ -225,22 +224,21 @@ void Session::Display(int32_t population, const std::string& showEvery) {
     window_.RepaintGrid();
     if (onShownStep_) onShownStep_(*this);
 
-    window_.SetStatusText(0, "Шаг: " + IntToStr(own_.StepNo));
-    window_.SetStatusText(1, "Популяция (шт.): " + IntToStr(population));
+    window_.SetStatusText(0, Message(MessageKey::StatusStep, {own_.StepNo}));
+    window_.SetStatusText(1, Message(MessageKey::StatusPopulation, {population}));
     if (window_.WantsStepFigures()) window_.StepShown(Figures(population));
     if (PotentialFieldCurrent()) {
-        window_.SetStatusText(2, "Составнх объектов (шт.): " + IntToStr(own_.Births));
+        window_.SetStatusText(2, Message(MessageKey::StatusClusters, {own_.Births}));
         return;
     }
-    window_.SetStatusText(2, "Рождаемость (шт.): " + IntToStr(own_.Births) + ", смертность (шт.): " +
-                                 IntToStr(own_.Deaths) + ", прирост (шт.): " +
-                                 IntToStr(int64_t{own_.Births} - own_.Deaths));
+    window_.SetStatusText(2, Message(MessageKey::StatusBirthsDeaths,
+                                     {own_.Births, own_.Deaths, int64_t{own_.Births} - own_.Deaths}));
     if (own_.PrevPopulation == 0 && population > 0)
-        window_.SetStatusText(3, "Зарождение (шаг.): " + IntToStr(own_.StepNo));
+        window_.SetStatusText(3, Message(MessageKey::StatusBirthStep, {own_.StepNo}));
     else if (own_.PrevPopulation > 0 && population == 0)
-        window_.SetStatusText(4, "Смерть (шаг.): " + IntToStr(own_.StepNo));
+        window_.SetStatusText(4, Message(MessageKey::StatusDeathStep, {own_.StepNo}));
     else if (own_.PrevPopulation == population && population != 0)
-        window_.SetStatusText(5, "Стационар (шаг.): " + IntToStr(own_.StepNo));
+        window_.SetStatusText(5, Message(MessageKey::StatusStationaryStep, {own_.StepNo}));
 }
 
 }  // namespace orvane

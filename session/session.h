@@ -22,11 +22,6 @@
 
 namespace orvane {
 
-/// Window captions of the three field kinds.
-extern const char* const kCaptionLife;
-extern const char* const kCaptionGravity;
-extern const char* const kCaptionPotential;
-
 /// What a step reads from the tool bar, read once by whoever asks for the step (the run control
 /// from the window, the batch runner from its options), so that the step itself never asks.
 struct StepSettings {
@@ -109,7 +104,7 @@ public:
     /// Panel 3 with the simulated time read from a file (four digits after the point).
     void ShowLoadedTime(double time);
     /// Panel 2 with a remark on a loaded file, such as a pattern's rule that is not Conway's.
-    void ShowLoadNote(const std::string& note);
+    void ShowLoadNote(const Message& note);
     /// Puts the kind's check mark and caption on the window and makes it current: Life and Gravity
     /// are created at their first selection, the potential field anew at every selection.
     void SelectFieldKind(FieldKindId kind);

@@ -123,7 +123,7 @@ TEST_F(LongStepTest, ACommandDuringTheWorkersStepComesBackAtOnceAndTheStepGoesOn
     const std::string last = Saved("last.ov");
     std::string error = "<not done>";
     ASSERT_TRUE(rc.InBackground([&] { rc.StepCommand(); },
-                                [&](const std::string& e) { error = e; }));
+                                [&](const Message& e) { error = e.Russian(); }));
     ASSERT_TRUE(Wait([&] { return rc.Progress().done.load() > 1000; }));
     std::string during;
     EXPECT_LT(Timed([&] { during = Saved("during.ov"); }), kPrompt);
@@ -146,7 +146,7 @@ TEST_F(LongStepTest, ClosingDuringARunEndsAtOnce) {
 }
 
 TEST_F(LongStepTest, ClosingDuringTheWorkersStepEndsAtOnce) {
-    ASSERT_TRUE(rc.InBackground([&] { rc.StepCommand(); }, [](const std::string&) {}));
+    ASSERT_TRUE(rc.InBackground([&] { rc.StepCommand(); }, [](const Message&) {}));
     ASSERT_TRUE(Wait([&] { return rc.Progress().done.load() > 1000; }));
     EXPECT_LT(Timed([&] {
                   rc.CancelStep();
@@ -184,7 +184,7 @@ protected:
         rc->ResizeCommand(450, 450);
         rc->SprayCommand();
         ASSERT_GT(rc->WithSession([](Session& s) { return s.board().Cells.Count(); }), 100'000);
-        ASSERT_TRUE(rc->InBackground([&] { rc->StepCommand(); }, [](const std::string&) {}));
+        ASSERT_TRUE(rc->InBackground([&] { rc->StepCommand(); }, [](const Message&) {}));
     }
     template <class F>
     void Wait(F done) {

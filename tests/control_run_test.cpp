@@ -270,9 +270,9 @@ TEST_F(RunControlTest, StepOnTheWorkerWhileTheWindowPaintsAndAnswers) {
     window.onDialog = [&] { askedOn = std::this_thread::get_id(); };
     std::string error = "<not done>";
     ASSERT_TRUE(rc.InBackground([&] { rc.StepCommand(); },
-                                [&](const std::string& e) { error = e; }));
+                                [&](const Message& e) { error = e.Russian(); }));
     EXPECT_TRUE(rc.StepUnderWay());
-    EXPECT_FALSE(rc.InBackground([] {}, [](const std::string&) {})) << "one command at a time";
+    EXPECT_FALSE(rc.InBackground([] {}, [](const Message&) {})) << "one command at a time";
     // The window's thread paints from frames and answers the set-up while the step runs.
     int frames = 0;
     ASSERT_TRUE(PumpUntil([&] {
@@ -295,7 +295,7 @@ TEST(RunControlWorker, ClosingWhileTheWorkersStepWaitsForAnAnswerDoesNotLockUp) 
         RunControl rc(window);
         rc.ToggleCell(1, 1);
         ASSERT_TRUE(rc.InBackground([&] { rc.StepCommand(); },
-                                    [&](const std::string&) { reported = true; }));
+                                    [&](const Message&) { reported = true; }));
         // The G prompt waits, unanswered, on the window's thread.
         const auto deadline = std::chrono::steady_clock::now() + 10s;
         while (window.Waiting() == 0 && std::chrono::steady_clock::now() < deadline)

@@ -41,7 +41,7 @@ TEST(ChartData, ShownStepsOfLifeAddPopulationBirthsAndDeaths) {
     EXPECT_EQ(series[0].points[1].y, 3);
     EXPECT_EQ(series[1].points[1].y, 2);
     EXPECT_EQ(series[2].points[1].y, 2);
-    EXPECT_STREQ(window.chart.XTitle(), "Шаг");
+    EXPECT_EQ(window.chart.XTitle(), "Шаг");
 }
 
 TEST(ChartData, NothingIsAddedWhileHidden) {
@@ -64,7 +64,7 @@ TEST(ChartData, PotentialFieldChartsEnergyMomentumAndClustersAgainstTime) {
     session.DoStep(StepSettings::From(window));
     const auto& series = window.chart.AllSeries();
     ASSERT_EQ(series[0].points.size(), 2u);
-    EXPECT_STREQ(window.chart.XTitle(), "Время");
+    EXPECT_EQ(window.chart.XTitle(), "Время");
     EXPECT_EQ(series[0].points[1].x, session.PotentialField()->Time);
     // The status bar rounds every term to ten decimals; so does the chart.
     EXPECT_NEAR(series[0].points[1].y, 2.3125, 1e-9);  // m v^2 / 2 of the lone body
@@ -112,7 +112,7 @@ TEST(ChartData, ClearStartsTheGivenKindsSeriesWithNoPoints) {
                           Case{FieldKindId::Life, "Шаг", cells}}) {
         chart.Clear(c.kind);
         EXPECT_EQ(chart.Kind(), c.kind);
-        EXPECT_STREQ(chart.XTitle(), c.x);
+        EXPECT_EQ(chart.XTitle(), c.x);
         ASSERT_EQ(chart.AllSeries().size(), c.names.size());
         for (size_t i = 0; i < c.names.size(); ++i) {
             EXPECT_EQ(chart.AllSeries()[i].name, c.names[i]);

@@ -83,10 +83,10 @@ TEST_P(TextsTest, EveryPanelHoldsItsLongestTextsAndItsFormsWidth) {
     for (int i = 0; i < StatusPanelCount; ++i) {
         QLabel* panel = PanelLabel(i);
         EXPECT_GE(panel->width(), kFormPanelWidths[i]) << i;
-        const std::vector<std::string> texts = LongestStatusTexts(i, panel->fontMetrics());
+        const std::vector<Message> texts = LongestStatusTexts(i, panel->fontMetrics());
         ASSERT_GE(texts.size(), 2u) << i;
-        for (const std::string& russian : texts) {
-            const QString shown = LibraryText(russian);
+        for (const Message& text : texts) {
+            const QString shown = LibraryText(text);
             if (GetParam() == Language::English) {
                 EXPECT_FALSE(shown.contains(QRegularExpression("[А-Яа-я]")))
                     << "untranslated: " << shown.toStdString();
@@ -103,7 +103,8 @@ TEST_P(TextsTest, TheLongestTextsHaveTheExtremeNumbers) {
     const QFontMetrics metrics = PanelLabel(0)->fontMetrics();
     auto all = [&](int panel) {
         std::string joined;
-        for (const std::string& text : LongestStatusTexts(panel, metrics)) joined += text + "\n";
+        for (const Message& text : LongestStatusTexts(panel, metrics))
+            joined += text.Russian() + "\n";
         return joined;
     };
     EXPECT_NE(all(1).find("2147483648"), std::string::npos);
@@ -166,7 +167,7 @@ TEST_P(TextsTest, WhatTheProgramWritesIsOfTheFormsMeasured) {
 
     for (int i = 0; i < StatusPanelCount; ++i) {
         std::set<QString> forms;
-        for (const std::string& text : LongestStatusTexts(i, PanelLabel(i)->fontMetrics()))
+        for (const Message& text : LongestStatusTexts(i, PanelLabel(i)->fontMetrics()))
             forms.insert(Form(LibraryText(text)));
         // Clear empties panels 3 to 5: no width to measure.
         for (const QString& text : seen[i]) {

@@ -135,7 +135,7 @@ void TfmAskBeginVal::Close(bool askAgain) {
             QMessageBox::warning(this, "Orvane",
                                  tr("%1.\nИмя может состоять из русских и латинских букв, цифр "
                                     "и обычных знаков.")
-                                     .arg(LibraryText(std::string(e.what()))));
+                                     .arg(LibraryText(e.What())));
             edVal->setFocus();
             return;
         }

@@ -1,20 +1,18 @@
-// The libraries' texts in the window's language. The libraries below the window write their status
-// texts, captions, questions, file-dialog filters and messages in Russian, which the batch runner
-// prints as they are; the window translates them here, at its edge, through Qt's translation
-// system.
+// The libraries' texts in the window's language. The libraries below the window make every text
+// they show as a message (core/message.h): a key of the catalogue with its arguments. The window
+// words it here, at its edge, by the key: in Russian as the catalogue does, in English from the
+// translation (ui/i18n/orvane_en.ts), where each key's wording is a source text in the key's own
+// context.
 #pragma once
 
 #include <QString>
 
-#include <string>
+#include "core/message.h"
 
 namespace orvane {
 
-/// A text of the libraries (UTF-8, Russian) in the current language. A fixed text is looked up as
-/// it is; a text with numbers, names or paths in it is matched against the known patterns, its
-/// pattern translated and the parts substituted in (each part translated in turn, since messages
-/// nest: "Строка 3: недопустимый знак с кодом 9 в RLE"). A text that is not known stays as it is.
-QString LibraryText(const std::string& russian);
-QString LibraryText(const QString& russian);
+/// The message in the current language, its nested messages likewise; texts from outside the
+/// catalogue stay as they are.
+QString LibraryText(const Message& message);
 
 }  // namespace orvane

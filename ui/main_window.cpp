@@ -183,25 +183,25 @@ void TfmOrvane::Guarded(const std::function<void()>& command) {
     try {
         command();
     } catch (const std::exception& e) {
-        bridge_->ShowError(e.what());
+        bridge_->ShowError(MessageOf(e));
     }
     UpdateEnabled();
 }
 
 void TfmOrvane::RunStepInBackground(std::function<void()> command) {
     if (!rc_ || StepUnderWay()) return;
-    rc_->InBackground(std::move(command), [this](const std::string& error) { StepFinished(error); });
+    rc_->InBackground(std::move(command), [this](const Message& error) { StepFinished(error); });
     UpdateEnabled();
 }
 
-void TfmOrvane::StepFinished(const std::string& error) {
+void TfmOrvane::StepFinished(const Message& error) {
     bridge_->Flush();
     UpdateEnabled();
     if (closePending_) {
         close();
         return;
     }
-    if (!error.empty()) bridge_->ShowError(error);
+    if (!error.Empty()) bridge_->ShowError(error);
 }
 
 void TfmOrvane::ShowStepProgress() {

@@ -98,7 +98,7 @@ private:
     void Guarded(const std::function<void()>& command);
     /// Runs a step-taking command on the step worker; the window keeps its event loop.
     void RunStepInBackground(std::function<void()> command);
-    void StepFinished(const std::string& error);
+    void StepFinished(const Message& error);
     /// The progress bar: a step's progress, else an export's, once it has lasted half a second.
     void ShowStepProgress();
     void UpdateEnabled();

@@ -110,7 +110,7 @@ void TfmOrvane::acSaveChartDataExecute() {
                                      true, {tr("Таблицы CSV (*.csv)")}, {".csv"})
                              .first;
     if (path.isEmpty() || !MayReplace(path)) return;
-    std::vector<std::string> header{LibraryText(std::string(chartData_.XTitle())).toStdString()};
+    std::vector<std::string> header{LibraryText(chartData_.XTitle()).toStdString()};
     for (const ChartData::Series& series : chartData_.AllSeries())
         header.push_back(LibraryText(series.name).toStdString());
     Guarded([&] { WriteFileReplacing(Native(path), chartData_.CsvText(header)); });

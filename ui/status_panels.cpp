@@ -138,7 +138,7 @@ char WidestRuleCharacter(const QFontMetrics& metrics) {
 
 }  // namespace
 
-std::vector<std::string> LongestStatusTexts(int panel, const QFontMetrics& metrics) {
+std::vector<Message> LongestStatusTexts(int panel, const QFontMetrics& metrics) {
     if (panel < 0 || panel >= StatusPanelCount) return {};
     const auto asText = [](auto value) { return IntToStr(value); };
     // Steps, populations, births, deaths and cells are 32-bit counters; a growth (births less
@@ -156,37 +156,37 @@ std::vector<std::string> LongestStatusTexts(int panel, const QFontMetrics& metri
                          digits);
     };
 
-    std::vector<std::string> texts{kInitialStatusTexts[panel]};
+    std::vector<Message> texts{kInitialStatusTexts[panel]};
     switch (panel) {
         case 0:
-            texts.push_back("Шаг: " + count);
-            texts.push_back("Шаг: " + count + "/" + IntToStr(difference));
+            texts.push_back(Message(MessageKey::StatusStep, {count}));
+            texts.push_back(Message(MessageKey::StatusStepOf, {count, difference}));
             break;
         case 1:
-            texts.push_back("Популяция (шт.): " + count);
+            texts.push_back(Message(MessageKey::StatusPopulation, {count}));
             break;
         case 2:
-            texts.push_back("Составнх объектов (шт.): " + count);
-            texts.push_back("Рождаемость (шт.): " + count + ", смертность (шт.): " + count +
-                            ", прирост (шт.): " + IntToStr(difference));
+            texts.push_back(Message(MessageKey::StatusClusters, {count}));
+            texts.push_back(Message(MessageKey::StatusBirthsDeaths, {count, count, difference}));
             // A rule longer than the note shows, so that the note cuts it.
             texts.push_back(RuleNote(std::string(256, WidestRuleCharacter(metrics))));
             break;
         case 3:
-            texts.push_back("Зарождение (шаг.): " + count);
-            texts.push_back("Время: " + real(5));  // after a step
-            texts.push_back("Время: " + real(4));  // after loading
+            texts.push_back(Message(MessageKey::StatusBirthStep, {count}));
+            texts.push_back(Message(MessageKey::StatusTime, {real(5)}));  // after a step
+            texts.push_back(Message(MessageKey::StatusTime, {real(4)}));  // after loading
             break;
         case 4:
-            texts.push_back("Смерть (шаг.): " + count);
-            texts.push_back("Энер: " + real(6));
+            texts.push_back(Message(MessageKey::StatusDeathStep, {count}));
+            texts.push_back(Message(MessageKey::StatusEnergy, {real(6)}));
             break;
         case 5:
-            texts.push_back("Стационар (шаг.): " + count);
-            texts.push_back("Имп.: " + real(3) + " " + real(3));
+            texts.push_back(Message(MessageKey::StatusStationaryStep, {count}));
+            texts.push_back(Message(MessageKey::StatusMomentum, {real(3), real(3)}));
             break;
         case 6: {
-            texts.push_back("X-Y: " + count + " - " + count);
+            // The window writes this panel itself, the same in every language.
+            texts.push_back(Message::Text("X-Y: " + count + " - " + count));
             CObj body;
             body.X = body.Y = counter;
             body.Mass = body.VX = body.VY = body.AX = body.AY =
@@ -194,7 +194,7 @@ std::vector<std::string> LongestStatusTexts(int panel, const QFontMetrics& metri
                        [](double v) { return FormatSci(v, 4); });
             // A body's offset from its cell's centre stays within the cell's neighbours.
             body.SX = body.SY = -9.99;
-            texts.push_back(BodyStatusText(body));
+            texts.push_back(Message::Text(BodyStatusText(body)));
             break;
         }
         default:
@@ -236,7 +236,7 @@ int TStatusPanels::TextWidth(int panel, const QString& text) const {
 void TStatusPanels::FitToTexts() {
     for (int i = 0; i < StatusPanelCount; ++i) {
         int width = kFormPanelWidths[i];
-        for (const std::string& text : LongestStatusTexts(i, panels_[i]->fontMetrics()))
+        for (const Message& text : LongestStatusTexts(i, panels_[i]->fontMetrics()))
             width = std::max(width, TextWidth(i, LibraryText(text)));
         panels_[i]->setMinimumWidth(width);
     }

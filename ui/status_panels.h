@@ -18,11 +18,12 @@ namespace orvane {
 /// The panels' widths as the form lays them out, in pixels: a panel is never narrower.
 inline constexpr int kFormPanelWidths[StatusPanelCount] = {80, 130, 350, 130, 140, 170, 100};
 
-/// The longest texts the panel can be given, in Russian as the libraries write them: one text of
-/// each form the panel's writers use, every number in it the widest that a board, its bodies and
-/// its counters can reach, and a pattern's rule in the widest characters rules are written in.
-/// None for a panel that does not exist.
-std::vector<std::string> LongestStatusTexts(int panel, const QFontMetrics& metrics);
+/// The longest texts the panel can be given, as the libraries make them: one message of each form
+/// the panel's writers use, every number in it the widest that a board, its bodies and its
+/// counters can reach, and a pattern's rule in the widest characters rules are written in (the
+/// pointer's panel, which the window writes itself, as texts outside the catalogue). None for a
+/// panel that does not exist.
+std::vector<Message> LongestStatusTexts(int panel, const QFontMetrics& metrics);
 
 /// The panels (sbPanel0 to sbPanel6) and whatever is appended after them, in order, in rows: as
 /// many as fit side by side, each at its own width; a row's spare width goes to the last panel,

@@ -115,7 +115,7 @@ void TStepChart::Rebuild(const ChartData& data) {
 void TStepChart::ShowData(const ChartData& data) {
     if (kind_ != data.Kind() || lines_.size() != data.AllSeries().size()) Rebuild(data);
     // Named on every refresh, so that a change of language shows at the next one.
-    axisX_->setTitleText(LibraryText(std::string(data.XTitle())));
+    axisX_->setTitleText(LibraryText(data.XTitle()));
     for (size_t i = 0; i < lines_.size(); ++i) lines_[i]->setName(LibraryText(data.AllSeries()[i].name));
 
     constexpr double inf = std::numeric_limits<double>::infinity();

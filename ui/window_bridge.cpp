@@ -37,22 +37,22 @@ TWindowBridge::TWindowBridge(const BridgeWidgets& widgets, QObject* parent)
         std::lock_guard lock(editsMutex_);
         sleepTimeText_ = text.toStdString();
     });
-    for (int i = 0; i < StatusPanelCount; ++i) ShowPanelText(i, kInitialStatusTexts[i]);
+    for (int i = 0; i < StatusPanelCount; ++i) ShowPanelText(i, Message(kInitialStatusTexts[i]));
     for (ActionId action : {ActionId::Step, ActionId::Start, ActionId::FileLoad})
         ShowActionCaption(action, actionSources_[static_cast<size_t>(action)]);
 }
 
-void TWindowBridge::ShowError(const std::string& message) {
+void TWindowBridge::ShowError(const Message& message) {
     QMessageBox::critical(w_.window, AppTitle(), LibraryText(message));
 }
 
-void TWindowBridge::ShowPanelText(int panel, const std::string& text) {
+void TWindowBridge::ShowPanelText(int panel, const Message& text) {
     panelSources_[panel] = text;
     panelShown_[panel] = LibraryText(text);
     w_.panels[panel]->setText(panelShown_[panel]);
 }
 
-void TWindowBridge::ShowCaption(const std::string& caption) {
+void TWindowBridge::ShowCaption(const Message& caption) {
     captionSource_ = caption;
     w_.window->setWindowTitle(LibraryText(caption));
 }
@@ -61,7 +61,7 @@ QAction* TWindowBridge::ActionOf(ActionId action) const {
     return action == ActionId::Step ? w_.step : action == ActionId::Start ? w_.start : w_.fileLoad;
 }
 
-void TWindowBridge::ShowActionCaption(ActionId action, const std::string& caption) {
+void TWindowBridge::ShowActionCaption(ActionId action, const Message& caption) {
     actionSources_[static_cast<size_t>(action)] = caption;
     ActionOf(action)->setText(LibraryText(caption));
 }
@@ -69,7 +69,7 @@ void TWindowBridge::ShowActionCaption(ActionId action, const std::string& captio
 void TWindowBridge::Retranslate() {
     for (int i = 0; i < StatusPanelCount; ++i)
         if (w_.panels[i]->text() == panelShown_[i]) ShowPanelText(i, panelSources_[i]);
-    if (!captionSource_.empty()) ShowCaption(captionSource_);
+    if (captionSource_) ShowCaption(*captionSource_);
     for (ActionId action : {ActionId::Step, ActionId::Start, ActionId::FileLoad})
         ShowActionCaption(action, actionSources_[static_cast<size_t>(action)]);
 }
@@ -118,7 +118,7 @@ void TWindowBridge::SetVacuumOn(bool on) {
     Post([this, on] { w_.vacuum->setChecked(on); });
 }
 
-void TWindowBridge::ShowFieldKind(FieldKindId kind, const std::string& caption) {
+void TWindowBridge::ShowFieldKind(FieldKindId kind, const Message& caption) {
     Post([this, kind, caption] {
         w_.kinds[static_cast<size_t>(kind)]->setChecked(true);
         ShowCaption(caption);
@@ -126,7 +126,7 @@ void TWindowBridge::ShowFieldKind(FieldKindId kind, const std::string& caption) 
     });
 }
 
-void TWindowBridge::SetCaption(const std::string& caption) {
+void TWindowBridge::SetCaption(const Message& caption) {
     Post([this, caption] { ShowCaption(caption); });
 }
 
@@ -158,7 +158,7 @@ void TWindowBridge::Flush() {
     emit Flushed(view.figures);
 }
 
-void TWindowBridge::SetStatusText(int panel, const std::string& text) {
+void TWindowBridge::SetStatusText(int panel, const Message& text) {
     if (panel < 0 || panel >= StatusPanelCount) return;
     ScheduleView([&](PendingView& view) { view.status[panel] = text; });
 }
@@ -175,7 +175,7 @@ void TWindowBridge::SetIndicatorColor(TColor color) {
     ScheduleView([&](PendingView& view) { view.indicator = color; });
 }
 
-void TWindowBridge::SetActionCaption(ActionId action, const std::string& caption) {
+void TWindowBridge::SetActionCaption(ActionId action, const Message& caption) {
     Post([this, action, caption] { ShowActionCaption(action, caption); });
 }
 
@@ -195,7 +195,7 @@ void TWindowBridge::SetBusyCursor(bool busy) {
     });
 }
 
-void TWindowBridge::ReportError(const std::string& message) {
+void TWindowBridge::ReportError(const Message& message) {
     Post([this, message] { ShowError(message); });
 }
 
@@ -203,10 +203,10 @@ void TWindowBridge::ReportError(const std::string& message) {
 // The set-up's dialogs, on the window's thread only
 
 void TWindowBridge::RefuseWhileClosing() const {
-    if (closing_) throw std::runtime_error("Окно закрывается: шаг прерван");
+    if (closing_) throw std::runtime_error(tr("Окно закрывается: шаг прерван").toStdString());
 }
 
-std::string TWindowBridge::InputQuery(const std::string& caption, const std::string& prompt,
+std::string TWindowBridge::InputQuery(const Message& caption, const Message& prompt,
                                       const std::string& defaultText) {
     RefuseWhileClosing();
     QInputDialog dialog(w_.window);
@@ -220,8 +220,8 @@ std::string TWindowBridge::InputQuery(const std::string& caption, const std::str
     return dialog.textValue().toStdString();
 }
 
-bool TWindowBridge::AskPointValue(const std::string& caption, const std::string& label,
-                                  std::string& text, bool showEdit) {
+bool TWindowBridge::AskPointValue(const Message& caption, const Message& label, std::string& text,
+                                  bool showEdit) {
     RefuseWhileClosing();
     QString edited = Q(text);
     const bool askAgain =

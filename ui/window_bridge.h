@@ -65,15 +65,14 @@ public:
     void SetChartWanted(bool wanted) { chartWanted_.store(wanted); }
     /// Shows what is waiting to be shown, at once.
     void Flush();
-    /// Shows a library's error (in Russian) in the window's language, as a message box titled
-    /// "Orvane".
-    void ShowError(const std::string& message);
+    /// Shows a library's error in the window's language, as a message box titled "Orvane".
+    void ShowError(const Message& message);
     /// Shows again, in the language now current, every library text the bridge has put on the
     /// widgets: the status panels, the caption and the run's action captions.
     void Retranslate();
 
     // IStatusView
-    void SetStatusText(int panel, const std::string& text) override;
+    void SetStatusText(int panel, const Message& text) override;
     void RepaintGrid() override;
     void SetIndicatorColor(TColor color) override;
     bool WantsStepFigures() override { return chartWanted_.load(); }
@@ -87,18 +86,18 @@ public:
     void SetVacuumOn(bool on) override;
 
     // ICommandFeedback
-    void ShowFieldKind(FieldKindId kind, const std::string& caption) override;
-    void SetCaption(const std::string& caption) override;
-    void SetActionCaption(ActionId action, const std::string& caption) override;
+    void ShowFieldKind(FieldKindId kind, const Message& caption) override;
+    void SetCaption(const Message& caption) override;
+    void SetActionCaption(ActionId action, const Message& caption) override;
     void SetActionEnabled(ActionId action, bool enabled) override;
     void SetBusyCursor(bool busy) override;
-    void ReportError(const std::string& message) override;
+    void ReportError(const Message& message) override;
     void PostToWindowThread(std::function<void()> task) override;
 
     // ISetUpQuestions
-    std::string InputQuery(const std::string& caption, const std::string& prompt,
+    std::string InputQuery(const Message& caption, const Message& prompt,
                            const std::string& defaultText) override;
-    bool AskPointValue(const std::string& caption, const std::string& label, std::string& text,
+    bool AskPointValue(const Message& caption, const Message& label, std::string& text,
                        bool showEdit) override;
     TColor PickColor(TColor preset) override;
     void SetUpBoardChanged(bool) override { RepaintGrid(); }
@@ -115,7 +114,7 @@ signals:
 private:
     /// The latest status texts, repaint request and indicator colour, waiting for one flush.
     struct PendingView {
-        std::array<std::optional<std::string>, StatusPanelCount> status;
+        std::array<std::optional<Message>, StatusPanelCount> status;
         bool repaint = false;
         std::optional<TColor> indicator;
         std::vector<StepFigures> figures;  // every shown step counts, unlike the latest texts
@@ -129,19 +128,21 @@ private:
     void RefuseWhileClosing() const;
 
     /// Puts a library text on a panel, remembering it for Retranslate.
-    void ShowPanelText(int panel, const std::string& text);
-    void ShowCaption(const std::string& caption);
-    void ShowActionCaption(ActionId action, const std::string& caption);
+    void ShowPanelText(int panel, const Message& text);
+    void ShowCaption(const Message& caption);
+    void ShowActionCaption(ActionId action, const Message& caption);
     QAction* ActionOf(ActionId action) const;
 
     BridgeWidgets w_;
 
-    // The library texts on the widgets, as the libraries wrote them, and what the panels showed
+    // The library texts on the widgets, as the libraries made them, and what the panels showed
     // of them (a panel that something else has written since keeps its text).
-    std::array<std::string, StatusPanelCount> panelSources_;
+    std::array<Message, StatusPanelCount> panelSources_;
     std::array<QString, StatusPanelCount> panelShown_;
-    std::string captionSource_;
-    std::array<std::string, 3> actionSources_ = {"&Шаг", "&Старт", "&Загрузить"};
+    std::optional<Message> captionSource_;
+    std::array<Message, 3> actionSources_ = {Message(MessageKey::ActionStep),
+                                             Message(MessageKey::ActionStart),
+                                             Message(MessageKey::ActionLoad)};
 
     // What other threads read of the tool bar.
     std::mutex editsMutex_;

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# The English translation is complete: lupdate, run over the window's sources into a copy of the
-# shipped .ts file, finds no text that is new or left without a translation.
+# The English translation is complete: lupdate, run over the window's sources and the libraries'
+# message catalogue into a copy of the shipped .ts file, finds no text that is new or left without a
+# translation.
 set -euo pipefail
 lupdate=$1
 source=$2
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 cp "$source/ui/i18n/orvane_en.ts" "$copy/orvane_en.ts"
-report=$("$lupdate" "$source/ui" -ts "$copy/orvane_en.ts" -no-obsolete -locations none 2>&1)
+report=$("$lupdate" "$source/ui" "$source/core/message_catalogue.cpp" -ts "$copy/orvane_en.ts" \
+  -no-obsolete -locations none -tr-function-alias QT_TRANSLATE_NOOP+=ORVANE_WORDING 2>&1)
 echo "$report" | grep -E 'Found [0-9]+ source text' 
 echo "$report" | grep -qE '\(0 new and' || { echo "texts missing from orvane_en.ts: $report"; exit 1; }
 if grep -q 'type="unfinished"' "$copy/orvane_en.ts"; then

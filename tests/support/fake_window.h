@@ -1,5 +1,5 @@
-// A window for tests: records what the logic writes and answers the set-up dialogs from scripted
-// answers.
+// A window for tests: records what the logic writes, each message in the catalogue's Russian as
+// the batch runner prints it, and answers the set-up dialogs from scripted answers.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/window.h"
+#include "support/message_text.h"
 
 namespace orvane::testing {
 
@@ -32,7 +33,7 @@ class FakeWindow : public IWindow {
 
 public:
     FakeWindow() {
-        for (int i = 0; i < StatusPanelCount; ++i) status[i] = kInitialStatusTexts[i];
+        for (int i = 0; i < StatusPanelCount; ++i) status[i] = Message(kInitialStatusTexts[i]).Russian();
     }
 
     std::string ShowStepText() override { return Locked([&] { return showStep; }); }
@@ -42,30 +43,30 @@ public:
     std::string SleepTimeText() override { return Locked([&] { return sleepTime; }); }
     bool VacuumOn() override { return Locked([&] { return vacuum; }); }
     void SetVacuumOn(bool on) override { Locked([&] { vacuum = on; }); }
-    void ShowFieldKind(FieldKindId kind, const std::string& text) override {
-        Locked([&] { checkedKind = kind, caption = text; });
+    void ShowFieldKind(FieldKindId kind, const Message& text) override {
+        Locked([&] { checkedKind = kind, caption = text.Russian(); });
     }
-    void SetCaption(const std::string& text) override {
-        Locked([&] { caption = text; });
+    void SetCaption(const Message& text) override {
+        Locked([&] { caption = text.Russian(); });
     }
-    void SetStatusText(int panel, const std::string& text) override {
+    void SetStatusText(int panel, const Message& text) override {
         Locked([&] {
-            status[panel] = text;
-            statusLog.push_back(std::to_string(panel) + ":" + text);
+            status[panel] = text.Russian();
+            statusLog.push_back(std::to_string(panel) + ":" + status[panel]);
         });
     }
     void RepaintGrid() override { Locked([&] { ++repaints; }); }
     void SetUpBoardChanged(bool) override { RepaintGrid(); }
     void SetIndicatorColor(TColor color) override { Locked([&] { indicator = color; }); }
-    void SetActionCaption(ActionId action, const std::string& text) override {
-        Locked([&] { captions[static_cast<int>(action)] = text; });
+    void SetActionCaption(ActionId action, const Message& text) override {
+        Locked([&] { captions[static_cast<int>(action)] = text.Russian(); });
     }
     void SetActionEnabled(ActionId action, bool enabled) override {
         Locked([&] { this->enabled[static_cast<int>(action)] = enabled; });
     }
     void SetBusyCursor(bool busy) override { Locked([&] { busyCursor = busy; }); }
-    void ReportError(const std::string& message) override {
-        Locked([&] { errors.push_back(message); });
+    void ReportError(const Message& message) override {
+        Locked([&] { errors.push_back(message.Russian()); });
     }
     void PostToWindowThread(std::function<void()> task) override {
         Locked([&] { posted.push_back(std::move(task)); });
@@ -90,23 +91,25 @@ public:
         return ran;
     }
 
-    std::string InputQuery(const std::string& c, const std::string& prompt,
+    std::string InputQuery(const Message& c, const Message& prompt,
                            const std::string& defaultText) override {
         std::lock_guard lock(mutex_);
-        log.push_back("query:" + c + "|" + prompt + "|" + defaultText);
+        log.push_back("query:" + c.Russian() + "|" + prompt.Russian() + "|" + defaultText);
         if (onDialog) onDialog();
         if (queryAnswers.empty()) return defaultText;
         std::string answer = queryAnswers.front();
         queryAnswers.pop_front();
         return answer;
     }
-    bool AskPointValue(const std::string& c, const std::string& label, std::string& text,
+    bool AskPointValue(const Message& c, const Message& label, std::string& text,
                        bool showEdit) override {
         std::lock_guard lock(mutex_);
-        log.push_back("ask:" + c + "|" + label + "|" + (showEdit ? text : std::string("<hidden>")));
+        log.push_back("ask:" + c.Russian() + "|" + label.Russian() + "|" +
+                      (showEdit ? text : std::string("<hidden>")));
         if (onDialog) onDialog();
         if (pointAnswers.empty()) {
-            if (!answerEveryPoint) throw std::logic_error("unexpected point question: " + label);
+            if (!answerEveryPoint)
+                throw std::logic_error("unexpected point question: " + label.Russian());
             return forAll;  // the offered text stays, the choice as it was
         }
         PointAnswer answer = pointAnswers.front();

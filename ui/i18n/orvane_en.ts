@@ -21,430 +21,437 @@
     </message>
 </context>
 <context>
-    <name>LibraryText</name>
-    <message>
-        <source>Шаг:</source>
-        <translation>Step:</translation>
-    </message>
-    <message>
-        <source>Популяция:</source>
-        <translation>Population:</translation>
-    </message>
-    <message>
-        <source>Рождаемость и Смертность за шаг</source>
-        <translation>Births and deaths per step</translation>
-    </message>
-    <message>
-        <source>Зарождение:</source>
-        <translation>Birth:</translation>
-    </message>
-    <message>
-        <source>Смерть:</source>
-        <translation>Death:</translation>
-    </message>
-    <message>
-        <source>Стационар:</source>
-        <translation>Stationary:</translation>
-    </message>
-    <message>
-        <source>Orvane - Orvane &quot;ЖИЗНЬ&quot;</source>
-        <translation>Orvane - Orvane &quot;LIFE&quot;</translation>
-    </message>
-    <message>
-        <source>Orvane - Orvane &quot;ГРАВИТАЦИЯ&quot;</source>
-        <translation>Orvane - Orvane &quot;GRAVITY&quot;</translation>
-    </message>
-    <message>
-        <source>Orvane - Orvane &quot;ПОТЕНЦИАЛЬНОЕ ПОЛЕ&quot;</source>
-        <translation>Orvane - Orvane &quot;POTENTIAL FIELD&quot;</translation>
-    </message>
-    <message>
-        <source>&amp;Шаг</source>
-        <translation>S&amp;tep</translation>
-    </message>
-    <message>
-        <source>&amp;Старт</source>
-        <translation>&amp;Start</translation>
-    </message>
-    <message>
-        <source>&amp;Стоп</source>
-        <translation>&amp;Stop</translation>
-    </message>
-    <message>
-        <source>ЖДИ</source>
-        <translation>WAIT</translation>
-    </message>
+    <name>action.load</name>
     <message>
         <source>&amp;Загрузить</source>
         <translation>&amp;Load</translation>
     </message>
+</context>
+<context>
+    <name>action.start</name>
     <message>
-        <source>Ввод Гравитационной постоянной</source>
-        <translation>Gravitational constant</translation>
+        <source>&amp;Старт</source>
+        <translation>&amp;Start</translation>
     </message>
+</context>
+<context>
+    <name>action.step</name>
     <message>
-        <source>Имя:</source>
-        <translation>Name:</translation>
+        <source>&amp;Шаг</source>
+        <translation>S&amp;tep</translation>
     </message>
+</context>
+<context>
+    <name>action.stop</name>
     <message>
-        <source>Выберите Цвет</source>
-        <translation>Choose a colour</translation>
+        <source>&amp;Стоп</source>
+        <translation>&amp;Stop</translation>
     </message>
+</context>
+<context>
+    <name>action.wait</name>
     <message>
-        <source>Масса:</source>
-        <translation>Mass:</translation>
+        <source>ЖДИ</source>
+        <translation>WAIT</translation>
     </message>
+</context>
+<context>
+    <name>board.beyond_memory</name>
     <message>
-        <source>Масса не может быть нулевой. Масса:</source>
-        <translation>The mass cannot be zero. Mass:</translation>
+        <source>Поле %1 x %2 не поместится в память: ему нужно %3 МиБ, а полю можно отдать %4 МиБ (половину доступной памяти); наибольшее квадратное поле сейчас — %5 x %5</source>
+        <translation>A board of %1 x %2 will not fit in memory: it needs %3 MiB, and a board may take %4 MiB (half the memory available); the largest square board now is %5 x %5</translation>
     </message>
-    <message>
-        <source>Скорость по оси X:</source>
-        <translation>Velocity along X:</translation>
-    </message>
-    <message>
-        <source>Скорость по оси Y:</source>
-        <translation>Velocity along Y:</translation>
-    </message>
-    <message>
-        <source>Файлы Orvane (*.ov)</source>
-        <translation>Orvane files (*.ov)</translation>
-    </message>
-    <message>
-        <source>Образцы Life 1.05 и 1.06 (*.lif)</source>
-        <translation>Life 1.05 and 1.06 patterns (*.lif)</translation>
-    </message>
-    <message>
-        <source>Образцы RLE (*.rle)</source>
-        <translation>RLE patterns (*.rle)</translation>
-    </message>
-    <message>
-        <source>Образцы в виде текста (*.cells)</source>
-        <translation>Plain text patterns (*.cells)</translation>
-    </message>
-    <message>
-        <source>Изображения PNG (*.png)</source>
-        <translation>PNG images (*.png)</translation>
-    </message>
-    <message>
-        <source>Рисунки SVG (*.svg)</source>
-        <translation>SVG drawings (*.svg)</translation>
-    </message>
-    <message>
-        <source>Анимация GIF (*.gif)</source>
-        <translation>GIF animation (*.gif)</translation>
-    </message>
-    <message>
-        <source>Шаг</source>
-        <translation>Step</translation>
-    </message>
-    <message>
-        <source>Время</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>Популяция</source>
-        <translation>Population</translation>
-    </message>
-    <message>
-        <source>Рождаемость</source>
-        <translation>Births</translation>
-    </message>
-    <message>
-        <source>Смертность</source>
-        <translation>Deaths</translation>
-    </message>
-    <message>
-        <source>Энергия</source>
-        <translation>Energy</translation>
-    </message>
-    <message>
-        <source>Импульс</source>
-        <translation>Momentum</translation>
-    </message>
-    <message>
-        <source>Составные объекты</source>
-        <translation>Clusters</translation>
-    </message>
-    <message>
-        <source>Шаг прерван</source>
-        <translation>The step was given up</translation>
-    </message>
-    <message>
-        <source>Окно закрывается: шаг прерван</source>
-        <translation>The window is closing: the step was given up</translation>
-    </message>
-    <message>
-        <source>Установке некого спросить</source>
-        <translation>The set-up has no one to ask</translation>
-    </message>
-    <message>
-        <source>В файле нет заголовка RLE «x = ширина, y = высота»</source>
-        <translation>The file has no RLE header &quot;x = width, y = height&quot;</translation>
-    </message>
-    <message>
-        <source>неверный заголовок RLE, ожидается «x = ширина, y = высота»</source>
-        <translation>bad RLE header, expected &quot;x = width, y = height&quot;</translation>
-    </message>
-    <message>
-        <source>неверный счётчик повторов в RLE</source>
-        <translation>bad run count in RLE</translation>
-    </message>
-    <message>
-        <source>ожидались два целых числа «x y» (Life 1.06)</source>
-        <translation>expected two integers &quot;x y&quot; (Life 1.06)</translation>
-    </message>
-    <message>
-        <source>Строка образца вышла за пределы поля</source>
-        <translation>A pattern row went beyond the board</translation>
-    </message>
-    <message>
-        <source>номер шага</source>
-        <translation>step number</translation>
-    </message>
-    <message>
-        <source>время</source>
-        <translation>time</translation>
-    </message>
-    <message>
-        <source>число тел</source>
-        <translation>number of bodies</translation>
-    </message>
-    <message>
-        <source>имя</source>
-        <translation>name</translation>
-    </message>
-    <message>
-        <source>цвет</source>
-        <translation>colour</translation>
-    </message>
-    <message>
-        <source>масса</source>
-        <translation>mass</translation>
-    </message>
-    <message>
-        <source>Шаг: %1/%2</source>
-        <translation>Step: %1/%2</translation>
-    </message>
-    <message>
-        <source>Шаг: %1</source>
-        <translation>Step: %1</translation>
-    </message>
-    <message>
-        <source>Время: %1</source>
-        <translation>Time: %1</translation>
-    </message>
-    <message>
-        <source>Энер: %1</source>
-        <translation>Energy: %1</translation>
-    </message>
-    <message>
-        <source>Имп.: %1 %2</source>
-        <translation>Mom.: %1 %2</translation>
-    </message>
-    <message>
-        <source>Популяция (шт.): %1</source>
-        <translation>Population: %1</translation>
-    </message>
-    <message>
-        <source>Составнх объектов (шт.): %1</source>
-        <translation>Clusters: %1</translation>
-    </message>
-    <message>
-        <source>Рождаемость (шт.): %1, смертность (шт.): %2, прирост (шт.): %3</source>
-        <translation>Births: %1, deaths: %2, growth: %3</translation>
-    </message>
-    <message>
-        <source>Зарождение (шаг.): %1</source>
-        <translation>Birth (step): %1</translation>
-    </message>
-    <message>
-        <source>Смерть (шаг.): %1</source>
-        <translation>Death (step): %1</translation>
-    </message>
-    <message>
-        <source>Стационар (шаг.): %1</source>
-        <translation>Stationary (step): %1</translation>
-    </message>
-    <message>
-        <source>Orvane - файл %1</source>
-        <translation>Orvane - file %1</translation>
-    </message>
-    <message>
-        <source>Запрос данных для точки %1, %2</source>
-        <translation>Data for the point %1, %2</translation>
-    </message>
-    <message>
-        <source>Недостаточно памяти для загрузки файла %1</source>
-        <translation>Not enough memory to load the file %1</translation>
-    </message>
-    <message>
-        <source>Недостаточно памяти для записи файла %1</source>
-        <translation>Not enough memory to write the file %1</translation>
-    </message>
+</context>
+<context>
+    <name>board.no_memory</name>
     <message>
         <source>Недостаточно памяти для поля %1 x %2 ячеек</source>
         <translation>Not enough memory for a board of %1 x %2 cells</translation>
     </message>
+</context>
+<context>
+    <name>board.size_not_positive</name>
     <message>
         <source>Размер поля должен быть положительным: %1 x %2</source>
         <translation>The board&apos;s size must be positive: %1 x %2</translation>
     </message>
-    <message>
-        <source>Поле %1 x %2 не поместится в память: ему нужно %3 МиБ, а полю можно отдать %4 МиБ (половину доступной памяти); наибольшее квадратное поле сейчас — %5 x %6</source>
-        <translation>A board of %1 x %2 will not fit in memory: it needs %3 MiB, and a board may take %4 MiB (half the memory available); the largest square board now is %5 x %6</translation>
-    </message>
-    <message>
-        <source>Символ &apos;%1&apos; нельзя сохранить в кодировке Windows-1251</source>
-        <translation>The character &apos;%1&apos; cannot be kept in the Windows-1251 encoding</translation>
-    </message>
-    <message>
-        <source>Не удалось открыть файл %1: %2</source>
-        <translation>Could not open the file %1: %2</translation>
-    </message>
-    <message>
-        <source>Не удалось прочитать файл %1: %2</source>
-        <translation>Could not read the file %1: %2</translation>
-    </message>
-    <message>
-        <source>Не удалось записать файл %1: %2</source>
-        <translation>Could not write the file %1: %2</translation>
-    </message>
-    <message>
-        <source>Не удалось записать файл %1: файл только для чтения, он не заменён</source>
-        <translation>Could not write the file %1: the file is read-only and was not replaced</translation>
-    </message>
-    <message>
-        <source>Строка %1: %2</source>
-        <translation>Line %1: %2</translation>
-    </message>
-    <message>
-        <source>с кодом %1</source>
-        <translation>with code %1</translation>
-    </message>
-    <message>
-        <source>недопустимый знак %1 в RLE</source>
-        <translation>character %1 not allowed in RLE</translation>
-    </message>
-    <message>
-        <source>недопустимый знак %1 в образце, допустимы «.», «O» и «*»</source>
-        <translation>character %1 not allowed in the pattern; &quot;.&quot;, &quot;O&quot; and &quot;*&quot; are</translation>
-    </message>
-    <message>
-        <source>образец не помещается на поле: сторона поля не может быть больше %1 ячеек</source>
-        <translation>the pattern does not fit on a board: a board&apos;s side cannot exceed %1 cells</translation>
-    </message>
-    <message>
-        <source>Образец не помещается на поле: ему нужно поле %1 x %2 ячеек, а сторона поля не может быть больше %3 ячеек</source>
-        <translation>The pattern does not fit on a board: it needs a board of %1 x %2 cells, and a board&apos;s side cannot exceed %3 cells</translation>
-    </message>
-    <message>
-        <source>Правило образца %1 отличается от правил игры «Жизнь»</source>
-        <translation>The pattern&apos;s rule %1 differs from the rules of the Game of Life</translation>
-    </message>
-    <message>
-        <source>Файл кончился раньше времени: %1</source>
-        <translation>The file ended too early: %1</translation>
-    </message>
+</context>
+<context>
+    <name>board_file.bad_size</name>
     <message>
         <source>Неверный размер поля в файле: %1 x %2 (оба числа должны быть положительными)</source>
         <translation>Bad board size in the file: %1 x %2 (both numbers must be positive)</translation>
     </message>
-    <message>
-        <source>блок %1 оборван в строке поля %2 из %3</source>
-        <translation>block %1 breaks off in board row %2 of %3</translation>
-    </message>
-    <message>
-        <source>нет строки %1 (%2)</source>
-        <translation>no line %1 (%2)</translation>
-    </message>
+</context>
+<context>
+    <name>board_file.body_part</name>
     <message>
         <source>тело %1 из %2: %3</source>
         <translation>body %1 of %2: %3</translation>
     </message>
+</context>
+<context>
+    <name>board_file.ended_early</name>
+    <message>
+        <source>Файл кончился раньше времени: %1</source>
+        <translation>The file ended too early: %1</translation>
+    </message>
+</context>
+<context>
+    <name>board_file.layer_broken_off</name>
+    <message>
+        <source>блок %1 оборван в строке поля %2 из %3</source>
+        <translation>block %1 breaks off in board row %2 of %3</translation>
+    </message>
+</context>
+<context>
+    <name>board_file.missing_line</name>
+    <message>
+        <source>нет строки %1 (%2)</source>
+        <translation>no line %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>board_file.part.body_count</name>
+    <message>
+        <source>число тел</source>
+        <translation>number of bodies</translation>
+    </message>
+</context>
+<context>
+    <name>board_file.part.color</name>
+    <message>
+        <source>цвет</source>
+        <translation>colour</translation>
+    </message>
+</context>
+<context>
+    <name>board_file.part.mass</name>
+    <message>
+        <source>масса</source>
+        <translation>mass</translation>
+    </message>
+</context>
+<context>
+    <name>board_file.part.name</name>
+    <message>
+        <source>имя</source>
+        <translation>name</translation>
+    </message>
+</context>
+<context>
+    <name>board_file.part.step_no</name>
+    <message>
+        <source>номер шага</source>
+        <translation>step number</translation>
+    </message>
+</context>
+<context>
+    <name>board_file.part.time</name>
+    <message>
+        <source>время</source>
+        <translation>time</translation>
+    </message>
+</context>
+<context>
+    <name>board_file.zero_mass</name>
     <message>
         <source>Тело %1 («%2», запись со строки %3) имеет нулевую массу (строка %4)</source>
         <translation>Body %1 (&quot;%2&quot;, record from line %3) has a zero mass (line %4)</translation>
     </message>
+</context>
+<context>
+    <name>caption.file</name>
     <message>
-        <source>Изображение %1 x %2 пикселей не может быть записано в PNG</source>
-        <translation>An image of %1 x %2 pixels cannot be written as PNG</translation>
+        <source>Orvane - файл %1</source>
+        <translation>Orvane - file %1</translation>
     </message>
+</context>
+<context>
+    <name>caption.gravity</name>
     <message>
-        <source>Кадр анимации %1 x %2 пикселей больше допустимого: сторона кадра не может быть больше %3 пикселей</source>
-        <translation>An animation frame of %1 x %2 pixels is too large: a frame&apos;s side cannot exceed %3 pixels</translation>
+        <source>Orvane - Orvane &quot;ГРАВИТАЦИЯ&quot;</source>
+        <translation>Orvane - Orvane &quot;GRAVITY&quot;</translation>
     </message>
+</context>
+<context>
+    <name>caption.life</name>
     <message>
-        <source>В SVG записываются только поля не больше %1 ячеек (например, 256 x 256), а в этом поле %2 x %3; запишите его в PNG</source>
-        <translation>Only boards of at most %1 cells (such as 256 x 256) are written as SVG, and this board has %2 x %3; write it as PNG</translation>
+        <source>Orvane - Orvane &quot;ЖИЗНЬ&quot;</source>
+        <translation>Orvane - Orvane &quot;LIFE&quot;</translation>
     </message>
+</context>
+<context>
+    <name>caption.potential</name>
     <message>
-        <source>оно не поместится даже при одном пикселе на клетку</source>
-        <translation>it does not fit even at one pixel per cell</translation>
+        <source>Orvane - Orvane &quot;ПОТЕНЦИАЛЬНОЕ ПОЛЕ&quot;</source>
+        <translation>Orvane - Orvane &quot;POTENTIAL FIELD&quot;</translation>
     </message>
+</context>
+<context>
+    <name>chart.births</name>
     <message>
-        <source>Не удалось построить изображение PNG: %1</source>
-        <translation>Could not make the PNG image: %1</translation>
+        <source>Рождаемость</source>
+        <translation>Births</translation>
     </message>
+</context>
+<context>
+    <name>chart.clusters</name>
     <message>
-        <source>Не удалось построить анимацию GIF: %1</source>
-        <translation>Could not make the GIF animation: %1</translation>
+        <source>Составные объекты</source>
+        <translation>Clusters</translation>
     </message>
+</context>
+<context>
+    <name>chart.deaths</name>
     <message>
-        <source>код %1</source>
-        <translation>code %1</translation>
+        <source>Смертность</source>
+        <translation>Deaths</translation>
     </message>
+</context>
+<context>
+    <name>chart.energy</name>
     <message>
-        <source>Изображение %1 x %2 пикселей не поместится в %3: сторона не может быть больше %4 пикселей; %5</source>
-        <translation>An image of %1 x %2 pixels does not fit in %3: a side cannot be longer than %4 pixels; %5</translation>
+        <source>Энергия</source>
+        <translation>Energy</translation>
     </message>
+</context>
+<context>
+    <name>chart.momentum</name>
     <message>
-        <source>Изображение %1 x %2 пикселей не поместится в память: ему нужно %3 МиБ, а изображению можно отдать %4 МиБ; %5</source>
-        <translation>An image of %1 x %2 pixels does not fit in memory: it needs %3 MiB, and an image may take %4 MiB; %5</translation>
+        <source>Импульс</source>
+        <translation>Momentum</translation>
     </message>
+</context>
+<context>
+    <name>chart.population</name>
     <message>
-        <source>канал</source>
-        <translation>a pipe</translation>
+        <source>Популяция</source>
+        <translation>Population</translation>
     </message>
+</context>
+<context>
+    <name>chart.step</name>
     <message>
-        <source>символьное устройство</source>
-        <translation>a character device</translation>
+        <source>Шаг</source>
+        <translation>Step</translation>
     </message>
+</context>
+<context>
+    <name>chart.time</name>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>error.division_by_zero</name>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division by zero</translation>
+    </message>
+</context>
+<context>
+    <name>error.no_cp1251_conversion</name>
+    <message>
+        <source>Windows-1251 conversion unavailable</source>
+        <translation>Windows-1251 conversion unavailable</translation>
+    </message>
+</context>
+<context>
+    <name>error.not_cp1251</name>
+    <message>
+        <source>Символ &apos;%1&apos; нельзя сохранить в кодировке Windows-1251</source>
+        <translation>The character &apos;%1&apos; cannot be kept in the Windows-1251 encoding</translation>
+    </message>
+</context>
+<context>
+    <name>error.not_float</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+</context>
+<context>
+    <name>error.not_integer</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+</context>
+<context>
+    <name>error.step_cancelled</name>
+    <message>
+        <source>Шаг прерван</source>
+        <translation>The step was given up</translation>
+    </message>
+</context>
+<context>
+    <name>file.kind.block_device</name>
     <message>
         <source>блочное устройство</source>
         <translation>a block device</translation>
     </message>
+</context>
+<context>
+    <name>file.kind.char_device</name>
+    <message>
+        <source>символьное устройство</source>
+        <translation>a character device</translation>
+    </message>
+</context>
+<context>
+    <name>file.kind.folder</name>
     <message>
         <source>каталог</source>
         <translation>a folder</translation>
     </message>
+</context>
+<context>
+    <name>file.kind.pipe</name>
+    <message>
+        <source>канал</source>
+        <translation>a pipe</translation>
+    </message>
+</context>
+<context>
+    <name>file.kind.socket</name>
     <message>
         <source>сокет</source>
         <translation>a socket</translation>
     </message>
+</context>
+<context>
+    <name>file.load_no_memory</name>
     <message>
-        <source>Не удалось открыть файл %1: это не обычный файл (%2)</source>
-        <translation>Could not open the file %1: it is not a regular file (%2)</translation>
+        <source>Недостаточно памяти для загрузки файла %1</source>
+        <translation>Not enough memory to load the file %1</translation>
     </message>
+</context>
+<context>
+    <name>file.more_data</name>
     <message>
-        <source>Не удалось открыть файл %1: файл слишком велик (%2), прочитать можно не больше %3</source>
-        <translation>Could not open the file %1: the file is too large (%2); at most %3 can be read</translation>
+        <source>данных больше, чем можно прочитать (%1)</source>
+        <translation>there is more data than can be read (%1)</translation>
     </message>
+</context>
+<context>
+    <name>file.not_regular</name>
     <message>
-        <source>Не удалось прочитать файл %1: данных больше, чем можно прочитать (%2)</source>
-        <translation>Could not read the file %1: there is more data than can be read (%2)</translation>
+        <source>это не обычный файл (%1)</source>
+        <translation>it is not a regular file (%1)</translation>
     </message>
+</context>
+<context>
+    <name>file.open_failed</name>
+    <message>
+        <source>Не удалось открыть файл %1: %2</source>
+        <translation>Could not open the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>file.read_failed</name>
+    <message>
+        <source>Не удалось прочитать файл %1: %2</source>
+        <translation>Could not read the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>file.read_only</name>
+    <message>
+        <source>файл только для чтения, он не заменён</source>
+        <translation>the file is read-only and was not replaced</translation>
+    </message>
+</context>
+<context>
+    <name>file.size.bytes</name>
     <message>
         <source>%1 байт</source>
         <translation>%1 bytes</translation>
     </message>
+</context>
+<context>
+    <name>file.size.mib</name>
     <message>
         <source>%1 МиБ</source>
         <translation>%1 MiB</translation>
     </message>
+</context>
+<context>
+    <name>file.too_large</name>
     <message>
-        <source>самый большой размер клетки, который помещается: %1</source>
-        <translation>the largest cell size that fits: %1</translation>
+        <source>файл слишком велик (%1), прочитать можно не больше %2</source>
+        <translation>the file is too large (%1); at most %2 can be read</translation>
+    </message>
+</context>
+<context>
+    <name>file.write_failed</name>
+    <message>
+        <source>Не удалось записать файл %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>file.write_no_memory</name>
+    <message>
+        <source>Недостаточно памяти для записи файла %1</source>
+        <translation>Not enough memory to write the file %1</translation>
+    </message>
+</context>
+<context>
+    <name>filter.board</name>
+    <message>
+        <source>Файлы Orvane (*.ov)</source>
+        <translation>Orvane files (*.ov)</translation>
+    </message>
+</context>
+<context>
+    <name>filter.cells</name>
+    <message>
+        <source>Образцы в виде текста (*.cells)</source>
+        <translation>Plain text patterns (*.cells)</translation>
+    </message>
+</context>
+<context>
+    <name>filter.gif</name>
+    <message>
+        <source>Анимация GIF (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>filter.life</name>
+    <message>
+        <source>Образцы Life 1.05 и 1.06 (*.lif)</source>
+        <translation>Life 1.05 and 1.06 patterns (*.lif)</translation>
+    </message>
+</context>
+<context>
+    <name>filter.png</name>
+    <message>
+        <source>Изображения PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>filter.rle</name>
+    <message>
+        <source>Образцы RLE (*.rle)</source>
+        <translation>RLE patterns (*.rle)</translation>
+    </message>
+</context>
+<context>
+    <name>filter.svg</name>
+    <message>
+        <source>Рисунки SVG (*.svg)</source>
+        <translation>SVG drawings (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TWindowBridge</name>
+    <message>
+        <source>Окно закрывается: шаг прерван</source>
+        <translation>The window is closing: the step was given up</translation>
     </message>
 </context>
 <context>
@@ -697,6 +704,363 @@ Replace it?</translation>
     <message>
         <source>Загрузка файла: %p%</source>
         <translation>Loading the file: %p%</translation>
+    </message>
+</context>
+<context>
+    <name>pattern.char_code</name>
+    <message>
+        <source>с кодом %1</source>
+        <translation>with code %1</translation>
+    </message>
+</context>
+<context>
+    <name>pattern.life106.bad_line</name>
+    <message>
+        <source>ожидались два целых числа «x y» (Life 1.06)</source>
+        <translation>expected two integers &quot;x y&quot; (Life 1.06)</translation>
+    </message>
+</context>
+<context>
+    <name>pattern.line</name>
+    <message>
+        <source>Строка %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>pattern.plain.bad_char</name>
+    <message>
+        <source>недопустимый знак %1 в образце, допустимы «.», «O» и «*»</source>
+        <translation>character %1 not allowed in the pattern; &quot;.&quot;, &quot;O&quot; and &quot;*&quot; are</translation>
+    </message>
+</context>
+<context>
+    <name>pattern.rle.bad_char</name>
+    <message>
+        <source>недопустимый знак %1 в RLE</source>
+        <translation>character %1 not allowed in RLE</translation>
+    </message>
+</context>
+<context>
+    <name>pattern.rle.bad_count</name>
+    <message>
+        <source>неверный счётчик повторов в RLE</source>
+        <translation>bad run count in RLE</translation>
+    </message>
+</context>
+<context>
+    <name>pattern.rle.bad_header</name>
+    <message>
+        <source>неверный заголовок RLE, ожидается «x = ширина, y = высота»</source>
+        <translation>bad RLE header, expected &quot;x = width, y = height&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>pattern.rle.no_header</name>
+    <message>
+        <source>В файле нет заголовка RLE «x = ширина, y = высота»</source>
+        <translation>The file has no RLE header &quot;x = width, y = height&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>pattern.row_outside</name>
+    <message>
+        <source>Строка образца вышла за пределы поля</source>
+        <translation>A pattern row went beyond the board</translation>
+    </message>
+</context>
+<context>
+    <name>pattern.side_too_long</name>
+    <message>
+        <source>образец не помещается на поле: сторона поля не может быть больше %1 ячеек</source>
+        <translation>the pattern does not fit on a board: a board&apos;s side cannot exceed %1 cells</translation>
+    </message>
+</context>
+<context>
+    <name>pattern.too_large</name>
+    <message>
+        <source>Образец не помещается на поле: ему нужно поле %1 x %2 ячеек, а сторона поля не может быть больше %3 ячеек</source>
+        <translation>The pattern does not fit on a board: it needs a board of %1 x %2 cells, and a board&apos;s side cannot exceed %3 cells</translation>
+    </message>
+</context>
+<context>
+    <name>picture.beyond_memory</name>
+    <message>
+        <source>Изображение %1 x %2 пикселей не поместится в память: ему нужно %3 МиБ, а изображению можно отдать %4 МиБ; %5</source>
+        <translation>An image of %1 x %2 pixels does not fit in memory: it needs %3 MiB, and an image may take %4 MiB; %5</translation>
+    </message>
+</context>
+<context>
+    <name>picture.fitting_cell_size</name>
+    <message>
+        <source>самый большой размер клетки, который помещается: %1</source>
+        <translation>the largest cell size that fits: %1</translation>
+    </message>
+</context>
+<context>
+    <name>picture.gif_error_code</name>
+    <message>
+        <source>код %1</source>
+        <translation>code %1</translation>
+    </message>
+</context>
+<context>
+    <name>picture.gif_failed</name>
+    <message>
+        <source>Не удалось построить анимацию GIF: %1</source>
+        <translation>Could not make the GIF animation: %1</translation>
+    </message>
+</context>
+<context>
+    <name>picture.gif_frame_too_large</name>
+    <message>
+        <source>Кадр анимации %1 x %2 пикселей больше допустимого: сторона кадра не может быть больше %3 пикселей</source>
+        <translation>An animation frame of %1 x %2 pixels is too large: a frame&apos;s side cannot exceed %3 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>picture.nothing_fits</name>
+    <message>
+        <source>оно не поместится даже при одном пикселе на клетку</source>
+        <translation>it does not fit even at one pixel per cell</translation>
+    </message>
+</context>
+<context>
+    <name>picture.png_failed</name>
+    <message>
+        <source>Не удалось построить изображение PNG: %1</source>
+        <translation>Could not make the PNG image: %1</translation>
+    </message>
+</context>
+<context>
+    <name>picture.png_too_large</name>
+    <message>
+        <source>Изображение %1 x %2 пикселей не может быть записано в PNG</source>
+        <translation>An image of %1 x %2 pixels cannot be written as PNG</translation>
+    </message>
+</context>
+<context>
+    <name>picture.side_too_long</name>
+    <message>
+        <source>Изображение %1 x %2 пикселей не поместится в %3: сторона не может быть больше %4 пикселей; %5</source>
+        <translation>An image of %1 x %2 pixels does not fit in %3: a side cannot be longer than %4 pixels; %5</translation>
+    </message>
+</context>
+<context>
+    <name>picture.svg_too_large</name>
+    <message>
+        <source>В SVG записываются только поля не больше %1 ячеек (например, 256 x 256), а в этом поле %2 x %3; запишите его в PNG</source>
+        <translation>Only boards of at most %1 cells (such as 256 x 256) are written as SVG, and this board has %2 x %3; write it as PNG</translation>
+    </message>
+</context>
+<context>
+    <name>setup.gravity.caption</name>
+    <message>
+        <source>Ввод Гравитационной постоянной</source>
+        <translation>Gravitational constant</translation>
+    </message>
+</context>
+<context>
+    <name>setup.gravity.prompt</name>
+    <message>
+        <source>G=</source>
+        <translation>G=</translation>
+    </message>
+</context>
+<context>
+    <name>setup.no_one_to_ask</name>
+    <message>
+        <source>Установке некого спросить</source>
+        <translation>The set-up has no one to ask</translation>
+    </message>
+</context>
+<context>
+    <name>setup.point.caption</name>
+    <message>
+        <source>Запрос данных для точки %1, %2</source>
+        <translation>Data for the point %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>setup.point.color</name>
+    <message>
+        <source>Выберите Цвет</source>
+        <translation>Choose a colour</translation>
+    </message>
+</context>
+<context>
+    <name>setup.point.mass</name>
+    <message>
+        <source>Масса:</source>
+        <translation>Mass:</translation>
+    </message>
+</context>
+<context>
+    <name>setup.point.name</name>
+    <message>
+        <source>Имя:</source>
+        <translation>Name:</translation>
+    </message>
+</context>
+<context>
+    <name>setup.point.vx</name>
+    <message>
+        <source>Скорость по оси X:</source>
+        <translation>Velocity along X:</translation>
+    </message>
+</context>
+<context>
+    <name>setup.point.vy</name>
+    <message>
+        <source>Скорость по оси Y:</source>
+        <translation>Velocity along Y:</translation>
+    </message>
+</context>
+<context>
+    <name>setup.point.zero_mass</name>
+    <message>
+        <source>Масса не может быть нулевой. Масса:</source>
+        <translation>The mass cannot be zero. Mass:</translation>
+    </message>
+</context>
+<context>
+    <name>status.birth_step</name>
+    <message>
+        <source>Зарождение (шаг.): %1</source>
+        <translation>Birth (step): %1</translation>
+    </message>
+</context>
+<context>
+    <name>status.births_deaths</name>
+    <message>
+        <source>Рождаемость (шт.): %1, смертность (шт.): %2, прирост (шт.): %3</source>
+        <translation>Births: %1, deaths: %2, growth: %3</translation>
+    </message>
+</context>
+<context>
+    <name>status.clusters</name>
+    <message>
+        <source>Составнх объектов (шт.): %1</source>
+        <translation>Clusters: %1</translation>
+    </message>
+</context>
+<context>
+    <name>status.death_step</name>
+    <message>
+        <source>Смерть (шаг.): %1</source>
+        <translation>Death (step): %1</translation>
+    </message>
+</context>
+<context>
+    <name>status.energy</name>
+    <message>
+        <source>Энер: %1</source>
+        <translation>Energy: %1</translation>
+    </message>
+</context>
+<context>
+    <name>status.momentum</name>
+    <message>
+        <source>Имп.: %1 %2</source>
+        <translation>Mom.: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>status.population</name>
+    <message>
+        <source>Популяция (шт.): %1</source>
+        <translation>Population: %1</translation>
+    </message>
+</context>
+<context>
+    <name>status.rule_note</name>
+    <message>
+        <source>Правило образца %1 отличается от правил игры «Жизнь»</source>
+        <translation>The pattern&apos;s rule %1 differs from the rules of the Game of Life</translation>
+    </message>
+</context>
+<context>
+    <name>status.stationary_step</name>
+    <message>
+        <source>Стационар (шаг.): %1</source>
+        <translation>Stationary (step): %1</translation>
+    </message>
+</context>
+<context>
+    <name>status.step</name>
+    <message>
+        <source>Шаг: %1</source>
+        <translation>Step: %1</translation>
+    </message>
+</context>
+<context>
+    <name>status.step_of</name>
+    <message>
+        <source>Шаг: %1/%2</source>
+        <translation>Step: %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>status.time</name>
+    <message>
+        <source>Время: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+</context>
+<context>
+    <name>status.title.birth</name>
+    <message>
+        <source>Зарождение:</source>
+        <translation>Birth:</translation>
+    </message>
+</context>
+<context>
+    <name>status.title.births_deaths</name>
+    <message>
+        <source>Рождаемость и Смертность за шаг</source>
+        <translation>Births and deaths per step</translation>
+    </message>
+</context>
+<context>
+    <name>status.title.death</name>
+    <message>
+        <source>Смерть:</source>
+        <translation>Death:</translation>
+    </message>
+</context>
+<context>
+    <name>status.title.pointer</name>
+    <message>
+        <source>XY:</source>
+        <translation>XY:</translation>
+    </message>
+</context>
+<context>
+    <name>status.title.population</name>
+    <message>
+        <source>Популяция:</source>
+        <translation>Population:</translation>
+    </message>
+</context>
+<context>
+    <name>status.title.stationary</name>
+    <message>
+        <source>Стационар:</source>
+        <translation>Stationary:</translation>
+    </message>
+</context>
+<context>
+    <name>status.title.step</name>
+    <message>
+        <source>Шаг:</source>
+        <translation>Step:</translation>
+    </message>
+</context>
+<context>
+    <name>text</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,108 @@
+// Messages: the catalogue (one entry per key, unique ids, placeholders %1 to %n with no gap), the
+// formatting in a wording (one pass, nested messages, repeated and missing placeholders), and the
+// messages exceptions carry.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "core/message.h"
+#include "support/message_text.h"
+
+using namespace orvane;
+using orvane::testing::Placeholders;
+
+namespace {
+
+/// A wording that names each key by its id, with the Russian's placeholders after it.
+std::string ById(MessageKey key) {
+    std::string out = WordingOf(key).id;
+    for (int n : Placeholders(WordingOf(key).russian)) out += " %" + std::to_string(n);
+    return out;
+}
+
+}  // namespace
+
+TEST(MessageCatalogue, EveryKeyHasOneEntryWithAUniqueIdAndPlaceholdersWithoutAGap) {
+    const auto catalogue = MessageCatalogue();
+    ASSERT_EQ(catalogue.size(), static_cast<size_t>(MessageKey::Count));
+    std::set<std::string> ids;
+    for (size_t i = 0; i < catalogue.size(); ++i) {
+        const MessageWording& w = catalogue[i];
+        EXPECT_EQ(w.key, static_cast<MessageKey>(i)) << w.id;
+        EXPECT_EQ(&WordingOf(w.key), &w) << w.id;
+        EXPECT_TRUE(ids.insert(w.id).second) << "id used twice: " << w.id;
+        EXPECT_FALSE(std::string(w.russian).empty()) << w.id;
+        // %1 to %n, each at least once: an argument nobody words would be lost.
+        const std::set<int> found = Placeholders(w.russian);
+        int expected = 1;
+        for (int n : found) EXPECT_EQ(n, expected++) << w.id << ": " << w.russian;
+    }
+}
+
+TEST(Message, TheRussianIsTheCataloguesWordingWithTheArgumentsInPlace) {
+    struct Case {
+        Message message;
+        const char* russian;
+    };
+    const Case cases[] = {
+        {Message(MessageKey::StatusStep, {42}), "Шаг: 42"},
+        {Message(MessageKey::StatusStepOf, {int64_t{-2147483648LL}, 3u}), "Шаг: -2147483648/3"},
+        {Message(MessageKey::StatusMomentum, {"1.00E+000", "-2.50E-003"}),
+         "Имп.: 1.00E+000 -2.50E-003"},
+        // A placeholder used twice takes its argument twice.
+        {Message(MessageKey::BoardBeyondMemory, {70000, 1, 9, 8, 155}),
+         "Поле 70000 x 1 не поместится в память: ему нужно 9 МиБ, а полю можно отдать 8 МиБ "
+         "(половину доступной памяти); наибольшее квадратное поле сейчас — 155 x 155"},
+        // Nested messages, two deep, worded in the same wording.
+        {Message(MessageKey::FileOpenFailed,
+                 {"/tmp/x", Message(MessageKey::NotRegularFile,
+                                    {Message(MessageKey::KindFolder)})}),
+         "Не удалось открыть файл /tmp/x: это не обычный файл (каталог)"},
+        // An argument that reads like a placeholder stays as it is.
+        {Message(MessageKey::FileReadFailed, {"%2%1", Message::Text("%1")}),
+         "Не удалось прочитать файл %2%1: %1"},
+        // A placeholder without its argument stays; an argument beyond the wording is not shown.
+        {Message(MessageKey::StatusStepOf, {7}), "Шаг: 7/%2"},
+        {Message(MessageKey::StatusStep, {7, 8}), "Шаг: 7"},
+        {Message(MessageKey::ActionStart), "&Старт"},
+        {Message::Text("No such file or directory"), "No such file or directory"},
+        {Message(), ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.message.Russian(), c.russian);
+}
+
+TEST(Message, FormatsInAnyWordingByTheKeys) {
+    const Message m(MessageKey::PatternLine,
+                    {12, Message(MessageKey::RleBadChar, {Message(MessageKey::CharCode, {1})})});
+    EXPECT_EQ(m.Format(ById), "pattern.line 12 pattern.rle.bad_char pattern.char_code 1");
+    // A text from outside the catalogue is its own wording in every language.
+    EXPECT_EQ(Message::Text("Is a directory").Format([](MessageKey key) {
+        return key == MessageKey::Text ? std::string("%1") : std::string("?");
+    }), "Is a directory");
+}
+
+TEST(Message, OnlyTheEmptyTextIsEmpty) {
+    EXPECT_TRUE(Message().Empty());
+    EXPECT_TRUE(Message::Text("").Empty());
+    EXPECT_FALSE(Message::Text(" ").Empty());
+    EXPECT_FALSE(Message(MessageKey::Text, {Message()}).Empty());  // nested, though empty
+    EXPECT_FALSE(Message(MessageKey::Text, {"", ""}).Empty());
+    EXPECT_FALSE(Message(MessageKey::ActionWait).Empty());
+}
+
+TEST(Message, ExceptionsCarryTheirMessageAndSayItInRussian) {
+    const Message message(MessageKey::BoardNoMemory, {3, 4});
+    try {
+        throw MessageException<std::invalid_argument>(message);
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Недостаточно памяти для поля 3 x 4 ячеек");
+        EXPECT_EQ(MessageOf(e).Key(), MessageKey::BoardNoMemory);
+        EXPECT_EQ(MessageOf(e).Russian(), e.what());
+    }
+    // Any other exception's text comes as a text outside the catalogue.
+    const std::runtime_error foreign("Is a directory");
+    EXPECT_EQ(MessageOf(foreign).Key(), MessageKey::Text);
+    EXPECT_EQ(MessageOf(foreign).Russian(), "Is a directory");
+}
