@@ -28,7 +28,10 @@ void RunControl::SprayCommand() {
 
 void RunControl::SelectFieldKind(FieldKindId kind) {
     // The old run thread ends before the old potential field can be disposed of.
-    WithSessionEndingSteps([&](Session& s) { s.SelectFieldKind(kind); });
+    WithSessionEndingSteps([&](Session& s) {
+        s.SelectFieldKind(kind);
+        reset_.Changed();
+    });
 }
 
 void RunControl::ResizeCommand(int32_t columns, int32_t rows) {
@@ -38,6 +41,7 @@ void RunControl::ResizeCommand(int32_t columns, int32_t rows) {
         BoardState before = BoardState::Capture(s);
         s.Resize(columns, rows);
         Remember(std::move(before));
+        reset_.Changed();
     });
 }
 
@@ -56,6 +60,7 @@ bool RunControl::ToggleCell(int32_t column, int32_t row, bool startsStroke) {
         // A cell out of the view the frame was made for: toggle it on the board itself.
         CommandLock lock(*this, Stepping::Pauses);
         if (startsStroke) RecordLocked();
+        reset_.Changed();
         TBoolField::CellRef cell = session_.board.Cells[column][row];
         cell = !cell;
         return cell;
@@ -182,7 +187,10 @@ bool RunControl::StopRecording() {
     return saved.ok;
 }
 
-void RunControl::RecordLocked() { Remember(BoardState::Capture(session_)); }
+void RunControl::RecordLocked() {
+    Remember(BoardState::Capture(session_));
+    reset_.Changed();
+}
 
 void RunControl::Remember(BoardState before) {
     history_.Record(std::move(before));
@@ -200,6 +208,7 @@ bool RunControl::MoveThroughHistory(bool undo) {
     // old ones, so the run thread is replaced as a field-kind selection would.
     const bool moved = WithSessionEndingSteps([&](Session& s) {
         const bool done = undo ? history_.Undo(s) : history_.Redo(s);
+        if (done) reset_.Changed();
         canUndo_.store(history_.CanUndo());
         canRedo_.store(history_.CanRedo());
         return done;
@@ -209,6 +218,19 @@ bool RunControl::MoveThroughHistory(bool undo) {
         window_.RepaintGrid();
     }
     return moved;
+}
+
+bool RunControl::ResetCommand() {
+    // As undo: a run ends here and the controls show it stopped.
+    if (Running()) ShowStopped();
+    return WithSessionEndingSteps([&](Session& s) {
+        if (!reset_.Available()) return false;
+        BoardState before = BoardState::Capture(s);
+        if (!reset_.Restore(s, stepWindow_)) return false;
+        Remember(std::move(before));
+        stepWindow_.RepaintGrid();
+        return true;
+    });
 }
 
 }  // namespace orvane

@@ -136,6 +136,7 @@ void RunControl::RunThreadStep() {
         auto lock = StepperLock(endings);
         if (!lock.owns_lock()) throw StepCancelled();
         try {
+            reset_.BeforeStep(session_, stepWindow_.StatusTexts());
             session_.DoStep();
             return;
         } catch (const StepCancelled&) {
@@ -163,6 +164,7 @@ void RunControl::ApplyPendingToggles() {
         std::lock_guard lock(toggleMutex_);
         toggles.swap(pendingToggles_);
     }
+    if (!toggles.empty()) reset_.Changed();
     Board& board = session_.board;
     for (auto [c, r] : toggles)
         if (board.Contains(c, r)) board.Cells[c][r] = !board.Cells[c][r];
@@ -193,6 +195,7 @@ void RunControl::StepCommand() {
         if (!lock.owns_lock()) return;
         // A step given up changed nothing, so there is nothing to take back.
         BoardState before = BoardState::Capture(session_);
+        reset_.BeforeStep(session_, stepWindow_.StatusTexts());
         try {
             session_.DoStep();
         } catch (const StepCancelled&) {
@@ -239,6 +242,7 @@ void RunControl::ClosingStep() {
     for (;;) {
         auto lock = StepperLock(endings);
         if (!lock.owns_lock()) return;
+        reset_.BeforeStep(session_, stepWindow_.StatusTexts());
         const int32_t stepNo = session_.StepNo;
         session_.StepNo = static_cast<int32_t>(static_cast<uint32_t>(stepNo) - 1u);
         try {

@@ -74,6 +74,7 @@
 #include "control/file_load.h"
 #include "control/history.h"
 #include "control/picture_export.h"
+#include "control/reset_point.h"
 #include "control/run_thread.h"
 #include "control/step_window.h"
 #include "control/step_worker.h"
@@ -166,6 +167,25 @@ public:
     bool RedoCommand();
     bool CanUndo() const { return canUndo_.load(); }
     bool CanRedo() const { return canRedo_.load(); }
+
+    /// Puts back the board as it was before the first step after its last change other than a
+    /// step (ResetPoint), with its step counter and status texts; undo takes it back. During a run,
+    /// the run is stopped first, as for undo. False when the board has not stepped since.
+    bool ResetCommand();
+    bool CanReset() const { return reset_.Available(); }
+
+    /// Runs f(const Board&) on the board as the last completed step left it: a step under way
+    /// gives way and is taken again afterwards, as for a stroke.
+    template <class F>
+    decltype(auto) ReadBoard(F&& f) {
+        CommandLock lock(*this, Stepping::Pauses);
+        return f(static_cast<const Board&>(session_.board));
+    }
+    /// An edit of the board as a stroke makes one: a step under way gives way and is taken again
+    /// from the edited board. f(Board&) returns whether it changed the board; if so, the board
+    /// before is kept for undo and shown anew. Returns what f returned.
+    template <class F>
+    bool EditBoard(F&& f);
 
     /// The program is closing: a step under way on any thread is given up at its next sub-step,
     /// set-up questions are abandoned and an export under way is given up, writing nothing.
@@ -260,6 +280,7 @@ private:
     BoardView view_;  // guarded by frameMutex_
 
     History history_;  // guarded by the board lock
+    ResetPoint reset_;  // guarded by the board lock
     // The animation being recorded and where it goes; guarded by the board lock, since the
     // steppers add its frames.
     std::unique_ptr<AnimationRecording> animation_;
@@ -281,6 +302,17 @@ private:
     // Last, so that it is destroyed first: its command may still use everything above.
     StepWorker worker_;
 };
+
+template <class F>
+bool RunControl::EditBoard(F&& f) {
+    CommandLock lock(*this, Stepping::Pauses);
+    BoardState before = BoardState::Capture(session_);
+    if (!f(session_.board)) return false;
+    Remember(std::move(before));
+    reset_.Changed();
+    stepWindow_.RepaintGrid();
+    return true;
+}
 
 template <class F>
 decltype(auto) RunControl::WithSessionEndingSteps(F&& f) {

@@ -67,6 +67,7 @@ const char* const kFixedTexts[] = {
     QT_TRANSLATE_NOOP("LibraryText", "неверный счётчик повторов в RLE"),
     QT_TRANSLATE_NOOP("LibraryText", "ожидались два целых числа «x y» (Life 1.06)"),
     QT_TRANSLATE_NOOP("LibraryText", "Строка образца вышла за пределы поля"),
+    QT_TRANSLATE_NOOP("LibraryText", "В тексте нет ни одной живой клетки"),
     QT_TRANSLATE_NOOP("LibraryText", "номер шага"),
     QT_TRANSLATE_NOOP("LibraryText", "время"),
     QT_TRANSLATE_NOOP("LibraryText", "число тел"),
