@@ -90,7 +90,7 @@ void TEditMenu::Retranslate() {
     acSelectAll->setText(tr("Выделить &всё"));
     acDeselect->setText(tr("&Снять выделение"));
     acRotateClockwise->setText(tr("Повернуть по &часовой"));
-    acRotateAnticlockwise->setText(tr("Повернуть п&ротив часовой"));
+    acRotateAnticlockwise->setText(tr("Повернуть &против часовой"));
     acFlipHorizontal->setText(tr("Отразить по &горизонтали"));
     acFlipVertical->setText(tr("Отразить по в&ертикали"));
 }

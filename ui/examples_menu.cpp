@@ -104,7 +104,7 @@ void TExamplesMenu::changeEvent(QEvent* event) {
 }
 
 void TExamplesMenu::Retranslate() {
-    setTitle(tr("Пр&имеры"));
+    setTitle(tr("При&меры"));
     for (QAction* item : actions()) {
         for (const Example& example : Examples()) {
             if (item->data().toString() != example.file) continue;
