@@ -305,6 +305,8 @@ int main(int argc, char* argv[]) {
     SetLanguage(Language::Russian);
     auto* examples = window.findChild<QMenu*>("mnExamples");
     QAction* gun = window.findChild<QAction*>("miExample_gosper_glider_gun");
+    // A pattern loads onto what the board holds, as Load does: the board is emptied first.
+    window.findChild<QAction*>("acClear")->trigger();
     gun->trigger();
     static_cast<void>(QTest::qWaitFor([&] { return !window.Loading(); }, 10000));
     const CellRect live =
@@ -328,6 +330,7 @@ int main(int argc, char* argv[]) {
                     QPoint(0, file->actionGeometry(examples->menuAction()).top()));
     QTest::qWait(300);
     examples->setActiveAction(gun);
+    gun->showStatusText(&window);
     SaveScreen(window.frameGeometry().united(examples->geometry()).adjusted(0, 0, 0, 40),
                "examples.png");
     examples->hide();

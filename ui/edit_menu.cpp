@@ -13,20 +13,10 @@
 #include "board_selection.h"
 #include "control/edit_commands.h"
 #include "files/pattern_text.h"
+#include "named_action.h"
 #include "window_bridge.h"
 
 namespace orvane {
-
-namespace {
-
-QAction* NewAction(QObject* parent, const char* name, const QKeySequence& shortcut = {}) {
-    auto* action = new QAction(parent);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    return action;
-}
-
-}  // namespace
 
 TEditMenu::TEditMenu(QWidget* window, TBoardGrid* grid, QLabel* sizePanel,
                      std::function<RunControl*()> run,
@@ -40,18 +30,18 @@ TEditMenu::TEditMenu(QWidget* window, TBoardGrid* grid, QLabel* sizePanel,
             return rc ? rc->CurrentFrame() : nullptr;
         },
         this);
-    // Keys the specification leaves free: Ctrl+C, Ctrl+V and Ctrl+A are Clear, the vacuum and
-    // Start, so the clipboard takes the other common keys.
-    acCopy = NewAction(window, "acCopy", QKeySequence("Ctrl+Ins"));
-    acCut = NewAction(window, "acCut", QKeySequence("Shift+Del"));
-    acPaste = NewAction(window, "acPaste", QKeySequence("Shift+Ins"));
-    acDelete = NewAction(window, "acDelete", QKeySequence(Qt::Key_Delete));
-    acSelectAll = NewAction(window, "acSelectAll", QKeySequence("Ctrl+Shift+A"));
-    acDeselect = NewAction(window, "acDeselect", QKeySequence(Qt::Key_Escape));
-    acRotateClockwise = NewAction(window, "acRotateClockwise");
-    acRotateAnticlockwise = NewAction(window, "acRotateAnticlockwise");
-    acFlipHorizontal = NewAction(window, "acFlipHorizontal");
-    acFlipVertical = NewAction(window, "acFlipVertical");
+    // Ctrl+C, Ctrl+V and Ctrl+A are Clear, the vacuum and Start: the clipboard takes the other
+    // keys common for it.
+    acCopy = NewNamedAction(window, "acCopy", {QKeySequence("Ctrl+Ins")});
+    acCut = NewNamedAction(window, "acCut", {QKeySequence("Shift+Del")});
+    acPaste = NewNamedAction(window, "acPaste", {QKeySequence("Shift+Ins")});
+    acDelete = NewNamedAction(window, "acDelete", {QKeySequence(Qt::Key_Delete)});
+    acSelectAll = NewNamedAction(window, "acSelectAll", {QKeySequence("Ctrl+Shift+A")});
+    acDeselect = NewNamedAction(window, "acDeselect", {QKeySequence(Qt::Key_Escape)});
+    acRotateClockwise = NewNamedAction(window, "acRotateClockwise");
+    acRotateAnticlockwise = NewNamedAction(window, "acRotateAnticlockwise");
+    acFlipHorizontal = NewNamedAction(window, "acFlipHorizontal");
+    acFlipVertical = NewNamedAction(window, "acFlipVertical");
     addActions({acCopy, acCut, acPaste, acDelete});
     addSeparator();
     addActions({acSelectAll, acDeselect});

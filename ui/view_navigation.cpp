@@ -12,31 +12,21 @@
 #include "board_grid.h"
 #include "control/edit_commands.h"
 #include "field_length_dialog.h"
+#include "named_action.h"
 
 namespace orvane {
-
-namespace {
-
-QAction* NewAction(QObject* parent, const char* name, const QList<QKeySequence>& shortcuts = {}) {
-    auto* action = new QAction(parent);
-    action->setObjectName(name);
-    action->setShortcuts(shortcuts);
-    return action;
-}
-
-}  // namespace
 
 TViewNavigation::TViewNavigation(QWidget* window, TBoardGrid* grid,
                                  std::function<RunControl*()> run)
     : QMenu(window), grid_(grid), run_(std::move(run)), chosenCellSize_(grid->CellSize()) {
     setObjectName("mnView");
-    acFitBoard = NewAction(window, "acFitBoard", {QKeySequence("Ctrl+Shift+F")});
-    acCentre = NewAction(window, "acCentre", {QKeySequence(Qt::Key_Home)});
+    acFitBoard = NewNamedAction(window, "acFitBoard", {QKeySequence("Ctrl+Shift+F")});
+    acCentre = NewNamedAction(window, "acCentre", {QKeySequence(Qt::Key_Home)});
     // "+" is typed with Shift on many keyboards, "=" is the same key without it.
-    acZoomIn = NewAction(window, "acZoomIn",
+    acZoomIn = NewNamedAction(window, "acZoomIn",
                          {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
-    acZoomOut = NewAction(window, "acZoomOut", {QKeySequence(Qt::Key_Minus)});
-    acChosenSize = NewAction(window, "acChosenSize", {QKeySequence("Ctrl+0")});
+    acZoomOut = NewNamedAction(window, "acZoomOut", {QKeySequence(Qt::Key_Minus)});
+    acChosenSize = NewNamedAction(window, "acChosenSize", {QKeySequence("Ctrl+0")});
     addActions({acFitBoard, acCentre});
     addSeparator();
     addActions({acZoomIn, acZoomOut, acChosenSize});
