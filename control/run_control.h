@@ -4,7 +4,7 @@
 // The threads
 // - The window's thread runs the commands and paints.
 // - The run thread (run_thread.h) repeats steps from Start to Stop. There is at most one; selecting
-//   a field kind, resizing, loading, undo and closing end it and make a new, paused one.
+//   a field kind, resizing, loading, undo, Reset and closing end it and make a new, paused one.
 // - The step worker (step_worker.h) runs a command that takes a step and may take minutes (the
 //   Step command, Stop's closing step, undo during a run), so that the window's thread keeps its
 //   event loop. It reports its end to the window only through PostToWindowThread.
@@ -29,10 +29,10 @@
 //   overlap, and no step overlaps such a command.
 // - The window's thread never waits for a step. A command takes the board through a CommandLock:
 //   it asks a step under way to give up, and the step puts back everything it changed and lets
-//   go of the lock. A command that only pauses stepping (a stroke, Spray, Save) lets the step be
-//   taken again afresh once it is done, so a run goes on from the board as the command left it;
-//   one that ends stepping (a field-kind selection, resizing, Clear, loading, undo) ends the run
-//   thread as well and a step of the step worker is given up for good. The steppers (the run
+//   go of the lock. A command that only pauses stepping (a stroke, an edit, Spray, Save) lets the
+//   step be taken again afresh once it is done, so a run goes on from the board as the command
+//   left it; one that ends stepping (a field-kind selection, resizing, Clear, loading, undo, Reset)
+//   ends the run thread as well and a step of the step worker is given up for good. The steppers (the run
 //   thread, the step worker) wait while a command waits, so the command is never starved of the
 //   lock.
 // - The rule: nothing holds the board lock for more than 0.2 s while a command waits. A

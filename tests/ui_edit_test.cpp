@@ -206,7 +206,8 @@ TEST_F(EditTest, PastedTextFloatsUnderThePointerUntilAClickPlacesIt) {
         Click(20, 30);
         EXPECT_FALSE(Selection().Floating());
         EXPECT_EQ(LiveCells(), c.placed);
-        EXPECT_FALSE(window->Run().WithSession([](Session& s) { return s.board.Trail[21][30] != 0; }))
+        EXPECT_FALSE(
+            window->Run().WithSession([](Session& s) { return s.board.Trail[21][30] != 0; }))
             << "a placed cell is no longer marked, as after a stroke";
         Trigger("acUndo");
         EXPECT_EQ(Population(), 0);
@@ -243,7 +244,8 @@ TEST_F(EditTest, BadClipboardTextGivesTheBadFilesMessage) {
     Trigger("acUndo");
     ASSERT_EQ(LiveCells(), (Cells{{7, 7}}));
 
-    for (const QByteArray& text : {bad, QByteArray("#Life 1.06\n0 1\nzero one\n"), QByteArray("")}) {
+    const QByteArray life106 = "#Life 1.06\n0 1\nzero one\n";
+    for (const QByteArray& text : {bad, life106, QByteArray("")}) {
         SCOPED_TRACE(text.toStdString());
         SetClipboard(QString::fromUtf8(text));
         ModalAnswers fromClipboard({});

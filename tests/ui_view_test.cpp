@@ -1,6 +1,7 @@
 // The "Вид" menu and the ways about the board: the whole board fitted into the window and the view
 // centred on the live cells, on boards smaller and larger than the window; zooming by steps and
-// back to the chosen cell size; the arrow keys and the middle mouse button; a loaded pattern in view.
+// back to the chosen cell size; the arrow keys and the middle mouse button; a loaded pattern in
+// view.
 #include <gtest/gtest.h>
 
 #include <QAction>

@@ -148,7 +148,8 @@ bool TBoardSelection::eventFilter(QObject* watched, QEvent* event) {
                                 mouse->modifiers());
         }
         case QEvent::MouseMove: {
-            const QPoint cell = grid_->CellAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPoint cell = grid_->CellAt(mouse->position().toPoint());
             if (anchor_) {
                 Drag(cell);
                 return true;

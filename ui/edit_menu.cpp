@@ -58,7 +58,8 @@ TEditMenu::TEditMenu(QWidget* window, TBoardGrid* grid, QLabel* sizePanel,
             [this] { TurnSelection(Turn::Clockwise); });
     connect(acRotateAnticlockwise, &QAction::triggered, this,
             [this] { TurnSelection(Turn::Anticlockwise); });
-    connect(acFlipHorizontal, &QAction::triggered, this, [this] { TurnSelection(Turn::LeftRight); });
+    connect(acFlipHorizontal, &QAction::triggered, this,
+            [this] { TurnSelection(Turn::LeftRight); });
     connect(acFlipVertical, &QAction::triggered, this, [this] { TurnSelection(Turn::TopBottom); });
     connect(selection_, &TBoardSelection::SelectionChanged, this, &TEditMenu::UpdateEnabled);
     connect(selection_, &TBoardSelection::Placed, this, &TEditMenu::Place);
@@ -120,7 +121,8 @@ void TEditMenu::Copy() {
     const std::optional<CellRect> rect = selection_->Selection();
     if (!rc || !rect) return;
     try {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(RleText(CopyCells(*rc, *rect))));
+        const std::string rle = RleText(CopyCells(*rc, *rect));
+        QGuiApplication::clipboard()->setText(QString::fromStdString(rle));
     } catch (const std::exception& e) {
         showError_(e.what());
     }

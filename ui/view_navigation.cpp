@@ -134,7 +134,8 @@ bool TViewNavigation::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::MouseMove: {
             if (!dragFrom_) return false;
-            const QPoint moved = static_cast<QMouseEvent*>(event)->position().toPoint() - *dragFrom_;
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPoint moved = mouse->position().toPoint() - *dragFrom_;
             grid_->horizontalScrollBar()->setValue(dragScroll_.x() - moved.x());
             grid_->verticalScrollBar()->setValue(dragScroll_.y() - moved.y());
             return true;

@@ -6,8 +6,10 @@
 #include <QMenu>
 #include <QPoint>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "core/board_region.h"
 

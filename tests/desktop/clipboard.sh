@@ -46,7 +46,8 @@ xdotool key ctrl+shift+a ctrl+Insert
 sleep 0.5
 board=$(clipboard)
 runs=$(sed 1d <<<"$board" | tr -d '\n')
-if ! grep -qx 'x = 90, y = 90, rule = B3/S23' <<<"$board" || ! grep -Eq '^[0-9]*\$?[0-9]*b?3o!$' <<<"$runs"; then
+if ! grep -qx 'x = 90, y = 90, rule = B3/S23' <<<"$board" ||
+  ! grep -Eq '^[0-9]*\$?[0-9]*b?3o!$' <<<"$runs"; then
   echo "the pasted row is not on the board alone; the board as RLE: '$board'"
   fail=1
 fi
