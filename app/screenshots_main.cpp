@@ -2,10 +2,11 @@
 // each dialog, the chart panel beside a Life run and a potential-field run, a long step's
 // progress, the window in English with its recent files, the first and last frames of a recorded
 // animation, and in both languages the status bar of a large board and the set-up's prompt after
-// a zero mass, written as PNG files (and the animation) into the folder given as the only
-// argument. Menus are popups of their own: they are taken from the screen, under a real X server.
+// a zero mass, a selection, a pasted pattern floating under the pointer and the examples menu,
+// written as PNG files (and the animation) into the folder given as the only argument. Menus are popups of their own: they are taken from the screen, under a real X server.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDir>
 #include <QImageReader>
@@ -24,6 +25,7 @@
 
 #include "ui/about_dialog.h"
 #include "ui/ask_begin_val_dialog.h"
+#include "core/board_region.h"
 #include "ui/board_grid.h"
 #include "ui/field_length_dialog.h"
 #include "ui/form_font.h"
@@ -299,5 +301,41 @@ int main(int argc, char* argv[]) {
         SetLanguage(language);
         ZeroMassPrompt(window, QString("zero_mass_%1.png").arg(code).toUtf8().constData());
     }
+
+    // Editing: the glider gun from the examples with a selection drawn over its left half, a
+    // glider pasted and floating under the pointer, and the examples with one's description.
+    SetLanguage(Language::Russian);
+    auto* examples = window.findChild<QMenu*>("mnExamples");
+    QAction* gun = window.findChild<QAction*>("miExample_gosper_glider_gun");
+    // A pattern loads onto what the board holds, as Load does: the board is emptied first.
+    window.findChild<QAction*>("acClear")->trigger();
+    gun->trigger();
+    static_cast<void>(QTest::qWaitFor([&] { return !window.Loading(); }, 10000));
+    const CellRect live =
+        rc.WithSession([](Session& s) { return LiveBounds(s.board.Cells).value_or(CellRect{}); });
+    QWidget* view = grid->viewport();
+    const QPoint from = grid->CellRect(live.Left - 1, live.Top - 1).center();
+    const QPoint to = grid->CellRect(live.Left + 17, live.Top + live.Height).center();
+    QTest::mousePress(view, Qt::LeftButton, Qt::ShiftModifier, from);
+    QTest::mouseMove(view, to);
+    Save(&window, "selection.png");
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::ShiftModifier, to);
+    QGuiApplication::clipboard()->setText("#N Glider\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n");
+    window.findChild<QAction*>("acPaste")->trigger();
+    QTest::mouseMove(view, grid->CellRect(live.Left + 8, live.Top + live.Height + 4).center());
+    Save(&window, "paste.png");
+    window.findChild<QAction*>("acDeselect")->trigger();
+    file->popup(window.mapToGlobal(QPoint(8, 24)));
+    QTest::qWait(300);
+    file->setActiveAction(examples->menuAction());
+    examples->popup(file->geometry().topRight() +
+                    QPoint(0, file->actionGeometry(examples->menuAction()).top()));
+    QTest::qWait(300);
+    examples->setActiveAction(gun);
+    gun->showStatusText(&window);
+    SaveScreen(window.frameGeometry().united(examples->geometry()).adjusted(0, 0, 0, 40),
+               "examples.png");
+    examples->hide();
+    file->hide();
     return 0;
 }

@@ -28,7 +28,10 @@ void RunControl::SprayCommand() {
 
 void RunControl::SelectFieldKind(FieldKindId kind) {
     // The old run thread ends before the old potential field can be disposed of.
-    WithSessionEndingSteps([&](Session& s) { s.SelectFieldKind(kind); });
+    WithSessionEndingSteps([&](Session& s) {
+        s.SelectFieldKind(kind);
+        reset_.Changed();
+    });
 }
 
 void RunControl::ResizeCommand(int32_t columns, int32_t rows) {
@@ -38,6 +41,7 @@ void RunControl::ResizeCommand(int32_t columns, int32_t rows) {
         SessionState before = s.Save();
         s.Resize(columns, rows);
         Remember(std::move(before));
+        reset_.Changed();
     });
 }
 
@@ -56,6 +60,7 @@ bool RunControl::ToggleCell(int32_t column, int32_t row, bool startsStroke) {
         // A cell out of the view the frame was made for: toggle it on the board itself.
         CommandLock lock(*this, Stepping::Pauses);
         if (startsStroke) RecordLocked();
+        reset_.Changed();
         return session_.ToggleCell(column, row);
     }
     // The window paints the toggled cell at once: occupied in clBackground, cleared in white.
@@ -179,7 +184,10 @@ bool RunControl::StopRecording() {
     return saved.ok;
 }
 
-void RunControl::RecordLocked() { Remember(session_.Save()); }
+void RunControl::RecordLocked() {
+    Remember(session_.Save());
+    reset_.Changed();
+}
 
 void RunControl::Remember(SessionState before) {
     history_.Record(std::move(before));
@@ -197,6 +205,7 @@ bool RunControl::MoveThroughHistory(bool undo) {
     // old ones, so the run thread is replaced as a field-kind selection would.
     const bool moved = WithSessionEndingSteps([&](Session& s) {
         const bool done = undo ? history_.Undo(s) : history_.Redo(s);
+        if (done) reset_.Changed();
         canUndo_.store(history_.CanUndo());
         canRedo_.store(history_.CanRedo());
         return done;
@@ -206,6 +215,19 @@ bool RunControl::MoveThroughHistory(bool undo) {
         window_.RepaintGrid();
     }
     return moved;
+}
+
+bool RunControl::ResetCommand() {
+    // As undo: a run ends here and the controls show it stopped.
+    if (Running()) ShowStopped();
+    return WithSessionEndingSteps([&](Session& s) {
+        if (!reset_.Available()) return false;
+        SessionState before = s.Save();
+        if (!reset_.Restore(s, stepWindow_)) return false;
+        Remember(std::move(before));
+        stepWindow_.RepaintGrid();
+        return true;
+    });
 }
 
 }  // namespace orvane

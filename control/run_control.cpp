@@ -136,6 +136,7 @@ void RunControl::RunThreadStep() {
         auto lock = StepperLock(endings);
         if (!lock.owns_lock()) throw StepCancelled();
         try {
+            reset_.BeforeStep(session_, stepWindow_.StatusTexts());
             session_.DoStep(StepSettings::From(window_));
             return;
         } catch (const StepCancelled&) {
@@ -163,6 +164,7 @@ void RunControl::ApplyPendingToggles() {
         std::lock_guard lock(toggleMutex_);
         toggles.swap(pendingToggles_);
     }
+    if (!toggles.empty()) reset_.Changed();
     for (auto [c, r] : toggles) session_.ToggleCell(c, r);
 }
 
@@ -191,6 +193,7 @@ void RunControl::StepCommand() {
         if (!lock.owns_lock()) return;
         // A step given up changed nothing, so there is nothing to take back.
         SessionState before = session_.Save();
+        reset_.BeforeStep(session_, stepWindow_.StatusTexts());
         try {
             session_.DoStep(StepSettings::From(window_));
         } catch (const StepCancelled&) {
@@ -237,6 +240,7 @@ void RunControl::ClosingStep() {
     for (;;) {
         auto lock = StepperLock(endings);
         if (!lock.owns_lock()) return;
+        reset_.BeforeStep(session_, stepWindow_.StatusTexts());
         try {
             session_.DoClosingStep(StepSettings::From(window_));
             return;

@@ -4,7 +4,7 @@
 // The threads
 // - The window's thread runs the commands and paints.
 // - The run thread (run_thread.h) repeats steps from Start to Stop. There is at most one; selecting
-//   a field kind, resizing, loading, undo and closing end it and make a new, paused one.
+//   a field kind, resizing, loading, undo, Reset and closing end it and make a new, paused one.
 // - The step worker (step_worker.h) runs a command that takes a step and may take minutes (the
 //   Step command, Stop's closing step, undo during a run), so that the window's thread keeps its
 //   event loop. It reports its end to the window only through PostToWindowThread.
@@ -35,10 +35,10 @@
 //   text, the vacuum) from the window once, before the step; the step itself never asks the window.
 // - The window's thread never waits for a step. A command takes the board through a CommandLock:
 //   it asks a step under way to give up, and the step puts back everything it changed and lets
-//   go of the lock. A command that only pauses stepping (a stroke, Spray, Save) lets the step be
-//   taken again afresh once it is done, so a run goes on from the board as the command left it;
-//   one that ends stepping (a field-kind selection, resizing, Clear, loading, undo) ends the run
-//   thread as well and a step of the step worker is given up for good. The steppers (the run
+//   go of the lock. A command that only pauses stepping (a stroke, an edit, Spray, Save) lets the
+//   step be taken again afresh once it is done, so a run goes on from the board as the command
+//   left it; one that ends stepping (a field-kind selection, resizing, Clear, loading, undo, Reset)
+//   ends the run thread as well and a step of the step worker is given up for good. The steppers (the run
 //   thread, the step worker) wait while a command waits, so the command is never starved of the
 //   lock.
 // - The rule: nothing holds the board lock for more than 0.2 s while a command waits. A
@@ -84,6 +84,7 @@
 #include "control/file_load.h"
 #include "control/history.h"
 #include "control/picture_export.h"
+#include "control/reset_point.h"
 #include "control/run_thread.h"
 #include "control/step_window.h"
 #include "control/step_worker.h"
@@ -176,6 +177,25 @@ public:
     bool RedoCommand();
     bool CanUndo() const { return canUndo_.load(); }
     bool CanRedo() const { return canRedo_.load(); }
+
+    /// Puts back the board as it was before the first step after its last change other than a
+    /// step (ResetPoint), with its step counter and status texts; undo takes it back. During a run,
+    /// the run is stopped first, as for undo. False when the board has not stepped since.
+    bool ResetCommand();
+    bool CanReset() const { return reset_.Available(); }
+
+    /// Runs f(const Board&) on the board as the last completed step left it: a step under way
+    /// gives way and is taken again afterwards, as for a stroke.
+    template <class F>
+    decltype(auto) ReadBoard(F&& f) {
+        CommandLock lock(*this, Stepping::Pauses);
+        return f(session_.board());
+    }
+    /// An edit of the board as a stroke makes one: a step under way gives way and is taken again
+    /// from the edited board. f(Board&) returns whether it changed the board; if so, the board
+    /// before is kept for undo and shown anew. Returns what f returned.
+    template <class F>
+    bool EditBoard(F&& f);
 
     /// The program is closing: a step under way on any thread is given up at its next sub-step,
     /// set-up questions are abandoned and an export under way is given up, writing nothing.
@@ -270,6 +290,7 @@ private:
     BoardView view_;  // guarded by frameMutex_
 
     History history_;  // guarded by the board lock
+    ResetPoint reset_;  // guarded by the board lock
     // The animation being recorded and where it goes; guarded by the board lock, since the
     // steppers add its frames.
     std::unique_ptr<AnimationRecording> animation_;
@@ -291,6 +312,17 @@ private:
     // Last, so that it is destroyed first: its command may still use everything above.
     StepWorker worker_;
 };
+
+template <class F>
+bool RunControl::EditBoard(F&& f) {
+    CommandLock lock(*this, Stepping::Pauses);
+    SessionState before = session_.Save();
+    if (!session_.EditCells(f)) return false;
+    Remember(std::move(before));
+    reset_.Changed();
+    stepWindow_.RepaintGrid();
+    return true;
+}
 
 template <class F>
 decltype(auto) RunControl::WithSessionEndingSteps(F&& f) {

@@ -1,14 +1,21 @@
 // The window as a session under run control sees it: a repaint publishes a new frame first, and the
-// set-up's questions asked away from the window's thread are carried there.
+// set-up's questions asked away from the window's thread are carried there; the texts a step
+// leaves in the status bar are kept for the Reset command.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <functional>
+#include <mutex>
+#include <string>
 
 #include "control/window_questions.h"
 #include "core/window.h"
 
 namespace orvane {
+
+/// The status texts a step leaves: panels 0 to 5 (panel 6 belongs to the pointer).
+using StepStatusTexts = std::array<Message, StatusPanelCount - 1>;
 
 class StepWindow : public IWindow {
 public:
@@ -21,7 +28,16 @@ public:
 
     // IStatusView
     void SetStatusText(int panel, const Message& text) override {
+        {
+            std::lock_guard lock(textsMutex_);
+            if (panel >= 0 && panel < static_cast<int>(texts_.size())) texts_[panel] = text;
+        }
         window_.SetStatusText(panel, text);
+    }
+    /// The texts of the step's panels as last written through here, the initial ones before.
+    StepStatusTexts StatusTexts() {
+        std::lock_guard lock(textsMutex_);
+        return texts_;
     }
     void RepaintGrid() override {
         publish_();
@@ -73,6 +89,10 @@ private:
     WindowQuestions& questions_;
     std::function<void()> publish_;
     std::function<bool()> abandon_;
+    std::mutex textsMutex_;
+    StepStatusTexts texts_{Message(kInitialStatusTexts[0]), Message(kInitialStatusTexts[1]),
+                           Message(kInitialStatusTexts[2]), Message(kInitialStatusTexts[3]),
+                           Message(kInitialStatusTexts[4]), Message(kInitialStatusTexts[5])};
     bool setUpUnshown_ = false;
     std::chrono::steady_clock::time_point setUpShown_{};
 };

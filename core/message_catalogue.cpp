@@ -168,6 +168,8 @@ constexpr MessageWording kCatalogue[] = {
                     "не может быть больше %3 ячеек")},
     {K::PatternRowOutside,
      ORVANE_WORDING("pattern.row_outside", "Строка образца вышла за пределы поля")},
+    {K::PatternTextEmpty,
+     ORVANE_WORDING("pattern.text_empty", "В тексте нет ни одной живой клетки")},
 
     {K::PngTooLarge,
      ORVANE_WORDING("picture.png_too_large",

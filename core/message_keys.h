@@ -131,6 +131,7 @@ enum class MessageKey : uint16_t {
     PatternSideTooLong,
     PatternTooLarge,
     PatternRowOutside,
+    PatternTextEmpty,
 
     // Pictures and animations.
     PngTooLarge,

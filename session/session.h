@@ -94,6 +94,12 @@ public:
     /// Inverts a cell of the Cells layer and returns its new state; a cell off the board is left
     /// alone (false).
     bool ToggleCell(int32_t column, int32_t row);
+    /// Changes the layers as strokes change them, many cells at once (an editing command): the
+    /// counters and the bodies stay. edit(Board&) returns whether it changed anything.
+    template <class Edit>
+    bool EditCells(Edit&& edit) {
+        return edit(own_.board);
+    }
     /// Puts what a load read in place of the board; while the potential field is current, the G
     /// and time read into `read` become its own, and so do its bodies when the file had them (the
     /// old clusters go with the old bodies). A board file's step number becomes the session's and

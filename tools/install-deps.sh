@@ -15,6 +15,8 @@ packages=(
   clang libclang-rt-14-dev
   # The desktop tests: a real X server, input and the close box (x_close is built on Xlib).
   xvfb xauth fonts-dejavu-core xdotool libx11-dev
+  # The clipboard as other programs see it.
+  xclip
   # The desktop's validators of what is installed.
   desktop-file-utils appstream shared-mime-info
 )

@@ -32,12 +32,15 @@
 #include "board_stroke.h"
 #include "colors.h"
 #include "core/numtext.h"
+#include "edit_menu.h"
+#include "examples_menu.h"
 #include "field_length_dialog.h"
 #include "focus_return.h"
 #include "form_font.h"
 #include "icons.h"
 #include "run_indicator.h"
 #include "step_chart.h"
+#include "view_navigation.h"
 #include "window_bridge.h"
 
 namespace orvane {
@@ -112,6 +115,13 @@ TfmOrvane::TfmOrvane(QWidget* parent, QSettings* settings)
     new TFocusReturn(this, sg);
     stroke_ = new TBoardStroke(sg, panels_[6], [this] { return rc_.get(); }, this);
     connect(stroke_, &TBoardStroke::Recorded, this, &TfmOrvane::UpdateEnabled);
+    // Before the stroke's, so that the selection sees the mouse first.
+    mnEdit = new TEditMenu(this, sg, panels_[6], [this] { return rc_.get(); },
+                           [this](const Message& message) { bridge_->ShowError(message); });
+    connect(mnEdit, &TEditMenu::Edited, this, &TfmOrvane::UpdateEnabled);
+    mnView = new TViewNavigation(this, sg, [this] { return rc_.get(); });
+    menuBar()->insertMenu(mnPlay->menuAction(), mnEdit);
+    menuBar()->insertMenu(mnPlay->menuAction(), mnView);
 
     rc_ = std::make_unique<RunControl>(*bridge_);
     sg->SetFrameSource([this] { return rc_ ? rc_->CurrentFrame() : nullptr; });
@@ -120,6 +130,7 @@ TfmOrvane::TfmOrvane(QWidget* parent, QSettings* settings)
     });
     RetranslateUi();
     RestoreSettings();
+    mnView->SetChosenCellSize(sg->CellSize());
     UpdateEnabled();
     // The start-up's check mark and caption arrive before the window is first shown.
     QCoreApplication::sendPostedEvents(bridge_, QEvent::MetaCall);
@@ -153,6 +164,16 @@ void TfmOrvane::WireActions() {
     connect(acFileLoad, &QAction::triggered, this, &TfmOrvane::acFileLoadExecute);
     connect(acUndo, &QAction::triggered, this, [this] { MoveThroughHistory(true); });
     connect(acRedo, &QAction::triggered, this, [this] { MoveThroughHistory(false); });
+    connect(acReset, &QAction::triggered, this, [this] {
+        stroke_->Cancel();
+        Guarded([this] { rc_->ResetCommand(); });
+    });
+    connect(mnExamples, &TExamplesMenu::ExampleChosen, this,
+            [this](const QString& path, FieldKindId kind) {
+                if (!acFileLoad->isEnabled()) return;
+                SelectFieldKind(kind);
+                OpenFile(path);
+            });
     connect(miChart, &QAction::toggled, this, &TfmOrvane::ChartShown);
     connect(miIsGravityTrue, &QAction::triggered, this,
             [this] { SelectFieldKind(FieldKindId::Potential); });
@@ -261,6 +282,8 @@ void TfmOrvane::UpdateEnabled() {
     mnRecent->setEnabled(fileLoadEnabled_ && !loading && !recent_.Paths().isEmpty());
     acUndo->setEnabled(rc_ && rc_->CanUndo() && !loading);
     acRedo->setEnabled(rc_ && rc_->CanRedo() && !loading);
+    acReset->setEnabled(rc_ && rc_->CanReset() && !loading);
+    mnExamples->setEnabled(fileLoadEnabled_ && !loading && !mnExamples->isEmpty());
     // The check mark, not the panel: the panel shows only after the mark's signal has come here.
     acSaveChartData->setEnabled(miChart->isChecked());
     acSaveChartPicture->setEnabled(miChart->isChecked());
@@ -340,6 +363,7 @@ void TfmOrvane::acFieldLenExecute() {
         if (count != frame->ColCount) rc_->ResizeCommand(count, count);
         const int32_t size = StrToInt(fmFieldLength->edSize->text().toStdString());
         if (size != sg->CellSize()) sg->SetCellSize(size);
+        mnView->SetChosenCellSize(size);
     });
     sg->RepaintBoard();
 }

@@ -34,6 +34,9 @@ namespace orvane {
 
 class TBoardGrid;
 class TBoardStroke;
+class TEditMenu;
+class TExamplesMenu;
+class TViewNavigation;
 class TWindowBridge;
 class TfmAbout;
 class TfmAskBeginVal;
@@ -146,6 +149,7 @@ private:
     QAction* acFileLoad;
     QAction* acUndo;
     QAction* acRedo;
+    QAction* acReset;
     QAction* miChart;
     QAction* miIsGravityTrue;
     QAction* miIsLife;
@@ -162,6 +166,9 @@ private:
     QMenu* mnPlay;
     QMenu* mnSettings;
     QMenu* mnRecent;
+    TExamplesMenu* mnExamples;
+    TEditMenu* mnEdit;
+    TViewNavigation* mnView;
     QMenu* mnLanguage;
     QLabel* lbShowStep;
     QLabel* lbSleepTime;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "examples_menu.h"
 #include "form_font.h"
 #include "icons.h"
 #include "main_window.h"
@@ -84,6 +85,7 @@ void TfmOrvane::CreateActions() {
     acFileLoad = NewAction(this, "acFileLoad", QKeySequence(Qt::Key_F3));
     acUndo = NewAction(this, "acUndo", QKeySequence("Ctrl+Z"));
     acRedo = NewAction(this, "acRedo", QKeySequence("Ctrl+Y"));
+    acReset = NewAction(this, "acReset", QKeySequence("Ctrl+R"));
     // The dock's own action keeps the check mark true to the panel, also when its close button
     // hides it.
     miChart = dkChart->toggleViewAction();
@@ -119,7 +121,7 @@ void TfmOrvane::CreateActions() {
 
     // Shortcuts work wherever the focus is in the window, also while a menu is closed.
     addActions({acStep, acStart, acClear, acSpray, acVacuum, acFieldLen, acAbout, acFileSave,
-                acFileLoad, acUndo, acRedo, miIsGravityTrue, miIsLife, miIsGravity, miChart});
+                acFileLoad, acUndo, acRedo, acReset, miIsGravityTrue, miIsLife, miIsGravity, miChart});
 }
 
 void TfmOrvane::CreateMenus() {
@@ -128,6 +130,8 @@ void TfmOrvane::CreateMenus() {
     mnFile->addAction(acFileLoad);
     mnRecent = NewMenu(mnFile, "mnRecent");
     mnFile->addMenu(mnRecent);
+    mnExamples = new TExamplesMenu(mnFile);
+    mnFile->addMenu(mnExamples);
     mnFile->addSeparator();
     mnFile->addActions({acSavePicture, acRecordAnimation});
     mnFile->addSeparator();
@@ -135,7 +139,7 @@ void TfmOrvane::CreateMenus() {
     menuBar()->addMenu(mnFile);
 
     mnPlay = NewMenu(this, "N2");
-    mnPlay->addActions({acStep, acStart, acClear, acSpray});
+    mnPlay->addActions({acStep, acStart, acClear, acSpray, acReset});
     mnPlay->addSeparator();
     mnPlay->addAction(acVacuum);
     mnPlay->addSeparator();
@@ -257,6 +261,7 @@ void TfmOrvane::RetranslateUi() {
     acFileSave->setText(tr("&Сохранить"));
     acUndo->setText(tr("От&менить"));
     acRedo->setText(tr("Вер&нуть"));
+    acReset->setText(tr("Вернуть к на&чалу"));
     // The dock gives its title to its action: the action's own text comes after.
     dkChart->setWindowTitle(tr("График"));
     miChart->setText(tr("&График"));

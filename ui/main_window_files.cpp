@@ -14,6 +14,7 @@
 #include "board_grid.h"
 #include "library_texts.h"
 #include "main_window.h"
+#include "view_navigation.h"
 #include "window_bridge.h"
 
 namespace orvane {
@@ -76,7 +77,11 @@ void TfmOrvane::LoadWith(const QString& path, const FileFormat& format) {
     Guarded([&] {
         rc_->LoadInBackground(Native(path), format, [this, path](bool loaded) {
             sg->RepaintBoard();
-            if (loaded) RememberFile(path);
+            if (loaded) {
+                RememberFile(path);
+                // A pattern lands in the board's middle, often out of view.
+                mnView->ShowLiveCells();
+            }
             UpdateEnabled();
         });
     });

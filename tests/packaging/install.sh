@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What `cmake --install` puts on a Linux desktop, checked by the desktop's own validators: the
-# desktop entry, the AppStream entry, and the file types as the MIME database reads them.
+# desktop entry, the AppStream entry, and the file types as the MIME database reads them; and the
+# examples beside the program.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -21,4 +22,8 @@ for type in application/x-orvane-board text/x-life-pattern; do
   grep -q "MimeType=.*$type;" "$prefix/share/applications/orvane.desktop" ||
     { echo "the desktop entry does not offer $type"; exit 1; }
 done
+# The examples, where the installed window looks for them (../share/orvane/examples from bin).
+examples=$(find "$prefix/share/orvane/examples" -type f \( -name '*.rle' -o -name '*.ov' \) | wc -l)
+[ "$examples" -eq 12 ] || { echo "$examples examples installed, not 12"; exit 1; }
+[ -x "$prefix/bin/orvane" ] && [ -f "$prefix/bin/../share/orvane/examples/glider.rle" ]
 echo "installed files validate"

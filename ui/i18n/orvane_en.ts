@@ -448,6 +448,198 @@
     </message>
 </context>
 <context>
+    <name>orvane::TBoardSelection</name>
+    <message>
+        <source>Выделение: %1 × %2</source>
+        <translation>Selection: %1 × %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TEditMenu</name>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Вы&amp;резать</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>Вст&amp;авить</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Выделить &amp;всё</source>
+        <translation>Select &amp;all</translation>
+    </message>
+    <message>
+        <source>&amp;Снять выделение</source>
+        <translation>Remove the &amp;selection</translation>
+    </message>
+    <message>
+        <source>Повернуть по &amp;часовой</source>
+        <translation>Rotate c&amp;lockwise</translation>
+    </message>
+    <message>
+        <source>Повернуть &amp;против часовой</source>
+        <translation>Rotate a&amp;nticlockwise</translation>
+    </message>
+    <message>
+        <source>Отразить по &amp;горизонтали</source>
+        <translation>Flip &amp;horizontally</translation>
+    </message>
+    <message>
+        <source>Отразить по в&amp;ертикали</source>
+        <translation>Flip &amp;vertically</translation>
+    </message>
+    <message>
+        <source>Поле нельзя изменить, пока загружается файл.</source>
+        <translation>The board cannot be changed while a file is loading.</translation>
+    </message>
+    <message>
+        <source>Повёрнутое выделение не помещается на поле.</source>
+        <translation>The turned selection does not fit on the board.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TExamplesMenu</name>
+    <message>
+        <source>Глайдер</source>
+        <translation>Glider</translation>
+    </message>
+    <message>
+        <source>Наименьший космический корабль: клетка по диагонали за четыре поколения (Ричард Гай, 1970)</source>
+        <translation>The smallest spaceship: one cell diagonally every four generations (Richard K. Guy, 1970)</translation>
+    </message>
+    <message>
+        <source>Лёгкий космический корабль</source>
+        <translation>Lightweight spaceship</translation>
+    </message>
+    <message>
+        <source>Наименьший корабль, летящий по прямой: две клетки за четыре поколения (Джон Конвей, 1970)</source>
+        <translation>The smallest orthogonal spaceship: two cells every four generations (John Conway, 1970)</translation>
+    </message>
+    <message>
+        <source>Ружьё Госпера</source>
+        <translation>Gosper glider gun</translation>
+    </message>
+    <message>
+        <source>Первое найденное ружьё: новый глайдер каждые 30 поколений (Билл Госпер, 1970)</source>
+        <translation>The first gun found: a new glider every 30 generations (Bill Gosper, 1970)</translation>
+    </message>
+    <message>
+        <source>Пульсар</source>
+        <translation>Pulsar</translation>
+    </message>
+    <message>
+        <source>Осциллятор периода 3, самый частый среди осцилляторов его размера (Джон Конвей, 1970)</source>
+        <translation>An oscillator of period 3, the most common one of its size (John Conway, 1970)</translation>
+    </message>
+    <message>
+        <source>R-пентамино</source>
+        <translation>R-pentomino</translation>
+    </message>
+    <message>
+        <source>Пять клеток, которые на бесконечной плоскости успокаиваются лишь через 1103 поколения (Джон Конвей, 1969)</source>
+        <translation>Five cells that take 1103 generations to settle on an unbounded plane (John Conway, 1969)</translation>
+    </message>
+    <message>
+        <source>Желудь</source>
+        <translation>Acorn</translation>
+    </message>
+    <message>
+        <source>Семь клеток, которые на бесконечной плоскости растут 5206 поколений (Чарльз Кордерман, 1971)</source>
+        <translation>Seven cells that grow for 5206 generations on an unbounded plane (Charles Corderman, 1971)</translation>
+    </message>
+    <message>
+        <source>Паровоз</source>
+        <translation>Puffer train</translation>
+    </message>
+    <message>
+        <source>Два корабля ведут двигатель, который оставляет за собой дым и обломки (Билл Госпер, 1971)</source>
+        <translation>Two spaceships escort an engine that leaves smoke and debris behind (Bill Gosper, 1971)</translation>
+    </message>
+    <message>
+        <source>Падающие блоки</source>
+        <translation>Falling blocks</translation>
+    </message>
+    <message>
+        <source>Гравитация: блоки падают на строку за шаг и с нижнего края возвращаются наверх</source>
+        <translation>Gravity: blocks fall one row a step and wrap from the bottom edge to the top</translation>
+    </message>
+    <message>
+        <source>Два тела на орбите</source>
+        <translation>Two bodies in orbit</translation>
+    </message>
+    <message>
+        <source>Потенциальное поле: два равных тела кружат друг около друга</source>
+        <translation>Potential field: two equal bodies circle each other</translation>
+    </message>
+    <message>
+        <source>Тело и спутник</source>
+        <translation>A body and its satellite</translation>
+    </message>
+    <message>
+        <source>Потенциальное поле: лёгкий спутник обращается вокруг тяжёлого тела</source>
+        <translation>Potential field: a light satellite circles a heavy body</translation>
+    </message>
+    <message>
+        <source>Встреча скоплений</source>
+        <translation>Clusters meeting</translation>
+    </message>
+    <message>
+        <source>Потенциальное поле: два скопления сближаются, сталкиваются и слипаются</source>
+        <translation>Potential field: two clusters approach, collide and stick together</translation>
+    </message>
+    <message>
+        <source>Облако</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Потенциальное поле: рассыпанные тела стягиваются в одно место</source>
+        <translation>Potential field: scattered bodies at rest fall together</translation>
+    </message>
+    <message>
+        <source>При&amp;меры</source>
+        <translation>E&amp;xamples</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TViewNavigation</name>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Всё поле</source>
+        <translation>&amp;Whole board</translation>
+    </message>
+    <message>
+        <source>К &amp;живым клеткам</source>
+        <translation>To the &amp;live cells</translation>
+    </message>
+    <message>
+        <source>&amp;Крупнее</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>&amp;Мельче</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>&amp;Обычный размер</source>
+        <translation>&amp;Chosen cell size</translation>
+    </message>
+</context>
+<context>
     <name>orvane::TWindowBridge</name>
     <message>
         <source>Окно закрывается: шаг прерван</source>
@@ -705,6 +897,10 @@ Replace it?</translation>
         <source>Загрузка файла: %p%</source>
         <translation>Loading the file: %p%</translation>
     </message>
+    <message>
+        <source>Вернуть к на&amp;чалу</source>
+        <translation>R&amp;eset</translation>
+    </message>
 </context>
 <context>
     <name>pattern.char_code</name>
@@ -774,6 +970,13 @@ Replace it?</translation>
     <message>
         <source>образец не помещается на поле: сторона поля не может быть больше %1 ячеек</source>
         <translation>the pattern does not fit on a board: a board&apos;s side cannot exceed %1 cells</translation>
+    </message>
+</context>
+<context>
+    <name>pattern.text_empty</name>
+    <message>
+        <source>В тексте нет ни одной живой клетки</source>
+        <translation>The text has no live cell</translation>
     </message>
 </context>
 <context>

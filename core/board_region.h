@@ -1,0 +1,52 @@
+// Rectangles of cells on the board, glued at its edges as the board is, and what the editing
+// commands do with them: copy their cells, clear them, draw a pattern, turn and mirror them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "board.h"
+
+namespace orvane {
+
+/// A rectangle of cells from (Left, Top), Width columns by Height rows. On a board it runs past the
+/// right and bottom edges onto the left and top ones; it is never wider or taller than the board.
+struct CellRect {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+
+    bool operator==(const CellRect&) const = default;
+};
+
+/// The rectangle's cells of one layer, as a layer of its own of Width by Height cells.
+TBoolField CopyRect(const TBoolField& layer, const CellRect& rect);
+
+/// Empties the rectangle in both layers.
+void ClearRect(Board& board, const CellRect& rect);
+
+/// Draws every live cell of pattern with its top left corner at (left, top), as a mouse stroke
+/// draws a cell (occupied, no longer marked); the pattern's dead cells leave the board as it is.
+void DrawPattern(Board& board, const TBoolField& pattern, int32_t left, int32_t top);
+
+/// How the cells of a rectangle turn: a quarter turn either way, or a mirror image left to right
+/// (about the vertical middle) or top to bottom (about the horizontal middle).
+enum class Turn { Clockwise, Anticlockwise, LeftRight, TopBottom };
+
+/// The rectangle the cells of rect occupy once turned about its centre: a quarter turn swaps width
+/// and height and keeps the centre (a half-cell shift rounds towards rect's corner, so that a
+/// turn one way and back gives rect again); a mirror image stays in rect. Empty when the turned
+/// rectangle would be wider or taller than the board.
+std::optional<CellRect> TurnedRect(const Board& board, const CellRect& rect, Turn turn);
+
+/// Turns the cells of both layers inside rect about its centre and returns where they are now
+/// (TurnedRect); the rest of rect is emptied. Nothing changes when the turned rectangle does not
+/// fit the board (nullopt).
+std::optional<CellRect> TurnRect(Board& board, const CellRect& rect, Turn turn);
+
+/// The smallest rectangle that holds every live cell of the layer (not across its edges), or
+/// nullopt when there is none.
+std::optional<CellRect> LiveBounds(const TBoolField& layer);
+
+}  // namespace orvane

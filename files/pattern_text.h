@@ -1,0 +1,30 @@
+// Patterns exchanged as text, as through the clipboard with other Life programs, text editors and
+// web pages: cells written as RLE, and a pattern in any of the formats Load reads taken from text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/board.h"
+#include "core/message.h"
+
+namespace orvane {
+
+/// The layer's cells as RLE: the header "x = W, y = H, rule = B3/S23", then the rows as runs ("b"
+/// dead, "o" live, "$" the end of a row, "!" the end), a row's trailing dead cells and the empty
+/// rows at the end left out, in lines of at most 70 characters.
+std::string RleText(const TBoolField& cells);
+
+/// A pattern taken from text, its live cells' bounding box.
+struct TextPattern {
+    TBoolField cells;
+    /// As a pattern file's import gives it, such as a rule that is not Conway's.
+    Message note;
+};
+
+/// Reads text in whichever format it is: Life 1.06 and Life 1.05 by their headers (or the latter by
+/// a "#P" line), RLE by its "x = ..." header, plain text otherwise. Text that is not a pattern gives
+/// the error the pattern file of that format would, and text without a live cell says so.
+TextPattern ReadPatternText(std::string_view text);
+
+}  // namespace orvane

@@ -1,0 +1,156 @@
+// Rectangles of cells on the board glued at its edges: copying, clearing, drawing a pattern,
+// turning and mirroring a selection that is not square and runs across the edges, and the bounds
+// of the live cells.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/board_region.h"
+
+namespace orvane {
+namespace {
+
+// A layer from rows of "." (dead) and "o" (live).
+TBoolField Layer(const std::vector<std::string>& rows) {
+    TBoolField layer(static_cast<int32_t>(rows.at(0).size()), static_cast<int32_t>(rows.size()));
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c)
+            layer[static_cast<int32_t>(c)][static_cast<int32_t>(r)] = rows[r][c] == 'o';
+    return layer;
+}
+
+std::vector<std::string> Rows(const TBoolField& layer) {
+    std::vector<std::string> rows(static_cast<size_t>(layer.Rows()),
+                                  std::string(static_cast<size_t>(layer.Columns()), '.'));
+    for (int32_t c = 0; c < layer.Columns(); ++c)
+        for (int32_t r = 0; r < layer.Rows(); ++r)
+            if (layer[c][r]) rows[static_cast<size_t>(r)][static_cast<size_t>(c)] = 'o';
+    return rows;
+}
+
+Board BoardOf(const std::vector<std::string>& rows) {
+    Board board;
+    ResizeBoard(board, static_cast<int32_t>(rows.at(0).size()), static_cast<int32_t>(rows.size()));
+    board.Cells = Layer(rows);
+    return board;
+}
+
+TEST(BoardRegionTest, CopyClearAndDrawWrapAcrossTheEdges) {
+    Board board = BoardOf({"o...o",
+                           ".....",
+                           "....o",
+                           "o...."});
+    board.Trail[1][1] = true;
+    // Columns 4, 0, 1 and rows 2, 3, 0: across both edges.
+    const CellRect rect{4, 2, 3, 3};
+    EXPECT_EQ(Rows(CopyRect(board.Cells, rect)), (std::vector<std::string>{"o..", ".o.", "oo."}));
+
+    ClearRect(board, {0, 0, 2, 2});
+    EXPECT_EQ(Rows(board.Cells), (std::vector<std::string>{"....o", ".....", "....o", "o...."}));
+    EXPECT_FALSE(board.Trail[1][1]);
+
+    board.Trail[0][3] = true;
+    DrawPattern(board, Layer({"o.", ".o"}), 4, 3);
+    EXPECT_EQ(Rows(board.Cells), (std::vector<std::string>{"o...o", ".....", "....o", "o...o"}));
+    EXPECT_TRUE(board.Cells[0][3]) << "a dead cell of the pattern leaves the board's cell";
+    EXPECT_FALSE(board.Trail[0][0]) << "a drawn cell is no longer marked";
+}
+
+// A 3 by 2 selection across the right and bottom edges of a 6 by 5 board, turned and mirrored;
+// what it turns into replaces what was there.
+TEST(BoardRegionTest, ASelectionTurnsAndMirrorsAboutItsCentre) {
+    const std::vector<std::string> start = {"o.....",
+                                            "..o...",
+                                            "......",
+                                            "......",
+                                            "....oo"};
+    // The selection: columns 4, 5, 0 and rows 4, 0.
+    const CellRect selection{4, 4, 3, 2};
+    struct Case {
+        Turn turn;
+        CellRect to;
+        std::vector<std::string> cells;  // of the rectangle they occupy afterwards
+    };
+    const Case cases[] = {
+        {Turn::Clockwise, {4, 4, 2, 3}, {".o", ".o", "o."}},
+        {Turn::Anticlockwise, {4, 4, 2, 3}, {".o", "o.", "o."}},
+        {Turn::LeftRight, selection, {".oo", "o.."}},
+        {Turn::TopBottom, selection, {"..o", "oo."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.turn));
+        Board board = BoardOf(start);
+        board.Cells[5][1] = true;  // in the rectangle a quarter turn sweeps into
+        ASSERT_EQ(Rows(CopyRect(board.Cells, selection)), (std::vector<std::string>{"oo.", "..o"}));
+        const std::optional<CellRect> to = TurnRect(board, selection, c.turn);
+        ASSERT_TRUE(to);
+        EXPECT_EQ(*to, c.to);
+        EXPECT_EQ(Rows(CopyRect(board.Cells, *to)), c.cells);
+        EXPECT_TRUE(board.Cells[2][1]) << "outside everything the turn touches";
+        const bool swept = c.turn == Turn::Clockwise || c.turn == Turn::Anticlockwise;
+        EXPECT_EQ(board.Cells.Count(), swept ? 4 : 5);
+    }
+}
+
+// Cells of both layers inside the selection, the rest of the board far from it: a turn one way and
+// back, or a mirror image twice, gives the board back, for widths and heights of both parities.
+TEST(BoardRegionTest, ATurnAndItsOppositeGiveTheBoardBack) {
+    for (const CellRect rect : {CellRect{7, 5, 4, 1}, CellRect{1, 1, 5, 2}, CellRect{8, 6, 2, 5}}) {
+        Board before;
+        ResizeBoard(before, 30, 20);
+        for (int32_t i = 0; i < rect.Width; ++i) {
+            for (int32_t j = 0; j < rect.Height; ++j) {
+                before.Cells[(rect.Left + i) % 30][(rect.Top + j) % 20] = (i * 3 + j * 5) % 4 != 1;
+                before.Trail[(rect.Left + i) % 30][(rect.Top + j) % 20] = (i + j) % 3 == 0;
+            }
+        }
+        before.Cells[20][12] = true;
+        for (const auto& [there, back] : {std::pair{Turn::Clockwise, Turn::Anticlockwise},
+                                          std::pair{Turn::Anticlockwise, Turn::Clockwise},
+                                          std::pair{Turn::LeftRight, Turn::LeftRight},
+                                          std::pair{Turn::TopBottom, Turn::TopBottom}}) {
+            SCOPED_TRACE(::testing::Message() << rect.Left << "," << rect.Top << " turn "
+                                              << static_cast<int>(there));
+            Board b = before;
+            const CellRect away = *TurnRect(b, rect, there);
+            EXPECT_EQ(*TurnRect(b, away, back), rect);
+            EXPECT_TRUE(b.Cells == before.Cells);
+            EXPECT_TRUE(b.Trail == before.Trail);
+        }
+    }
+}
+
+// A quarter turn of a rectangle wider than the board is tall, or taller than it is wide, would
+// lap over itself: refused, nothing changed; one that just fits turns.
+TEST(BoardRegionTest, ATurnThatWouldNotFitChangesNothing) {
+    struct Case {
+        int32_t columns, rows;
+        CellRect rect;
+        bool fits;
+    };
+    for (const Case& c : {Case{6, 4, {0, 0, 5, 2}, false}, Case{6, 4, {0, 0, 4, 2}, true},
+                          Case{4, 6, {0, 0, 2, 5}, false}, Case{4, 6, {0, 0, 2, 4}, true}}) {
+        Board board;
+        ResizeBoard(board, c.columns, c.rows);
+        board.Cells[1][1] = true;
+        const Board before = board;
+        EXPECT_EQ(TurnRect(board, c.rect, Turn::Anticlockwise).has_value(), c.fits);
+        if (!c.fits) {
+            EXPECT_TRUE(board.Cells == before.Cells);
+        }
+    }
+}
+
+TEST(BoardRegionTest, LiveBounds) {
+    EXPECT_FALSE(LiveBounds(TBoolField(70, 130)));
+    TBoolField layer(70, 130);
+    layer[3][64] = true;
+    EXPECT_EQ(*LiveBounds(layer), (CellRect{3, 64, 1, 1}));
+    layer[69][0] = true;
+    layer[10][129] = true;
+    EXPECT_EQ(*LiveBounds(layer), (CellRect{3, 0, 67, 130}));
+}
+
+}  // namespace
+}  // namespace orvane

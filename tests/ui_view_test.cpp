@@ -1,0 +1,158 @@
+// The "Вид" menu and the ways about the board: the whole board fitted into the window and the view
+// centred on the live cells, on boards smaller and larger than the window; zooming by steps and
+// back to the chosen cell size; the arrow keys and the middle mouse button; a loaded pattern in
+// view.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/window_fixture.h"
+#include "ui/view_navigation.h"
+#include "support/edit_state.h"
+
+namespace orvane::testing {
+namespace {
+
+class ViewTest : public WindowTest {
+protected:
+    void Resize(int columns, int rows) {
+        window->Run().ResizeCommand(columns, rows);
+        Grid()->RepaintBoard();
+        Pump();
+    }
+    QScrollBar* H() { return Grid()->horizontalScrollBar(); }
+    QScrollBar* V() { return Grid()->verticalScrollBar(); }
+    /// Whether the cell is wholly in the viewport.
+    bool InView(int c, int r) { return View()->rect().contains(Grid()->CellRect(c, r)); }
+    /// How far the cell's centre is from the viewport's, in pixels.
+    int OffCentre(int c, int r) {
+        return (Grid()->CellRect(c, r).center() - View()->rect().center()).manhattanLength();
+    }
+    void SetCell(int c, int r) {
+        window->Run().WithSession([&](Session& s) { EditBoard(s, [&](Board& b) { b.Cells[c][r] = true; }); });
+    }
+};
+
+// The largest cells that show the whole board: one pixel more and it would not fit.
+TEST_F(ViewTest, FitShowsTheWholeBoardWithTheLargestCellsThatFit) {
+    for (auto [columns, rows] : {std::pair{90, 90}, {40, 25}, {3, 200}}) {
+        SCOPED_TRACE(columns * 1000 + rows);
+        Resize(columns, rows);
+        Trigger("acFitBoard");
+        const int size = Grid()->CellSize();
+        const QSize room = Grid()->maximumViewportSize();
+        EXPECT_LE(columns * (size + 1), room.width());
+        EXPECT_LE(rows * (size + 1), room.height());
+        EXPECT_TRUE(columns * (size + 2) > room.width() || rows * (size + 2) > room.height());
+        EXPECT_TRUE(InView(0, 0) && InView(columns - 1, rows - 1));
+    }
+}
+
+// A board larger than the window at one pixel a cell: the smallest cells, the board's centre in
+// the middle of the view.
+TEST_F(ViewTest, FitOnABoardLargerThanTheWindowCentresIt) {
+    Resize(3000, 2000);
+    Trigger("acFitBoard");
+    EXPECT_EQ(Grid()->CellSize(), 1);
+    EXPECT_LE(OffCentre(1500, 1000), 2);
+    EXPECT_GT(H()->value(), 0);
+}
+
+TEST_F(ViewTest, CentreGoesToTheLiveCellsOrTheBoardsMiddle) {
+    Resize(500, 400);
+    Trigger("acCentre");
+    EXPECT_LE(OffCentre(250, 200), 10) << "an empty board: its centre";
+    SetCell(430, 350);
+    SetCell(440, 370);
+    ASSERT_FALSE(InView(435, 360));
+    Trigger("acCentre");
+    EXPECT_LE(OffCentre(435, 360), 10);
+
+    // A board smaller than the window: the scroll bars have no room, the cells stay in view.
+    Resize(20, 20);
+    Trigger("acCentre");
+    EXPECT_EQ(H()->value(), 0);
+    EXPECT_TRUE(InView(0, 0) && InView(19, 19));
+}
+
+TEST_F(ViewTest, ZoomStepsAndBackToTheChosenSize) {
+    ASSERT_EQ(Grid()->CellSize(), 9);
+    QTest::keyClick(View(), Qt::Key_Plus);
+    Pump();
+    EXPECT_EQ(Grid()->CellSize(), 11);
+    Trigger("acZoomIn");
+    EXPECT_EQ(Grid()->CellSize(), 13);
+    QTest::keyClick(View(), Qt::Key_Minus);
+    Pump();
+    Trigger("acZoomOut");
+    EXPECT_EQ(Grid()->CellSize(), 8);
+
+    // The size dialog's size is the one to go back to.
+    Trigger("acChosenSize");
+    EXPECT_EQ(Grid()->CellSize(), 9);
+    ModalAnswers answers({});
+    ModalAnswers dialogs({answers.Size("90", "5", true)});
+    Trigger("acFieldLen");
+    ASSERT_TRUE(dialogs.AllAnswered());
+    Trigger("acZoomIn");
+    ASSERT_NE(Grid()->CellSize(), 5);
+    QTest::keyClick(View(), Qt::Key_0, Qt::ControlModifier);
+    Pump();
+    EXPECT_EQ(Grid()->CellSize(), 5);
+}
+
+TEST_F(ViewTest, ArrowKeysAndTheMiddleButtonMoveTheView) {
+    Resize(500, 500);
+    Grid()->setFocus();
+    const int x = H()->value();
+    const int y = V()->value();
+    QTest::keyClick(Grid(), Qt::Key_Right);
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    EXPECT_GT(H()->value(), x);
+    EXPECT_GT(V()->value(), y);
+    QTest::keyClick(Grid(), Qt::Key_Left);
+    QTest::keyClick(Grid(), Qt::Key_Up);
+    EXPECT_EQ(H()->value(), x);
+    EXPECT_EQ(V()->value(), y);
+
+    // The board follows the pointer; nothing is drawn.
+    const QPoint from = At(30, 20);
+    QTest::mousePress(View(), Qt::MiddleButton, {}, from);
+    QTest::mouseMove(View(), from - QPoint(100, 60));
+    QTest::mouseRelease(View(), Qt::MiddleButton, {}, from - QPoint(100, 60));
+    EXPECT_EQ(H()->value(), x + 100);
+    EXPECT_EQ(V()->value(), y + 60);
+    EXPECT_EQ(Population(), 0);
+}
+
+// A pattern loads into the board's middle; the view goes there, with cells small enough for all
+// of it to show.
+TEST_F(ViewTest, ALoadedPatternIsInView) {
+    Resize(600, 600);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("wide.rle"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x = 300, y = 1\no298bo!\n");
+    file.close();
+    ASSERT_FALSE(InView(300, 300));
+    window->OpenFile(file.fileName());
+    ASSERT_TRUE(WaitForLoad());
+    ASSERT_EQ(Population(), 2);
+    const std::vector<QPoint> live = window->Run().WithSession([](Session& s) {
+        std::vector<QPoint> cells;
+        for (int c = 0; c < s.board().ColCount; ++c)
+            for (int r = 0; r < s.board().RowCount; ++r)
+                if (s.board().Cells[c][r]) cells.emplace_back(c, r);
+        return cells;
+    });
+    ASSERT_EQ(live.size(), 2u);
+    for (const QPoint& cell : live) EXPECT_TRUE(InView(cell.x(), cell.y())) << cell.x();
+    EXPECT_LT(Grid()->CellSize(), 9);
+}
+
+}  // namespace
+}  // namespace orvane::testing

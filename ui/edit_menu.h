@@ -1,0 +1,73 @@
+// The "Правка" menu: the selection's commands (copy, cut, delete, turn and mirror), paste from the
+// clipboard as a floating pattern, select all and remove the selection. The clipboard holds RLE,
+// so that other Life programs, text editors and web pages take the cells and give their own.
+#pragma once
+
+#include <QMenu>
+
+#include <functional>
+#include <string>
+
+#include "core/board_region.h"
+#include "core/message.h"
+
+class QLabel;
+
+namespace orvane {
+
+class RunControl;
+class TBoardGrid;
+class TBoardSelection;
+
+class TEditMenu : public QMenu {
+    Q_OBJECT
+
+public:
+    /// run gives the run control, or null while there is none; showError shows a library's
+    /// message (as a bad pattern file's); sizePanel shows the selection's size while it is drawn.
+    TEditMenu(QWidget* window, TBoardGrid* grid, QLabel* sizePanel,
+              std::function<RunControl*()> run,
+              std::function<void(const Message&)> showError);
+
+    TBoardSelection& Selection() { return *selection_; }
+
+signals:
+    /// The board has been edited: what can be taken back has changed.
+    void Edited();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Retranslate();
+    void UpdateEnabled();
+    /// The run control when the board may be edited now; null, with the reason shown, when not.
+    RunControl* Editable();
+    /// Runs an edit, showing an error that leaves it.
+    void Edit(const std::function<void(RunControl&)>& edit);
+
+    void Copy();
+    void Cut();
+    void Paste();
+    void Delete();
+    void SelectAll();
+    void TurnSelection(Turn turn);
+    void Place(const TBoolField& pattern, int column, int row);
+
+    QWidget* window_;
+    std::function<RunControl*()> run_;
+    std::function<void(const Message&)> showError_;
+    TBoardSelection* selection_;
+    QAction* acCopy;
+    QAction* acCut;
+    QAction* acPaste;
+    QAction* acDelete;
+    QAction* acSelectAll;
+    QAction* acDeselect;
+    QAction* acRotateClockwise;
+    QAction* acRotateAnticlockwise;
+    QAction* acFlipHorizontal;
+    QAction* acFlipVertical;
+};
+
+}  // namespace orvane
