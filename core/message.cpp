@@ -9,6 +9,8 @@ namespace orvane {
 
 Message::Message() : Message(MessageKey::Text, {std::string()}) {}
 
+Message::Message(MessageKey key) : key_(key) {}
+
 Message::Message(MessageKey key, std::vector<MessageArg> args)
     : key_(key), args_(std::move(args)) {}
 

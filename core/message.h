@@ -27,7 +27,10 @@ class Message {
 public:
     /// The empty text, as a cleared status panel shows it.
     Message();
-    Message(MessageKey key, std::vector<MessageArg> args = {});
+    // Two constructors rather than a defaulted argument: a default of {} would build the vector
+    // of a type not yet complete here, which Clang's standard library refuses.
+    Message(MessageKey key);
+    Message(MessageKey key, std::vector<MessageArg> args);
     /// A text from outside the catalogue, the same in every language: the system's reason for a
     /// failed file operation, an exception's own text.
     static Message Text(std::string text);
