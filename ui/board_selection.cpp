@@ -92,9 +92,10 @@ private:
 
 TBoardSelection::TBoardSelection(TBoardGrid* grid, QLabel* sizePanel, FrameSource frames,
                                  QObject* parent)
-    : QObject(parent), grid_(grid), sizePanel_(sizePanel), frames_(std::move(frames)) {
+    : QObject(parent), grid_(grid), viewport_(grid->viewport()), sizePanel_(sizePanel),
+      frames_(std::move(frames)) {
     overlay_ = new Overlay(*this, grid->viewport());
-    grid->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
 std::optional<CellRect> TBoardSelection::Selection() const {
@@ -136,7 +137,9 @@ std::optional<QPoint> TBoardSelection::FloatingAt() const {
 }
 
 bool TBoardSelection::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != grid_->viewport()) return false;
+    // The viewport as it was given: the grid may be half destroyed when its viewport's last
+    // events arrive, so it is not asked.
+    if (watched != viewport_) return false;
     switch (event->type()) {
         case QEvent::Resize:
             overlay_->resize(grid_->viewport()->size());

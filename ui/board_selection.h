@@ -63,6 +63,7 @@ private:
     void Changed();
 
     TBoardGrid* grid_;
+    QWidget* viewport_;
     QLabel* sizePanel_;
     FrameSource frames_;
     Overlay* overlay_;

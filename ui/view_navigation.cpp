@@ -18,7 +18,8 @@ namespace orvane {
 
 TViewNavigation::TViewNavigation(QWidget* window, TBoardGrid* grid,
                                  std::function<RunControl*()> run)
-    : QMenu(window), grid_(grid), run_(std::move(run)), chosenCellSize_(grid->CellSize()) {
+    : QMenu(window), grid_(grid), viewport_(grid->viewport()), run_(std::move(run)),
+      chosenCellSize_(grid->CellSize()) {
     setObjectName("mnView");
     acFitBoard = NewNamedAction(window, "acFitBoard", {QKeySequence("Ctrl+Shift+F")});
     acCentre = NewNamedAction(window, "acCentre", {QKeySequence(Qt::Key_Home)});
@@ -35,7 +36,7 @@ TViewNavigation::TViewNavigation(QWidget* window, TBoardGrid* grid,
     connect(acZoomIn, &QAction::triggered, this, [this] { Zoom(1); });
     connect(acZoomOut, &QAction::triggered, this, [this] { Zoom(-1); });
     connect(acChosenSize, &QAction::triggered, this, &TViewNavigation::BackToChosenSize);
-    grid->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
     Retranslate();
 }
 
@@ -120,7 +121,9 @@ void TViewNavigation::CentreOn(double column, double row) {
 }
 
 bool TViewNavigation::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != grid_->viewport()) return false;
+    // The viewport as it was given: the grid may be half destroyed when its viewport's last
+    // events arrive, so it is not asked.
+    if (watched != viewport_) return false;
     // The middle button drags the board under the pointer; it draws nothing.
     switch (event->type()) {
         case QEvent::MouseButtonPress:

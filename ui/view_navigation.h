@@ -53,6 +53,7 @@ private:
     static int SizeToFit(int64_t count, int pixels);
 
     TBoardGrid* grid_;
+    QWidget* viewport_;
     std::function<RunControl*()> run_;
     int chosenCellSize_;
     /// Where a drag with the middle button began, and the scroll positions then.
