@@ -7,18 +7,12 @@
 #include <vector>
 
 #include "core/board_region.h"
+#include "support/board_text.h"
 
 namespace orvane {
 namespace {
 
-// A layer from rows of "." (dead) and "o" (live).
-TBoolField Layer(const std::vector<std::string>& rows) {
-    TBoolField layer(static_cast<int32_t>(rows.at(0).size()), static_cast<int32_t>(rows.size()));
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 0; c < rows[r].size(); ++c)
-            layer[static_cast<int32_t>(c)][static_cast<int32_t>(r)] = rows[r][c] == 'o';
-    return layer;
-}
+using testing::LayerFromRows;
 
 std::vector<std::string> Rows(const TBoolField& layer) {
     std::vector<std::string> rows(static_cast<size_t>(layer.Rows()),
@@ -32,7 +26,7 @@ std::vector<std::string> Rows(const TBoolField& layer) {
 Board BoardOf(const std::vector<std::string>& rows) {
     Board board;
     ResizeBoard(board, static_cast<int32_t>(rows.at(0).size()), static_cast<int32_t>(rows.size()));
-    board.Cells = Layer(rows);
+    board.Cells = LayerFromRows(rows);
     return board;
 }
 
@@ -51,7 +45,7 @@ TEST(BoardRegionTest, CopyClearAndDrawWrapAcrossTheEdges) {
     EXPECT_FALSE(board.Trail[1][1]);
 
     board.Trail[0][3] = true;
-    DrawPattern(board, Layer({"o.", ".o"}), 4, 3);
+    DrawPattern(board, LayerFromRows({"o.", ".o"}), 4, 3);
     EXPECT_EQ(Rows(board.Cells), (std::vector<std::string>{"o...o", ".....", "....o", "o...o"}));
     EXPECT_TRUE(board.Cells[0][3]) << "a dead cell of the pattern leaves the board's cell";
     EXPECT_FALSE(board.Trail[0][0]) << "a drawn cell is no longer marked";

@@ -7,17 +7,12 @@
 
 #include "files/pattern_text.h"
 #include "files_test_support.h"
+#include "support/board_text.h"
 
 namespace orvane {
 namespace {
 
-TBoolField Layer(const std::vector<std::string>& rows) {
-    TBoolField layer(static_cast<int32_t>(rows.at(0).size()), static_cast<int32_t>(rows.size()));
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 0; c < rows[r].size(); ++c)
-            layer[static_cast<int32_t>(c)][static_cast<int32_t>(r)] = rows[r][c] == 'o';
-    return layer;
-}
+using testing::LayerFromRows;
 
 TEST(PatternTextTest, RleOfCells) {
     struct Case {
@@ -30,7 +25,7 @@ TEST(PatternTextTest, RleOfCells) {
         {{"o..", "...", "...", ".o.", "..."}, "x = 3, y = 5, rule = B3/S23\no3$bo!\n"},
         {{"...", "..."}, "x = 3, y = 2, rule = B3/S23\n!\n"},
     };
-    for (const Case& c : cases) EXPECT_EQ(RleText(Layer(c.rows)), c.rle);
+    for (const Case& c : cases) EXPECT_EQ(RleText(LayerFromRows(c.rows)), c.rle);
 }
 
 // A run is never split, and a line holds at most 70 characters.
@@ -69,7 +64,7 @@ TEST(PatternTextTest, EveryFormatFromText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TextPattern p = ReadPatternText(c.text);
-        EXPECT_TRUE(p.cells == Layer(glider));
+        EXPECT_TRUE(p.cells == LayerFromRows(glider));
         const std::string note = p.note.Russian();
         EXPECT_EQ(note.find(c.note) != std::string::npos, true) << note;
         EXPECT_EQ(note.empty(), std::string(c.note).empty()) << note;

@@ -1,4 +1,5 @@
-// Boards for tests written as rows of text: '1' or '*' for a set cell, anything else for a clear one.
+// Boards for tests written as rows of text: '1', '*' or 'o' for a set cell, anything else for a clear
+// one.
 #pragma once
 
 #include <string>
@@ -14,8 +15,13 @@ inline Board BoardFromRows(const std::vector<std::string>& rows) {
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t c = 0; c < rows[r].size(); ++c)
             board.Cells[static_cast<int32_t>(c)][static_cast<int32_t>(r)] =
-                rows[r][c] == '1' || rows[r][c] == '*';
+                rows[r][c] == '1' || rows[r][c] == '*' || rows[r][c] == 'o';
     return board;
+}
+
+/// The Cells layer alone of such rows.
+inline TBoolField LayerFromRows(const std::vector<std::string>& rows) {
+    return BoardFromRows(rows).Cells;
 }
 
 inline std::vector<std::string> RowsOf(const TBoolField& layer) {
