@@ -27,6 +27,7 @@ const char* const kUsage =
     "                    [--steps N] [--show-every N] [--sep C] [--output FILE]\n"
     "                    [--G g] [--mass m] [--vx v] [--vy v] [--color c] [--name s]\n"
     "                    [--time] [--png FILE] [--gif FILE] [--cell N] [--gif-delay MS] [INPUT]\n"
+    "       orvane-batch --version | --help\n"
     "INPUT is a board file (.ov) or a Life pattern (.lif, .rle, .cells), a regular file or a pipe\n"
     "(such as <(command)) no larger than half the available memory; the board starts 90 by 90.\n"
     "Every shown step prints the status texts of panels 0 to 5, separated by tabs.\n"
@@ -117,6 +118,9 @@ Options ParseOptions(int argc, char** argv) {
             o.gifDelay = value(i);
         } else if (a == "-h" || a == "--help") {
             std::cout << kUsage;
+            std::exit(0);
+        } else if (a == "--version") {
+            std::cout << "orvane " ORVANE_VERSION "\n";
             std::exit(0);
         } else if (a.size() > 1 && a[0] == '-') {
             throw UsageError{"unknown option " + a};

@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Orvane");
     QApplication::setApplicationName("Orvane");
-    QApplication::setApplicationVersion("1.0");
+    QApplication::setApplicationVersion(ORVANE_VERSION);
     QApplication::setDesktopFileName("orvane");
 
     // ~/.config/Orvane/Orvane.conf

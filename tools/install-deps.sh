@@ -19,6 +19,9 @@ packages=(
   xclip
   # The desktop's validators of what is installed.
   desktop-file-utils appstream shared-mime-info
+  # The icon's sizes; the manual pages as man shows them; the Debian package, built and checked.
+  librsvg2-bin file man-db groff-base
+  dpkg-dev debhelper fakeroot lintian
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace orvane {
 
@@ -30,7 +31,11 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
     parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine", "Клеточные поля: игра «Жизнь», гравитационный автомат и потенциальное поле."));
     parser.addHelpOption();
-    parser.addVersionOption();
+    // Qt's own version option would print the application's name, "Orvane", which also names the
+    // settings' folder; the program's name on the command line is the lower-case one.
+    const QCommandLineOption version(QStringList{"v", "version"},
+                                     QCoreApplication::translate("CommandLine", "Показать версию."));
+    parser.addOption(version);
     const QCommandLineOption language(
         "lang", QCoreApplication::translate("CommandLine", "Язык окна: ru (русский) или en (английский)."),
         "ru|en");
@@ -42,6 +47,10 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
                                     "при запуске."),
         "[FILE]");
     parser.process(arguments);
+    if (parser.isSet(version)) {
+        std::printf("orvane %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        std::exit(0);
+    }
 
     StartOptions options;
     if (parser.isSet(language)) {

@@ -12,6 +12,14 @@ desktop-file-validate "$prefix/share/applications/orvane.desktop"
 grep -qx 'Exec=orvane %f' "$prefix/share/applications/orvane.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.orvane.Orvane.metainfo.xml"
 
+for size in 16 22 24 32 48 64 128 256; do
+  file "$prefix/share/icons/hicolor/${size}x${size}/apps/orvane.png" | grep -q "PNG image data, $size x $size" ||
+    { echo "no $size x $size icon"; exit 1; }
+done
+for page in orvane orvane-batch; do
+  [ -f "$prefix/share/man/man1/$page.1" ] || { echo "no manual page $page(1)"; exit 1; }
+done
+
 update-mime-database "$prefix/share/mime"
 globs="$prefix/share/mime/globs2"
 for glob in '*.ov' '*.lif' '*.cells' '*.rle'; do
