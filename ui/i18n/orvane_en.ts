@@ -12,6 +12,10 @@
         <translation>The window&apos;s language: ru (Russian) or en (English).</translation>
     </message>
     <message>
+        <source>Показать версию.</source>
+        <translation>Displays the version.</translation>
+    </message>
+    <message>
         <source>Поле (.ov) или образец Life (.lif, .rle, .cells), загружаемый при запуске.</source>
         <translation>A board (.ov) or a Life pattern (.lif, .rle, .cells) to load at start-up.</translation>
     </message>
