@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvane-batch: runs a board for many steps without a window, printing the status texts of every
 // shown step, and writes the board (and its picture or animation, when asked) at the end. Exit status: 0 done, 1 a load, option or step error,
 // 2 bad usage.

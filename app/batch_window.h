@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window of the headless runner: it keeps the status texts and answers the potential field's
 // set-up once for all points; the steps take their settings from the command line, not from a tool
 // bar.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program: the application's names and settings, the language, the main window with its
 // dialogs and the run control behind it, the file named on the command line, then the event loop
 // until the window is closed.

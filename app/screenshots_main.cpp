@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the README's screenshots: the window at start-up, a Life board, bodies with their trails,
 // each dialog, the chart panel beside a Life run and a potential-field run, a long step's
 // progress, the window in English with its recent files, the first and last frames of a recorded

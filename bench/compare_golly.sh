@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Orvane's Life against Golly's QuickLife (bgolly) on the same sprayed 2048 by 2048 torus over 2000
 # generations: cell updates per second side by side, each measured two ways. Installs the Debian
 # package golly when bgolly is missing (needs root). Usage: bench/compare_golly.sh [orvane-batch]

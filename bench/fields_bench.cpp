@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Life and Gravity on a sprayed 2048 by 2048 torus, plain and fast, with the counters of every
 // step; items per second are cell updates per second.
 #include <benchmark/benchmark.h>

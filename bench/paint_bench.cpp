@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The repaint of a shown step: publishing the frame and painting the cells in view, for a small and
 // a huge board in the same window; the two should cost about the same.
 #include <benchmark/benchmark.h>

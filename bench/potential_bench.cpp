@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The potential field, plain and fast: the accelerations of 4,000 bodies (items are pairs), one
 // whole sub-step of 4,000 bodies sprayed on a 90 by 90 board, one whole step of 200 bodies with
 // their own velocities and masses spread over a 200 by 200 board, and boards sprayed as a user

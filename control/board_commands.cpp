@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's commands that change the board, save it or picture it, and take it back (see
 // run_control.h); each takes the board through the command lock.
 #include "run_control.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing commands on a rectangle of the board (see edit_commands.h).
 #include "edit_commands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing commands of the window on a rectangle of the board (the selection) and a pattern
 // placed on it. Each changes the board as a mouse stroke does (a run goes on from the edited
 // board) and is taken back by one undo.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load thread (see file_load.h).
 #include "file_load.h"
 

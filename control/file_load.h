@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load thread: reads a file and parses it apart from the session (see session/load_save.h), so
 // that the window answers while a large file is read; what was read is put in place on the
 // window's thread.

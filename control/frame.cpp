@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames of the board for painting (see frame.h).
 #include "frame.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window paints from: a consistent copy of the cells in its view, made under the board
 // lock whenever the logic asks for a repaint, so that painting never waits for a step.
 #pragma once

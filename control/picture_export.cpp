@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export thread (see picture_export.h).
 #include "picture_export.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export thread: makes and writes a still picture of the board from a copy taken under the
 // board lock, so that the window answers while a large picture is encoded.
 #pragma once

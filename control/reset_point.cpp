@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the Reset command goes back to (see reset_point.h).
 #include "reset_point.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run control: the board lock, the steps of the run thread and the step worker, and the frames
 // (see run_control.h; the commands that change the board are in board_commands.cpp).
 #include "run_control.h"

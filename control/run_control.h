@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run control: the commands of the window that start, stop and take steps or change the board, and
 // every thread that serves the window.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run thread (see run_thread.h).
 #include "run_thread.h"
 

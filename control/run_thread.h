@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run thread: repeats steps with the delay typed in the tool bar, from Start to Stop.
 #pragma once
 

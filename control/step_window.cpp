@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-up's questions carried to the window's thread (see step_window.h).
 #include "step_window.h"
 

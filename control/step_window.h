@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a session under run control sees it: a repaint publishes a new frame first, and the
 // set-up's questions asked away from the window's thread are carried there; the texts a step
 // leaves in the status bar are kept for the Reset command.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step worker (see step_worker.h).
 #include "step_worker.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step worker: the thread on which a window command that takes a step (the Step command, Stop's
 // closing step, undo during a run) runs, so that the window's thread keeps its event loop through a
 // step that may take minutes. The export thread (picture_export.h) is one more of these.

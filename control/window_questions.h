@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Questions for the window's thread from the run thread or the step worker: the potential field's
 // set-up dialogs, which can only be shown on the window's thread.
 #pragma once

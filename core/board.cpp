@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's layers, resizing and Spray (see board.h).
 #include "board.h"
 

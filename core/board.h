@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board: two layers of one bit per cell, Cells (occupied) and Trail (marked), always of the
 // board's column by row size, and the whole-board operation Spray.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board memory accounting (see board_memory.h).
 #include "board_memory.h"
 

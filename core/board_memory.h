@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How much memory a board takes, how much boards may take now, and the one check every way of
 // growing the board goes through.
 #pragma once

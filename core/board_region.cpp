@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rectangles of cells on the board (see board_region.h).
 #include "board_region.h"
 

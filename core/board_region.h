@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rectangles of cells on the board, glued at its edges as the board is, and what the editing
 // commands do with them: copy their cells, clear them, draw a pattern, turn and mirror them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours as Windows colour values: red + 256 * green + 65536 * blue, or a system colour of the
 // user's colour scheme (high byte 0xFF).
 #pragma once

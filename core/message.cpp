@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Messages: formatting in a wording, and the messages exceptions carry (see message.h).
 #include "message.h"
 

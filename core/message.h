@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Messages: every text the libraries show to the user (status panels, captions, set-up questions,
 // dialog filters, chart titles, errors) is made as a key of the catalogue with its arguments, never
 // as a finished sentence. The catalogue (message_keys.h, message_catalogue.cpp) gives each key its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message catalogue: every key's id and Russian wording, the texts the program shows.
 //
 // lupdate reads this table for the window's translation (the build passes it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the message catalogue: one for every text the libraries show. Each key's id and
 // Russian wording are in message_catalogue.cpp, in this order; the window's English for each is
 // in ui/i18n/orvane_en.ts, found by the id.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts: readers, writers and SimpleRoundTo (see numtext.h).
 #include "numtext.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared generator: xoshiro256** from a fixed state (see random.h).
 #include "random.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one pseudo-random generator (Spray, the vacuum, the run indicator). It starts from
 // the same fixed state in every program run and is never reseeded, so the same commands on the same
 // board give the same patterns.

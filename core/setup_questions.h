@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questions the potential field's set-up puts to the user: the gravitational constant, the
 // point-data dialog and the colour picker. The window answers them with its dialogs, the batch
 // runner from its options, tests from scripts. Each call blocks until answered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the libraries see it, split by role: what a step shows (status texts, the repaint,
 // the indicator, the chart's figures), what it reads from the tool bar, how commands report back,
 // and the set-up's questions (core/setup_questions.h). Every text crosses as a message

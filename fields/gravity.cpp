@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain gravity rule (see gravity.h).
 #include "gravity.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gravity rule: each cell acts on the one above it as OR and AND, bottom row first, so occupied
 // cells fall one row per step and pass from the bottom row to the top.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gravity rule in closed form (see gravity_fast.h).
 //
 // The plain sweep handles the pairs (p, p - 1) from the bottom up and then the pair (0, bottom). A

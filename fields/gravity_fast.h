@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gravity rule column by column in closed form on the board's words, on two lanes of columns.
 // It gives exactly the plain rule's layers and counters.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gravity rule's column kernels, shared by the translation units that compile them for each
 // instruction-set level (kernels_*.cpp, each with its own compiler flags); internal linkage on
 // purpose, as in life_kernels.h.

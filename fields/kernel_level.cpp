@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of the vector kernels' instruction-set level, compiled for the level every x86-64
 // processor has.
 #include "kernel_level.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which instruction-set level the vector kernels run at, the cell rules' here and the potential
 // field's above: the widest the processor has, or a narrower one that ORVANE_KERNELS asks for,
 // chosen once. Each kernel is compiled once per level in its own source file, and every level

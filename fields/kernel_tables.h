@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kernel tables of one instruction-set level, for the file compiled at that level: the inline
 // kernels of life_kernels.h and gravity_kernels.h, taken from this file's own copies.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cell rules' column kernels compiled for AVX2 (the flags are set for this file alone in the
 // build).
 #include "kernel_tables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain Life rule (see life.h).
 #include "life.h"
 

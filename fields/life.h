@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conway's Life (birth on 3, survival on 2 or 3) on a board glued at its edges.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bit-packed Life rule (see life_fast.h). Each column gets the count of live cells among
 // itself and its two vertical neighbours as a two-bit number per row (a "triple"); a cell's count
 // over its 3 by 3 block is the sum of the triples of its own and the two neighbouring columns, and

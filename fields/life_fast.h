@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conway's Life on a torus, computed 64 cells at a time on the board's own words, in place, on two
 // lanes of columns. It gives exactly the plain rule's layers and counters.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Life rule's column kernels, shared by the translation units that compile them for each
 // instruction-set level (kernels_*.cpp, each with its own compiler flags). Everything here has
 // internal linkage on purpose: each unit keeps its own copy, compiled for its own processor, and

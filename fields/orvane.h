@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field-kind interface: one operation, Step, that advances the board by one step of the kind's
 // rule and returns the step's counters; and the choice between a kind's plain and fast rules.
 #pragma once

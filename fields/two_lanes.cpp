@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two lanes of work (see two_lanes.h).
 #include "two_lanes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two lanes of work for the fast rules: every step's work is cut into the same two parts whatever
 // the number of threads, so results never depend on how many threads ran them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board file's writer and reader (see board_file.h).
 #include "board_file.h"
 

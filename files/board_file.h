@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board file (.ov): its writer and its reader. The file holds the board's size and Cells and,
 // when written from a potential field that has its bodies, the Trail, G, the step counter, the
 // simulated time and every body.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reading and the replacing write (see file_io.h).
 #include "file_io.h"
 

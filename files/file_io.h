@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reading and the replacing write of the board and pattern files, with errors that
 // carry the path and the system's own reason.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line and character reader (see file_text.h).
 #include "file_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the board file reader and the pattern import share: a reader of text lines and single
 // characters over the bytes of a whole file.
 #pragma once

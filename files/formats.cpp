@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of file formats (see formats.h).
 #include "formats.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of file formats: each one the program reads or writes is one entry with its dialog
 // filter, its name endings and its reader and writer. The open and save dialogs, the loader and
 // the batch runner all take their formats from here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Life 1.05 pattern import (see life_pattern.h).
 #include "life_pattern.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import of Life 1.05 pattern files (.lif): blocks of pattern rows placed by "#P" lines relative
 // to the pattern's centre, which lands on the board's centre cell.
 #pragma once

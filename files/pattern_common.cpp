@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared placement path and rule check of the pattern readers (see pattern_common.h).
 #include "pattern_common.h"
 

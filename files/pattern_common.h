@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the pattern readers (Life 1.05 and 1.06, RLE, plain text) share: a pattern read into spans of
 // cells relative to the board's centre cell, the room rule that decides how far the board grows, the
 // one placement path (measure, grow, place), and the check of a file's rule against Conway's.

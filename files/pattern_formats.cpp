@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RLE, Life 1.06 and plain text readers (see pattern_formats.h).
 #include "pattern_formats.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pattern formats Life users exchange today besides Life 1.05: RLE (.rle), Life 1.06 (.lif with
 // a "#Life 1.06" header) and plain text (.cells). Each is read completely, then placed around the
 // board's centre cell by the same path as the Life 1.05 import, growing the board when the pattern

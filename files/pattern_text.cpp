@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Patterns as text (see pattern_text.h).
 #include "pattern_text.h"
 

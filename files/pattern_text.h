@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Patterns exchanged as text, as through the clipboard with other Life programs, text editors and
 // web pages: cells written as RLE, and a pattern in any of the formats Load reads taken from text.
 #pragma once

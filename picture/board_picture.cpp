@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board as a picture (see board_picture.h).
 #include "board_picture.h"
 

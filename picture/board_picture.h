@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board as a picture, cells as the window shows them: empty cells white, marked cells blue,
 // occupied cells in the desktop background's teal or in the colour of the body they hold, with
 // the window's silver grid lines when asked for. Rows of pixels are made on demand, so that a

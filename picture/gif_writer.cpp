@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Animated GIF through giflib (see gif_writer.h).
 #include "gif_writer.h"
 

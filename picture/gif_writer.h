@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Animated GIF through giflib: frames of one size become an endlessly repeating animation kept in
 // memory up to a cap, each frame stored as the rectangle in which it differs from the one before.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The limit on a picture's size (see picture_size.h).
 #include "picture_size.h"
 

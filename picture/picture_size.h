@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one limit on a picture's size, for the window and the batch runner alike: a picture is made
 // only when its format can hold it and its encoder's memory fits in what boards may take now.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG through libpng (see png_writer.h).
 #include "png_writer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG through libpng: a picture's rows, made one at a time, become the bytes of a PNG file, indexed
 // when the picture's colours fit a palette, RGB otherwise.
 #pragma once

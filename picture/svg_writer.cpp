@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SVG for small boards (see svg_writer.h).
 #include "svg_writer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SVG for small boards: the picture's cells as rectangles (runs of one colour along a row share
 // one), with the grid lines over them, pixel for pixel as the PNG of the same layout.
 #pragma once

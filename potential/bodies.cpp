@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bodies and clusters: membership, the cluster's mass-weighted summary, and the cluster list.
 #include "bodies.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bodies and clusters of the potential field: CObj (one body), CComplexObj (a cluster of bodies in
 // contact, itself carrying the cluster's centre of mass and mean motion) and CComplexObjList (the
 // clusters of one sub-step).

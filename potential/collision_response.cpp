@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Collision response as the rules are written: bodies whose boxes touch exchange velocity
 // elastically along the axis they meet on and stick into clusters; inside each cluster, bodies
 // sharing a column or row band are lined up to move as one block.

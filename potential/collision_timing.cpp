@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Collision timing as the rules are written: roots of the constant-acceleration law, the meeting
 // time of two one-cell boxes, the half-cell time that sizes a sub-step, and the first contact over
 // all pairs, one pair at a time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic of contacts shared by the plain and the fast operations: roots of the
 // constant-acceleration law and the sub-step budget they set, the box test of two bodies over a horizon, their meeting time, the
 // elastic exchange and the band tests. Each comparison of a rounded value goes through a Tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast field's collision response. Only pairs whose boxes may touch now can change anything in
 // phase 1, and positions do not change there, so the candidates are found once and handled in the
 // plain order (i, then j), with each body's cluster kept in an array instead of being searched for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast field's arrays: loading and storing the bodies, the clusters handed over and back, the
 // positions, and the grid that finds the pairs that may meet.
 //

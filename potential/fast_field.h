@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast potential field's working state for a whole step: the bodies as arrays, each body's
 // cluster by index, and the scratch of the pair searches. Its operations give the plain ones'
 // results to the last bit (see the notes in each source).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast operations one at a time, on the field's own bodies and clusters: each loads the fast
 // field, runs and stores back what it changed. Step does not use them; it keeps the bodies in the
 // fast field for all its sub-steps.

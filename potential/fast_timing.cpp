@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast field's timing: the half-cell time from every body's four roots (found four at a time,
 // leaving the cell to the left, to the right, up and down), and the first contact over the pairs
 // that may meet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast field's vectorised kernels compiled for SSE2, the level every x86-64 processor has (the
 // flags are set for this file alone in the build), and the choice among the levels.
 #include "fields/kernel_level.h"

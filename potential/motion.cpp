@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forces and motion of the potential field: pairwise gravitation with a softened core, and the
 // constant-acceleration move of every body over one sub-step.
 #include <cmath>

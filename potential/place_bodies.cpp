@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The potential field's set-up: the gravitational constant and one body per occupied cell, each
 // with the name, colour, mass and velocity the user gives in the point-data dialog.
 #include <algorithm>

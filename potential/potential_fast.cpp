@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast field's vectorised loops: the accelerations and the move of every body, with the plain
 // ones' results to the last bit.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The potential field: bodies that sit in the board's cells, attract each other, move in sub-steps,
 // meet box to box, exchange velocities and stick together in clusters.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The potential field's inside, for this folder's sources and for the tests, which check each step
 // of the rules apart (as a physics library's tests reach into its sources): the plain operations on
 // the field's bodies, and OpenField, a field whose set-up, fast operations and sub-steps can be run

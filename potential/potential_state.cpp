@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The potential field's state as a value (see potential_state.h).
 #include "potential_state.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The potential field's state as a value, the one list of what a step, a load or an undo can change
 // in the field: kept by undo (with the rest of the session's state) and by a step's rollback.
 #pragma once

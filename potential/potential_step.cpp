@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The potential field's step: sub-steps until a body changes cell or the budget is spent, the
 // cell pass that keeps the board's layers in line with the bodies, and the counters.
 #include <algorithm>

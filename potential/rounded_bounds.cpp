@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact thresholds of the ten-decimal rounding's comparisons (see rounded_bounds.h).
 #include "rounded_bounds.h"
 

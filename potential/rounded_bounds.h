@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten-decimal rounding's comparisons with -1, 0 and 1 as plain comparisons of the unrounded
 // value: the rounding never decreases as its argument grows (beyond its range it hands the
 // argument back), so each such comparison holds exactly from one double on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small numeric helpers shared by the potential field's sources: the ten-decimal rounding applied
 // before every comparison of positions, the pair force's soft core, and the range-checked
 // conversions to 32-bit cells.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answers of the potential field's set-up: those carried from one point to the next, and what a
 // set-up given up to let a command have the board keeps, so that the step taken again afterwards
 // does not ask again what was answered.

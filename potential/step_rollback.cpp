@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Putting back a potential-field step that was given up (see step_rollback.h).
 #include "step_rollback.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a potential-field step can change, kept at the step's start so that a step given up midway
 // can be put back as if it had never begun.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brent's cycle finding over the sub-steps' states (see sub_step_repeat.h).
 #include "sub_step_repeat.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding where the sub-steps of a step start to repeat themselves, so that whole periods of them
 // can be passed over with the same result.
 #pragma once

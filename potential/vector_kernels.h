@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast field's vectorised kernels, shared by the translation units that compile them for each
 // instruction-set level (kernels_*.cpp, each with its own compiler flags; the level is chosen as
 // fields/kernel_level.h says). Everything here has internal linkage on purpose: each unit keeps its

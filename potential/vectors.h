@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Four doubles side by side for the fast field's vectorised loops. Their arithmetic is the scalar
 // arithmetic lane by lane, rounded alike.
 #pragma once

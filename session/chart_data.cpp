@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live chart's data (see chart_data.h).
 #include "chart_data.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Load and Save commands (see load_save.h).
 #include "load_save.h"
 

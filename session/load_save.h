@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Load and Save commands without their dialogs: what the window and the batch runner call once
 // a path and a format are chosen. Both report the same way: a result with the message to show.
 #pragma once

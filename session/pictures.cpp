@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the session's board (see pictures.h).
 #include "pictures.h"
 

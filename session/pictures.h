@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the session's board, as the window shows it (bodies in their colours while the
 // potential field is current): a PNG or SVG file of the board, and an animation recording the
 // board at every shown step. The window and the batch runner both make their pictures here, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step driver: the board's state as the main window owns it (the layers, the step counter, the
 // counters, the field kinds), kept private, and the operations on it that are not about threads:
 // one step with its statistics (DoStep), resizing, Spray, Clear's board part, a drawn cell, a load

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A snapshot of the session's state as a value: what undo keeps of every command, what the tests
 // fingerprint, and how a test sets up a state of its own.
 #pragma once

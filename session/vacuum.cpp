@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vacuum, plain and fast (see vacuum.h).
 #include "vacuum.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vacuum: after a step, every cell whose eight neighbours are all empty may seed its four
 // diagonal neighbours, with the chance 0.5 / (columns * rows), one draw of the shared generator per
 // such cell, column by column and row by row, the cells seeded so far counting as occupied.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing commands and Reset under run control, without the window (so also under
 // ThreadSanitizer): an edit during a run changes the board the run goes on from and is one step of
 // undo; Reset goes back to the board before the first step after the last change, ending a run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures written on the export thread: the file is the board as it stood when asked for, whatever
 // the commands that follow do to it; the board is free meanwhile; one export at a time; giving up
 // leaves no file; a failure reaches the window's thread.

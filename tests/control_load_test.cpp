@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Load command with the file read on the load thread: the same board, bodies, counters, texts
 // and undo as the Load command on the window's thread; its progress; and a load given up by
 // closing, which puts nothing in place.

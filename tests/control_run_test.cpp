@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run control: Start, Stop, Step, the replacement of the run thread, the delay, a run ended by an
 // error, set-up questions from the run thread, and a stress run against the window's commands.
 #include <gtest/gtest.h>

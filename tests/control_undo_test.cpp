@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo: a stroke, Clear, Spray, Load, resizing and a potential-field Step are taken back
 // and brought back whole; a run is stopped first; the history keeps to its memory budget.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's layers: resizing with the overlap kept, the strong guarantee, Spray.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Messages: the catalogue (one entry per key, unique ids, placeholders %1 to %n with no gap), the
 // formatting in a wording (one pass, nested messages, repeated and missing placeholders), and the
 // messages exceptions carry.

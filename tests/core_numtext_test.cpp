@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts: the readers, the general format, the scientific texts, SimpleRoundTo, Windows-1251.
 #include <gtest/gtest.h>
 

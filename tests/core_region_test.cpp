@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rectangles of cells on the board glued at its edges: copying, clearing, drawing a pattern,
 // turning and mirroring a selection that is not square and runs across the edges, and the bounds
 // of the live cells.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast Life and Gravity rules against the plain ones, bit for bit, step after step: boards of
 // every shape from one cell wide or high up to a few hundred, sparse to dense, on one and two
 // threads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Life and Gravity rules: the worked examples, the torus, narrow boards, and Life against an
 // independent Conway's Life generation after generation.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the board file: the writer's exact text, the reader's handling of sizes, rows, the
 // potential section and its faults, and the round trip.
 #include <gtest/gtest.h>

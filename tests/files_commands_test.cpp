@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the Load and Save commands on real files: the chosen format, the caption, the errors,
 // and that a failed save leaves the file it was to replace as it was.
 #include <gtest/gtest.h>

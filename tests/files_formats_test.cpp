@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the RLE, Life 1.06 and plain text pattern imports and of the Load command's entries for
 // them: placement around the centre cell, growth, run counts, the rule note, messages for malformed
 // files, the Life 1.05/1.06 choice, and that nothing outside the pattern changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers of the file formats tell how far they have come through the bytes, a mebibyte at a
 // time, also inside one long line, and give the read up when told to.
 #include <gtest/gtest.h>

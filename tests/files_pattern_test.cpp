@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the Life 1.05 pattern import: the offsets of "#P" lines, placement around the board's
 // centre, the board's growth and the patterns that must be refused without changing anything.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Patterns as text: RLE written from cells as other Life programs read it, and patterns in every
 // format Load reads taken from text, with the pattern files' own errors for bad text.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of whole-file reading: what is refused before a byte of it is read, the size limit on both
 // sides, pipes, progress and giving a read up.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the file tests: a session on a fake window, CR LF texts built from lines, the set cells
 // of a layer, the message of a failing load, a temporary directory that disappears with the test,
 // and a guard against a test that blocks.

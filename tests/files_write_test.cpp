@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the replacing write: link chains that loop, a new file without a name until it is
 // complete, the stale temporary files of dead processes, and saves killed at random moments.
 #include <gtest/gtest.h>

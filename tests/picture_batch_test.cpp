@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures as a user gets them from orvane-batch: the PNG of the final board and the GIF of every
 // shown step, decoded with libpng and giflib and compared cell by cell with the boards the runner
 // wrote and loaded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one limit on a picture's size: the memory its encoder needs against the budget, and the
 // longest side its format holds, each on both sides of the bound, with the largest cell size
 // that fits named in the refusal.

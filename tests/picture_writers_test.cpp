@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture writers by themselves: the animation's cap and delays, the frames of a board whose
 // size changes, PNG indexed or RGB and libpng's reasons for a failure, and the SVG drawing of a
 // small board.

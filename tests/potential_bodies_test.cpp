@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of bodies and clusters: membership, the cluster summary and its centre split, the list.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the collision response: the elastic exchange by cells, the clusters built from contacts
 // and the alignment of the bands inside a cluster.
 #include <gtest/gtest.h>

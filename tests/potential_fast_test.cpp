@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The potential field's fast operations against the plain ones, bit for bit: random body sets
 // (dense sprays that touch and form clusters, negative masses, bodies off the board, offsets and
 // velocities of every size), operation by operation and step after step, and boards sprayed as a

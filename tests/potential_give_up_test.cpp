@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A potential-field step of many bodies gives up within moments of the request, from inside one
 // sub-step's pair loop (on one and on two threads) and from inside the shown step's sums, and puts
 // back everything it changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The potential field's vector kernels at every instruction-set level this processor has, against
 // the SSE2 ones bit for bit, and the level the fast field runs at: the chosen one, under the cap of
 // ORVANE_KERNELS.

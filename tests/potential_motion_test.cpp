@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the potential field's forces and motion.
 #include <gtest/gtest.h>
 

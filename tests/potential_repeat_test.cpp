@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the sub-steps that repeat: the period found and how many sub-steps it lets the loop pass
 // over, bounded by the budgets of one period and by the loop's limit; every part of the state
 // counts, bit for bit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten-decimal rounding's comparisons as threshold comparisons: each threshold is the first
 // double from which the rounded comparison holds, and both ways answer alike for doubles of every
 // size, near the thresholds, beyond the rounding's range, infinite and NaN.

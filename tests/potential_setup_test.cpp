@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the potential field's set-up: the G prompt, the point-data questions, the answers
 // carried from point to point, the board marks, and the failures that stop it.
 #include <gtest/gtest.h>

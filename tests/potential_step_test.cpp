@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the potential field's step: sub-steps and the cell pass, the counters, the energy and
 // momentum sums, robustness at the numeric limits, and determinism.
 #include <gtest/gtest.h>

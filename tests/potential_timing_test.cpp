@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the collision timing: the quadratic root, the pair meeting time, the half-cell time
 // with the sub-step count it sets, and the first contact over all pairs.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live chart's data: only shown steps add points, the series follow the field kind, and the
 // number of points stays bounded.
 #include <gtest/gtest.h>

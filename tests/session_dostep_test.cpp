@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step as the user sees it: the counters, the status texts and notes, the show-every rule, the
 // vacuum, Clear and the field-kind selection.
 #include <gtest/gtest.h>

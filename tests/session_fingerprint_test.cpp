@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stored fingerprint of results: fixed Life, Gravity and potential-field scenes (the last with
 // clusters, and one large enough for the two-lane accelerations) are stepped through the step
 // driver on one and on two threads, and everything they leave (layers, counters, bodies to the last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session's snapshot: what Save takes is what Restore puts back, in the same session or in
 // another, clusters and field kind included; and a state without a potential field is one.
 #include <gtest/gtest.h>

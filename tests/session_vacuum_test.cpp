@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vacuum a word at a time against the vacuum cell by cell: the same seeds, the same births and
 // the same draws from the generator, on boards of every shape from one cell wide or high, empty to
 // half full, round after round so that seeds land and change what follows them.

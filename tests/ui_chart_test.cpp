@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart panel's series follow the current field kind from start-up on, whether the panel is
 // shown or hidden when the kind changes.
 #include <gtest/gtest.h>

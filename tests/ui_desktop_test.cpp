@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a desktop program: a file named on the command line or dropped on the window, the
 // settings one window writes and the next reads, the recent files, the chart's figures as CSV, the
 // board's picture, and the switch to English and back.

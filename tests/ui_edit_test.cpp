@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Правка" menu driven as a user drives it: the selection drawn with Shift + drag and removed,
 // each command with its undo, turns and mirror images of a selection across the board's edges, the
 // clipboard in RLE both ways, a pasted pattern floating under the pointer until a click places it,

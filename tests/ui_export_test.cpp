@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's picture through the window: a 10000 by 10000 board is exported while the window keeps
 // answering, with the export's rows in the progress bar; a second export is refused with a
 // message; closing gives the export up and leaves no file; a failed write is reported; a picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's save dialogs: whatever filter is selected, a name ending in a format's ending holds
 // that format and any other name gets the selected filter's ending; each dialog offers its own last
 // name and folder, and keeps its folder in the settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the keyboard goes after a dialog or a message box: back to the main window, on the board,
 // so that the window's shortcuts answer at once.
 #include <gtest/gtest.h>

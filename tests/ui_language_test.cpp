@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in English and back in Russian: every text of the menus, the tool bar, the status bar
 // and the dialogs changes, no Russian letter is left in the English window (but in the language
 // menu, which names both languages), and switching back brings every Russian text back as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window is given to load and cannot use, by each way a file reaches it (the command line,
 // the Load dialog, the recent files): a FIFO, a device, a folder and a file larger than the memory
 // allows leave a window that answers within a second and says why; a large file is read while the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libraries' messages in the window's languages: every key of the catalogue has its English in
 // the shipped translation, with the same placeholders, so no message can be made that the English
 // window would show in Russian; and the window words a message by its keys, never by what its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Вернуть к началу" after steps, after an edit between steps and during a run, with its undo; and
 // "Файл" → "Примеры": every example loads with its field kind, in view.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings as a hostile or outdated file may hold them: a window geometry larger than any screen,
 // too small for the window's controls or off every screen is brought onto a screen at no less than
 // the window's minimum size, which shows the tool bar and the status panels whole; numbers out of

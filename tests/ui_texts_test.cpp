@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts shown whole, in Russian and in English: every status panel is at least as wide as the
 // form makes it and as its longest text, the texts the program writes are of the forms the widths
 // were measured for, extreme values loaded from a file fit, and the dialogs lay their labels out

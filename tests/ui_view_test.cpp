@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Вид" menu and the ways about the board: the whole board fitted into the window and the view
 // centred on the live cells, on boards smaller and larger than the window; zooming by steps and
 // back to the chosen cell size; the arrow keys and the middle mouse button; a loaded pattern in

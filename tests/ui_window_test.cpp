@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user drives it: mouse strokes, the menus and shortcuts, Step and
 // Start/Stop, Clear, the size dialog, saving and loading through the file dialog, the potential
 // field's set-up dialogs and the hover texts over a body, undo and redo, the chart panel and

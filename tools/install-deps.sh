@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building and testing Orvane need, when run as root and any is
 # missing. As another user it only says what is missing.
 set -euo pipefail

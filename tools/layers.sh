@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every include between the repository's folders points down the layers.
 #
 #   tools/layers.sh [ROOT]           check the tree at ROOT (default: the repository of this script)

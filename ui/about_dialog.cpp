@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: the program's credits and a description of its fields and commands.
 #include "about_dialog.h"
 

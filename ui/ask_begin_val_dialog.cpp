@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The point-data dialog of the potential field's set-up: one question about one point.
 #include "ask_begin_val_dialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board on screen: a scrolled grid painted from the published frame.
 #include "board_grid.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board on screen: a scrolled grid of square cells with one-pixel silver lines, painted from
 // the run control's published frame and never from the board itself.
 #pragma once

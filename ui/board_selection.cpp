@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selection on the board and a floating pattern (see board_selection.h).
 #include "board_selection.h"
 

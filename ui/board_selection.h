@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selection on the board and a pattern floating over it before it is placed: Shift + drag
 // draws a rectangle of cells, a click outside it or Escape removes it, and a pasted pattern
 // follows the pointer until a click places it. Both are drawn over the grid, translucent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing on the board with the mouse (see board_stroke.h).
 #include "board_stroke.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing on the board with the mouse: a stroke inverts every cell it enters, and the cell under
 // the pointer is named in the status bar, with the body there when the potential field has one.
 #pragma once

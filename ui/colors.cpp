@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows colour values (TColor) as Qt colours, and back.
 #include "colors.h"
 

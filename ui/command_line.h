@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program's command line, `orvane [--lang ru|en] [FILE]`, and the language it starts in.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Правка" menu (see edit_menu.h).
 #include "edit_menu.h"
 

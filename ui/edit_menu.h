@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Правка" menu: the selection's commands (copy, cut, delete, turn and mirror), paste from the
 // clipboard as a floating pattern, select all and remove the selection. The clipboard holds RLE,
 // so that other Life programs, text editors and web pages take the cells and give their own.

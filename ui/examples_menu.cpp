@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The examples menu (see examples_menu.h).
 #include "examples_menu.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Файл" → "Примеры": the example boards installed with the program, each with the field kind it
 // is made for and a line on what it shows (the item's status tip).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field size dialog: the board's cell count and the cell size in pixels.
 #pragma once
 

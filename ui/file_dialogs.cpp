@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's file dialogs (see file_dialogs.h).
 #include "file_dialogs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's file dialogs: one for each purpose, each with its own last name, filter and folder,
 // and the rule that a saved file's name always tells what the file holds.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the keyboard goes after a dialog (see focus_return.h).
 #include "focus_return.h"
 

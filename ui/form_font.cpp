@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font of the program's own forms, the set-up of its dialogs, and the room their titles need.
 #include "form_font.h"
 

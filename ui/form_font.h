@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font of the program's own forms, the common set-up of its fixed-size dialogs, and the room
 // their titles need.
 #pragma once

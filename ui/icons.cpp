@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool bar's pictures, drawn at start-up: no image files travel with the program. Each is drawn
 // on a 16 by 16 canvas; Qt derives the greyed form for a disabled button.
 #include "icons.h"

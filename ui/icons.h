@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool bar's pictures, drawn at start-up: no image files travel with the program.
 #pragma once
 

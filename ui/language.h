@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface's language: Russian, in which every text is written, or English from the shipped
 // translation, with Qt's own dialogs following from Qt's translations where the system has them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libraries' texts in the window's language (see library_texts.h).
 #include "library_texts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libraries' texts in the window's language. The libraries below the window make every text
 // they show as a message (core/message.h): a key of the catalogue with its arguments. The window
 // words it here, at its edge, by the key: in Russian as the catalogue does, in English from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: tool bar, menus, actions, the board grid and the status bar.
 #include "main_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls: its actions, menus, tool bar and status bar, with their sizes,
 // shortcuts and tab order, and their texts in the current language.
 #include <QAction>

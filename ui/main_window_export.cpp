@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's pictures and figures: the board as PNG or SVG (written on the export thread,
 // with its progress in the status bar), an animation of the shown steps, and the chart panel's
 // figures as CSV and its picture as PNG.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's file commands: Save and Load through the file dialog, a file opened by name
 // (the command line, a dropped file, the recent files) and the list of recent files.
 #include <QAction>

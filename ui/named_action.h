@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An action of the window's menus made with the object name that tests and the window find it by.
 #pragma once
 

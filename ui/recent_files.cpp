@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of recent files (see recent_files.h).
 #include "recent_files.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of recent files: the last files loaded or saved, the newest first, each once.
 #pragma once
 

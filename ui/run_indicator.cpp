@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run indicator beside the Start button: a circle whose colour changes at every shown step.
 #include "run_indicator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a window may stand (see screen_fit.h).
 #include "screen_fit.h"
 

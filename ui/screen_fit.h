@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a window may stand: a rectangle from the settings brought onto the screens.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar's seven panels (see status_panels.h).
 #include "status_panels.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar's seven panels: each as wide as the longest text it can show, laid out in as many
 // rows as the window's width needs.
 #pragma once

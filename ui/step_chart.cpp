@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live chart of the shown steps' figures (see step_chart.h).
 #include "step_chart.h"
 

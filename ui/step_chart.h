@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live chart of the shown steps' figures: a thin view over ChartData.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Вид" menu and the ways about the board (see view_navigation.h).
 #include "view_navigation.h"
 

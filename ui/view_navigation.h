@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Вид" menu and the ways about the board: the whole board in the window, the view centred on
 // the live cells, zooming by steps and back to the chosen cell size, and the view dragged with the
 // middle mouse button (the arrow keys move it as any scrolled view's).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the libraries see it (see window_bridge.h).
 #include "window_bridge.h"
 

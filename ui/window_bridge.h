@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the libraries see it (IWindow): what crosses from the run thread and the step
 // worker to the widgets, and the set-up's dialogs on the window's thread.
 #pragma once

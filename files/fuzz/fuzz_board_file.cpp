@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the board file reader. The first byte chooses whether the potential field is
 // current while loading; the rest is the file. A load that succeeds must survive a write and a
 // second load unchanged: the text written after the second load equals the one written after the

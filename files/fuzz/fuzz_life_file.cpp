@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the ".lif" entry: Life 1.06 by its header, Life 1.05 otherwise (checks in
 // pattern_fuzz.h).
 #include "files/fuzz/pattern_fuzz.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the Life 1.05 pattern import (checks in pattern_fuzz.h).
 #include "files/fuzz/pattern_fuzz.h"
 #include "files/life_pattern.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the plain text (.cells) pattern import (checks in pattern_fuzz.h).
 #include "files/fuzz/pattern_fuzz.h"
 #include "files/pattern_formats.h"

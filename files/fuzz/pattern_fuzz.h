@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks every pattern import's fuzz target makes: a failed import leaves the board exactly as
 // it was; a successful one leaves the layers the board's size, never shrinks the board, leaves
 // Trail alone, and gives the same board when the same file is imported a second time (the board

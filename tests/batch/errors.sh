@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # orvane-batch's exit statuses and messages: 1 for a load, option or set-up error, 2 for bad usage.
 set -uo pipefail
 batch=$1

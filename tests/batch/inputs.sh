@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # orvane-batch's INPUT: a pipe (a process substitution, a FIFO whose writer comes first or later)
 # is read as the file it carries; a device and a directory are refused at once, status 1.
 set -uo pipefail

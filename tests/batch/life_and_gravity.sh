@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # orvane-batch with Life agrees with Conway's Life on a torus (computed here independently, in awk)
 # generation after generation, and with Gravity reproduces the falling column.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # orvane-batch reads a Life pattern by its name's ending: the Gosper glider gun in RLE and in plain
 # text grows alike, and an R-pentomino in Life 1.06 evolves as it should.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # orvane-batch with the potential field: one body moving right, clusters forming among a few dozen
 # bodies, and byte-identical output for the same input.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The clipboard under a real X server, as other programs see it: a glider drawn, selected with
 # Shift + drag and copied is on the X clipboard as RLE, and an RLE that another program (xclip) put
 # there is pasted and placed with a click.

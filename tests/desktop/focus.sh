@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The keyboard after the size dialog's error box, under a real X server: the main window has it
 # back, so that a shortcut typed next (Ctrl+L, Life) answers without a click.
 set -uo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window answers while a potential-field step of a hundred thousand bodies runs, under a real X
 # server: a click on the board and the size dialog come back within half a second, right after the
 # set-up's questions and inside the first sub-step (five billion pairs), and the close box closes

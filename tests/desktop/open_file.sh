@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program started as a file manager starts it, under a real X server: `orvane FILE` loads the
 # file (its caption names it), `orvane --lang en FILE` does so in English, and a file that cannot
 # be read shows the load error while the window stays, a FIFO among them.

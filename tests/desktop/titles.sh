@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The captions the window system sees, under a real X server: exactly the texts the program sets,
 # with nothing appended, for the main window and for its dialogs.
 set -uo pipefail

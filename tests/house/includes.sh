@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One library's sources, compiled with its include flags, reach the headers of their own folder and
 # of the ground layer, and no header of any layer above theirs: an include that points up is not
 # found, and does not compile.

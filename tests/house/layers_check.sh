@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layering check on a small tree of three layers: it names every include that points up or
 # climbs out of its folder, and passes the tree without them.
 #

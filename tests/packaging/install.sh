@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts on a Linux desktop, checked by the desktop's own validators: the
 # desktop entry, the AppStream entry, and the file types as the MIME database reads them; and the
 # examples beside the program.

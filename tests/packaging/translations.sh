@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The English translation is complete: lupdate, run over the window's sources and the libraries'
 # message catalogue into a copy of the shipped .ts file, finds no text that is new or left without a
 # translation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A memory budget for boards that holds while the object lives, so that a test weighs boards
 // against a known figure instead of the machine's available memory.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting up a session's state in a test: the state is taken whole as a value, changed, and put
 // back, as undo puts one back (also when the change throws, so that a reader's failure is seen on
 // the session as it is seen on the board it was given).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window for tests: records what the logic writes, each message in the catalogue's Russian as
 // the batch runner prints it, and answers the set-up dialogs from scripted answers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Messages in tests: compared with the texts they stand for (the catalogue's Russian, which the
 // batch runner prints and the window shows in Russian), and a wording's placeholders.
 #pragma once

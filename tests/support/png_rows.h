@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG files read back row by row with libpng's own reader, its size limits raised to PNG's, so that
 // a test can look at every pixel of a picture of any size without holding it whole.
 #pragma once

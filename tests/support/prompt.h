@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the tests of the window's responsiveness let a command, a close or a step's giving up
 // take: the sanitizers make every loop far slower, and a command waits for one of its rounds.
 #pragma once

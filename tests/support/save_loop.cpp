@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // files_save_loop TARGET BYTES [named]: saves generation 1, 2, 3... of BYTES bytes to TARGET
 // with WriteFileReplacing, writing one byte to stdout after each completed save, until it is
 // killed. "named" makes the system refuse unnamed files first (a seccomp filter answers O_TMPFILE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contents the save-loop helper writes, one per generation, so that a test tells a complete
 // file of a known generation from anything else.
 #pragma once

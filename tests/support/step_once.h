@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step of a cell rule on a board, with the counters it reports.
 #pragma once
 

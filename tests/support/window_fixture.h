@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window's tests share: answers to the modal dialogs the code under test opens, and a
 // shown main window with the helpers a test drives it by.
 #pragma once

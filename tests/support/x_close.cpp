@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks a window to close as a window manager's close box does, by sending it WM_DELETE_WINDOW:
 //   x_close WINDOW-ID
 // (xdotool can only destroy a window or kill its client, which no user does to close a program).

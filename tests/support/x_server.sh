@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the desktop tests: runs the calling script again under Xvfb (a real X server, not
 # Qt's offscreen platform) with a home of its own, removed on exit with the program in $pid.
 #   source x_server.sh "$0" ORVANE-PATH [--inside]
