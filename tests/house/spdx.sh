@@ -15,6 +15,9 @@ while IFS= read -r -d '' file; do
     echo "no licence line: $file"
     missing=1
   fi
-done < <(git ls-files -z 2>/dev/null || find . -type f -not -path './.git/*' -printf '%P\0')
+done < <(git ls-files -z 2>/dev/null ||
+  # Outside a clone (a package build): the tree without its build folders.
+  find . \( -path ./.git -o -path './obj-*' -o -path './build*' -o -path ./debian \) -prune -o \
+    -type f -printf '%P\0')
 [ "$missing" -eq 0 ] && echo "every source file names its licence"
 exit "$missing"
