@@ -24,31 +24,35 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DORVANE_FUZZ=ON -DORVANE_GUI=
   -DORVANE_BENCH=OFF >/dev/null
 cmake --build "$build" -j2 --target "${targets[@]}"
 
-status=0
-for target in "${targets[@]}"; do
+# Runs one target over its corpus; each libFuzzer run uses one core, so the targets run as many
+# at a time as there are cores.
+fuzz_one() {
+  local target=$1 seeds
   case "$target" in
     fuzz_board_file) seeds="$root/tests/data/fuzz/board" ;;
     fuzz_life_pattern) seeds="$root/tests/data/fuzz/pattern" ;;
     fuzz_life_file) seeds="$root/tests/data/fuzz/life_file" ;;
     fuzz_rle_pattern) seeds="$root/tests/data/fuzz/rle" ;;
     fuzz_plain_pattern) seeds="$root/tests/data/fuzz/cells" ;;
-    *) echo "unknown target: $target" >&2; exit 2 ;;
+    *) echo "unknown target: $target" >&2; return 2 ;;
   esac
-  corpus="$build/fuzz-corpus/$target"
-  findings="$build/fuzz-findings/$target"
+  local corpus="$build/fuzz-corpus/$target"
+  local findings="$build/fuzz-findings/$target"
   mkdir -p "$corpus" "$findings"
   cp -n "$seeds"/* "$corpus"/ 2>/dev/null || true
-  log="$build/fuzz-logs/$target.log"
+  local log="$build/fuzz-logs/$target.log"
   mkdir -p "$(dirname "$log")"
-  echo "== $target: ${seconds}s over $(ls "$corpus" | wc -l) inputs (log: $log)"
   if "$build/files/$target" "$corpus" -max_total_time="$seconds" -max_len=4096 \
       -rss_limit_mb=2048 -timeout=10 -artifact_prefix="$findings/" -print_final_stats=1 \
       >"$log" 2>&1; then
-    grep -E '^stat::number_of_executed_units' "$log" || true
+    echo "== $target: ${seconds}s (log: $log) $(grep -E '^stat::number_of_executed_units' "$log" || true)"
   else
     tail -n 40 "$log" >&2
     echo "!! $target found a failing input: see $findings" >&2
-    status=1
+    return 1
   fi
-done
-exit $status
+}
+export -f fuzz_one
+export root build seconds
+
+printf '%s\n' "${targets[@]}" | xargs -P "$(nproc)" -I{} bash -c 'fuzz_one "$1"' _ {}

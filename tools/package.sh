@@ -4,10 +4,18 @@
 # committed and staged files, nothing reused from other builds), then checks it with lintian and
 # installs it into a throw-away root: tests/packaging/deb_install.sh.
 #   tools/package.sh [OUTDIR]   leaves the .deb files in OUTDIR (default: a temporary folder)
+# With ORVANE_PACKAGE_DIR set, the copy and its build are made there (emptied first) and kept, so
+# that ./test runs its other tests in the package's build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+if [ -n "${ORVANE_PACKAGE_DIR:-}" ]; then
+  work=$ORVANE_PACKAGE_DIR
+  rm -rf "$work"
+  mkdir -p "$work"
+else
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+fi
 mkdir "$work/orvane"
 git ls-files -z --cached | xargs -0 cp --parents -t "$work/orvane"
 

@@ -15,9 +15,9 @@ while IFS= read -r -d '' file; do
     echo "no licence line: $file"
     missing=1
   fi
-done < <(git ls-files -z 2>/dev/null ||
+done < <(if [ -e .git ]; then git ls-files -z; else
   # Outside a clone (a package build): the tree without its build folders.
-  find . \( -path ./.git -o -path './obj-*' -o -path './build*' -o -path ./debian \) -prune -o \
-    -type f -printf '%P\0')
+  find . \( -path './obj-*' -o -path './build*' -o -path ./debian \) -prune -o -type f -printf '%P\0'
+fi)
 [ "$missing" -eq 0 ] && echo "every source file names its licence"
 exit "$missing"
