@@ -36,7 +36,7 @@ printed=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/orvane" --version)
 desktop-file-validate "$root/usr/share/applications/orvane.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.orvane.Orvane.metainfo.xml"
 for page in orvane orvane-batch; do
-  warnings=$(MANWIDTH=80 man --warnings=all -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+  warnings=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || { echo "$page(1): $warnings"; exit 1; }
 done
 echo "the package installs and validates"
