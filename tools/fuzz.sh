@@ -20,7 +20,9 @@ fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ORVANE_FUZZ_BUILD:-$root/build-fuzz}"
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DORVANE_FUZZ=ON -DORVANE_GUI=OFF \
+generator=()
+[ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" "${generator[@]}" -DORVANE_FUZZ=ON -DORVANE_GUI=OFF \
   -DORVANE_BENCH=OFF >/dev/null
 cmake --build "$build" -j2 --target "${targets[@]}"
 
