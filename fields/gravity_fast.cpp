@@ -11,8 +11,7 @@
 // the bottom cell, if occupied, to the top.
 #include "gravity_fast.h"
 
-#include "gravity_kernels.h"
-#include "kernel_level.h"
+#include "cell_kernels.h"
 
 namespace orvane {
 
@@ -23,12 +22,10 @@ StepCounts CovGravityFast::Step(Board& board, const StepCounts&, const StepConte
     StepCounts k;
     if (columns <= 0 || rows <= 0) return k;
 
-    static const GravityKernels& kernels =
-        AtChosenLevel(GravityKernelsSse2(), GravityKernelsAvx2(), GravityKernelsAvx512());
     const int32_t words = Cells.WordsPerColumn();
     int64_t population[2] = {0, 0};
     auto fall = [&](int lane) {
-        population[lane] = kernels.fall(Cells.ColumnWords(0), words, rows, LaneStart(lane, columns),
+        population[lane] = GravityFallColumns(Cells.ColumnWords(0), words, rows, LaneStart(lane, columns),
                                         LaneStart(lane + 1, columns));
     };
     lanes_.Run(fall);

@@ -1,39 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The choice of the vector kernels' instruction-set level, compiled for the level every x86-64
-// processor has.
+// The kernels' target: Highway's choice, capped by ORVANE_KERNELS.
 #include "kernel_level.h"
 
-#include <algorithm>
+#include <hwy/highway.h>
+#include <hwy/targets.h>
+
+#include <cctype>
+#include <cstdint>
 #include <cstdlib>
-#include <string_view>
 
 namespace orvane {
 
 namespace {
-KernelLevel WidestSupported() {
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-        __builtin_cpu_supports("avx512vl"))
-        return KernelLevel::Avx512;
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) return KernelLevel::Avx2;
-    return KernelLevel::Sse2;
+
+std::string Lower(std::string name) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
 }
 
-// ORVANE_KERNELS=sse2|avx2|avx512 caps the level, so that the narrower kernels can be tested and
-// timed on a processor that has wider ones; it never raises the level above what the processor has.
-KernelLevel Cap(KernelLevel widest) {
-    const char* cap = std::getenv("ORVANE_KERNELS");
-    if (!cap) return widest;
-    const std::string_view name = cap;
-    const KernelLevel asked = name == "sse2"   ? KernelLevel::Sse2
-                              : name == "avx2" ? KernelLevel::Avx2
-                                               : KernelLevel::Avx512;
-    return std::min(asked, widest);
-}
 }  // namespace
 
-KernelLevel ChosenKernelLevel() {
-    static const KernelLevel level = Cap(WidestSupported());
-    return level;
+int64_t KernelTargetNamed(const std::string& asked) {
+    const std::string name = Lower(asked);
+    if (name == "sse2") return HWY_STATIC_TARGET;
+    if (name == "avx512") return HWY_AVX3;
+    for (int bit = 0; bit < 63; ++bit) {
+        const int64_t target = int64_t{1} << bit;
+        if (Lower(hwy::TargetName(target)) == name) return target;
+    }
+    return 0;
+}
+
+void UseKernelCap() {
+    // Lower bits are better targets: the cap takes every one better than the asked one away.
+    static const bool applied = [] {
+        const char* cap = std::getenv("ORVANE_KERNELS");
+        const int64_t target = cap ? KernelTargetNamed(cap) : 0;
+        if (target) hwy::DisableTargets(target - 1);
+        return true;
+    }();
+    (void)applied;
+}
+
+int64_t ChosenKernelTarget() {
+    UseKernelCap();
+    const std::vector<int64_t> targets = hwy::SupportedAndGeneratedTargets();
+    return targets.empty() ? 0 : targets.front();
 }
 
 }  // namespace orvane

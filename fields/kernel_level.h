@@ -1,25 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Which instruction-set level the vector kernels run at, the cell rules' here and the potential
-// field's above: the widest the processor has, or a narrower one that ORVANE_KERNELS asks for,
-// chosen once. Each kernel is compiled once per level in its own source file, and every level
-// gives the same bits.
+// Which instruction-set target the vector kernels run at, the cell rules' here and the potential
+// field's above. Each kernel is written once with Highway's portable vectors and compiled for
+// every target of the processor family (SSE2 to AVX-512 on x86-64, NEON and SVE on arm64); the
+// widest the processor has runs, or a narrower one that ORVANE_KERNELS asks for. Every target gives
+// the same bits.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 namespace orvane {
 
-enum class KernelLevel { Sse2, Avx2, Avx512 };
+/// Applies ORVANE_KERNELS once, before the first kernel is chosen: every dispatching function calls
+/// it first. The name is one of Highway's targets in lower case ("scalar" or "emu128", "ssse3",
+/// "sse4", "avx2", "avx3", "avx3_dl", "neon", "sve", "sve2"), or "sse2" for the baseline, the
+/// target every processor of the family has, or "avx512" for "avx3"; the cap never raises the
+/// target above what the processor has, and a name that is no target leaves the widest.
+void UseKernelCap();
 
-KernelLevel ChosenKernelLevel();
+/// The target (one of Highway's target bits) a name that ORVANE_KERNELS takes stands for; 0 for none.
+int64_t KernelTargetNamed(const std::string& name);
 
-/// Of one library's kernel tables, the one of the chosen level.
-template <class Kernels>
-const Kernels& AtChosenLevel(const Kernels& sse2, const Kernels& avx2, const Kernels& avx512) {
-    switch (ChosenKernelLevel()) {
-        case KernelLevel::Avx512: return avx512;
-        case KernelLevel::Avx2: return avx2;
-        case KernelLevel::Sse2: break;
-    }
-    return sse2;
-}
+/// The target the kernels run at now.
+int64_t ChosenKernelTarget();
 
 }  // namespace orvane

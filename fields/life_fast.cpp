@@ -7,14 +7,13 @@
 // neighbouring word's edge bit carried in; a column's first and last rows take theirs from the
 // column's other end, round the torus. The board is stepped in place, as it is kept, one bit per
 // cell: each column's triples are taken before it is overwritten, and the columns beside a lane's
-// own, which the other lane overwrites, before either lane begins. The kernels run with SSE2, AVX2 or AVX-512,
-// whichever the processor has; all give the same bits.
+// own, which the other lane overwrites, before either lane begins. The kernels run at the widest
+// instruction-set target the processor has (see kernel_level.h); all give the same bits.
 #include "life_fast.h"
 
 #include <atomic>
 
-#include "kernel_level.h"
-#include "life_kernels.h"
+#include "cell_kernels.h"
 
 namespace orvane {
 
@@ -25,8 +24,6 @@ StepCounts CovLifeFast::Step(Board& board, const StepCounts&, const StepContext&
     StepCounts k;
     if (columns <= 0 || rows <= 0) return k;
 
-    static const LifeKernels& kernels =
-        AtChosenLevel(LifeKernelsSse2(), LifeKernelsAvx2(), LifeKernelsAvx512());
     const int32_t words = Cells.WordsPerColumn();
     const size_t w = static_cast<size_t>(words);
     LifeLane lanes[2];
@@ -47,11 +44,11 @@ StepCounts CovLifeFast::Step(Board& board, const StepCounts&, const StepContext&
         LifeLane& lane = lanes[l];
         if (lane.begin == lane.end) return;
         uint64_t* edge = scratch_[l].data() + 6 * w;
-        kernels.triples(Cells.ColumnWords(wrap(int64_t{lane.begin} - 1)), words, rows, edge, edge + w);
-        kernels.triples(Cells.ColumnWords(wrap(lane.end)), words, rows, edge + 2 * w, edge + 3 * w);
+        LifeColumnTriples(Cells.ColumnWords(wrap(int64_t{lane.begin} - 1)), words, rows, edge, edge + w);
+        LifeColumnTriples(Cells.ColumnWords(wrap(lane.end)), words, rows, edge + 2 * w, edge + 3 * w);
     };
     auto sweep = [&](int l) {
-        if (lanes[l].begin < lanes[l].end) kernels.sweep(lanes[l]);
+        if (lanes[l].begin < lanes[l].end) LifeSweepLane(lanes[l]);
     };
     if (lanes_.Threads() < 2) {
         // One after the other: every edge is taken before the first lane writes.

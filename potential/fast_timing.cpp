@@ -11,8 +11,7 @@ namespace orvane::potential_detail {
 
 double FastField::HalfCellTime(double h, int32_t& subSteps) {
     roots_.resize(kFourLanes * static_cast<size_t>(n_));
-    ChosenVectorKernels().allRoots(VX_.data(), VY_.data(), AX_.data(), AY_.data(), n_, h,
-                                   roots_.data());
+    AllRoots(VX_.data(), VY_.data(), AX_.data(), AY_.data(), n_, h, roots_.data());
     double best = -1;
     for (uint32_t k = 0; k < n_; ++k) {
         const double* c = roots_.data() + kFourLanes * k;

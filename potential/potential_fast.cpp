@@ -75,7 +75,6 @@ void AttractPair(const ForceArrays& a, uint32_t i, uint32_t j) {
 // rows in order.
 void RowsAgainstTile(const ForceArrays& a, bool multiply, GiveUp& giveUp, uint32_t n, uint32_t r0,
                      uint32_t r1, uint32_t t0, uint32_t t1) {
-    const auto blockAgainstLater = ChosenVectorKernels().blockAgainstLater;
     for (uint32_t i0 = r0; i0 < std::min(r1, t1); i0 += kBlock) {
         if (giveUp.Asked()) return;
         if (i0 >= t0) {
@@ -85,7 +84,7 @@ void RowsAgainstTile(const ForceArrays& a, bool multiply, GiveUp& giveUp, uint32
         }
         // The last block, the only one with padding lanes, has no later bodies.
         const uint32_t jBegin = std::max(t0, i0 + kBlock);
-        if (jBegin < t1) blockAgainstLater(a, multiply, i0, jBegin, t1);
+        if (jBegin < t1) BlockAgainstLater(a, multiply, i0, jBegin, t1);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "fields/cell_kernels.h"
 #include "fields/life.h"
 
 namespace orvane {
@@ -16,53 +17,25 @@ double Chance(const Board& board) {
 
 void AddFour(int32_t& births) { births = static_cast<int32_t>(static_cast<uint32_t>(births) + 4u); }
 
-// Column x with every row moved down by one (row r holds the row above it, r - 1) or up by one
-// (row r holds r + 1), round the torus; bits past the last row stay 0.
-void Above(const uint64_t* x, int32_t words, int32_t rows, uint64_t* out) {
-    const int32_t last = rows - 1;
-    uint64_t carry = (x[last / 64] >> (last % 64)) & 1;
-    for (int32_t w = 0; w < words; ++w) {
-        out[w] = (x[w] << 1) | carry;
-        carry = x[w] >> 63;
-    }
-}
-void Below(const uint64_t* x, int32_t words, int32_t rows, uint64_t* out) {
-    const int32_t last = rows - 1;
-    for (int32_t w = 0; w < words; ++w) out[w] = (x[w] >> 1) | (w + 1 < words ? x[w + 1] << 63 : 0);
-    out[last / 64] |= (x[0] & 1) << (last % 64);
-}
-
 // The rows of column c whose eight neighbours (c - 1 and c + 1 in rows r - 1 to r + 1, c itself in
 // rows r - 1 and r + 1, all round the torus) are all empty now.
 class EmptyNeighbourhoods {
 public:
     explicit EmptyNeighbourhoods(const TBoolField& cells)
-        : cells_(cells), words_(cells.WordsPerColumn()), sides_(words_), shifted_(words_),
-          mask_(words_) {}
+        : cells_(cells), mask_(cells.WordsPerColumn()) {}
 
     const std::vector<uint64_t>& Of(int32_t c) {
         const int32_t columns = cells_.Columns();
-        const int32_t rows = cells_.Rows();
         const uint64_t* left = cells_.ColumnWords(c == 0 ? columns - 1 : c - 1);
         const uint64_t* right = cells_.ColumnWords(c == columns - 1 ? 0 : c + 1);
-        const uint64_t* own = cells_.ColumnWords(c);
-        for (int32_t w = 0; w < words_; ++w) sides_[w] = left[w] | right[w];
-        for (int32_t w = 0; w < words_; ++w) mask_[w] = sides_[w];
-        for (const uint64_t* column : {static_cast<const uint64_t*>(sides_.data()), own}) {
-            Above(column, words_, rows, shifted_.data());
-            for (int32_t w = 0; w < words_; ++w) mask_[w] |= shifted_[w];
-            Below(column, words_, rows, shifted_.data());
-            for (int32_t w = 0; w < words_; ++w) mask_[w] |= shifted_[w];
-        }
-        for (int32_t w = 0; w < words_; ++w) mask_[w] = ~mask_[w];
-        mask_[words_ - 1] &= cells_.LastWordMask();
+        EmptyNeighbourhoodRows(left, cells_.ColumnWords(c), right, cells_.WordsPerColumn(),
+                               cells_.Rows(), cells_.LastWordMask(), mask_.data());
         return mask_;
     }
 
 private:
     const TBoolField& cells_;
-    int32_t words_;
-    std::vector<uint64_t> sides_, shifted_, mask_;
+    std::vector<uint64_t> mask_;
 };
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include "core/random.h"
 #include "fields/gravity.h"
 #include "fields/gravity_fast.h"
-#include "fields/kernel_level.h"
 #include "fields/life.h"
 #include "fields/life_fast.h"
+#include "support/kernel_targets.h"
 #include "support/step_once.h"
 
 using namespace orvane;
@@ -131,12 +131,8 @@ TEST_P(FastRules, LifeFollowsTheBoardWhenItsSizeChanges) {
 
 INSTANTIATE_TEST_SUITE_P(Threads, FastRules, ::testing::Values(1, 2));
 
-// The build's tests run these rules once more with the kernels capped at SSE2 (ORVANE_KERNELS).
-TEST(FastRulesKernels, TheCapIsObeyed) {
-    const char* cap = std::getenv("ORVANE_KERNELS");
-    if (!cap || std::string(cap) != "sse2") GTEST_SKIP() << "the kernels are not capped here";
-    EXPECT_EQ(ChosenKernelLevel(), KernelLevel::Sse2);
-}
+// The build's tests run these rules once more at each narrower target (ORVANE_KERNELS).
+TEST(FastRulesKernels, TheCapIsObeyed) { ExpectTheCapObeyed(); }
 
 // The tallest column a board can have: every row count up to 2^31 - 1 must step without overflow.
 // A pattern across the torus's seam (the last rows and the first) behaves as on a short column.

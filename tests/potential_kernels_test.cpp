@@ -1,24 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The potential field's vector kernels at every instruction-set level this processor has, against
-// the SSE2 ones bit for bit, and the level the fast field runs at: the chosen one, under the cap of
-// ORVANE_KERNELS.
+// The potential field's vector kernels at every instruction-set target this processor has, against
+// the plainest one bit for bit, and the target the fast field runs at: the chosen one, under the
+// cap of ORVANE_KERNELS.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "core/random.h"
-#include "fields/kernel_level.h"
 #include "potential/vector_kernels.h"
+#include "potential/vectors.h"
+#include "support/kernel_targets.h"
 
 namespace orvane::potential_detail {
 namespace {
-
-bool HasAvx2() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt"); }
 
 // The first index where two arrays differ in their bits, or -1.
 int FirstDifference(const std::vector<double>& a, const std::vector<double>& b) {
@@ -59,25 +57,30 @@ struct PairBodies {
     }
 };
 
-TEST(PotentialKernels, EveryLevelGivesThePairSumsOfSse2) {
-    if (!HasAvx2()) GTEST_SKIP() << "this processor has only the SSE2 kernels";
+TEST(PotentialKernels, EveryTargetGivesTheSamePairSums) {
     RandomGenerator random;
     // Later bodies: fewer than a chunk, a chunk and a part, several chunks.
     for (const uint32_t later : {5u, 45u, 150u}) {
         for (const bool exact : {false, true}) {
             const PairBodies start(random, kBlock + later, exact);
-            PairBodies sse2 = start, avx2 = start;
-            VectorKernelsSse2().blockAgainstLater(sse2.Arrays(), exact, 0, kBlock, kBlock + later);
-            VectorKernelsAvx2().blockAgainstLater(avx2.Arrays(), exact, 0, kBlock, kBlock + later);
-            EXPECT_EQ(FirstDifference(sse2.ax, avx2.ax), -1) << later << " later, exact " << exact;
-            EXPECT_EQ(FirstDifference(sse2.ay, avx2.ay), -1) << later << " later, exact " << exact;
-            EXPECT_NE(FirstDifference(sse2.ax, start.ax), -1) << "the kernel changed nothing";
+            std::vector<std::pair<std::string, PairBodies>> sums;
+            orvane::testing::AtEveryKernelTarget([&](const std::string& target) {
+                sums.emplace_back(target, start);
+                BlockAgainstLater(sums.back().second.Arrays(), exact, 0, kBlock, kBlock + later);
+            });
+            const PairBodies& plainest = sums.back().second;
+            EXPECT_NE(FirstDifference(plainest.ax, start.ax), -1) << "the kernel changed nothing";
+            for (const auto& [target, bodies] : sums) {
+                EXPECT_EQ(FirstDifference(bodies.ax, plainest.ax), -1)
+                    << target << ", " << later << " later, exact " << exact;
+                EXPECT_EQ(FirstDifference(bodies.ay, plainest.ay), -1)
+                    << target << ", " << later << " later, exact " << exact;
+            }
         }
     }
 }
 
-TEST(PotentialKernels, EveryLevelGivesTheRootsOfSse2) {
-    if (!HasAvx2()) GTEST_SKIP() << "this processor has only the SSE2 kernels";
+TEST(PotentialKernels, EveryTargetGivesTheSameRoots) {
     // Velocities and accelerations of every kind a root sees: zero of either sign, below and above
     // the nearly-linear bound, small and large, infinite; their pairs cover no root, the linear
     // root, negative roots and a negative discriminant.
@@ -95,24 +98,23 @@ TEST(PotentialKernels, EveryLevelGivesTheRootsOfSse2) {
         }
     const auto n = static_cast<uint32_t>(vx.size());
     for (const double h : {0.5, 1e-9}) {
-        std::vector<double> sse2(4 * n), avx2(4 * n);
-        VectorKernelsSse2().allRoots(vx.data(), vy.data(), ax.data(), ay.data(), n, h, sse2.data());
-        VectorKernelsAvx2().allRoots(vx.data(), vy.data(), ax.data(), ay.data(), n, h, avx2.data());
-        const int k = FirstDifference(sse2, avx2);
-        EXPECT_EQ(k, -1) << "h " << h << ", body " << k / 4 << " lane " << k % 4 << ": "
-                         << (k < 0 ? 0 : sse2[k]) << " vs " << (k < 0 ? 0 : avx2[k]);
+        std::vector<std::pair<std::string, std::vector<double>>> roots;
+        orvane::testing::AtEveryKernelTarget([&](const std::string& target) {
+            roots.emplace_back(target, std::vector<double>(kFourLanes * n));
+            AllRoots(vx.data(), vy.data(), ax.data(), ay.data(), n, h, roots.back().second.data());
+        });
+        const std::vector<double>& plainest = roots.back().second;
+        for (const auto& [target, found] : roots) {
+            const int k = FirstDifference(found, plainest);
+            EXPECT_EQ(k, -1) << target << ", h " << h << ", body " << k / 4 << " lane " << k % 4
+                             << ": " << (k < 0 ? 0 : found[k]) << " vs "
+                             << (k < 0 ? 0 : plainest[k]);
+        }
     }
 }
 
-// The build's tests run the potential field's fast tests once more capped at SSE2; uncapped, the
-// field runs the widest kernels the processor has (AVX-512 processors run the AVX2 ones).
-TEST(PotentialKernels, TheChosenLevelObeysTheCap) {
-    const char* cap = std::getenv("ORVANE_KERNELS");
-    const bool sse2Only = (cap && std::string(cap) == "sse2") || !HasAvx2();
-    EXPECT_EQ(&ChosenVectorKernels(), sse2Only ? &VectorKernelsSse2() : &VectorKernelsAvx2())
-        << "ORVANE_KERNELS=" << (cap ? cap : "");
-    EXPECT_EQ(ChosenKernelLevel() == KernelLevel::Sse2, sse2Only);
-}
+// The build's tests run the potential field's fast tests once more at each narrower target.
+TEST(PotentialKernels, TheChosenTargetObeysTheCap) { orvane::testing::ExpectTheCapObeyed(); }
 
 }  // namespace
 }  // namespace orvane::potential_detail

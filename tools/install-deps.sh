@@ -23,6 +23,7 @@ packages=(
   # The icon's sizes; the manual pages as man shows them; the Debian package, built and checked.
   librsvg2-bin file man-db groff-base
   dpkg-dev debhelper fakeroot lintian
+  libhwy-dev
 )
 missing=()
 for p in "${packages[@]}"; do

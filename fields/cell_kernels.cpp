@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The cell rules' column kernels (see cell_kernels.h), written once with Highway's portable
+// vectors: foreach_target.h compiles this file once for every target of the processor family, and
+// each exported call runs the chosen target's copy. The words' arithmetic is exact, so every target
+// gives the same bits; the baseline target (SCALAR or EMU128, the one for processors without SSSE3)
+// takes the words one at a time, as vectors emulated there gain nothing.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "fields/cell_kernels.cpp"
+#include <hwy/foreach_target.h>  // IWYU pragma: keep
+#include <hwy/highway.h>
+
+#include <cstddef>
+
+#include "fields/cell_kernels.h"
+#include "fields/kernel_level.h"
+
+HWY_BEFORE_NAMESPACE();
+namespace orvane {
+namespace HWY_NAMESPACE {
+namespace {
+
+namespace hn = hwy::HWY_NAMESPACE;
+using D = hn::ScalableTag<uint64_t>;
+using V = hn::Vec<D>;
+
+#define ORVANE_WORD_AT_A_TIME (HWY_TARGET == HWY_EMU128 || HWY_TARGET == HWY_SCALAR)
+
+// --- Counting the bits of vectors of words.
+#if !ORVANE_WORD_AT_A_TIME
+
+// Each lane's number of set bits: with AVX-512's popcount where the target has it, else through a
+// table of the nibbles' counts, summed per word.
+HWY_INLINE V WordCounts(V v) {
+#if HWY_TARGET == HWY_AVX3_DL
+    return hn::PopulationCount(v);
+#else
+    const D d;
+    const hn::Repartition<uint8_t, D> d8;
+    alignas(16) static constexpr uint8_t kNibbles[16] = {0, 1, 1, 2, 1, 2, 2, 3,
+                                                         1, 2, 2, 3, 2, 3, 3, 4};
+    const auto nibbles = hn::LoadDup128(d8, kNibbles);
+    const auto low = hn::Set(d8, 0x0F);
+    const auto lo = hn::TableLookupBytes(nibbles, hn::And(hn::BitCast(d8, v), low));
+    const auto hi =
+        hn::TableLookupBytes(nibbles, hn::And(hn::BitCast(d8, hn::ShiftRight<4>(v)), low));
+    return hn::BitCast(d, hn::SumsOf8(hn::Add(lo, hi)));
+#endif
+}
+
+HWY_INLINE int64_t SumOfLanes(V v) {
+    const D d;
+    return static_cast<int64_t>(hn::GetLane(hn::SumOfLanes(d, v)));
+}
+
+// A column of `words` words (at least one vector's) is taken a vector at a time, the last vector
+// ending at the last word, whose bits past the last row are dropped. That vector is computed
+// first, from the words before any is written, and stored last; its lanes that the other vectors
+// already took are left out of the counts, and get the same words again. The other vectors take
+// [0, TailEnd), the last one [TailStart, words).
+HWY_INLINE size_t TailStart(size_t words) { return words - hn::Lanes(D()); }
+HWY_INLINE size_t TailEnd(size_t words) { return (words - 1) / hn::Lanes(D()) * hn::Lanes(D()); }
+HWY_INLINE hn::Mask<D> TailCounted(size_t words) {
+    return hn::Not(hn::FirstN(D(), TailEnd(words) - TailStart(words)));
+}
+#endif  // !ORVANE_WORD_AT_A_TIME
+
+// --- Life
+
+HWY_INLINE void Triple(uint64_t up, uint64_t mid, uint64_t down, uint64_t& lo, uint64_t& hi) {
+    lo = up ^ mid ^ down;
+    hi = (up & mid) | (down & (up ^ mid));
+}
+
+// The triples of a column, lo and hi words: row r - 1 and row r + 1 of word k are the word shifted
+// by one bit with the neighbouring word's edge bit carried in; above row 0 lies the last row, and
+// below the last row (whose later bits are 0) lies row 0. A plain loop, which the compiler
+// vectorises for the target.
+void ColumnTriples(const uint64_t* col, int32_t words, int32_t rows, uint64_t* lo, uint64_t* hi) {
+    const int32_t lastBit = (rows - 1) & 63;
+    const uint64_t aboveFirst = (col[words - 1] >> lastBit) & 1;
+    const uint64_t belowLast = (col[0] & 1) << lastBit;
+    if (words == 1) {
+        Triple((col[0] << 1) | aboveFirst, col[0], (col[0] >> 1) | belowLast, lo[0], hi[0]);
+        return;
+    }
+    Triple((col[0] << 1) | aboveFirst, col[0], (col[0] >> 1) | (col[1] << 63), lo[0], hi[0]);
+    for (int32_t k = 1; k < words - 1; ++k)
+        Triple((col[k] << 1) | (col[k - 1] >> 63), col[k], (col[k] >> 1) | (col[k + 1] << 63),
+               lo[k], hi[k]);
+    const int32_t k = words - 1;
+    Triple((col[k] << 1) | (col[k - 1] >> 63), col[k], (col[k] >> 1) | belowLast, lo[k], hi[k]);
+}
+
+// Block count bits 0 to 2 (9 reads as 1 and 8 as 0, neither of which lives) from three triples;
+// alive next on a count of 3, or of 4 on a live cell.
+inline uint64_t NextWord(uint64_t aLo, uint64_t aHi, uint64_t bLo, uint64_t bHi, uint64_t cLo,
+                         uint64_t cHi, uint64_t alive) {
+    const uint64_t s0 = aLo ^ bLo ^ cLo;
+    const uint64_t carry = (aLo & bLo) | (cLo & (aLo ^ bLo));
+    const uint64_t x = aHi ^ bHi;
+    const uint64_t y = cHi ^ carry;
+    const uint64_t s1 = x ^ y;
+    const uint64_t s2 = (aHi & bHi) ^ (cHi & carry) ^ (x & y);
+    return (~s2 & s1 & s0) | (s2 & ~s1 & ~s0 & alive);
+}
+
+#if !ORVANE_WORD_AT_A_TIME
+HWY_INLINE V NextWords(V aLo, V aHi, V bLo, V bHi, V cLo, V cHi, V alive) {
+    const V s0 = hn::Xor(hn::Xor(aLo, bLo), cLo);
+    const V carry = hn::Or(hn::And(aLo, bLo), hn::And(cLo, hn::Xor(aLo, bLo)));
+    const V x = hn::Xor(aHi, bHi);
+    const V y = hn::Xor(cHi, carry);
+    const V s1 = hn::Xor(x, y);
+    const V s2 = hn::Xor(hn::Xor(hn::And(aHi, bHi), hn::And(cHi, carry)), hn::And(x, y));
+    const V three = hn::AndNot(s2, hn::And(s1, s0));
+    const V four = hn::And(hn::AndNot(hn::Or(s1, s0), s2), alive);
+    return hn::Or(three, four);
+}
+#endif  // !ORVANE_WORD_AT_A_TIME
+
+// The three triples' arrays of a column and its neighbours, and the column.
+struct ColumnStep {
+    const uint64_t* __restrict aLo;
+    const uint64_t* __restrict aHi;
+    const uint64_t* __restrict bLo;
+    const uint64_t* __restrict bHi;
+    const uint64_t* __restrict cLo;
+    const uint64_t* __restrict cHi;
+    uint64_t* __restrict col;
+};
+
+void NextColumnWordAtATime(const ColumnStep& s, int32_t words, uint64_t lastMask,
+                           int64_t counts[3]) {
+    int64_t p = 0, b = 0, d = 0;
+    for (int32_t k = 0; k < words; ++k) {
+        const uint64_t old = s.col[k];
+        uint64_t next = NextWord(s.aLo[k], s.aHi[k], s.bLo[k], s.bHi[k], s.cLo[k], s.cHi[k], old);
+        if (k == words - 1) next &= lastMask;
+        p += static_cast<int64_t>(hwy::PopCount(next));
+        b += static_cast<int64_t>(hwy::PopCount(next & ~old));
+        d += static_cast<int64_t>(hwy::PopCount(old & ~next));
+        s.col[k] = next;
+    }
+    counts[0] += p;
+    counts[1] += b;
+    counts[2] += d;
+}
+
+// The column's next state written over its cells (bits past the last row dropped), with the
+// population, births and deaths it makes. A word's old state is read before its new one is
+// written, and nothing else aliases.
+void NextColumn(const ColumnStep& s, int32_t words, uint64_t lastMask, int64_t counts[3]) {
+#if ORVANE_WORD_AT_A_TIME
+    NextColumnWordAtATime(s, words, lastMask, counts);
+#else
+    const D d;
+    const size_t n = hn::Lanes(d);
+    if (static_cast<size_t>(words) < n) {
+        NextColumnWordAtATime(s, words, lastMask, counts);
+        return;
+    }
+    auto next = [&](size_t k, V old) {
+        return NextWords(hn::LoadU(d, s.aLo + k), hn::LoadU(d, s.aHi + k), hn::LoadU(d, s.bLo + k),
+                         hn::LoadU(d, s.bHi + k), hn::LoadU(d, s.cLo + k), hn::LoadU(d, s.cHi + k),
+                         old);
+    };
+    const size_t start = TailStart(static_cast<size_t>(words));
+    const size_t end = TailEnd(static_cast<size_t>(words));
+    const V lastOld = hn::LoadU(d, s.col + start);
+    const V lastRows = hn::IfThenElse(hn::FirstN(d, n - 1), hn::Set(d, ~uint64_t{0}),
+                                      hn::Set(d, lastMask));
+    const V lastNext = hn::And(next(start, lastOld), lastRows);
+    const auto counted = TailCounted(static_cast<size_t>(words));
+    const V countedNext = hn::IfThenElseZero(counted, lastNext);
+    const V countedOld = hn::IfThenElseZero(counted, lastOld);
+    V p = WordCounts(countedNext);
+    V b = WordCounts(hn::AndNot(countedOld, countedNext));
+    V dd = WordCounts(hn::AndNot(countedNext, countedOld));
+    for (size_t k = 0; k < end; k += n) {
+        const V old = hn::LoadU(d, s.col + k);
+        const V now = next(k, old);
+        p = hn::Add(p, WordCounts(now));
+        b = hn::Add(b, WordCounts(hn::AndNot(old, now)));
+        dd = hn::Add(dd, WordCounts(hn::AndNot(now, old)));
+        hn::StoreU(now, d, s.col + k);
+    }
+    hn::StoreU(lastNext, d, s.col + start);
+    counts[0] += SumOfLanes(p);
+    counts[1] += SumOfLanes(b);
+    counts[2] += SumOfLanes(dd);
+#endif
+}
+
+// One lane's sweep (see LifeLane), on a copy of the lane's description, so that nothing the other
+// lane's cache holds is written until the end.
+void SweepLane(LifeLane& shared) {
+    LifeLane lane = shared;
+    const size_t w = static_cast<size_t>(lane.words);
+    auto column = [&](int64_t c) { return lane.cells + static_cast<size_t>(c) * w; };
+    auto lo = [&](int64_t c) -> uint64_t* {
+        return lane.ring + 2 * static_cast<size_t>((c + 1) % 3) * w;
+    };
+    ColumnTriples(column(lane.begin), lane.words, lane.rows, lo(lane.begin), lo(lane.begin) + w);
+    for (int32_t c = lane.begin; c < lane.end; ++c) {
+        const bool first = c == lane.begin, last = c + 1 == lane.end;
+        if (!last) ColumnTriples(column(c + 1), lane.words, lane.rows, lo(c + 1), lo(c + 1) + w);
+        const uint64_t* left = first ? lane.edges : lo(int64_t{c} - 1);
+        const uint64_t* right = last ? lane.edges + 2 * w : lo(c + 1);
+        const uint64_t* own = lo(c);
+        NextColumn({left, left + w, own, own + w, right, right + w, column(c)}, lane.words,
+                   lane.lastMask, lane.counts);
+    }
+    for (int i = 0; i < 3; ++i) shared.counts[i] = lane.counts[i];
+}
+
+// --- Gravity
+
+int64_t CountOccupied(const uint64_t* column, int32_t words) {
+    int64_t count = 0;
+#if !ORVANE_WORD_AT_A_TIME
+    const D d;
+    const size_t n = hn::Lanes(d);
+    if (static_cast<size_t>(words) >= n) {
+        const size_t size = static_cast<size_t>(words);
+        V sum = WordCounts(
+            hn::IfThenElseZero(TailCounted(size), hn::LoadU(d, column + TailStart(size))));
+        for (size_t k = 0; k < TailEnd(size); k += n)
+            sum = hn::Add(sum, WordCounts(hn::LoadU(d, column + k)));
+        return SumOfLanes(sum);
+    }
+#endif
+    for (int32_t w = 0; w < words; ++w) count += static_cast<int64_t>(hwy::PopCount(column[w]));
+    return count;
+}
+
+// The first row of the run of occupied cells resting on the bottom row (rows when the bottom cell
+// is empty); 0 when the column is full.
+int32_t RestingStart(const uint64_t* column, int32_t rows) {
+    int32_t top = (rows - 1) % 64;  // the highest row bit of the word at hand
+    for (int32_t w = (rows - 1) / 64; w >= 0; --w, top = 63) {
+        const uint64_t rowsOfWord = top == 63 ? ~uint64_t{0} : (uint64_t{2} << top) - 1;
+        const uint64_t empty = ~column[w] & rowsOfWord;
+        if (empty) return 64 * w + (63 - __builtin_clzll(empty)) + 1;
+    }
+    return 0;
+}
+
+void FallColumn(uint64_t* column, int32_t rows) {
+    const int32_t restingStart = RestingStart(column, rows);
+    if (restingStart == 0) return;  // full
+    // Rows 1 .. restingStart - 1 take the row above them, row 0 empties: a shift by one bit
+    // across the words, the row above a word's first one carried in from the word before. From
+    // the last word down, so that each word's carry is read before that word is written.
+    const int32_t top = (restingStart - 1) / 64;
+    const int32_t leftInTop = restingStart - 64 * top;
+    const uint64_t moving = leftInTop >= 64 ? ~uint64_t{0} : (uint64_t{1} << leftInTop) - 1;
+    const uint64_t carryIntoTop = top > 0 ? column[top - 1] >> 63 : 0;
+    column[top] = (column[top] & ~moving) | (((column[top] << 1) | carryIntoTop) & moving);
+    for (int32_t w = top - 1; w > 0; --w) column[w] = (column[w] << 1) | (column[w - 1] >> 63);
+    if (top > 0) column[0] <<= 1;
+    if (rows == 1) return;  // the one pair is the cell with itself
+    // The last pair: the bottom cell, if occupied, moves to the top, which is empty now.
+    const int32_t last = rows - 1;
+    uint64_t& bottom = column[last / 64];
+    const uint64_t cell = (bottom >> (last % 64)) & 1;
+    bottom &= ~(uint64_t{1} << (last % 64));
+    column[0] |= cell;
+}
+
+// A column keeps its number of occupied cells, so counting before the move is counting after.
+int64_t FallColumns(uint64_t* cells, int32_t words, int32_t rows, int32_t begin, int32_t end) {
+    int64_t count = 0;
+    for (int32_t c = begin; c < end; ++c) {
+        uint64_t* column = cells + static_cast<size_t>(c) * static_cast<size_t>(words);
+        count += CountOccupied(column, words);
+        FallColumn(column, rows);
+    }
+    return count;
+}
+
+// --- The vacuum's search
+
+// Word w of the rows whose neighbourhood holds a cell: the sides (left | right) in rows r - 1 to
+// r + 1 and the column itself in rows r - 1 and r + 1; above row 0 lies the last row, below the
+// last row lies row 0.
+uint64_t OccupiedNeighbourhoodWord(const uint64_t* left, const uint64_t* own, const uint64_t* right,
+                                   int32_t words, int32_t rows, int32_t w) {
+    auto sides = [&](int32_t k) { return left[k] | right[k]; };
+    const int32_t last = rows - 1;
+    const int32_t lastWord = words - 1;
+    auto lastRow = [&](uint64_t word) { return (word >> (last % 64)) & 1; };
+    const uint64_t s = sides(w), o = own[w];
+    uint64_t above = (s << 1) | (o << 1);
+    uint64_t below = (s >> 1) | (o >> 1);
+    if (w > 0) above |= (sides(w - 1) >> 63) | (own[w - 1] >> 63);
+    else above |= lastRow(sides(lastWord)) | lastRow(own[lastWord]);
+    if (w < lastWord) below |= (sides(w + 1) << 63) | (own[w + 1] << 63);
+    else below |= ((sides(0) & 1) | (own[0] & 1)) << (last % 64);
+    return s | above | below;
+}
+
+void EmptyRows(const uint64_t* left, const uint64_t* own, const uint64_t* right, int32_t words,
+               int32_t rows, uint64_t lastMask, uint64_t* out) {
+    auto word = [&](int32_t w) {
+        out[w] = ~OccupiedNeighbourhoodWord(left, own, right, words, rows, w);
+    };
+    // The words between the first and the last carry their neighbours' edge bits, a vector at a
+    // time; the first and the last wrap round the torus.
+    int32_t w = 1;
+#if !ORVANE_WORD_AT_A_TIME
+    {
+        const D d;
+        const size_t n = hn::Lanes(d);
+        for (; static_cast<size_t>(w) + n < static_cast<size_t>(words); w += static_cast<int32_t>(n)) {
+            auto sides = [&](int32_t k) { return hn::Or(hn::LoadU(d, left + k), hn::LoadU(d, right + k)); };
+            const V s = sides(w), o = hn::LoadU(d, own + w);
+            const V before = hn::Or(sides(w - 1), hn::LoadU(d, own + w - 1));
+            const V after = hn::Or(sides(w + 1), hn::LoadU(d, own + w + 1));
+            const V both = hn::Or(s, o);
+            const V occupied = hn::Or(hn::Or(s, hn::Or(hn::ShiftLeft<1>(both), hn::ShiftRight<1>(both))),
+                                      hn::Or(hn::ShiftRight<63>(before), hn::ShiftLeft<63>(after)));
+            hn::StoreU(hn::Not(occupied), d, out + w);
+        }
+    }
+#endif
+    for (; w < words - 1; ++w) word(w);
+    word(0);
+    if (words > 1) word(words - 1);
+    out[words - 1] &= lastMask;
+}
+
+}  // namespace
+}  // namespace HWY_NAMESPACE
+}  // namespace orvane
+HWY_AFTER_NAMESPACE();
+#undef ORVANE_WORD_AT_A_TIME
+
+#if HWY_ONCE
+namespace orvane {
+
+HWY_EXPORT(ColumnTriples);
+HWY_EXPORT(SweepLane);
+HWY_EXPORT(FallColumns);
+HWY_EXPORT(EmptyRows);
+
+void LifeColumnTriples(const uint64_t* col, int32_t words, int32_t rows, uint64_t* lo,
+                       uint64_t* hi) {
+    UseKernelCap();
+    HWY_DYNAMIC_DISPATCH(ColumnTriples)(col, words, rows, lo, hi);
+}
+
+void LifeSweepLane(LifeLane& lane) {
+    UseKernelCap();
+    HWY_DYNAMIC_DISPATCH(SweepLane)(lane);
+}
+
+int64_t GravityFallColumns(uint64_t* cells, int32_t words, int32_t rows, int32_t begin,
+                           int32_t end) {
+    UseKernelCap();
+    return HWY_DYNAMIC_DISPATCH(FallColumns)(cells, words, rows, begin, end);
+}
+
+void EmptyNeighbourhoodRows(const uint64_t* left, const uint64_t* own, const uint64_t* right,
+                            int32_t words, int32_t rows, uint64_t lastMask, uint64_t* out) {
+    UseKernelCap();
+    HWY_DYNAMIC_DISPATCH(EmptyRows)(left, own, right, words, rows, lastMask, out);
+}
+
+}  // namespace orvane
+#endif  // HWY_ONCE

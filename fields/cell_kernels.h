@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The cell rules' column kernels (Life, Gravity, the vacuum's search), on a layer's words; each
+// call runs the chosen target's code (see kernel_level.h).
+#pragma once
+
+#include <cstdint>
+
+namespace orvane {
+
+/// One lane's columns [begin, end) of a layer. Column c's triples (the live cells among a cell and
+/// its vertical neighbours, as two-bit numbers, lo words then hi words) come from its cells before
+/// the step: they are taken (into ring slot (c + 1) mod 3) before column c - 1 is written, the last
+/// moment column c is needed; the columns beside the lane, which the other lane writes, come as
+/// `edges`, taken before either lane began.
+/// Each lane's own cache lines: the two lanes write their counts at the same time.
+struct alignas(64) LifeLane {
+    uint64_t* cells;  // the layer's words
+    int32_t words;
+    int32_t rows;
+    uint64_t lastMask;  // the rows a column's last word holds
+    int32_t begin;
+    int32_t end;
+    uint64_t* ring;         // 6 * words
+    const uint64_t* edges;  // lo and hi of column begin - 1, then of column end
+    int64_t counts[3];
+};
+
+/// The triples of a column of `words` words and `rows` rows, into lo and hi.
+void LifeColumnTriples(const uint64_t* col, int32_t words, int32_t rows, uint64_t* lo,
+                       uint64_t* hi);
+/// One lane's Life step (see LifeLane), with its population, births and deaths in lane.counts.
+void LifeSweepLane(LifeLane& lane);
+
+/// Columns [begin, end) of a layer fall one step; returns their occupied cells.
+int64_t GravityFallColumns(uint64_t* cells, int32_t words, int32_t rows, int32_t begin,
+                           int32_t end);
+
+/// The rows of a column whose eight neighbours (the columns left and right in rows r - 1 to r + 1,
+/// the column itself in rows r - 1 and r + 1, round the torus) are all empty, into out; bits past
+/// the last row are 0.
+void EmptyNeighbourhoodRows(const uint64_t* left, const uint64_t* own, const uint64_t* right,
+                            int32_t words, int32_t rows, uint64_t lastMask, uint64_t* out);
+
+}  // namespace orvane

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fast field's vectorised kernels (see vector_kernels.h), written once and compiled by Highway's
+// foreach_target.h for every instruction-set target of the processor family; each exported call
+// runs the chosen target's copy (fields/kernel_level.h). The pair loop is written with Highway's
+// portable vectors, the roots with the compiler's vector extensions, which every target compiles
+// alike. The loops are the plain operations lane by lane; see potential_fast.cpp and
+// fast_timing.cpp for why their results are the plain ones to the last bit, at every vector width.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "potential/vector_kernels.cpp"
+#include <hwy/foreach_target.h>  // IWYU pragma: keep
+#include <hwy/highway.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "fields/kernel_level.h"
+#include "potential/contact_math.h"
+#include "potential/rounding.h"
+#include "potential/vector_kernels.h"
+#include "potential/vectors.h"
+
+HWY_BEFORE_NAMESPACE();
+namespace orvane::potential_detail {
+namespace HWY_NAMESPACE {
+namespace {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+// The pair loop's vectors: at most four doubles (wider ones gain nothing, the divisions' throughput
+// being the same), two on the targets whose width is known only at run time, which is the least
+// they have. A block of kBlock bodies is kVectors vectors.
+#if HWY_HAVE_SCALABLE
+using D = hn::FixedTag<double, 2>;
+#else
+using D = hn::CappedTag<double, 4>;
+#endif
+using V = hn::Vec<D>;
+constexpr uint32_t kLanes = static_cast<uint32_t>(hn::MaxLanes(D()));
+constexpr uint32_t kVectors = kBlock / kLanes;
+static_assert(kBlock % kLanes == 0);
+
+// The lanes' sums start from the bodies' sums so far and are written back at the end. With
+// kMultiply every body's mass has an exact reciprocal, which its shares are multiplied by.
+template <bool kMultiply>
+HWY_INLINE void BlockLoop(const ForceArrays& a, uint32_t i0, uint32_t jBegin, uint32_t jEnd) {
+    constexpr uint32_t kChunk = 32;
+    const D d;
+    const V one = hn::Set(d, 1.0);
+    const V softCore = hn::Set(d, kSoftCoreR2);
+    // The block's own figures, held in registers across the later bodies.
+    V x[kVectors], y[kVectors], am[kVectors], gm[kVectors], inverse[kVectors], sx[kVectors],
+        sy[kVectors];
+    for (uint32_t v = 0; v < kVectors; ++v) {
+        const uint32_t i = i0 + v * kLanes;
+        x[v] = hn::LoadU(d, a.px + i);
+        y[v] = hn::LoadU(d, a.py + i);
+        am[v] = hn::LoadU(d, a.absMass + i);
+        gm[v] = hn::LoadU(d, a.gMass + i);
+        inverse[v] = hn::LoadU(d, a.exactInverse + i);
+        sx[v] = hn::LoadU(d, a.ax + i);
+        sy[v] = hn::LoadU(d, a.ay + i);
+    }
+    // The later bodies are taken a chunk at a time: first every pair's shares, then each body
+    // takes its block's shares one after the other, in the block's order. Kept apart, the long
+    // chain of subtractions does not hold back the next pairs' roots and divisions.
+    for (uint32_t j0 = jBegin; j0 < jEnd; j0 += kChunk) {
+        const uint32_t count = std::min(kChunk, jEnd - j0);
+        alignas(64) double tx[kChunk][kBlock], ty[kChunk][kBlock];
+        for (uint32_t c = 0; c < count; ++c) {
+            const uint32_t j = j0 + c;
+            const V pxj = hn::Set(d, a.px[j]), pyj = hn::Set(d, a.py[j]), mj = hn::Set(d, a.mass[j]);
+            for (uint32_t v = 0; v < kVectors; ++v) {
+                const V dx = hn::Sub(pxj, x[v]);
+                const V dy = hn::Sub(pyj, y[v]);
+                const V r2 = hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy));
+                // The root is taken in every lane and then left out inside the soft core, which
+                // keeps the loop free of branches.
+                const V P = hn::IfThenElse(hn::Lt(r2, softCore), one, hn::Mul(r2, hn::Sqrt(r2)));
+                const V F = hn::Div(hn::Mul(gm[v], mj), P);
+                const V fx = hn::Mul(dx, F);
+                const V fy = hn::Mul(dy, F);
+                if constexpr (kMultiply) {
+                    const V inverseJ = hn::Set(d, a.exactInverse[j]);
+                    sx[v] = hn::Add(sx[v], hn::Mul(fx, inverse[v]));
+                    sy[v] = hn::Add(sy[v], hn::Mul(fy, inverse[v]));
+                    hn::Store(hn::Mul(fx, inverseJ), d, tx[c] + v * kLanes);
+                    hn::Store(hn::Mul(fy, inverseJ), d, ty[c] + v * kLanes);
+                } else {
+                    const V massJ = hn::Set(d, a.absMass[j]);
+                    sx[v] = hn::Add(sx[v], hn::Div(fx, am[v]));
+                    sy[v] = hn::Add(sy[v], hn::Div(fy, am[v]));
+                    hn::Store(hn::Div(fx, massJ), d, tx[c] + v * kLanes);
+                    hn::Store(hn::Div(fy, massJ), d, ty[c] + v * kLanes);
+                }
+            }
+        }
+        for (uint32_t c = 0; c < count; ++c) {
+            double ax = a.ax[j0 + c], ay = a.ay[j0 + c];
+            for (uint32_t l = 0; l < kBlock; ++l) {
+                ax = ax - tx[c][l];
+                ay = ay - ty[c][l];
+            }
+            a.ax[j0 + c] = ax;
+            a.ay[j0 + c] = ay;
+        }
+    }
+    for (uint32_t v = 0; v < kVectors; ++v) {
+        hn::StoreU(sx[v], d, a.ax + i0 + v * kLanes);
+        hn::StoreU(sy[v], d, a.ay + i0 + v * kLanes);
+    }
+}
+
+void BlockAgainstLater(const ForceArrays& a, bool multiply, uint32_t i0, uint32_t jBegin,
+                              uint32_t jEnd) {
+    if (multiply) BlockLoop<true>(a, i0, jBegin, jEnd);
+    else BlockLoop<false>(a, i0, jBegin, jEnd);
+}
+
+// QuadraticRootOf lane by lane, every branch computed and the one the scalar code takes chosen.
+void AllRoots(const double* vx, const double* vy, const double* ax, const double* ay,
+                     uint32_t n, double h, double* roots) {
+    const Four none = {-1, -1, -1, -1};
+    const Four zero = {0, 0, 0, 0};
+    const Four a0 = {-h, h, -h, h};
+    for (uint32_t k = 0; k < n; ++k) {
+        const Four a1 = {vx[k], vx[k], vy[k], vy[k]};
+        const Four a2 = {ax[k] / 2, ax[k] / 2, ay[k] / 2, ay[k] / 2};
+        const Four D = a1 * a1 - 4 * a2 * a0;
+        Four root;
+        for (unsigned l = 0; l < kFourLanes; ++l) root[l] = std::sqrt(D[l]);
+        const auto quadratic = (a2 < zero ? -a2 : a2) >= kNearlyLinear;
+        // The linear root is wanted only where the acceleration is all but zero.
+        Four linear = none;
+        if ((quadratic[0] & quadratic[1] & quadratic[2] & quadratic[3]) == 0) linear = -a0 / a1;
+        const Four r1 = quadratic ? (root - a1) / (2 * a2) : linear;
+        const Four r2 = quadratic ? (-a1 - root) / (2 * a2) : linear;
+        const auto r1Negative = r1 < zero;
+        const auto r2Negative = r2 < zero;
+        const Four chosen = (r1Negative & r2Negative) ? none
+                            : r1Negative              ? r2
+                            : r2Negative              ? r1
+                            : ((r2 < r1) & (r2 > kSecondRootFloor)) ? r2 : r1;
+        const auto noRoot = (D < zero) | ((a2 == zero) & (a1 == zero)) | (~quadratic & (a1 == zero));
+        const Four c = noRoot ? none : chosen;
+        __builtin_memcpy(roots + kFourLanes * k, &c, sizeof c);
+    }
+}
+
+}  // namespace
+}  // namespace HWY_NAMESPACE
+}  // namespace orvane::potential_detail
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace orvane::potential_detail {
+
+HWY_EXPORT(BlockAgainstLater);
+HWY_EXPORT(AllRoots);
+
+void BlockAgainstLater(const ForceArrays& a, bool multiply, uint32_t i0, uint32_t jBegin,
+                       uint32_t jEnd) {
+    UseKernelCap();
+    HWY_DYNAMIC_DISPATCH(BlockAgainstLater)(a, multiply, i0, jBegin, jEnd);
+}
+
+void AllRoots(const double* vx, const double* vy, const double* ax, const double* ay, uint32_t n,
+              double h, double* roots) {
+    UseKernelCap();
+    HWY_DYNAMIC_DISPATCH(AllRoots)(vx, vy, ax, ay, n, h, roots);
+}
+
+}  // namespace orvane::potential_detail
+#endif  // HWY_ONCE
