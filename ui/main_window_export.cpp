@@ -61,7 +61,9 @@ void TfmOrvane::acSavePictureExecute() {
         FileDialogPurpose::Picture, tr("Сохранить изображение"), true, filters, endings);
     if (path.isEmpty() || !MayReplace(path)) return;
     const PictureKind kind = StillPictureFormats()[entry].kind;
-    Guarded([&] { rc_->SavePictureCommand(Native(path), kind, ShownLayout()); });
+    // A lambda names a structured binding only through a capture of its own (C++20 as clang 14
+    // reads it).
+    Guarded([&, &chosen = path] { rc_->SavePictureCommand(Native(chosen), kind, ShownLayout()); });
 }
 
 void TfmOrvane::acRecordAnimationExecute() {
