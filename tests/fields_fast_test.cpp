@@ -137,7 +137,7 @@ TEST(FastRulesKernels, TheCapIsObeyed) { ExpectTheCapObeyed(); }
 // The tallest column a board can have: every row count up to 2^31 - 1 must step without overflow.
 // A pattern across the torus's seam (the last rows and the first) behaves as on a short column.
 TEST(FastRulesAtTheLimit, TheTallestColumnStepsLikeAShortOne) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(ORVANE_SANITIZED)
     GTEST_SKIP() << "two GiB of cells are too slow to step under a sanitizer";
 #endif
     constexpr int32_t kTall = 2147483647;

@@ -17,7 +17,7 @@ namespace {
 // A sanitizer's operator new stops the program on a failed allocation instead of throwing
 // bad_alloc, whatever its options say, so the memory test runs only in the plain build.
 bool AllocatorFailuresThrow() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(ORVANE_SANITIZED)
     return false;
 #else
     return true;
