@@ -40,14 +40,82 @@ constexpr uint32_t kLanes = static_cast<uint32_t>(hn::MaxLanes(D()));
 constexpr uint32_t kVectors = kBlock / kLanes;
 static_assert(kBlock % kLanes == 0);
 
-// The lanes' sums start from the bodies' sums so far and are written back at the end. With
-// kMultiply every body's mass has an exact reciprocal, which its shares are multiplied by.
+constexpr uint32_t kChunk = 32;
+
+// One later body j against one vector of the block's bodies: the lanes' shares are added to their
+// sums, body j's are stored (its lane l's in shareX[l]). With kMultiply every body's mass has an
+// exact reciprocal, which its shares are multiplied by.
+template <bool kMultiply>
+HWY_INLINE void PairShares(const ForceArrays& a, uint32_t j, V& x, V& y, V& absMass, V& gMass,
+                           V& inverse, V& sx, V& sy, double* shareX, double* shareY) {
+    const D d;
+    const V dx = hn::Sub(hn::Set(d, a.px[j]), x);
+    const V dy = hn::Sub(hn::Set(d, a.py[j]), y);
+    const V r2 = hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy));
+    // The root is taken in every lane and then left out inside the soft core, which keeps the
+    // loop free of branches.
+    const V P = hn::IfThenElse(hn::Lt(r2, hn::Set(d, kSoftCoreR2)), hn::Set(d, 1.0),
+                               hn::Mul(r2, hn::Sqrt(r2)));
+    const V F = hn::Div(hn::Mul(gMass, hn::Set(d, a.mass[j])), P);
+    const V fx = hn::Mul(dx, F);
+    const V fy = hn::Mul(dy, F);
+    if constexpr (kMultiply) {
+        const V inverseJ = hn::Set(d, a.exactInverse[j]);
+        sx = hn::Add(sx, hn::Mul(fx, inverse));
+        sy = hn::Add(sy, hn::Mul(fy, inverse));
+        hn::Store(hn::Mul(fx, inverseJ), d, shareX);
+        hn::Store(hn::Mul(fy, inverseJ), d, shareY);
+    } else {
+        const V massJ = hn::Set(d, a.absMass[j]);
+        sx = hn::Add(sx, hn::Div(fx, absMass));
+        sy = hn::Add(sy, hn::Div(fy, absMass));
+        hn::Store(hn::Div(fx, massJ), d, shareX);
+        hn::Store(hn::Div(fy, massJ), d, shareY);
+    }
+}
+
+// Each later body of a chunk takes its block's shares one after the other, in the block's order.
+// Kept apart from the pairs' shares, the long chain of subtractions does not hold back the next
+// pairs' roots and divisions.
+HWY_INLINE void TakeShares(const ForceArrays& a, uint32_t j0, uint32_t count,
+                           const double (*tx)[kBlock], const double (*ty)[kBlock]) {
+    for (uint32_t c = 0; c < count; ++c) {
+        double ax = a.ax[j0 + c], ay = a.ay[j0 + c];
+        for (uint32_t l = 0; l < kBlock; ++l) {
+            ax = ax - tx[c][l];
+            ay = ay - ty[c][l];
+        }
+        a.ax[j0 + c] = ax;
+        a.ay[j0 + c] = ay;
+    }
+}
+
+// The later bodies are taken a chunk at a time: first every pair's shares, then the later bodies
+// take theirs. The lanes' sums start from the bodies' sums so far and are written back at the end.
 template <bool kMultiply>
 HWY_INLINE void BlockLoop(const ForceArrays& a, uint32_t i0, uint32_t jBegin, uint32_t jEnd) {
-    constexpr uint32_t kChunk = 32;
     const D d;
-    const V one = hn::Set(d, 1.0);
-    const V softCore = hn::Set(d, kSoftCoreR2);
+    alignas(64) double tx[kChunk][kBlock], ty[kChunk][kBlock];
+#if HWY_HAVE_SCALABLE
+    // Vectors whose size is known only at run time make no arrays: one vector of the block at a
+    // time goes through the chunk, its sums kept in the bodies' arrays between chunks.
+    for (uint32_t j0 = jBegin; j0 < jEnd; j0 += kChunk) {
+        const uint32_t count = std::min(kChunk, jEnd - j0);
+        for (uint32_t v = 0; v < kVectors; ++v) {
+            const uint32_t i = i0 + v * kLanes;
+            V x = hn::LoadU(d, a.px + i), y = hn::LoadU(d, a.py + i);
+            V absMass = hn::LoadU(d, a.absMass + i), gMass = hn::LoadU(d, a.gMass + i);
+            V inverse = hn::LoadU(d, a.exactInverse + i);
+            V sx = hn::LoadU(d, a.ax + i), sy = hn::LoadU(d, a.ay + i);
+            for (uint32_t c = 0; c < count; ++c)
+                PairShares<kMultiply>(a, j0 + c, x, y, absMass, gMass, inverse, sx, sy,
+                                      tx[c] + v * kLanes, ty[c] + v * kLanes);
+            hn::StoreU(sx, d, a.ax + i);
+            hn::StoreU(sy, d, a.ay + i);
+        }
+        TakeShares(a, j0, count, tx, ty);
+    }
+#else
     // The block's own figures, held in registers across the later bodies.
     V x[kVectors], y[kVectors], am[kVectors], gm[kVectors], inverse[kVectors], sx[kVectors],
         sy[kVectors];
@@ -61,54 +129,19 @@ HWY_INLINE void BlockLoop(const ForceArrays& a, uint32_t i0, uint32_t jBegin, ui
         sx[v] = hn::LoadU(d, a.ax + i);
         sy[v] = hn::LoadU(d, a.ay + i);
     }
-    // The later bodies are taken a chunk at a time: first every pair's shares, then each body
-    // takes its block's shares one after the other, in the block's order. Kept apart, the long
-    // chain of subtractions does not hold back the next pairs' roots and divisions.
     for (uint32_t j0 = jBegin; j0 < jEnd; j0 += kChunk) {
         const uint32_t count = std::min(kChunk, jEnd - j0);
-        alignas(64) double tx[kChunk][kBlock], ty[kChunk][kBlock];
-        for (uint32_t c = 0; c < count; ++c) {
-            const uint32_t j = j0 + c;
-            const V pxj = hn::Set(d, a.px[j]), pyj = hn::Set(d, a.py[j]), mj = hn::Set(d, a.mass[j]);
-            for (uint32_t v = 0; v < kVectors; ++v) {
-                const V dx = hn::Sub(pxj, x[v]);
-                const V dy = hn::Sub(pyj, y[v]);
-                const V r2 = hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy));
-                // The root is taken in every lane and then left out inside the soft core, which
-                // keeps the loop free of branches.
-                const V P = hn::IfThenElse(hn::Lt(r2, softCore), one, hn::Mul(r2, hn::Sqrt(r2)));
-                const V F = hn::Div(hn::Mul(gm[v], mj), P);
-                const V fx = hn::Mul(dx, F);
-                const V fy = hn::Mul(dy, F);
-                if constexpr (kMultiply) {
-                    const V inverseJ = hn::Set(d, a.exactInverse[j]);
-                    sx[v] = hn::Add(sx[v], hn::Mul(fx, inverse[v]));
-                    sy[v] = hn::Add(sy[v], hn::Mul(fy, inverse[v]));
-                    hn::Store(hn::Mul(fx, inverseJ), d, tx[c] + v * kLanes);
-                    hn::Store(hn::Mul(fy, inverseJ), d, ty[c] + v * kLanes);
-                } else {
-                    const V massJ = hn::Set(d, a.absMass[j]);
-                    sx[v] = hn::Add(sx[v], hn::Div(fx, am[v]));
-                    sy[v] = hn::Add(sy[v], hn::Div(fy, am[v]));
-                    hn::Store(hn::Div(fx, massJ), d, tx[c] + v * kLanes);
-                    hn::Store(hn::Div(fy, massJ), d, ty[c] + v * kLanes);
-                }
-            }
-        }
-        for (uint32_t c = 0; c < count; ++c) {
-            double ax = a.ax[j0 + c], ay = a.ay[j0 + c];
-            for (uint32_t l = 0; l < kBlock; ++l) {
-                ax = ax - tx[c][l];
-                ay = ay - ty[c][l];
-            }
-            a.ax[j0 + c] = ax;
-            a.ay[j0 + c] = ay;
-        }
+        for (uint32_t c = 0; c < count; ++c)
+            for (uint32_t v = 0; v < kVectors; ++v)
+                PairShares<kMultiply>(a, j0 + c, x[v], y[v], am[v], gm[v], inverse[v], sx[v],
+                                      sy[v], tx[c] + v * kLanes, ty[c] + v * kLanes);
+        TakeShares(a, j0, count, tx, ty);
     }
     for (uint32_t v = 0; v < kVectors; ++v) {
         hn::StoreU(sx[v], d, a.ax + i0 + v * kLanes);
         hn::StoreU(sy[v], d, a.ay + i0 + v * kLanes);
     }
+#endif
 }
 
 void BlockAgainstLater(const ForceArrays& a, bool multiply, uint32_t i0, uint32_t jBegin,
