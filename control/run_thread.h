@@ -13,6 +13,10 @@
 
 namespace orvane {
 
+/// The pause after each step of a run for the delay box's text: |N| milliseconds for an integer N,
+/// none for any other text.
+int64_t RunDelayMilliseconds(const std::string& text);
+
 /// What the run thread asks of the one who owns it.
 class RunThreadOwner {
 public:
