@@ -141,7 +141,7 @@ void RunControl::RunThreadStep() {
             reset_.BeforeStep(session_, stepWindow_.StatusTexts());
             const StepSettings settings = StepSettings::From(window_);
             // A run with a delay keeps its pace; one without runs ahead to its next shown step.
-            if (RunDelayMilliseconds(window_.SleepTimeText()) == 0)
+            if (RunDelayMilliseconds(window_.SleepTimeText()).value_or(0) == 0)
                 session_.PassOverRepeats(settings, std::numeric_limits<int64_t>::max());
             session_.DoStep(settings);
             return;

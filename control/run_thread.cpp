@@ -14,9 +14,9 @@ namespace {
 thread_local const CLifeThread* tl_current = nullptr;
 }  // namespace
 
-int64_t RunDelayMilliseconds(const std::string& text) {
+std::optional<int64_t> RunDelayMilliseconds(const std::string& text) {
     int32_t delay = 0;
-    if (!TryStrToInt(text, delay)) return 0;
+    if (!TryStrToInt(text, delay)) return std::nullopt;
     return delay < 0 ? -int64_t{delay} : int64_t{delay};
 }
 
@@ -73,8 +73,8 @@ void CLifeThread::Execute() {
             // Tested after the step and before the delay: a thread told to end during its delay
             // makes one more step, as a run always has.
             if (terminated_.load()) break;
-            if (const int64_t delay = RunDelayMilliseconds(owner_.SleepTimeText()); delay > 0)
-                SleepMilliseconds(delay);
+            if (const std::optional<int64_t> delay = RunDelayMilliseconds(owner_.SleepTimeText()))
+                SleepMilliseconds(*delay);
         }
     } catch (const StepCancelled&) {
         // Its owner is ending the run; the step was put back.

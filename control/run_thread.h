@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -14,8 +15,8 @@
 namespace orvane {
 
 /// The pause after each step of a run for the delay box's text: |N| milliseconds for an integer N,
-/// none for any other text.
-int64_t RunDelayMilliseconds(const std::string& text);
+/// none (nullopt) for any other text.
+std::optional<int64_t> RunDelayMilliseconds(const std::string& text);
 
 /// What the run thread asks of the one who owns it.
 class RunThreadOwner {
