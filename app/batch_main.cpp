@@ -32,8 +32,12 @@ const char* const kUsage =
     "INPUT is a board file (.ov) or a Life pattern (.lif, .rle, .cells), a regular file or a pipe\n"
     "(such as <(command)) no larger than half the available memory; the board starts 90 by 90.\n"
     "Every shown step prints the status texts of panels 0 to 5, separated by tabs.\n"
-    "--time prints on stderr, after the run, the steps and cell updates per second, and for the\n"
-    "potential field the sub-steps and body pairs (of the accelerations) per second.\n"
+    "--time prints on stderr, after the run, the steps computed and cell updates per second, for\n"
+    "the potential field the sub-steps and body pairs (of the accelerations) per second, and the\n"
+    "steps passed over when the board repeated.\n"
+    "A Life or Gravity board (without --vacuum) that comes back to an earlier state repeats from\n"
+    "there on: whole periods of steps that no shown step falls in are counted without computing\n"
+    "them, and every shown step and the final board are what computing them all gives.\n"
     "--png writes the final board as a picture, --gif the board at the start and at every shown\n"
     "step as an animation (each frame shown --gif-delay ms, at least 20); one pixel per cell, or\n"
     "with --cell N, N pixels per cell with the window's grid lines between them. A picture larger\n"
@@ -165,7 +169,7 @@ struct RunTiming {
         subSteps += done;
         pairs += done * n * (n - 1) / 2;
     }
-    void Report(Session& session, std::ostream& out) const {
+    void Report(Session& session, int64_t passedOver, std::ostream& out) const {
         const double s = seconds > 0 ? seconds : 1e-9;
         char line[256];
         std::snprintf(line, sizeof line,
@@ -176,6 +180,13 @@ struct RunTiming {
             std::snprintf(line, sizeof line,
                           "orvane-batch: %lld sub-steps: %.4g sub-steps/s, %.4g pairs/s\n",
                           static_cast<long long>(subSteps), subSteps / s, pairs / s);
+            out << line;
+        }
+        if (passedOver > 0) {
+            std::snprintf(line, sizeof line,
+                          "orvane-batch: %lld steps passed over: the board repeats every %lld steps\n",
+                          static_cast<long long>(passedOver),
+                          static_cast<long long>(session.RepeatPeriod()));
             out << line;
         }
     }
@@ -227,8 +238,14 @@ int Run(Options& o) {
     const bool progress = isatty(STDERR_FILENO) && steps > 1;
     auto lastReport = std::chrono::steady_clock::now();
     RunTiming timing;
+    int64_t passedOver = 0;
     const StepSettings settings{o.showEvery, o.vacuum};
-    for (int32_t i = 1; i <= steps; ++i) {
+    // 64-bit, so that a run of 2^31 - 1 steps ends.
+    for (int64_t i = 1; i <= steps; ++i) {
+        // The last step of the run is always computed; so is every shown one.
+        const int64_t passed = session.PassOverRepeats(settings, steps - i);
+        i += passed;
+        passedOver += passed;
         timing.Start();
         session.DoStep(settings);
         timing.Stop(session);
@@ -243,7 +260,7 @@ int Run(Options& o) {
         }
     }
     if (progress) std::cerr << "\r\033[K" << std::flush;
-    if (o.time) timing.Report(session, std::cerr);
+    if (o.time) timing.Report(session, passedOver, std::cerr);
     std::cout.flush();
     if (!o.output.empty()) {
         const FileResult saved = SaveFile(session, o.output);

@@ -4,6 +4,7 @@
 #include "run_control.h"
 
 #include <chrono>
+#include <limits>
 #include <stdexcept>
 
 namespace orvane {
@@ -138,7 +139,11 @@ void RunControl::RunThreadStep() {
         if (!lock.owns_lock()) throw StepCancelled();
         try {
             reset_.BeforeStep(session_, stepWindow_.StatusTexts());
-            session_.DoStep(StepSettings::From(window_));
+            const StepSettings settings = StepSettings::From(window_);
+            // A run with a delay keeps its pace; one without runs ahead to its next shown step.
+            if (RunDelayMilliseconds(window_.SleepTimeText()).value_or(0) == 0)
+                session_.PassOverRepeats(settings, std::numeric_limits<int64_t>::max());
+            session_.DoStep(settings);
             return;
         } catch (const StepCancelled&) {
             if (SteppingEnded(endings)) throw;

@@ -14,6 +14,12 @@ namespace {
 thread_local const CLifeThread* tl_current = nullptr;
 }  // namespace
 
+std::optional<int64_t> RunDelayMilliseconds(const std::string& text) {
+    int32_t delay = 0;
+    if (!TryStrToInt(text, delay)) return std::nullopt;
+    return delay < 0 ? -int64_t{delay} : int64_t{delay};
+}
+
 const CLifeThread* CLifeThread::Current() { return tl_current; }
 
 CLifeThread::CLifeThread(RunThreadOwner& owner) : owner_(owner), thread_([this] { Execute(); }) {}
@@ -67,9 +73,8 @@ void CLifeThread::Execute() {
             // Tested after the step and before the delay: a thread told to end during its delay
             // makes one more step, as a run always has.
             if (terminated_.load()) break;
-            int32_t delay = 0;
-            if (TryStrToInt(owner_.SleepTimeText(), delay))
-                SleepMilliseconds(delay < 0 ? -int64_t{delay} : int64_t{delay});
+            if (const std::optional<int64_t> delay = RunDelayMilliseconds(owner_.SleepTimeText()))
+                SleepMilliseconds(*delay);
         }
     } catch (const StepCancelled&) {
         // Its owner is ending the run; the step was put back.

@@ -6,12 +6,17 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "core/message.h"
 
 namespace orvane {
+
+/// The pause after each step of a run for the delay box's text: |N| milliseconds for an integer N,
+/// none (nullopt) for any other text.
+std::optional<int64_t> RunDelayMilliseconds(const std::string& text);
 
 /// What the run thread asks of the one who owns it.
 class RunThreadOwner {

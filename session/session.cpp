@@ -2,6 +2,8 @@
 // The step driver (see session.h).
 #include "session.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "core/board_memory.h"
@@ -64,15 +66,20 @@ void Session::Restore(const SessionState& state) {
     state.Potential.Restore(*potential_);
 }
 
-void Session::Resize(int32_t columns, int32_t rows) { ResizeBoard(own_.board, columns, rows); }
+void Session::Resize(int32_t columns, int32_t rows) {
+    ResizeBoard(own_.board, columns, rows);
+    repeat_.Forget();
+}
 
 void Session::Spray() {
     orvane::Spray(own_.board, SharedRandom());
+    repeat_.Forget();
     window_.RepaintGrid();
 }
 
 bool Session::ToggleCell(int32_t column, int32_t row) {
     if (!own_.board.Contains(column, row)) return false;
+    repeat_.Forget();
     TBoolField::CellRef cell = own_.board.Cells[column][row];
     cell = !cell;
     return cell;
@@ -80,6 +87,7 @@ bool Session::ToggleCell(int32_t column, int32_t row) {
 
 void Session::PutLoaded(Board board, CovGravityTrue* read, std::optional<int32_t> stepNo) {
     own_.board = std::move(board);
+    repeat_.Forget();
     if (read && PotentialFieldCurrent()) {
         potential_->G = read->G;
         potential_->Time = read->Time;
@@ -99,6 +107,7 @@ void Session::ClearBoard() {
     own_.board.Cells.Fill(0);
     own_.board.Trail.Fill(0);
     own_.StepNo = 0;
+    repeat_.Forget();
     ShowStepNo();
     for (int panel = 3; panel <= 5; ++panel) window_.SetStatusText(panel, Message());
     window_.RepaintGrid();
@@ -120,9 +129,13 @@ void Session::SelectFieldKind(FieldKindId kind) {
             break;
     }
     own_.Kind = kind;
+    repeat_.Forget();
 }
 
 void Session::DoClosingStep(const StepSettings& settings) {
+    // The step makes a generation without counting it: the watch's step numbers would no longer
+    // count generations.
+    repeat_.Forget();
     const int32_t stepNo = own_.StepNo;
     own_.StepNo = Decrement(stepNo);
     try {
@@ -159,8 +172,33 @@ void Session::DoStep(const StepSettings& settings) {
     own_.Deaths = counts.Deaths;
     if (PotentialFieldCurrent()) ShowPotentialStatus(settings.showEvery);
     if (settings.vacuum) orvane::Vacuum(own_.board, SharedRandom(), own_.Births);
+    // The vacuum draws random numbers and the potential field keeps bodies besides the layers:
+    // their boards never repeat as a board of the cells alone does.
+    if (settings.vacuum || PotentialFieldCurrent()) repeat_.Forget();
+    else repeat_.Observe(own_.board, own_.StepNo, counts.Population);
     Display(counts.Population, settings.showEvery);
     own_.PrevPopulation = counts.Population;
+}
+
+std::optional<int64_t> NextShownStep(const std::string& showEvery, int32_t stepNo) {
+    int32_t n = 0;
+    if (!TryStrToInt(showEvery, n) || n == 0) return std::nullopt;
+    const int64_t every = n < 0 ? -int64_t{n} : int64_t{n};
+    const int64_t remainder = (int64_t{stepNo} % every + every) % every;
+    return int64_t{stepNo} - remainder + every;
+}
+
+int64_t Session::PassOverRepeats(const StepSettings& settings, int64_t limit) {
+    const int64_t period = repeat_.Period();
+    if (period == 0 || settings.vacuum) return 0;
+    const int64_t stepNo = own_.StepNo;
+    int64_t room = std::min(limit, int64_t{std::numeric_limits<int32_t>::max()} - stepNo);
+    if (const std::optional<int64_t> shown = NextShownStep(settings.showEvery, own_.StepNo))
+        room = std::min(room, *shown - 1 - stepNo);
+    if (room < period) return 0;
+    const int64_t passed = room / period * period;
+    own_.StepNo = static_cast<int32_t>(stepNo + passed);
+    return passed;
 }
 
 bool Session::ShownPotentialStep(const std::string& showEvery) const {

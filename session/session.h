@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The step driver: the board's state as the main window owns it (the layers, the step counter, the
 // counters, the field kinds), kept private, and the operations on it that are not about threads:
-// one step with its statistics (DoStep), resizing, Spray, Clear's board part, a drawn cell, a load
-// put in place, the field-kind selection, and the state saved and restored whole (SessionState).
+// one step with its statistics (DoStep), the periods of a Life or Gravity board that repeats passed
+// over (PassOverRepeats), resizing, Spray, Clear's board part, a drawn cell, a load put in place,
+// the field-kind selection, and the state saved and restored whole (SessionState).
 // It is the one place that writes the status panels; the rules and the file readers only report.
 //
 // A Session is not thread-safe by itself; the run control keeps the run thread, the step worker and
@@ -19,6 +20,7 @@
 #include "fields/orvane.h"
 #include "fields/two_lanes.h"
 #include "potential/potential_field.h"
+#include "session/repeat_watch.h"
 #include "session/session_state.h"
 
 namespace orvane {
@@ -36,6 +38,11 @@ struct StepSettings {
         return {toolBar.ShowStepText(), toolBar.VacuumOn()};
     }
 };
+
+/// The first step after stepNo that the show-every text shows (N shows the steps that |N|
+/// divides), counted in 64 bits so that it may lie past the 32-bit counter; none for a text that
+/// shows no step (0 or no integer).
+std::optional<int64_t> NextShownStep(const std::string& showEvery, int32_t stepNo);
 
 class Session {
 public:
@@ -86,6 +93,17 @@ public:
     /// the number of the last step again. Given up, it leaves the counter as it was.
     void DoClosingStep(const StepSettings& settings);
 
+    /// The period of a Life or Gravity board that has come back to an earlier state since its
+    /// last change (see RepeatWatch), 0 while none is known.
+    int64_t RepeatPeriod() const { return repeat_.Period(); }
+    /// Counts whole periods of steps as done without computing them: the board, the population,
+    /// births and deaths after them are those of now, since the step before now lies within the
+    /// period as well, so only the step counter moves. As many periods as fit in `limit` steps,
+    /// before the next step the show-every text shows (so every shown step is computed and shows
+    /// what stepping shows) and without the counter passing 2^31 - 1; none while the vacuum is on,
+    /// since its steps draw random numbers. Returns the steps passed over.
+    int64_t PassOverRepeats(const StepSettings& settings, int64_t limit);
+
     /// Resizes both layers, keeping the overlap (strong guarantee: see orvane::ResizeBoard).
     void Resize(int32_t columns, int32_t rows);
     void Spray();
@@ -99,7 +117,9 @@ public:
     /// counters and the bodies stay. edit(Board&) returns whether it changed anything.
     template <class Edit>
     bool EditCells(Edit&& edit) {
-        return edit(own_.board);
+        if (!edit(own_.board)) return false;
+        repeat_.Forget();
+        return true;
     }
     /// Puts what a load read in place of the board; while the potential field is current, the G
     /// and time read into `read` become its own, and so do its bodies when the file had them (the
@@ -138,6 +158,8 @@ private:
     std::unique_ptr<COrvane> life_;
     std::unique_ptr<COrvane> gravity_;
     std::unique_ptr<CovGravityTrue> potential_;
+    /// Watches the Life and Gravity steps since the board's last change for a repeat.
+    RepeatWatch repeat_;
 
     StepProgress progress_;
     std::function<void(const Session&)> onShownStep_;

@@ -3,7 +3,9 @@
 // error, set-up questions from the run thread, and a stress run against the window's commands.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "control/run_control.h"
@@ -15,6 +17,16 @@ using namespace orvane::testing;
 using namespace std::chrono_literals;
 
 namespace {
+
+/// A fake window that lets a test act on a status text as a step writes it, on the step's thread.
+class HookedWindow : public FakeWindow {
+public:
+    void SetStatusText(int panel, const Message& text) override {
+        FakeWindow::SetStatusText(panel, text);
+        if (onStatus) onStatus(panel, text.Russian());
+    }
+    std::function<void(int panel, const std::string& text)> onStatus;
+};
 
 class RunControlTest : public ::testing::Test {
 protected:
@@ -40,7 +52,7 @@ protected:
         });
     }
 
-    FakeWindow window;
+    HookedWindow window;
     RunControl rc{window};
 };
 
@@ -138,6 +150,80 @@ TEST_F(RunControlTest, DelayTextDecidesThePause) {
     ASSERT_TRUE(PumpUntil([&] { return StepNo() >= before + 50; }, 5s));
     rc.StartStopCommand();
 }
+
+namespace {
+
+struct DelayCase {
+    const char* name;
+    std::string delay;
+    bool passes;
+};
+
+class RunAheadTest : public RunControlTest, public ::testing::WithParamInterface<DelayCase> {};
+
+}  // namespace
+
+// A run without a delay passes over whole periods of a board that repeats between its shown
+// steps, and leaves what stepping every step leaves; a delay (of either sign, as the run thread
+// reads it) keeps the run's pace, computing every step.
+TEST_P(RunAheadTest, ARunWithoutADelayPassesOverRepeats) {
+    const DelayCase& c = GetParam();
+    rc.ResizeCommand(20, 20);
+    rc.SelectFieldKind(FieldKindId::Life);
+    for (int32_t column : {3, 4, 5}) rc.ToggleCell(column, 3);  // a blinker
+    window.showStep = "100";
+    window.sleepTime = c.delay;
+    // Shown step 200 holds the run: after it the run thread waits for its new, long delay.
+    std::atomic<bool> reached{false};
+    window.onStatus = [&](int panel, const std::string& text) {
+        if (panel != 0 || text != "Шаг: 200" || reached.load()) return;
+        window.sleepTime = "1000000";
+        reached.store(true);
+    };
+    const size_t logStart = window.statusLog.size();
+    const uint32_t serialStart = rc.Progress().serial.load();
+    rc.StartStopCommand();
+    ASSERT_TRUE(PumpUntil([&] { return reached.load(); }));
+    struct Snapshot {
+        SessionState state;
+        uint32_t computed = 0;
+        int64_t period = 0;
+        std::vector<std::string> log;
+    };
+    const Snapshot run = rc.WithSession([&](Session& s) {
+        return Snapshot{s.Save(), rc.Progress().serial.load() - serialStart, s.RepeatPeriod(),
+                        std::vector<std::string>(window.statusLog.begin() + logStart,
+                                                 window.statusLog.end())};
+    });
+    rc.StartStopCommand();
+    ASSERT_EQ(run.state.StepNo, 200);
+    EXPECT_EQ(run.period, 2) << "the watch runs with a delay as well";
+    if (c.passes) EXPECT_LT(run.computed, 20u);
+    else EXPECT_EQ(run.computed, 200u);
+
+    FakeWindow plainWindow;
+    Session plain(plainWindow);
+    plain.Resize(20, 20);
+    plain.SelectFieldKind(FieldKindId::Life);
+    for (int32_t column : {3, 4, 5}) plain.ToggleCell(column, 3);
+    const size_t plainStart = plainWindow.statusLog.size();
+    for (int i = 0; i < 200; ++i) plain.DoStep({"100", false});
+    EXPECT_EQ(run.state.board, plain.board());
+    EXPECT_EQ(run.state.PrevPopulation, plain.PrevPopulation());
+    EXPECT_EQ(run.state.Births, plain.Births());
+    EXPECT_EQ(run.state.Deaths, plain.Deaths());
+    EXPECT_EQ(run.log, std::vector<std::string>(plainWindow.statusLog.begin() + plainStart,
+                                                plainWindow.statusLog.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, RunAheadTest,
+                         ::testing::Values(DelayCase{"None", "0", true},
+                                           DelayCase{"NoNumber", "abc", true},
+                                           DelayCase{"OneMillisecond", "1", false},
+                                           DelayCase{"NegativeMillisecond", "-1", false}),
+                         [](const ::testing::TestParamInfo<DelayCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(RunControlTest, VacuumTwiceLeavesItAsItWas) {
     rc.VacuumCommand();
