@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building and testing Orvane need, when run as root and any is
-# missing. As another user it only says what is missing.
+# missing, with Debian's arm64 architecture for the cross build's libraries. As another user it only
+# says what is missing.
 set -euo pipefail
 
 packages=(
@@ -24,6 +25,12 @@ packages=(
   librsvg2-bin file man-db groff-base
   dpkg-dev debhelper fakeroot lintian
   libhwy-dev
+  # The arm64 stage of ./test: Debian's cross compiler, qemu to run what it builds, and the arm64
+  # builds (through multiarch) of what the libraries below the window and the tests link.
+  crossbuild-essential-arm64 qemu-user
+  libpng-dev:arm64 libgif-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libhwy-dev:arm64
+  # What the arm64 programs load under qemu: the system's own C++ library (and C library).
+  libstdc++6:arm64
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -34,8 +41,12 @@ done
 if [ "$(id -u)" -eq 0 ]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
+  # The :arm64 packages come from the arm64 lists, which apt reads once the architecture is known.
+  dpkg --print-foreign-architectures | grep -qx arm64 || dpkg --add-architecture arm64
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 else
   echo "Missing Debian packages (run as root to install them): ${missing[*]}" >&2
+  dpkg --print-foreign-architectures | grep -qx arm64 ||
+    echo "(the :arm64 ones after dpkg --add-architecture arm64)" >&2
 fi
