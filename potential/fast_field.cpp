@@ -20,12 +20,35 @@ namespace {
 // Positions the pair searches trust their bounds at.
 constexpr double kMaxCoordinate = 1e6;
 
-// 1/|m| when multiplying by it gives the same as dividing by |m| for every dividend, else 0.
-double ExactInverse(double absMass) {
+// Whether multiplying by 1/|m| gives the same as dividing by |m| for every dividend.
+bool HasExactInverse(double absMass) {
     int exponent = 0;
-    if (!(absMass > 0) || !std::isfinite(absMass) || std::frexp(absMass, &exponent) != 0.5) return 0;
+    if (!(absMass > 0) || !std::isfinite(absMass) || std::frexp(absMass, &exponent) != 0.5) return false;
     const double inverse = 1 / absMass;
-    return std::isfinite(inverse) && std::frexp(inverse, &exponent) == 0.5 ? inverse : 0;
+    return std::isfinite(inverse) && std::frexp(inverse, &exponent) == 0.5;
+}
+
+// The zone of the reciprocal division (potential/reciprocal_division-inl.h), which needs m and
+// 1/m normal, the dividend x zero or 2^-969 <= |x|, and 2^-1022 <= |x/m| < 2^1023. Its inputs here
+// are every |mass| and |G| zero or within [2^-60, 2^60], and every coordinate zero or within
+// [2^-100, 2^21]. Every bound below is a power of two and every operation rounds monotonically, so
+// the bounds of the exact values hold for the rounded ones:
+// - dx = x_j - x_i: coordinates of size 2^-100 or more are multiples of 2^-152, so dx is 0 or
+//   2^-152 <= |dx| <= 2^22; so is dy.
+// - r2 = dx^2 + dy^2 <= 2^45. P = 1 below the soft core (r2 < 0.9999), else r2 sqrt(r2), within
+//   [0.9998, 2^67.5]: 2^-1 <= P <= 2^68.
+// - |G m_i| within [2^-120, 2^120] or 0; |G m_i m_j| within [2^-180, 2^180] or 0; |F| within
+//   [2^-248, 2^181] or 0.
+// - The dividends fx = dx F, fy = dy F: 0 or within [2^-400, 2^203], far inside [2^-969, 2^1023).
+// - The quotients over |m| in [2^-60, 2^60]: within [2^-460, 2^263], normal. A zero mass makes
+//   every force of its body 0, and its own sums are discarded (Accelerations).
+constexpr double kLeastScale = 0x1p-60, kMostScale = 0x1p60;
+constexpr double kLeastCoordinate = 0x1p-100, kMostCoordinate = 0x1p21;
+
+// Whether x is 0 or of a size within [least, most]; a NaN is not.
+bool ZeroOrWithin(double x, double least, double most) {
+    const double size = std::fabs(x);
+    return (size == 0) | ((size >= least) & (size <= most));
 }
 
 // Upper bound of how far a body gets along one axis within the horizon.
@@ -43,8 +66,9 @@ void FastField::Load(const std::vector<CObj>& bodies, double G) {
     for (std::vector<double>* v : {&SX_, &SY_, &VX_, &VY_, &AX_, &AY_, &mass_, &absMass_, &gMass_,
                                    &px_, &py_, &reachX_, &reachY_})
         v->assign(padded, 0.0);
-    exactInverse_.assign(padded, 1.0);
+    inverse_.assign(padded, 1.0);
     allExact_ = true;
+    massesInZone_ = ZeroOrWithin(G, kLeastScale, kMostScale);
     for (uint32_t k = 0; k < n_; ++k) {
         const CObj& b = bodies[k];
         X_[k] = b.X;
@@ -58,8 +82,9 @@ void FastField::Load(const std::vector<CObj>& bodies, double G) {
         mass_[k] = b.Mass;
         absMass_[k] = std::fabs(b.Mass);
         gMass_[k] = G * b.Mass;
-        exactInverse_[k] = ExactInverse(absMass_[k]);
-        allExact_ = allExact_ && exactInverse_[k] != 0;
+        inverse_[k] = 1 / absMass_[k];
+        allExact_ = allExact_ && HasExactInverse(absMass_[k]);
+        massesInZone_ = massesInZone_ && ZeroOrWithin(b.Mass, kLeastScale, kMostScale);
     }
     UpdatePositions();
     lastZero_ = {0, 0};
@@ -155,6 +180,14 @@ void FastField::UpdatePositions() {
         px_[k] = X_[k] + SX_[k];
         py_[k] = Y_[k] + SY_[k];
     }
+}
+
+bool FastField::PositionsInZone() const {
+    bool inZone = true;
+    for (uint32_t k = 0; k < n_; ++k)
+        inZone &= ZeroOrWithin(px_[k], kLeastCoordinate, kMostCoordinate) &
+                  ZeroOrWithin(py_[k], kLeastCoordinate, kMostCoordinate);
+    return inZone;
 }
 
 bool FastField::PrepareReaches(double horizon, bool touchingOnly) {

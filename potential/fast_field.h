@@ -12,6 +12,7 @@
 #include "contact_math.h"
 #include "core/progress.h"
 #include "fields/two_lanes.h"
+#include "vector_kernels.h"
 #include "vectors.h"
 
 namespace orvane::potential_detail {
@@ -54,6 +55,8 @@ public:
     void WatchFor(const StepProgress* progress) { progress_ = progress; }
 
     void Accelerations(TwoLanes& lanes);
+    /// How the last Accelerations took the pair forces' shares.
+    Shares LastShares() const { return shares_; }
     /// The half-cell time of the rules; a body whose last root sets it sets subSteps too.
     double HalfCellTime(double h, int32_t& subSteps);
     double FirstCollisionTime(double H, bool outsideClusters);
@@ -82,6 +85,9 @@ private:
     void ForEachCandidate(double horizon, bool touchingOnly, bool planOrder, Visit visit);
     // Positions X + SX and Y + SY of every body.
     void UpdatePositions();
+    // Whether every position lies in the zone where, with the masses and G in theirs, the pair
+    // forces' shares may be divided through the reciprocal (fast_field.cpp).
+    bool PositionsInZone() const;
     // Each body's reach within the horizon (0 with touchingOnly), and whether the pair searches may
     // leave out the pairs too far apart to matter: every value finite and every position within
     // the range the bounds hold at.
@@ -106,10 +112,12 @@ private:
 
     uint32_t n_ = 0;
     // The bodies, padded to the vector width: cells, offsets, motion, masses, G times the masses,
-    // and 1/|mass| where that is exact (a power of two), else 0.
+    // and 1/|mass| rounded.
     std::vector<int32_t> X_, Y_;
-    std::vector<double> SX_, SY_, VX_, VY_, AX_, AY_, mass_, absMass_, gMass_, exactInverse_;
-    bool allExact_ = true;  // every body's 1/|mass| is exact
+    std::vector<double> SX_, SY_, VX_, VY_, AX_, AY_, mass_, absMass_, gMass_, inverse_;
+    bool allExact_ = true;      // every body's 1/|mass| is exact
+    bool massesInZone_ = true;  // G and every mass lie in the reciprocal division's zone
+    Shares shares_ = Shares::kDivide;
     // Scratch: positions, reaches, each body's four half-cell roots.
     std::vector<double> px_, py_, reachX_, reachY_, roots_;
     double maxReach_ = 0;

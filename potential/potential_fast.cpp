@@ -11,8 +11,9 @@
 // other, so every body still receives its shares in partner order, and each pair's force is
 // computed once, with the plain operations: G times the earlier body's mass times the later one's,
 // over the cubed distance. Dividing by a mass whose size is a power of two gives the same double as
-// multiplying by its reciprocal, which is exact then; such bodies take the product instead of the
-// quotient.
+// multiplying by its reciprocal, which is exact then; when every mass is one, the shares are such
+// products. Otherwise, while every body, mass and G lies where the pair forces stay within the
+// bounds of the reciprocal division (fast_field.cpp), the vectors divide through the reciprocal.
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -20,7 +21,6 @@
 
 #include "fast_field.h"
 #include "rounding.h"
-#include "vector_kernels.h"
 
 namespace orvane::potential_detail {
 
@@ -51,11 +51,13 @@ private:
 };
 
 // A share of the pair force f for a body of mass size m: the plain f / m.
-double Share(double f, double m, double inverse) { return inverse != 0 ? f * inverse : f / m; }
+double Share(double f, double m, double inverse, Shares shares) {
+    return shares == Shares::kMultiply ? f * inverse : f / m;
+}
 
 // The plain AttractPair for bodies i < j. A body of zero mass takes no share in the plain loop;
 // its sums are set to zero at the end instead.
-void AttractPair(const ForceArrays& a, uint32_t i, uint32_t j) {
+void AttractPair(const ForceArrays& a, Shares shares, uint32_t i, uint32_t j) {
     const double dx = a.px[j] - a.px[i];
     const double dy = a.py[j] - a.py[i];
     const double r2 = dx * dx + dy * dy;
@@ -63,28 +65,28 @@ void AttractPair(const ForceArrays& a, uint32_t i, uint32_t j) {
     const double F = a.gMass[i] * a.mass[j] / P;
     const double fx = dx * F;
     const double fy = dy * F;
-    a.ax[i] = a.ax[i] + Share(fx, a.absMass[i], a.exactInverse[i]);
-    a.ax[j] = a.ax[j] - Share(fx, a.absMass[j], a.exactInverse[j]);
-    a.ay[i] = a.ay[i] + Share(fy, a.absMass[i], a.exactInverse[i]);
-    a.ay[j] = a.ay[j] - Share(fy, a.absMass[j], a.exactInverse[j]);
+    a.ax[i] = a.ax[i] + Share(fx, a.absMass[i], a.inverse[i], shares);
+    a.ax[j] = a.ax[j] - Share(fx, a.absMass[j], a.inverse[j], shares);
+    a.ay[i] = a.ay[i] + Share(fy, a.absMass[i], a.inverse[i], shares);
+    a.ay[j] = a.ay[j] - Share(fy, a.absMass[j], a.inverse[j], shares);
 }
 
 // The pairs of the blocks of rows from r0 (a multiple of kBlock) up to r1 with the bodies of the tile
 // [t0, t1): a block's own pairs when the tile holds the block, then the block against the tile's
 // later bodies. Blocks are taken in order, so a body of the tile receives its shares from the
 // rows in order.
-void RowsAgainstTile(const ForceArrays& a, bool multiply, GiveUp& giveUp, uint32_t n, uint32_t r0,
+void RowsAgainstTile(const ForceArrays& a, Shares shares, GiveUp& giveUp, uint32_t n, uint32_t r0,
                      uint32_t r1, uint32_t t0, uint32_t t1) {
     for (uint32_t i0 = r0; i0 < std::min(r1, t1); i0 += kBlock) {
         if (giveUp.Asked()) return;
         if (i0 >= t0) {
             const uint32_t blockEnd = std::min(n, i0 + kBlock);
             for (uint32_t i = i0; i < blockEnd; ++i)
-                for (uint32_t j = i + 1; j < blockEnd; ++j) AttractPair(a, i, j);
+                for (uint32_t j = i + 1; j < blockEnd; ++j) AttractPair(a, shares, i, j);
         }
         // The last block, the only one with padding lanes, has no later bodies.
         const uint32_t jBegin = std::max(t0, i0 + kBlock);
-        if (jBegin < t1) BlockAgainstLater(a, multiply, i0, jBegin, t1);
+        if (jBegin < t1) BlockAgainstLater(a, shares, i0, jBegin, t1);
     }
 }
 
@@ -110,14 +112,17 @@ void Done(std::atomic<uint32_t>& value, uint32_t count) {
 void FastField::Accelerations(TwoLanes& lanes) {
     UpdatePositions();
     const uint32_t n = n_;
-    const ForceArrays a{px_.data(),    py_.data(),           mass_.data(), absMass_.data(),
-                        gMass_.data(), exactInverse_.data(), AX_.data(),   AY_.data()};
+    const ForceArrays a{px_.data(),    py_.data(),      mass_.data(), absMass_.data(),
+                        gMass_.data(), inverse_.data(), AX_.data(),   AY_.data()};
     std::fill_n(a.ax, n, 0.0);
     std::fill_n(a.ay, n, 0.0);
-    const bool multiply = allExact_;
+    shares_ = allExact_                            ? Shares::kMultiply
+              : massesInZone_ && PositionsInZone() ? Shares::kReciprocal
+                                                   : Shares::kDivide;
+    const Shares shares = shares_;
     GiveUp giveUp(progress_);
     if (n < kTwoThreadBodies || lanes.Threads() < 2) {
-        RowsAgainstTile(a, multiply, giveUp, n, 0, n, 0, n);
+        RowsAgainstTile(a, shares, giveUp, n, 0, n, 0, n);
     } else {
         const uint32_t band = std::max(kLeastBand, (n / kBands + kBlock - 1) / kBlock * kBlock);
         const uint32_t bands = (n + band - 1) / band;
@@ -128,7 +133,7 @@ void FastField::Accelerations(TwoLanes& lanes) {
             for (auto b = static_cast<uint32_t>(l); b < bands; b += 2) {
                 for (uint32_t t = b; t < bands; ++t) {
                     if (b > 0) WaitFor(tilesDone[b - 1], t + 1);
-                    RowsAgainstTile(a, multiply, giveUp, n, b * band, std::min(n, (b + 1) * band),
+                    RowsAgainstTile(a, shares, giveUp, n, b * band, std::min(n, (b + 1) * band),
                                     t * band, std::min(n, (t + 1) * band));
                     Done(tilesDone[b], t + 1);
                 }

@@ -50,6 +50,9 @@ public:
     using CovGravityTrue::ResolveCollisionsFast;
     using CovGravityTrue::SubStep;
     using CovGravityTrue::SubStepLoop;
+
+    /// How the last fast accelerations took the pair forces' shares.
+    Shares LastShares() const { return fast_.LastShares(); }
 };
 
 }  // namespace orvane::potential_detail

@@ -16,6 +16,7 @@
 
 #include "fields/kernel_level.h"
 #include "potential/contact_math.h"
+#include "potential/reciprocal_division-inl.h"
 #include "potential/rounding.h"
 #include "potential/vector_kernels.h"
 #include "potential/vectors.h"
@@ -42,10 +43,17 @@ static_assert(kBlock % kLanes == 0);
 
 constexpr uint32_t kChunk = 32;
 
+// A body's share of a force, with the divisor's size m and its rounded reciprocal.
+template <Shares kShares>
+HWY_INLINE V Share(V f, V m, V inverse) {
+    if constexpr (kShares == Shares::kMultiply) return hn::Mul(f, inverse);
+    else if constexpr (kShares == Shares::kReciprocal) return DivideByReciprocal(f, m, inverse);
+    else return hn::Div(f, m);
+}
+
 // One later body j against one vector of the block's bodies: the lanes' shares are added to their
-// sums, body j's are stored (its lane l's in shareX[l]). With kMultiply every body's mass has an
-// exact reciprocal, which its shares are multiplied by.
-template <bool kMultiply>
+// sums, body j's are stored (its lane l's in shareX[l]).
+template <Shares kShares>
 HWY_INLINE void PairShares(const ForceArrays& a, uint32_t j, V& x, V& y, V& absMass, V& gMass,
                            V& inverse, V& sx, V& sy, double* shareX, double* shareY) {
     const D d;
@@ -59,19 +67,12 @@ HWY_INLINE void PairShares(const ForceArrays& a, uint32_t j, V& x, V& y, V& absM
     const V F = hn::Div(hn::Mul(gMass, hn::Set(d, a.mass[j])), P);
     const V fx = hn::Mul(dx, F);
     const V fy = hn::Mul(dy, F);
-    if constexpr (kMultiply) {
-        const V inverseJ = hn::Set(d, a.exactInverse[j]);
-        sx = hn::Add(sx, hn::Mul(fx, inverse));
-        sy = hn::Add(sy, hn::Mul(fy, inverse));
-        hn::Store(hn::Mul(fx, inverseJ), d, shareX);
-        hn::Store(hn::Mul(fy, inverseJ), d, shareY);
-    } else {
-        const V massJ = hn::Set(d, a.absMass[j]);
-        sx = hn::Add(sx, hn::Div(fx, absMass));
-        sy = hn::Add(sy, hn::Div(fy, absMass));
-        hn::Store(hn::Div(fx, massJ), d, shareX);
-        hn::Store(hn::Div(fy, massJ), d, shareY);
-    }
+    const V massJ = hn::Set(d, a.absMass[j]);
+    const V inverseJ = hn::Set(d, a.inverse[j]);
+    sx = hn::Add(sx, Share<kShares>(fx, absMass, inverse));
+    sy = hn::Add(sy, Share<kShares>(fy, absMass, inverse));
+    hn::Store(Share<kShares>(fx, massJ, inverseJ), d, shareX);
+    hn::Store(Share<kShares>(fy, massJ, inverseJ), d, shareY);
 }
 
 // Each later body of a chunk takes its block's shares one after the other, in the block's order.
@@ -92,7 +93,7 @@ HWY_INLINE void TakeShares(const ForceArrays& a, uint32_t j0, uint32_t count,
 
 // The later bodies are taken a chunk at a time: first every pair's shares, then the later bodies
 // take theirs. The lanes' sums start from the bodies' sums so far and are written back at the end.
-template <bool kMultiply>
+template <Shares kShares>
 HWY_INLINE void BlockLoop(const ForceArrays& a, uint32_t i0, uint32_t jBegin, uint32_t jEnd) {
     const D d;
     alignas(64) double tx[kChunk][kBlock], ty[kChunk][kBlock];
@@ -105,10 +106,10 @@ HWY_INLINE void BlockLoop(const ForceArrays& a, uint32_t i0, uint32_t jBegin, ui
             const uint32_t i = i0 + v * kLanes;
             V x = hn::LoadU(d, a.px + i), y = hn::LoadU(d, a.py + i);
             V absMass = hn::LoadU(d, a.absMass + i), gMass = hn::LoadU(d, a.gMass + i);
-            V inverse = hn::LoadU(d, a.exactInverse + i);
+            V inverse = hn::LoadU(d, a.inverse + i);
             V sx = hn::LoadU(d, a.ax + i), sy = hn::LoadU(d, a.ay + i);
             for (uint32_t c = 0; c < count; ++c)
-                PairShares<kMultiply>(a, j0 + c, x, y, absMass, gMass, inverse, sx, sy,
+                PairShares<kShares>(a, j0 + c, x, y, absMass, gMass, inverse, sx, sy,
                                       tx[c] + v * kLanes, ty[c] + v * kLanes);
             hn::StoreU(sx, d, a.ax + i);
             hn::StoreU(sy, d, a.ay + i);
@@ -125,7 +126,7 @@ HWY_INLINE void BlockLoop(const ForceArrays& a, uint32_t i0, uint32_t jBegin, ui
         y[v] = hn::LoadU(d, a.py + i);
         am[v] = hn::LoadU(d, a.absMass + i);
         gm[v] = hn::LoadU(d, a.gMass + i);
-        inverse[v] = hn::LoadU(d, a.exactInverse + i);
+        inverse[v] = hn::LoadU(d, a.inverse + i);
         sx[v] = hn::LoadU(d, a.ax + i);
         sy[v] = hn::LoadU(d, a.ay + i);
     }
@@ -133,7 +134,7 @@ HWY_INLINE void BlockLoop(const ForceArrays& a, uint32_t i0, uint32_t jBegin, ui
         const uint32_t count = std::min(kChunk, jEnd - j0);
         for (uint32_t c = 0; c < count; ++c)
             for (uint32_t v = 0; v < kVectors; ++v)
-                PairShares<kMultiply>(a, j0 + c, x[v], y[v], am[v], gm[v], inverse[v], sx[v],
+                PairShares<kShares>(a, j0 + c, x[v], y[v], am[v], gm[v], inverse[v], sx[v],
                                       sy[v], tx[c] + v * kLanes, ty[c] + v * kLanes);
         TakeShares(a, j0, count, tx, ty);
     }
@@ -144,15 +145,24 @@ HWY_INLINE void BlockLoop(const ForceArrays& a, uint32_t i0, uint32_t jBegin, ui
 #endif
 }
 
-void BlockAgainstLater(const ForceArrays& a, bool multiply, uint32_t i0, uint32_t jBegin,
-                              uint32_t jEnd) {
-    if (multiply) BlockLoop<true>(a, i0, jBegin, jEnd);
-    else BlockLoop<false>(a, i0, jBegin, jEnd);
+void BlockAgainstLater(const ForceArrays& a, Shares shares, uint32_t i0, uint32_t jBegin,
+                       uint32_t jEnd) {
+    if (shares == Shares::kMultiply) {
+        BlockLoop<Shares::kMultiply>(a, i0, jBegin, jEnd);
+        return;
+    }
+    if constexpr (kFusedMultiplyAdd) {
+        if (shares == Shares::kReciprocal) {
+            BlockLoop<Shares::kReciprocal>(a, i0, jBegin, jEnd);
+            return;
+        }
+    }
+    BlockLoop<Shares::kDivide>(a, i0, jBegin, jEnd);
 }
 
 // QuadraticRootOf lane by lane, every branch computed and the one the scalar code takes chosen.
-void AllRoots(const double* vx, const double* vy, const double* ax, const double* ay,
-                     uint32_t n, double h, double* roots) {
+void AllRoots(const double* vx, const double* vy, const double* ax, const double* ay, uint32_t n,
+              double h, double* roots) {
     const Four none = {-1, -1, -1, -1};
     const Four zero = {0, 0, 0, 0};
     const Four a0 = {-h, h, -h, h};
@@ -191,10 +201,10 @@ namespace orvane::potential_detail {
 HWY_EXPORT(BlockAgainstLater);
 HWY_EXPORT(AllRoots);
 
-void BlockAgainstLater(const ForceArrays& a, bool multiply, uint32_t i0, uint32_t jBegin,
+void BlockAgainstLater(const ForceArrays& a, Shares shares, uint32_t i0, uint32_t jBegin,
                        uint32_t jEnd) {
     UseKernelCap();
-    HWY_DYNAMIC_DISPATCH(BlockAgainstLater)(a, multiply, i0, jBegin, jEnd);
+    HWY_DYNAMIC_DISPATCH(BlockAgainstLater)(a, shares, i0, jBegin, jEnd);
 }
 
 void AllRoots(const double* vx, const double* vy, const double* ax, const double* ay, uint32_t n,

@@ -14,14 +14,25 @@ struct ForceArrays {
     const double* mass;
     const double* absMass;
     const double* gMass;
-    const double* exactInverse;  // 1/|mass| where exact, else 0
+    const double* inverse;  // 1/|mass|, rounded
     double* ax;
     double* ay;
 };
 
-/// The pairs of the block of kBlock bodies from i0 with the later bodies [jBegin, jEnd); with
-/// multiply, every body's share is its force times its exact 1/|mass|.
-void BlockAgainstLater(const ForceArrays& a, bool multiply, uint32_t i0, uint32_t jBegin,
+/// How a body's share of a pair force, the force over |mass|, is computed; each way gives the
+/// quotient to the last bit where its caller allows it.
+enum class Shares : uint8_t {
+    kDivide,
+    /// Times 1/|mass|: every mass is a power of two, whose reciprocal is exact.
+    kMultiply,
+    /// Through 1/|mass| rounded and two fused multiply-adds (reciprocal_division-inl.h): every
+    /// dividend and quotient lies within that method's bounds. Targets without fused
+    /// multiply-adds divide.
+    kReciprocal,
+};
+
+/// The pairs of the block of kBlock bodies from i0 with the later bodies [jBegin, jEnd).
+void BlockAgainstLater(const ForceArrays& a, Shares shares, uint32_t i0, uint32_t jBegin,
                        uint32_t jEnd);
 /// Every body's four half-cell roots (left, right, up, down), four doubles a body into roots.
 void AllRoots(const double* vx, const double* vy, const double* ax, const double* ay, uint32_t n,

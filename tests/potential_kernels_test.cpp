@@ -28,7 +28,7 @@ int FirstDifference(const std::vector<double>& a, const std::vector<double>& b) 
 // Bodies for the pair kernel: a block of kBlock and the later ones, some pairs inside the soft core
 // (coincident ones among them) and some just outside it, masses with an exact reciprocal or not.
 struct PairBodies {
-    std::vector<double> px, py, mass, absMass, gMass, exactInverse, ax, ay;
+    std::vector<double> px, py, mass, absMass, gMass, inverse, ax, ay;
 
     PairBodies(RandomGenerator& random, uint32_t n, bool exactMasses) {
         const double G = 0.7;
@@ -46,17 +46,19 @@ struct PairBodies {
             mass.push_back(withSign);
             absMass.push_back(m);
             gMass.push_back(G * withSign);
-            exactInverse.push_back(exactMasses ? 1 / m : 0);
+            inverse.push_back(1 / m);
             ax.push_back(random.NextReal() - 0.5);  // the sums so far
             ay.push_back(random.NextReal() - 0.5);
         }
     }
     ForceArrays Arrays() {
-        return {px.data(), py.data(), mass.data(), absMass.data(), gMass.data(), exactInverse.data(),
+        return {px.data(), py.data(), mass.data(), absMass.data(), gMass.data(), inverse.data(),
                 ax.data(), ay.data()};
     }
 };
 
+// Every way of taking the shares that the masses allow, at every target, gives the plainest
+// target's quotients.
 TEST(PotentialKernels, EveryTargetGivesTheSamePairSums) {
     RandomGenerator random;
     // Later bodies: fewer than a chunk, a chunk and a part, several chunks.
@@ -64,11 +66,15 @@ TEST(PotentialKernels, EveryTargetGivesTheSamePairSums) {
         for (const bool exact : {false, true}) {
             const PairBodies start(random, kBlock + later, exact);
             std::vector<std::pair<std::string, PairBodies>> sums;
+            std::vector<Shares> ways = {Shares::kDivide, Shares::kReciprocal};
+            if (exact) ways.push_back(Shares::kMultiply);
             orvane::testing::AtEveryKernelTarget([&](const std::string& target) {
-                sums.emplace_back(target, start);
-                BlockAgainstLater(sums.back().second.Arrays(), exact, 0, kBlock, kBlock + later);
+                for (const Shares shares : ways) {
+                    sums.emplace_back(target + " way " + std::to_string(static_cast<int>(shares)), start);
+                    BlockAgainstLater(sums.back().second.Arrays(), shares, 0, kBlock, kBlock + later);
+                }
             });
-            const PairBodies& plainest = sums.back().second;
+            const PairBodies& plainest = sums[sums.size() - ways.size()].second;  // divided
             EXPECT_NE(FirstDifference(plainest.ax, start.ax), -1) << "the kernel changed nothing";
             for (const auto& [target, bodies] : sums) {
                 EXPECT_EQ(FirstDifference(bodies.ax, plainest.ax), -1)
