@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The potential field, plain and fast: the accelerations of 4,000 bodies (items are pairs), one
+// The potential field, plain and fast: the accelerations of 4,000 bodies of mass 1 or of masses
+// of their own, whose reciprocals are not exact (items are pairs), one
 // whole sub-step of 4,000 bodies sprayed on a 90 by 90 board, one whole step of 200 bodies with
 // their own velocities and masses spread over a 200 by 200 board, and boards sprayed as a user
 // would, bodies at rest, whose touching bodies make one step run about a million sub-steps: the
@@ -48,11 +49,14 @@ void PlaceMovingBodies(CovGravityTrue& field, int32_t count, int32_t side) {
                                    0.5 + 4 * random.NextReal(), "", 0);
 }
 
-// Arg 0: plain; 1 or 2: fast on that many threads.
+// Arg 0: plain (0) or fast on that many threads; arg 1: masses of their own (1) or 1 (0).
 void BM_Accelerations(benchmark::State& state) {
     OpenField field = FieldFor(state);
     SprayBodies(field, 90);
     field.Bodies->resize(4000);
+    RandomGenerator random;
+    if (state.range(1) == 1)
+        for (CObj& b : *field.Bodies) b.Mass = 0.5 + 4 * random.NextReal();
     for (auto _ : state) {
         if (state.range(0) == 0) ComputeAccelerations(field);
         else field.ComputeAccelerationsFast();
@@ -131,7 +135,8 @@ void BM_SprayedStep(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Accelerations)->ArgName("threads")->Arg(0)->Arg(1)->Arg(2)
+BENCHMARK(BM_Accelerations)->ArgNames({"threads", "own_masses"})
+    ->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({0, 1})->Args({1, 1})->Args({2, 1})
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SubStep)->ArgName("threads")->Arg(0)->Arg(1)->Arg(2)->Iterations(3)
     ->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -50,27 +50,6 @@ private:
     std::atomic<bool> asked_{false};
 };
 
-// A share of the pair force f for a body of mass size m: the plain f / m.
-double Share(double f, double m, double inverse, Shares shares) {
-    return shares == Shares::kMultiply ? f * inverse : f / m;
-}
-
-// The plain AttractPair for bodies i < j. A body of zero mass takes no share in the plain loop;
-// its sums are set to zero at the end instead.
-void AttractPair(const ForceArrays& a, Shares shares, uint32_t i, uint32_t j) {
-    const double dx = a.px[j] - a.px[i];
-    const double dy = a.py[j] - a.py[i];
-    const double r2 = dx * dx + dy * dy;
-    const double P = r2 < kSoftCoreR2 ? 1.0 : r2 * std::sqrt(r2);
-    const double F = a.gMass[i] * a.mass[j] / P;
-    const double fx = dx * F;
-    const double fy = dy * F;
-    a.ax[i] = a.ax[i] + Share(fx, a.absMass[i], a.inverse[i], shares);
-    a.ax[j] = a.ax[j] - Share(fx, a.absMass[j], a.inverse[j], shares);
-    a.ay[i] = a.ay[i] + Share(fy, a.absMass[i], a.inverse[i], shares);
-    a.ay[j] = a.ay[j] - Share(fy, a.absMass[j], a.inverse[j], shares);
-}
-
 // The pairs of the blocks of rows from r0 (a multiple of kBlock) up to r1 with the bodies of the tile
 // [t0, t1): a block's own pairs when the tile holds the block, then the block against the tile's
 // later bodies. Blocks are taken in order, so a body of the tile receives its shares from the
@@ -79,11 +58,7 @@ void RowsAgainstTile(const ForceArrays& a, Shares shares, GiveUp& giveUp, uint32
                      uint32_t r1, uint32_t t0, uint32_t t1) {
     for (uint32_t i0 = r0; i0 < std::min(r1, t1); i0 += kBlock) {
         if (giveUp.Asked()) return;
-        if (i0 >= t0) {
-            const uint32_t blockEnd = std::min(n, i0 + kBlock);
-            for (uint32_t i = i0; i < blockEnd; ++i)
-                for (uint32_t j = i + 1; j < blockEnd; ++j) AttractPair(a, shares, i, j);
-        }
+        if (i0 >= t0) BlockOwnPairs(a, shares, i0, std::min(n - i0, kBlock));
         // The last block, the only one with padding lanes, has no later bodies.
         const uint32_t jBegin = std::max(t0, i0 + kBlock);
         if (jBegin < t1) BlockAgainstLater(a, shares, i0, jBegin, t1);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "fields/kernel_level.h"
 #include "potential/contact_math.h"
@@ -51,11 +52,9 @@ HWY_INLINE V Share(V f, V m, V inverse) {
     else return hn::Div(f, m);
 }
 
-// One later body j against one vector of the block's bodies: the lanes' shares are added to their
-// sums, body j's are stored (its lane l's in shareX[l]).
-template <Shares kShares>
-HWY_INLINE void PairShares(const ForceArrays& a, uint32_t j, V& x, V& y, V& absMass, V& gMass,
-                           V& inverse, V& sx, V& sy, double* shareX, double* shareY) {
+// The force of one later body j on one vector of the block's bodies, along both axes, as the plain
+// AttractPair computes it.
+HWY_INLINE void PairForce(const ForceArrays& a, uint32_t j, V x, V y, V gMass, V& fx, V& fy) {
     const D d;
     const V dx = hn::Sub(hn::Set(d, a.px[j]), x);
     const V dy = hn::Sub(hn::Set(d, a.py[j]), y);
@@ -65,14 +64,60 @@ HWY_INLINE void PairShares(const ForceArrays& a, uint32_t j, V& x, V& y, V& absM
     const V P = hn::IfThenElse(hn::Lt(r2, hn::Set(d, kSoftCoreR2)), hn::Set(d, 1.0),
                                hn::Mul(r2, hn::Sqrt(r2)));
     const V F = hn::Div(hn::Mul(gMass, hn::Set(d, a.mass[j])), P);
-    const V fx = hn::Mul(dx, F);
-    const V fy = hn::Mul(dy, F);
+    fx = hn::Mul(dx, F);
+    fy = hn::Mul(dy, F);
+}
+
+// One later body j against one vector of the block's bodies: the lanes' shares are added to their
+// sums, body j's are stored (its lane l's in shareX[l]).
+template <Shares kShares>
+HWY_INLINE void PairShares(const ForceArrays& a, uint32_t j, V& x, V& y, V& absMass, V& gMass,
+                           V& inverse, V& sx, V& sy, double* shareX, double* shareY) {
+    const D d;
+    V fx, fy;
+    PairForce(a, j, x, y, gMass, fx, fy);
     const V massJ = hn::Set(d, a.absMass[j]);
     const V inverseJ = hn::Set(d, a.inverse[j]);
     sx = hn::Add(sx, Share<kShares>(fx, absMass, inverse));
     sy = hn::Add(sy, Share<kShares>(fy, absMass, inverse));
     hn::Store(Share<kShares>(fx, massJ, inverseJ), d, shareX);
     hn::Store(Share<kShares>(fy, massJ, inverseJ), d, shareY);
+}
+
+// The pairs within the block of count bodies from i0. Each body j of the block is taken against
+// the vectors that hold the bodies before it, their shares kept in tables; then the bodies take
+// them in the plain order of the pairs (i, then j), which is each body's order of partners.
+template <Shares kShares>
+HWY_INLINE void OwnPairs(const ForceArrays& a, uint32_t i0, uint32_t count) {
+    const D d;
+    // toI[j][i]: the share of the pair (i, j) for body i; toJ[j][i]: for body j.
+    alignas(64) double toIx[kBlock][kBlock], toIy[kBlock][kBlock], toJx[kBlock][kBlock],
+        toJy[kBlock][kBlock];
+    for (uint32_t j = 1; j < count; ++j) {
+        const V massJ = hn::Set(d, a.absMass[i0 + j]);
+        const V inverseJ = hn::Set(d, a.inverse[i0 + j]);
+        for (uint32_t l = 0; l < j; l += kLanes) {
+            const uint32_t i = i0 + l;
+            const V absMass = hn::LoadU(d, a.absMass + i), inverse = hn::LoadU(d, a.inverse + i);
+            V fx, fy;
+            PairForce(a, i0 + j, hn::LoadU(d, a.px + i), hn::LoadU(d, a.py + i),
+                      hn::LoadU(d, a.gMass + i), fx, fy);
+            hn::Store(Share<kShares>(fx, absMass, inverse), d, toIx[j] + l);
+            hn::Store(Share<kShares>(fy, absMass, inverse), d, toIy[j] + l);
+            hn::Store(Share<kShares>(fx, massJ, inverseJ), d, toJx[j] + l);
+            hn::Store(Share<kShares>(fy, massJ, inverseJ), d, toJy[j] + l);
+        }
+    }
+    double* ax = a.ax + i0;
+    double* ay = a.ay + i0;
+    for (uint32_t i = 0; i < count; ++i) {
+        for (uint32_t j = i + 1; j < count; ++j) {
+            ax[i] = ax[i] + toIx[j][i];
+            ax[j] = ax[j] - toJx[j][i];
+            ay[i] = ay[i] + toIy[j][i];
+            ay[j] = ay[j] - toJy[j][i];
+        }
+    }
 }
 
 // Each later body of a chunk takes its block's shares one after the other, in the block's order.
@@ -145,19 +190,29 @@ HWY_INLINE void BlockLoop(const ForceArrays& a, uint32_t i0, uint32_t jBegin, ui
 #endif
 }
 
-void BlockAgainstLater(const ForceArrays& a, Shares shares, uint32_t i0, uint32_t jBegin,
-                       uint32_t jEnd) {
+// Calls run with the way of taking shares this target uses for `shares`.
+template <class Run>
+HWY_INLINE void WithShares(Shares shares, const Run& run) {
     if (shares == Shares::kMultiply) {
-        BlockLoop<Shares::kMultiply>(a, i0, jBegin, jEnd);
+        run(std::integral_constant<Shares, Shares::kMultiply>());
         return;
     }
     if constexpr (kFusedMultiplyAdd) {
         if (shares == Shares::kReciprocal) {
-            BlockLoop<Shares::kReciprocal>(a, i0, jBegin, jEnd);
+            run(std::integral_constant<Shares, Shares::kReciprocal>());
             return;
         }
     }
-    BlockLoop<Shares::kDivide>(a, i0, jBegin, jEnd);
+    run(std::integral_constant<Shares, Shares::kDivide>());
+}
+
+void BlockOwnPairs(const ForceArrays& a, Shares shares, uint32_t i0, uint32_t count) {
+    WithShares(shares, [&](auto way) { OwnPairs<decltype(way)::value>(a, i0, count); });
+}
+
+void BlockAgainstLater(const ForceArrays& a, Shares shares, uint32_t i0, uint32_t jBegin,
+                       uint32_t jEnd) {
+    WithShares(shares, [&](auto way) { BlockLoop<decltype(way)::value>(a, i0, jBegin, jEnd); });
 }
 
 // QuadraticRootOf lane by lane, every branch computed and the one the scalar code takes chosen.
@@ -198,8 +253,14 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace orvane::potential_detail {
 
+HWY_EXPORT(BlockOwnPairs);
 HWY_EXPORT(BlockAgainstLater);
 HWY_EXPORT(AllRoots);
+
+void BlockOwnPairs(const ForceArrays& a, Shares shares, uint32_t i0, uint32_t count) {
+    UseKernelCap();
+    HWY_DYNAMIC_DISPATCH(BlockOwnPairs)(a, shares, i0, count);
+}
 
 void BlockAgainstLater(const ForceArrays& a, Shares shares, uint32_t i0, uint32_t jBegin,
                        uint32_t jEnd) {

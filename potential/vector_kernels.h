@@ -31,6 +31,8 @@ enum class Shares : uint8_t {
     kReciprocal,
 };
 
+/// The pairs within the block of count (at most kBlock) bodies from i0.
+void BlockOwnPairs(const ForceArrays& a, Shares shares, uint32_t i0, uint32_t count);
 /// The pairs of the block of kBlock bodies from i0 with the later bodies [jBegin, jEnd).
 void BlockAgainstLater(const ForceArrays& a, Shares shares, uint32_t i0, uint32_t jBegin,
                        uint32_t jEnd);

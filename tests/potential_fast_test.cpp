@@ -9,6 +9,8 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "core/random.h"
@@ -161,6 +163,83 @@ TEST_P(PotentialFast, AccelerationsOfManyBodiesMatch) {
             ASSERT_TRUE(SameField(plain, fast))
                 << plain.Bodies->size() << " bodies, masses powers of two: " << powersOfTwo;
         }
+    }
+}
+
+// The shares are divided through reciprocals only while G, every mass and every position lie
+// within the bounds that keep each quotient exact: every bound on either side, and boards at the
+// bounds' extremes, which still match the plain rules.
+TEST_P(PotentialFast, SharesTakeTheWayTheBoundsAllow) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    // The neighbours of a power of two p: p * below and p * above.
+    constexpr double below = 1 - 0x1p-53, above = 1 + 0x1p-52;
+    auto mass = [](double m) { return [m](OpenField& f) { (*f.Bodies)[3].Mass = m; }; };
+    auto G = [](double g) { return [g](OpenField& f) { f.G = g; }; };
+    auto at = [](int32_t X, double SX) {
+        return [X, SX](OpenField& f) {
+            (*f.Bodies)[5].X = X;
+            (*f.Bodies)[5].SX = SX;
+        };
+    };
+    // Bodies 2^21 apart along x and 2^-152 apart along y near 2^-100, G and masses 2^-60: the
+    // smallest quotients; G and masses 2^60 with bodies a cell apart: the largest.
+    auto extremes = [](double g, double m, double x1, double notPowerOfTwo) {
+        return [=](OpenField& f) {
+            f.G = g;
+            f.Bodies->clear();
+            for (int k = 0; k < 12; ++k) {
+                CObj b(k % 2 == 0 ? 0 : static_cast<int32_t>(x1), 0, 0, 0, k % 3 == 0 ? -m : m, "", 0);
+                b.SY = k % 4 == 0 ? 0 : 0x1p-100 + k * 0x1p-152;  // 2^-152 apart
+                if (k % 5 == 1) b.Mass *= notPowerOfTwo;
+                f.Bodies->push_back(b);
+            }
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(OpenField&)> change;
+        Shares way;
+    };
+    const Case cases[] = {
+        {"masses of their own", [](OpenField&) {}, Shares::kReciprocal},
+        {"masses powers of two",
+         [](OpenField& f) {
+             for (CObj& b : *f.Bodies) b.Mass = b.Mass < 0 ? -0.5 : 2;
+         },
+         Shares::kMultiply},
+        {"a mass of 2^60", mass(0x1p60), Shares::kReciprocal},
+        {"a mass above 2^60", mass(0x1p60 * above), Shares::kDivide},
+        {"a mass of -2^-60", mass(-0x1p-60), Shares::kReciprocal},
+        {"a mass below 2^-60", mass(0x1p-60 * below), Shares::kDivide},
+        {"a mass of 0", mass(0), Shares::kReciprocal},
+        {"a mass NaN", mass(nan), Shares::kDivide},
+        {"G 2^60", G(0x1p60), Shares::kReciprocal},
+        {"G above 2^60", G(-0x1p60 * above), Shares::kDivide},
+        {"G -2^-60", G(-0x1p-60), Shares::kReciprocal},
+        {"G below 2^-60", G(0x1p-60 * below), Shares::kDivide},
+        {"G 0", G(0), Shares::kReciprocal},
+        {"G infinite", G(inf), Shares::kDivide},
+        {"a body at 2^21", at(1 << 21, 0), Shares::kReciprocal},
+        {"a body past 2^21", at(1 << 21, 0x1p-31), Shares::kDivide},
+        {"a body at -2^21", at(-(1 << 21), 0), Shares::kReciprocal},
+        {"a body past -2^21", at(-(1 << 21), -0x1p-31), Shares::kDivide},
+        {"a body at 2^-100", at(0, 0x1p-100), Shares::kReciprocal},
+        {"a body nearer 0 than 2^-100", at(0, 0x1p-100 * below), Shares::kDivide},
+        {"a body at 0", at(0, 0), Shares::kReciprocal},
+        {"a body at NaN", at(0, nan), Shares::kDivide},
+        {"the smallest quotients", extremes(0x1p-60, 0x1p-60, 0x1p21, 1 + 0x1p-52), Shares::kReciprocal},
+        {"the largest quotients", extremes(0x1p60, 0x1p60, 1, below), Shares::kReciprocal},
+    };
+    RandomGenerator random;
+    for (const Case& c : cases) {
+        OpenField plain = RandomField(random, kMixes[1]);
+        c.change(plain);
+        OpenField fast = Fast(plain);
+        ComputeAccelerations(plain);
+        fast.ComputeAccelerationsFast();
+        EXPECT_TRUE(SameField(plain, fast)) << c.what;
+        EXPECT_EQ(fast.LastShares(), c.way) << c.what;
     }
 }
 
