@@ -25,8 +25,9 @@ int FirstDifference(const std::vector<double>& a, const std::vector<double>& b) 
     return -1;
 }
 
-// Bodies for the pair kernel: a block of kBlock and the later ones, some pairs inside the soft core
-// (coincident ones among them) and some just outside it, masses with an exact reciprocal or not.
+// Bodies for the pair kernels: a block and the later ones, some pairs inside the soft core
+// (coincident ones among them) and some just outside it, masses with an exact reciprocal or not;
+// padded to whole blocks as the fast field pads them.
 struct PairBodies {
     std::vector<double> px, py, mass, absMass, gMass, inverse, ax, ay;
 
@@ -50,6 +51,9 @@ struct PairBodies {
             ax.push_back(random.NextReal() - 0.5);  // the sums so far
             ay.push_back(random.NextReal() - 0.5);
         }
+        const size_t padded = (n + kBlock - 1) / kBlock * kBlock;
+        for (std::vector<double>* v : {&px, &py, &mass, &absMass, &gMass, &ax, &ay}) v->resize(padded, 0.0);
+        inverse.resize(padded, 1.0);
     }
     ForceArrays Arrays() {
         return {px.data(), py.data(), mass.data(), absMass.data(), gMass.data(), inverse.data(),
@@ -57,30 +61,35 @@ struct PairBodies {
     }
 };
 
-// Every way of taking the shares that the masses allow, at every target, gives the plainest
-// target's quotients.
+// A block's own pairs and then its pairs with the later bodies, every way of taking the shares
+// that the masses allow, at every target: the plainest target's quotients.
 TEST(PotentialKernels, EveryTargetGivesTheSamePairSums) {
     RandomGenerator random;
-    // Later bodies: fewer than a chunk, a chunk and a part, several chunks.
-    for (const uint32_t later : {5u, 45u, 150u}) {
+    // A whole block with fewer later bodies than a chunk, a chunk and a part, several chunks; the
+    // last block, alone or short.
+    const std::pair<uint32_t, uint32_t> blocks[] = {
+        {kBlock, 5}, {kBlock, 45}, {kBlock, 150}, {kBlock, 0}, {kBlock - 3, 0}};
+    for (const auto& [own, later] : blocks) {
         for (const bool exact : {false, true}) {
-            const PairBodies start(random, kBlock + later, exact);
+            const PairBodies start(random, own + later, exact);
             std::vector<std::pair<std::string, PairBodies>> sums;
             std::vector<Shares> ways = {Shares::kDivide, Shares::kReciprocal};
             if (exact) ways.push_back(Shares::kMultiply);
             orvane::testing::AtEveryKernelTarget([&](const std::string& target) {
                 for (const Shares shares : ways) {
                     sums.emplace_back(target + " way " + std::to_string(static_cast<int>(shares)), start);
-                    BlockAgainstLater(sums.back().second.Arrays(), shares, 0, kBlock, kBlock + later);
+                    const ForceArrays a = sums.back().second.Arrays();
+                    BlockOwnPairs(a, shares, 0, own);
+                    if (later > 0) BlockAgainstLater(a, shares, 0, kBlock, kBlock + later);
                 }
             });
             const PairBodies& plainest = sums[sums.size() - ways.size()].second;  // divided
-            EXPECT_NE(FirstDifference(plainest.ax, start.ax), -1) << "the kernel changed nothing";
+            EXPECT_NE(FirstDifference(plainest.ax, start.ax), -1) << "the kernels changed nothing";
             for (const auto& [target, bodies] : sums) {
                 EXPECT_EQ(FirstDifference(bodies.ax, plainest.ax), -1)
-                    << target << ", " << later << " later, exact " << exact;
+                    << target << ", " << own << " own, " << later << " later, exact " << exact;
                 EXPECT_EQ(FirstDifference(bodies.ay, plainest.ay), -1)
-                    << target << ", " << later << " later, exact " << exact;
+                    << target << ", " << own << " own, " << later << " later, exact " << exact;
             }
         }
     }
