@@ -183,11 +183,11 @@ void FastField::UpdatePositions() {
 }
 
 bool FastField::PositionsInZone() const {
-    bool inZone = true;
     for (uint32_t k = 0; k < n_; ++k)
-        inZone &= ZeroOrWithin(px_[k], kLeastCoordinate, kMostCoordinate) &
-                  ZeroOrWithin(py_[k], kLeastCoordinate, kMostCoordinate);
-    return inZone;
+        if (!ZeroOrWithin(px_[k], kLeastCoordinate, kMostCoordinate) ||
+            !ZeroOrWithin(py_[k], kLeastCoordinate, kMostCoordinate))
+            return false;
+    return true;
 }
 
 bool FastField::PrepareReaches(double horizon, bool touchingOnly) {

@@ -67,9 +67,12 @@ TEST(PotentialKernels, EveryTargetGivesTheSamePairSums) {
     RandomGenerator random;
     // A whole block with fewer later bodies than a chunk, a chunk and a part, several chunks; the
     // last block, alone or short.
-    const std::pair<uint32_t, uint32_t> blocks[] = {
-        {kBlock, 5}, {kBlock, 45}, {kBlock, 150}, {kBlock, 0}, {kBlock - 3, 0}};
-    for (const auto& [own, later] : blocks) {
+    struct Block {
+        uint32_t own, later;
+    };
+    const Block blocks[] = {{kBlock, 5}, {kBlock, 45}, {kBlock, 150}, {kBlock, 0}, {kBlock - 3, 0}};
+    for (const Block& block : blocks) {
+        const uint32_t own = block.own, later = block.later;
         for (const bool exact : {false, true}) {
             const PairBodies start(random, own + later, exact);
             std::vector<std::pair<std::string, PairBodies>> sums;
