@@ -19,6 +19,8 @@
 
 #include <hwy/highway.h>
 
+#include <type_traits>
+
 HWY_BEFORE_NAMESPACE();
 namespace orvane::potential_detail {
 namespace HWY_NAMESPACE {
@@ -40,7 +42,7 @@ inline constexpr bool kFusedMultiplyAdd = false;
 /// kFusedMultiplyAdd holds.
 template <class V>
 HWY_INLINE V DivideByReciprocal(V x, V m, V y) {
-    static_assert(kFusedMultiplyAdd && sizeof(V) > 0, "the method needs multiply-adds that round once");
+    static_assert(kFusedMultiplyAdd || std::is_void_v<V>, "the method needs multiply-adds that round once");
     const V q0 = hwy::HWY_NAMESPACE::Mul(x, y);
     const V s = hwy::HWY_NAMESPACE::MulSub(q0, m, x);
     return hwy::HWY_NAMESPACE::NegMulAdd(s, y, q0);

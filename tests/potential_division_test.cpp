@@ -102,17 +102,19 @@ std::vector<double> HardMantissas() {
         mantissas.push_back(1 + k * 0x1p-52);
     }
     RandomGenerator random;
-    std::vector<std::pair<double, double>> rounded;  // (error in ulps, mantissa)
+    struct Rounded {
+        double error, mantissa;  // the reciprocal's error, in ulps
+    };
+    std::vector<Rounded> rounded;
     for (int k = 0; k < (1 << 18); ++k) {
         const double m = 1 + random.NextReal();
         // 1 - m RN(1/m), exact; over m it is the reciprocal's error, an ulp of which is 2^-53.
-        const double error = std::fabs(std::fma(-m, 1 / m, 1)) / m * 0x1p53;
-        rounded.emplace_back(error, m);
+        rounded.push_back({std::fabs(std::fma(-m, 1 / m, 1)) / m * 0x1p53, m});
     }
     std::partial_sort(rounded.begin(), rounded.begin() + 16, rounded.end(),
-                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (int k = 0; k < 16; ++k) mantissas.push_back(rounded[k].second);
-    EXPECT_GT(rounded[15].first, 0.499) << "no reciprocal rounded by nearly half an ulp";
+                      [](const Rounded& a, const Rounded& b) { return a.error > b.error; });
+    for (int k = 0; k < 16; ++k) mantissas.push_back(rounded[k].mantissa);
+    EXPECT_GT(rounded[15].error, 0.499) << "no reciprocal rounded by nearly half an ulp";
     return mantissas;
 }
 
