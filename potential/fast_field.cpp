@@ -23,7 +23,8 @@ constexpr double kMaxCoordinate = 1e6;
 // Whether multiplying by 1/|m| gives the same as dividing by |m| for every dividend.
 bool HasExactInverse(double absMass) {
     int exponent = 0;
-    if (!(absMass > 0) || !std::isfinite(absMass) || std::frexp(absMass, &exponent) != 0.5) return false;
+    if (!(absMass > 0) || !std::isfinite(absMass) || std::frexp(absMass, &exponent) != 0.5)
+        return false;
     const double inverse = 1 / absMass;
     return std::isfinite(inverse) && std::frexp(inverse, &exponent) == 0.5;
 }

@@ -11,9 +11,10 @@
 // other, so every body still receives its shares in partner order, and each pair's force is
 // computed once, with the plain operations: G times the earlier body's mass times the later one's,
 // over the cubed distance. Dividing by a mass whose size is a power of two gives the same double as
-// multiplying by its reciprocal, which is exact then; when every mass is one, the shares are such
-// products. Otherwise, while every body, mass and G lies where the pair forces stay within the
-// bounds of the reciprocal division (fast_field.cpp), the vectors divide through the reciprocal.
+// multiplying by its reciprocal, which is exact then; when every mass's size is a power of two,
+// the shares are those products. Otherwise, while every body, mass and G lies where the pair
+// forces stay within the bounds of the reciprocal division (fast_field.cpp), the shares are
+// divided through the rounded reciprocal.
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -91,10 +92,10 @@ void FastField::Accelerations(TwoLanes& lanes) {
                         gMass_.data(), inverse_.data(), AX_.data(),   AY_.data()};
     std::fill_n(a.ax, n, 0.0);
     std::fill_n(a.ay, n, 0.0);
-    shares_ = allExact_                            ? Shares::kMultiply
-              : massesInZone_ && PositionsInZone() ? Shares::kReciprocal
-                                                   : Shares::kDivide;
-    const Shares shares = shares_;
+    const Shares shares = allExact_                            ? Shares::kMultiply
+                          : massesInZone_ && PositionsInZone() ? Shares::kReciprocal
+                                                               : Shares::kDivide;
+    shares_ = shares;
     GiveUp giveUp(progress_);
     if (n < kTwoThreadBodies || lanes.Threads() < 2) {
         RowsAgainstTile(a, shares, giveUp, n, 0, n, 0, n);

@@ -4,10 +4,10 @@
 // hwy/highway.h, as Highway's per-target headers are).
 //
 // With y = RN(1/m), q0 = RN(x y), s = q0 m - x (exact: one rounding in the fused operation, and
-// the true value is representable) and q = RN(q0 - s y), q equals RN(x / m) bit for bit (Markstein's
-// theorem, machine-checked in ACL2's rtl library; Brisebarre, Muller and Raina, IEEE Transactions on
-// Computers 53(8), 2004), provided that m and 1/m are normal, x is 0 or normal with
-// |x| >= 2^-969, and 2^-1022 <= |x / m| < 2^1023. Outside those bounds it fails: an overflow gives
+// the true value is representable) and q = RN(q0 - s y), q equals RN(x / m) bit for bit
+// (Markstein's theorem, machine-checked in ACL2's rtl library; Brisebarre, Muller and Raina, IEEE
+// Transactions on Computers 53(8), 2004), provided that m and 1/m are normal, x is 0 or normal
+// with |x| >= 2^-969, and 2^-1022 <= |x / m| < 2^1023. Outside those bounds it fails: an overflow gives
 // a NaN, subnormals differ. For m > 0 a zero keeps its sign: x = -0 gives q0 = -0, s = +0 and
 // q = -0 + -0 = -0. The caller keeps every operand inside the bounds.
 #if defined(ORVANE_POTENTIAL_RECIPROCAL_DIVISION_INL_H_) == defined(HWY_TARGET_TOGGLE)
@@ -42,7 +42,8 @@ inline constexpr bool kFusedMultiplyAdd = false;
 /// kFusedMultiplyAdd holds.
 template <class V>
 HWY_INLINE V DivideByReciprocal(V x, V m, V y) {
-    static_assert(kFusedMultiplyAdd || std::is_void_v<V>, "the method needs multiply-adds that round once");
+    static_assert(kFusedMultiplyAdd || std::is_void_v<V>,
+                  "the method needs multiply-adds that round once");
     const V q0 = hwy::HWY_NAMESPACE::Mul(x, y);
     const V s = hwy::HWY_NAMESPACE::MulSub(q0, m, x);
     return hwy::HWY_NAMESPACE::NegMulAdd(s, y, q0);

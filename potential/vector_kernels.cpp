@@ -3,8 +3,10 @@
 // foreach_target.h for every instruction-set target of the processor family; each exported call
 // runs the chosen target's copy (fields/kernel_level.h). The pair loop is written with Highway's
 // portable vectors, the roots with the compiler's vector extensions, which every target compiles
-// alike. The loops are the plain operations lane by lane; see potential_fast.cpp and
-// fast_timing.cpp for why their results are the plain ones to the last bit, at every vector width.
+// alike. The loops are the plain operations lane by lane, but for the shares a caller lets divide
+// through reciprocals (reciprocal_division-inl.h), whose quotients are the plain ones; see
+// potential_fast.cpp and fast_timing.cpp for why their results are the plain ones to the last bit,
+// at every vector width.
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "potential/vector_kernels.cpp"
 #include <hwy/foreach_target.h>  // IWYU pragma: keep
@@ -155,7 +157,7 @@ HWY_INLINE void BlockLoop(const ForceArrays& a, uint32_t i0, uint32_t jBegin, ui
             V sx = hn::LoadU(d, a.ax + i), sy = hn::LoadU(d, a.ay + i);
             for (uint32_t c = 0; c < count; ++c)
                 PairShares<kShares>(a, j0 + c, x, y, absMass, gMass, inverse, sx, sy,
-                                      tx[c] + v * kLanes, ty[c] + v * kLanes);
+                                    tx[c] + v * kLanes, ty[c] + v * kLanes);
             hn::StoreU(sx, d, a.ax + i);
             hn::StoreU(sy, d, a.ay + i);
         }
@@ -180,7 +182,7 @@ HWY_INLINE void BlockLoop(const ForceArrays& a, uint32_t i0, uint32_t jBegin, ui
         for (uint32_t c = 0; c < count; ++c)
             for (uint32_t v = 0; v < kVectors; ++v)
                 PairShares<kShares>(a, j0 + c, x[v], y[v], am[v], gm[v], inverse[v], sx[v],
-                                      sy[v], tx[c] + v * kLanes, ty[c] + v * kLanes);
+                                    sy[v], tx[c] + v * kLanes, ty[c] + v * kLanes);
         TakeShares(a, j0, count, tx, ty);
     }
     for (uint32_t v = 0; v < kVectors; ++v) {

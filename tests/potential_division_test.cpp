@@ -86,9 +86,9 @@ void ExpectTheQuotientsAtEveryFusingTarget(Divisions cases) {
                 continue;
             if (wrong++ == 0) first = k;
         }
-        EXPECT_EQ(wrong, 0u) << target << ": " << wrong << " of " << n << " wrong; the first: " << cases.x[first] << " / "
-                             << cases.m[first] << " gave " << q[first] << ", not "
-                             << cases.x[first] / cases.m[first];
+        EXPECT_EQ(wrong, 0u) << target << ": " << wrong << " of " << n << " wrong; the first: "
+                             << cases.x[first] << " / " << cases.m[first] << " gave " << q[first]
+                             << ", not " << cases.x[first] / cases.m[first];
     });
     if (fusing.empty()) GTEST_SKIP() << "no target of this processor fuses multiply-adds";
 }

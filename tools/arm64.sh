@@ -70,8 +70,8 @@ launch() {  # launch NAME COMMAND...
 
 # The test programs, each with its filter. The processors whose targets differ from the widest's
 # in the vectors' width alone run the sessions' fingerprints and the potential field's kernels and
-# reciprocal division at every target, but not the long differential tests, to keep the stage short; the file tests touch
-# no kernel and run once. Left out: the file tests' kills, whose save loop is a program of its own
+# reciprocal division at every target, but not the long differential tests, to keep the stage
+# short; the file tests touch no kernel and run once. Left out: the file tests' kills, whose save loop is a program of its own
 # that this machine's kernel cannot start without qemu registered with binfmt_misc (what they check
 # is that kernel's file handling, the same under qemu), and the tallest column, two GiB of cells,
 # many minutes under qemu.
