@@ -2,7 +2,7 @@
 // What watching for a repeat costs a step on a 2048 by 2048 board that never repeats within the
 // run: a sprayed Life torus (its population changes), a glider on an empty one and a sprayed
 // Gravity board (their populations never change, so every step is compared). Each iteration steps
-// the board untimed on one lane and times RepeatWatch::Observe alone, from the first step on, so
+// the board untimed on one thread and times RepeatWatch::Observe alone, from the first step on, so
 // that the copies taken at steps 1, 2, 4, ... are counted; the time per iteration is the watch's
 // cost per step, to be set against a step's own time (bench_fields).
 #include <benchmark/benchmark.h>

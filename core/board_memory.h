@@ -13,9 +13,10 @@ int64_t SaturatingAdd(int64_t a, int64_t b);
 int64_t SaturatingMultiply(int64_t a, int64_t b);
 
 /// Bytes a columns by rows board takes: its two layers of one bit per cell (64 rows to a word),
-/// and the most any step makes besides: the Life rule's scratch of a dozen columns on each of two
-/// lanes, or the potential field's copy of both layers, kept while its set-up runs. 64-bit
-/// arithmetic; saturates at INT64_MAX.
+/// and the most any step makes besides: the Life rule's scratch (ten columns for each chunk of
+/// columns its threads share: two dozen columns at most on a board of one chunk, less than a
+/// layer on a wider one), or the potential field's copy of both layers, kept while its set-up
+/// runs. 64-bit arithmetic; saturates at INT64_MAX.
 int64_t BoardBytes(int64_t columns, int64_t rows);
 
 /// What boards may take now: half of the memory the system has available at this moment

@@ -191,26 +191,26 @@ void NextColumn(const ColumnStep& s, int32_t words, uint64_t lastMask, int64_t c
 #endif
 }
 
-// One lane's sweep (see LifeLane), on a copy of the lane's description, so that nothing the other
-// lane's cache holds is written until the end.
-void SweepLane(LifeLane& shared) {
-    LifeLane lane = shared;
-    const size_t w = static_cast<size_t>(lane.words);
-    auto column = [&](int64_t c) { return lane.cells + static_cast<size_t>(c) * w; };
+// One chunk's sweep (see LifeChunk), on a copy of the chunk's description, so that nothing another
+// thread's cache holds is written until the end.
+void SweepChunk(LifeChunk& shared) {
+    LifeChunk chunk = shared;
+    const size_t w = static_cast<size_t>(chunk.words);
+    auto column = [&](int64_t c) { return chunk.cells + static_cast<size_t>(c) * w; };
     auto lo = [&](int64_t c) -> uint64_t* {
-        return lane.ring + 2 * static_cast<size_t>((c + 1) % 3) * w;
+        return chunk.ring + 2 * static_cast<size_t>((c + 1) % 3) * w;
     };
-    ColumnTriples(column(lane.begin), lane.words, lane.rows, lo(lane.begin), lo(lane.begin) + w);
-    for (int32_t c = lane.begin; c < lane.end; ++c) {
-        const bool first = c == lane.begin, last = c + 1 == lane.end;
-        if (!last) ColumnTriples(column(c + 1), lane.words, lane.rows, lo(c + 1), lo(c + 1) + w);
-        const uint64_t* left = first ? lane.edges : lo(int64_t{c} - 1);
-        const uint64_t* right = last ? lane.edges + 2 * w : lo(c + 1);
+    ColumnTriples(column(chunk.begin), chunk.words, chunk.rows, lo(chunk.begin), lo(chunk.begin) + w);
+    for (int32_t c = chunk.begin; c < chunk.end; ++c) {
+        const bool first = c == chunk.begin, last = c + 1 == chunk.end;
+        if (!last) ColumnTriples(column(c + 1), chunk.words, chunk.rows, lo(c + 1), lo(c + 1) + w);
+        const uint64_t* left = first ? chunk.edges : lo(int64_t{c} - 1);
+        const uint64_t* right = last ? chunk.edges + 2 * w : lo(c + 1);
         const uint64_t* own = lo(c);
-        NextColumn({left, left + w, own, own + w, right, right + w, column(c)}, lane.words,
-                   lane.lastMask, lane.counts);
+        NextColumn({left, left + w, own, own + w, right, right + w, column(c)}, chunk.words,
+                   chunk.lastMask, chunk.counts);
     }
-    for (int i = 0; i < 3; ++i) shared.counts[i] = lane.counts[i];
+    for (int i = 0; i < 3; ++i) shared.counts[i] = chunk.counts[i];
 }
 
 // --- Gravity
@@ -339,7 +339,7 @@ HWY_AFTER_NAMESPACE();
 namespace orvane {
 
 HWY_EXPORT(ColumnTriples);
-HWY_EXPORT(SweepLane);
+HWY_EXPORT(SweepChunk);
 HWY_EXPORT(FallColumns);
 HWY_EXPORT(EmptyRows);
 
@@ -349,9 +349,9 @@ void LifeColumnTriples(const uint64_t* col, int32_t words, int32_t rows, uint64_
     HWY_DYNAMIC_DISPATCH(ColumnTriples)(col, words, rows, lo, hi);
 }
 
-void LifeSweepLane(LifeLane& lane) {
+void LifeSweepChunk(LifeChunk& chunk) {
     UseKernelCap();
-    HWY_DYNAMIC_DISPATCH(SweepLane)(lane);
+    HWY_DYNAMIC_DISPATCH(SweepChunk)(chunk);
 }
 
 int64_t GravityFallColumns(uint64_t* cells, int32_t words, int32_t rows, int32_t begin,

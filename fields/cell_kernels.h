@@ -7,13 +7,13 @@
 
 namespace orvane {
 
-/// One lane's columns [begin, end) of a layer. Column c's triples (the live cells among a cell and
+/// One chunk's columns [begin, end) of a layer. Column c's triples (the live cells among a cell and
 /// its vertical neighbours, as two-bit numbers, lo words then hi words) come from its cells before
 /// the step: they are taken (into ring slot (c + 1) mod 3) before column c - 1 is written, the last
-/// moment column c is needed; the columns beside the lane, which the other lane writes, come as
-/// `edges`, taken before either lane began.
-/// Each lane's own cache lines: the two lanes write their counts at the same time.
-struct alignas(64) LifeLane {
+/// moment column c is needed; the columns beside the chunk, which other chunks write, come as
+/// `edges`, taken before any chunk began.
+/// Each chunk's own cache lines: chunks on different threads write their counts at the same time.
+struct alignas(64) LifeChunk {
     uint64_t* cells;  // the layer's words
     int32_t words;
     int32_t rows;
@@ -28,8 +28,8 @@ struct alignas(64) LifeLane {
 /// The triples of a column of `words` words and `rows` rows, into lo and hi.
 void LifeColumnTriples(const uint64_t* col, int32_t words, int32_t rows, uint64_t* lo,
                        uint64_t* hi);
-/// One lane's Life step (see LifeLane), with its population, births and deaths in lane.counts.
-void LifeSweepLane(LifeLane& lane);
+/// One chunk's Life step (see LifeChunk), with its population, births and deaths in chunk.counts.
+void LifeSweepChunk(LifeChunk& chunk);
 
 /// Columns [begin, end) of a layer fall one step; returns their occupied cells.
 int64_t GravityFallColumns(uint64_t* cells, int32_t words, int32_t rows, int32_t begin,

@@ -15,6 +15,14 @@
 
 namespace orvane {
 
+namespace {
+
+// A chunk is about this many words, a few microseconds of work; a board of fewer is one chunk,
+// stepped by the caller alone.
+constexpr int64_t kChunkWords = 8192;
+
+}  // namespace
+
 StepCounts CovGravityFast::Step(Board& board, const StepCounts&, const StepContext&) {
     const int32_t columns = board.ColCount;
     const int32_t rows = board.RowCount;
@@ -23,13 +31,16 @@ StepCounts CovGravityFast::Step(Board& board, const StepCounts&, const StepConte
     if (columns <= 0 || rows <= 0) return k;
 
     const int32_t words = Cells.WordsPerColumn();
-    int64_t population[2] = {0, 0};
-    auto fall = [&](int lane) {
-        population[lane] = GravityFallColumns(Cells.ColumnWords(0), words, rows, LaneStart(lane, columns),
-                                        LaneStart(lane + 1, columns));
+    const int32_t chunks = ChunksOf(int64_t{columns} * words, kChunkWords, columns);
+    population_.assign(static_cast<size_t>(chunks), 0);
+    auto fall = [&](int32_t i) {
+        population_[static_cast<size_t>(i)] = GravityFallColumns(
+            Cells.ColumnWords(0), words, rows, PartStart(i, chunks, columns), PartStart(i + 1, chunks, columns));
     };
-    lanes_.Run(fall);
-    k.Population = static_cast<int32_t>(population[0] + population[1]);
+    workers_.ForEach(chunks, fall);
+    int64_t population = 0;
+    for (const int64_t p : population_) population += p;
+    k.Population = static_cast<int32_t>(population);
     return k;
 }
 

@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The gravity rule column by column in closed form on the board's words, on two lanes of columns.
-// It gives exactly the plain rule's layers and counters.
+// The gravity rule column by column in closed form on the board's words, in chunks of columns
+// shared among threads. It gives exactly the plain rule's layers and counters.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "orvane.h"
-#include "two_lanes.h"
+#include "workers.h"
 
 namespace orvane {
 
 class CovGravityFast : public COrvane {
 public:
-    explicit CovGravityFast(int threads = DefaultThreads()) : lanes_(threads) {}
+    explicit CovGravityFast(int threads = DefaultThreads()) : workers_(threads) {}
 
     StepCounts Step(Board& board, const StepCounts& last, const StepContext& context) override;
 
 private:
-    TwoLanes lanes_;
+    Workers workers_;
+    std::vector<int64_t> population_;  // each chunk's
 };
 
 }  // namespace orvane

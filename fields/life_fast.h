@@ -1,28 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Conway's Life on a torus, computed 64 cells at a time on the board's own words, in place, on two
-// lanes of columns. It gives exactly the plain rule's layers and counters.
+// Conway's Life on a torus, computed 64 cells at a time on the board's own words, in place, in
+// chunks of columns shared among threads. It gives exactly the plain rule's layers and counters.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "cell_kernels.h"
 #include "orvane.h"
-#include "two_lanes.h"
+#include "workers.h"
 
 namespace orvane {
 
 class CovLifeFast : public COrvane {
 public:
-    explicit CovLifeFast(int threads = DefaultThreads()) : lanes_(threads) {}
+    explicit CovLifeFast(int threads = DefaultThreads()) : workers_(threads) {}
 
     StepCounts Step(Board& board, const StepCounts& last, const StepContext& context) override;
 
 private:
-    TwoLanes lanes_;
-    // Per lane: the triples (live cells among a cell and its vertical neighbours, as two-bit
-    // numbers, lo words then hi words) of three consecutive columns in a ring, those of the
-    // lane's two edges, and the column being stepped.
-    std::vector<uint64_t> scratch_[2];
+    Workers workers_;
+    std::vector<LifeChunk> chunks_;
+    // Per chunk: the triples (live cells among a cell and its vertical neighbours, as two-bit
+    // numbers, lo words then hi words) of three consecutive columns in a ring, and those of the
+    // two columns beside the chunk.
+    std::vector<uint64_t> scratch_;
 };
 
 }  // namespace orvane

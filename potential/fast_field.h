@@ -11,7 +11,7 @@
 #include "bodies.h"
 #include "contact_math.h"
 #include "core/progress.h"
-#include "fields/two_lanes.h"
+#include "fields/workers.h"
 #include "vector_kernels.h"
 #include "vectors.h"
 
@@ -54,7 +54,7 @@ public:
     /// Given up, they throw StepCancelled and leave the field to be loaded afresh.
     void WatchFor(const StepProgress* progress) { progress_ = progress; }
 
-    void Accelerations(TwoLanes& lanes);
+    void Accelerations(Workers& workers);
     /// How the last Accelerations took the pair forces' shares.
     Shares LastShares() const { return shares_; }
     /// The half-cell time of the rules; a body whose last root sets it sets subSteps too.

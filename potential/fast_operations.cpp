@@ -9,7 +9,7 @@ namespace orvane {
 void CovGravityTrue::ComputeAccelerationsFast() {
     if (!Bodies) return;
     fast_.Load(*Bodies, G);
-    fast_.Accelerations(lanes_);
+    fast_.Accelerations(workers_);
     fast_.Store(*Bodies);
 }
 

@@ -16,7 +16,6 @@
 // forces stay within the bounds of the reciprocal division (fast_field.cpp), the shares are
 // divided through the rounded reciprocal.
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cmath>
 
@@ -27,15 +26,18 @@ namespace orvane::potential_detail {
 
 namespace {
 
-// From this many bodies on the pairs are shared between two threads; below it handing work over
-// costs more than it saves. They take bands of about a kBands-th of the bodies, but no fewer than
-// kLeastBand.
-constexpr uint32_t kTwoThreadBodies = 512;
+// From this many bodies on the pairs are shared among threads; below it handing work over costs
+// more than it saves. They take bands of about a kBands-th of the bodies, but no fewer than
+// kLeastBand and no more than kMostBand: a tile of the triangle is then some ten to a hundred
+// microseconds of work.
+constexpr uint32_t kThreadedBodies = 512;
 constexpr uint32_t kBands = 48;
 constexpr uint32_t kLeastBand = 32;
+constexpr uint32_t kMostBand = 256;
 
 // A request to give the step up, looked for once per block of rows. Once seen, the rest of the
-// pairs is passed over; a lane still marks its tiles done, so that the other is not left waiting.
+// pairs is passed over; every tile still runs, finding it at once, so that the tiles after it
+// are reached.
 class GiveUp {
 public:
     explicit GiveUp(const StepProgress* progress) : progress_(progress) {}
@@ -66,26 +68,13 @@ void RowsAgainstTile(const ForceArrays& a, Shares shares, GiveUp& giveUp, uint32
     }
 }
 
-// A tile takes microseconds, so a waiting thread spins first; it sleeps after that, which lets a
-// busy machine run the thread it waits for.
-constexpr int kSpins = 2000;
-
-void WaitFor(const std::atomic<uint32_t>& value, uint32_t least) {
-    WaitUntil(value, [least](uint32_t now) { return now >= least; }, kSpins);
-}
-
-void Done(std::atomic<uint32_t>& value, uint32_t count) {
-    value.store(count, std::memory_order_release);
-    value.notify_one();
-}
-
 }  // namespace
 
-// On two threads the bodies are cut into bands of rows and the same tiles of columns, the bands
-// taken by the threads in turn. A body must receive the earlier rows' shares first, so a band
-// works on a tile only after the band above it is done with it; the bands move through the tiles
-// one behind the other, both threads busy but for a tile at the start of each band.
-void FastField::Accelerations(TwoLanes& lanes) {
+// Shared among threads, the bodies are cut into bands of rows and the same tiles of columns. A body
+// must receive the earlier rows' shares first and its own row's in column order, so a tile is
+// taken only after the tile above it and the one left of it: the tiles are a wavefront, which the
+// threads take as the tiles become free.
+void FastField::Accelerations(Workers& workers) {
     UpdatePositions();
     const uint32_t n = n_;
     const ForceArrays a{px_.data(),    py_.data(),      mass_.data(), absMass_.data(),
@@ -97,25 +86,18 @@ void FastField::Accelerations(TwoLanes& lanes) {
                                                                : Shares::kDivide;
     shares_ = shares;
     GiveUp giveUp(progress_);
-    if (n < kTwoThreadBodies || lanes.Threads() < 2) {
+    if (n < kThreadedBodies || workers.Threads() < 2) {
         RowsAgainstTile(a, shares, giveUp, n, 0, n, 0, n);
     } else {
-        const uint32_t band = std::max(kLeastBand, (n / kBands + kBlock - 1) / kBlock * kBlock);
-        const uint32_t bands = (n + band - 1) / band;
-        // Each band's tiles done, counting those left of its first as done.
-        std::array<std::atomic<uint32_t>, kBands + 1> tilesDone;
-        for (uint32_t b = 0; b < bands; ++b) tilesDone[b].store(b, std::memory_order_relaxed);
-        auto lane = [&](int l) {
-            for (auto b = static_cast<uint32_t>(l); b < bands; b += 2) {
-                for (uint32_t t = b; t < bands; ++t) {
-                    if (b > 0) WaitFor(tilesDone[b - 1], t + 1);
-                    RowsAgainstTile(a, shares, giveUp, n, b * band, std::min(n, (b + 1) * band),
-                                    t * band, std::min(n, (t + 1) * band));
-                    Done(tilesDone[b], t + 1);
-                }
-            }
+        const uint32_t band =
+            std::clamp((n / kBands + kBlock - 1) / kBlock * kBlock, kLeastBand, kMostBand);
+        const auto bands = static_cast<int32_t>((n + band - 1) / band);
+        auto tile = [&](int32_t row, int32_t column) {
+            const auto b = static_cast<uint32_t>(row), t = static_cast<uint32_t>(column);
+            RowsAgainstTile(a, shares, giveUp, n, b * band, std::min(n, (b + 1) * band), t * band,
+                            std::min(n, (t + 1) * band));
         };
-        lanes.Run(lane);
+        workers.Wavefront(bands, tile);
     }
     if (giveUp.Asked()) throw StepCancelled();
     for (uint32_t k = 0; k < n; ++k) {

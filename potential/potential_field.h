@@ -11,7 +11,7 @@
 #include "fast_field.h"
 #include "fields/orvane.h"
 #include "set_up_answers.h"
-#include "fields/two_lanes.h"
+#include "fields/workers.h"
 
 namespace orvane {
 
@@ -31,9 +31,9 @@ enum class SubStepEnd { Continue, LastPass, Abandon };
 class CovGravityTrue : public COrvane {
 public:
     /// The plain rules are the reference; the fast ones give the same bodies, time and clusters to
-    /// the last bit, on `threads` (1 or 2) lanes, which results never depend on.
+    /// the last bit, on `threads` threads, which results never depend on.
     explicit CovGravityTrue(Rules rules = Rules::Fast, int threads = DefaultThreads())
-        : rules_(rules), lanes_(threads) {}
+        : rules_(rules), workers_(threads) {}
 
     double G = 0;
     /// Absent until the set-up (the first step) or a file load creates it.
@@ -68,8 +68,8 @@ private:
     void PlaceBodies(ISetUpQuestions& questions, Board& board, StepProgress* progress = nullptr);
 
     // The fast operations one at a time (Step keeps the bodies in the fast field's arrays for all
-    // its sub-steps instead): the plain ones' results, with the pair loops vectorised, spread over
-    // two lanes of bodies, or limited to the pairs that can meet.
+    // its sub-steps instead): the plain ones' results, with the pair loops vectorised, shared among
+    // threads, or limited to the pairs that can meet.
     void ComputeAccelerationsFast();
     double FirstCollisionTimeFast(double horizon);
     double FirstCollisionTimeOutsideClustersFast(double horizon);
@@ -84,7 +84,7 @@ private:
                      int32_t limit = std::numeric_limits<int32_t>::max());
 
     Rules rules_;
-    TwoLanes lanes_;
+    Workers workers_;
     potential_detail::FastField fast_;
     std::optional<Totals> shownTotals_;
     std::optional<potential_detail::SetUpAnswers> setUpAnswers_;

@@ -175,9 +175,9 @@ struct PlainOperations {
 struct FastOperations {
     CovGravityTrue& f;
     potential_detail::FastField& fast;
-    TwoLanes& lanes;
+    Workers& workers;
     void FreeClusters() { fast.ClearClusters(); }
-    void Accelerations() { fast.Accelerations(lanes); }
+    void Accelerations() { fast.Accelerations(workers); }
     double HalfCellTime() { return fast.HalfCellTime(kHalfCell, f.SubSteps); }
     double FirstCollisionTime(double H) { return fast.FirstCollisionTime(H, false); }
     double FirstCollisionTimeOutsideClusters(double H) { return fast.FirstCollisionTime(H, true); }
@@ -228,7 +228,7 @@ void CheckProgress(StepProgress* progress, int32_t k, int32_t subSteps) {
 SubStepEnd CovGravityTrue::SubStep() {
     if (rules_ == Rules::Plain || !Bodies) return RunSubStep(*this, PlainOperations{*this});
     fast_.Load(*Bodies, G);
-    const SubStepEnd end = RunSubStep(*this, FastOperations{*this, fast_, lanes_});
+    const SubStepEnd end = RunSubStep(*this, FastOperations{*this, fast_, workers_});
     fast_.Store(*Bodies);
     fast_.GiveClusters(*Bodies, Clusters);
     return end;
@@ -268,7 +268,7 @@ void CovGravityTrue::SubStepLoop(Board& board, StepProgress* progress, int32_t l
     while (!moved && k < SubSteps && k < limit) {
         k = k + 1;
         CheckProgress(progress, k, SubSteps);
-        const SubStepEnd end = RunSubStep(*this, FastOperations{*this, fast_, lanes_});
+        const SubStepEnd end = RunSubStep(*this, FastOperations{*this, fast_, workers_});
         if (end == SubStepEnd::Abandon) break;
         if (k == 1 || AnyCrossing(ArrayCells{fast_}))
             CellPass(ArrayCells{fast_}, columns, rows, Cells, Trail, previous, moved);

@@ -18,7 +18,7 @@
 #include "core/board.h"
 #include "core/window.h"
 #include "fields/orvane.h"
-#include "fields/two_lanes.h"
+#include "fields/workers.h"
 #include "potential/potential_field.h"
 #include "session/repeat_watch.h"
 #include "session/session_state.h"
@@ -48,7 +48,7 @@ class Session {
 public:
     /// A 90 by 90 empty board with no field kind selected yet; the start-up selects the potential
     /// field. Every field kind runs the rules given (the plain ones are the reference the fast ones
-    /// are tested against), the fast ones on `threads` lanes; results never depend on either.
+    /// are tested against), the fast ones on `threads` threads; results never depend on either.
     explicit Session(IWindow& window, Rules rules = Rules::Fast, int threads = DefaultThreads());
 
     // The state, read. The board is board() (Board() would hide the type); the rest go by the

@@ -103,7 +103,7 @@ TEST(BoardMemory, ShrinkingAlwaysPasses) {
 }
 
 TEST(BoardMemory, SizesAtTheLimitsOfThirtyTwoBitsAreWeighedWithoutOverflow) {
-    // A column: its words and the Life rule's scratch of a dozen columns a lane; a row: a word a
+    // A column: its words and the Life rule's scratch of two dozen columns; a row: a word a
     // column in each layer and in each copy.
     constexpr int64_t kWords = 33554432;
     EXPECT_EQ(BoardBytes(1, 2147483647), 2 * 8 * kWords + (12 * kWords + 2) * 2 * 8);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fast Life and Gravity rules against the plain ones, bit for bit, step after step: boards of
-// every shape from one cell wide or high up to a few hundred, sparse to dense, on one and two
-// threads.
+// every shape from one cell wide or high up to a few hundred, sparse to dense, and boards large
+// enough to be cut into chunks of columns, on one thread and on several, more than the machine's
+// processors among them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -62,6 +63,29 @@ void ExpectSameSteps(COrvane& plain, COrvane& fast, int steps, const char* what)
     }
 }
 
+// Boards of several chunks (Life's of about 4096 words and at least 16 columns each, Gravity's of
+// about 8192 words): many short columns, a few tall ones, and the widths between.
+using Shape = std::pair<int32_t, int32_t>;
+const std::vector<Shape> kLifeChunked = {{40000, 3}, {4100, 130}, {48, 12800}, {33, 16384}};
+const std::vector<Shape> kGravityChunked = {{40000, 3}, {17000, 65}, {3, 400000}};
+
+void ExpectSameStepsOnChunkedBoards(COrvane& plain, COrvane& fast, const std::vector<Shape>& shapes,
+                                    const char* what) {
+    RandomGenerator random;
+    for (const auto& [w, h] : shapes) {
+        for (double density : {0.05, 0.4}) {
+            Board a = RandomBoard(random, w, h, density);
+            Board b = a;
+            for (int step = 0; step < 4; ++step) {
+                ASSERT_EQ(StepOnce(plain, a), StepOnce(fast, b))
+                    << what << " " << w << "x" << h << " density " << density << " step " << step;
+                ASSERT_TRUE(a.Cells == b.Cells)
+                    << what << " " << w << "x" << h << " density " << density << " step " << step;
+            }
+        }
+    }
+}
+
 class FastRules : public ::testing::TestWithParam<int> {};
 
 }  // namespace
@@ -76,6 +100,18 @@ TEST_P(FastRules, GravityMatchesThePlainRule) {
     CovGravity plain;
     CovGravityFast fast(GetParam());
     ExpectSameSteps(plain, fast, 12, "gravity");
+}
+
+TEST_P(FastRules, LifeMatchesThePlainRuleInChunks) {
+    CovLife plain;
+    CovLifeFast fast(GetParam());
+    ExpectSameStepsOnChunkedBoards(plain, fast, kLifeChunked, "life");
+}
+
+TEST_P(FastRules, GravityMatchesThePlainRuleInChunks) {
+    CovGravity plain;
+    CovGravityFast fast(GetParam());
+    ExpectSameStepsOnChunkedBoards(plain, fast, kGravityChunked, "gravity");
 }
 
 TEST_P(FastRules, GravityMatchesOnEveryColumnOfUpToTwelveRows) {
@@ -129,7 +165,7 @@ TEST_P(FastRules, LifeFollowsTheBoardWhenItsSizeChanges) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Threads, FastRules, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Threads, FastRules, ::testing::Values(1, 2, 3, 7, 16));
 
 // The build's tests run these rules once more at each narrower target (ORVANE_KERNELS).
 TEST(FastRulesKernels, TheCapIsObeyed) { ExpectTheCapObeyed(); }

@@ -33,8 +33,8 @@ public:
     std::vector<std::string> figures;
 };
 
-// The sessions step on one lane: the lanes' hand-over is tested with the rules, and one lane keeps
-// these long tables quick on a busy machine.
+// The sessions step on one thread: the threads' sharing of a step is tested with the rules, and one
+// thread keeps these long tables quick on a busy machine.
 
 /// Cells given as rows of text ('o' set), placed with their top left corner at (column, row).
 struct Piece {

@@ -25,10 +25,15 @@ packages=(
   librsvg2-bin file man-db groff-base
   dpkg-dev debhelper fakeroot lintian
   libhwy-dev
+  # The engine's parallel work: oneTBB's scheduler (task arenas, parallel loops).
+  libtbb-dev
+  # Timing whole commands of the batch runner against each other.
+  hyperfine
   # The arm64 stage of ./test: Debian's cross compiler, qemu to run what it builds, and the arm64
   # builds (through multiarch) of what the libraries below the window and the tests link.
   crossbuild-essential-arm64 qemu-user
   libpng-dev:arm64 libgif-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libhwy-dev:arm64
+  libtbb-dev:arm64
   # What the arm64 programs load under qemu: the system's own C++ library (and C library).
   libstdc++6:arm64
 )

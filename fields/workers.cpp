@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Parallel work on oneTBB (see workers.h). Each Workers object has a task arena of its own size;
+// the arenas share the process's pool of helper threads, which TBB puts to sleep when they find
+// no work. The caller works in its arena's reserved slot, taking items as the helpers do.
+//
+// ThreadSanitizer cannot see TBB's own synchronisation, which lives in a library it has not
+// instrumented: its build compiles this file uninstrumented (TBB's header code included) and
+// states here, with the sanitizer's annotations, the order the scheduler guarantees: the
+// caller's writes before an item, an item before the tiles that follow it, every item before
+// the return. Races between the items themselves stay in view.
+#include "workers.h"
+
+#include <sched.h>
+
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/global_control.h>
+#include <oneapi/tbb/info.h>
+#include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/parallel_for_each.h>
+#include <oneapi/tbb/partitioner.h>
+#include <oneapi/tbb/task_arena.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#if defined(ORVANE_ANNOTATE_THREADS)
+#include <sanitizer/tsan_interface.h>
+#endif
+
+namespace orvane {
+
+namespace {
+
+#if defined(ORVANE_ANNOTATE_THREADS)
+void Release(const void* address) { __tsan_release(const_cast<void*>(address)); }
+void Acquire(const void* address) { __tsan_acquire(const_cast<void*>(address)); }
+#else
+void Release(const void*) {}
+void Acquire(const void*) {}
+#endif
+
+}  // namespace
+
+int AffinityProcessors() {
+    for (int size = 1024; size <= (1 << 20); size *= 2) {
+        cpu_set_t* set = CPU_ALLOC(size);
+        if (!set) break;
+        const size_t bytes = CPU_ALLOC_SIZE(size);
+        CPU_ZERO_S(bytes, set);
+        const int got = sched_getaffinity(0, bytes, set);
+        const int count = got == 0 ? CPU_COUNT_S(bytes, set) : 0;
+        const bool tooSmall = got != 0 && errno == EINVAL;
+        CPU_FREE(set);
+        if (count > 0) return count;
+        if (!tooSmall) break;
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+int DefaultThreadsFor(const char* variable, int processors) {
+    // Digits only, not all zeros; anything else leaves the processors' count.
+    int64_t asked = 0;
+    for (const char* p = variable; p && *p; ++p) {
+        if (*p < '0' || *p > '9') {
+            asked = 0;
+            break;
+        }
+        asked = std::min<int64_t>(asked * 10 + (*p - '0'), kMostThreads);
+    }
+    return ClampThreads(asked > 0 ? static_cast<int>(asked) : processors);
+}
+
+int DefaultThreads() {
+    static const int threads = DefaultThreadsFor(std::getenv("ORVANE_THREADS"), AffinityProcessors());
+    return threads;
+}
+
+int ClampThreads(int threads) { return std::clamp(threads, 1, kMostThreads); }
+
+struct Workers::Scheduler {
+    explicit Scheduler(int threads) : arena(threads) {
+        // The process's pool holds as many threads as the machine has processors; more are asked
+        // for, by the tests, to run more threads than processors.
+        if (threads > tbb::info::default_concurrency())
+            control.emplace(tbb::global_control::max_allowed_parallelism, static_cast<size_t>(threads));
+    }
+    std::optional<tbb::global_control> control;
+    tbb::task_arena arena;
+};
+
+Workers::Workers(int threads) : threads_(ClampThreads(threads)) {
+    if (threads_ > 1) scheduler_ = std::make_unique<Scheduler>(threads_);
+}
+
+Workers::~Workers() = default;
+
+Workers::Workers(const Workers& other) : Workers(other.threads_) {}
+
+Workers& Workers::operator=(const Workers& other) {
+    if (this != &other && threads_ != other.threads_) {
+        scheduler_.reset();
+        threads_ = other.threads_;
+        if (threads_ > 1) scheduler_ = std::make_unique<Scheduler>(threads_);
+    }
+    return *this;
+}
+
+void Workers::ForEachRaw(int32_t count, ItemCall call, void* work) {
+    if (count <= 0) return;
+    if (!scheduler_ || count == 1) {
+        for (int32_t i = 0; i < count; ++i) call(work, i);
+        return;
+    }
+    char start = 0, done = 0;
+    Release(&start);
+    scheduler_->arena.execute([&] {
+        tbb::parallel_for(
+            tbb::blocked_range<int32_t>(0, count, 1),
+            [&](const tbb::blocked_range<int32_t>& items) {
+                Acquire(&start);
+                for (int32_t i = items.begin(); i < items.end(); ++i) call(work, i);
+                Release(&done);
+            },
+            tbb::simple_partitioner());
+    });
+    Acquire(&done);
+}
+
+void Workers::WavefrontRaw(int32_t bands, TileCall call, void* work) {
+    if (bands <= 0) return;
+    if (!scheduler_) {
+        for (int32_t row = 0; row < bands; ++row)
+            for (int32_t column = row; column < bands; ++column) call(work, row, column);
+        return;
+    }
+    // Each tile's count of the tiles it still waits for; the tile that brings a count to zero
+    // hands that tile to the scheduler, so no thread ever waits for another.
+    const size_t side = static_cast<size_t>(bands);
+    std::vector<std::atomic<int32_t>> waiting(side * side);
+    auto at = [&](int32_t row, int32_t column) -> std::atomic<int32_t>& {
+        return waiting[static_cast<size_t>(row) * side + static_cast<size_t>(column)];
+    };
+    for (int32_t row = 0; row < bands; ++row)
+        for (int32_t column = row; column < bands; ++column)
+            at(row, column).store((row > 0) + (column > row), std::memory_order_relaxed);
+    struct Tile {
+        int32_t row, column;
+    };
+    char start = 0, done = 0;
+    Release(&start);
+    const Tile first{0, 0};
+    scheduler_->arena.execute([&] {
+        tbb::parallel_for_each(&first, &first + 1, [&](Tile tile, tbb::feeder<Tile>& feeder) {
+            Acquire(&start);
+            if (tile.row > 0) Acquire(&at(tile.row - 1, tile.column));
+            if (tile.column > tile.row) Acquire(&at(tile.row, tile.column - 1));
+            call(work, tile.row, tile.column);
+            Release(&at(tile.row, tile.column));
+            Release(&done);
+            auto follow = [&](int32_t row, int32_t column) {
+                if (at(row, column).fetch_sub(1, std::memory_order_acq_rel) == 1)
+                    feeder.add({row, column});
+            };
+            if (tile.column + 1 < bands) follow(tile.row, tile.column + 1);
+            if (tile.row + 1 <= tile.column) follow(tile.row + 1, tile.column);
+        });
+    });
+    Acquire(&done);
+}
+
+}  // namespace orvane
