@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Life and Gravity on a sprayed 2048 by 2048 torus, plain and fast, with the counters of every
-// step; items per second are cell updates per second.
+// step; items per second are cell updates per second. The fast rules run on one thread and on the
+// default number, each quiet and with a busy process beside it for every processor but one
+// (threads:N/busy:1); and Life on boards of 32 by 32 and 2 by 40 cells, where the threads must
+// cost nothing.
 #include <benchmark/benchmark.h>
 
+#include "busy_processes.h"
 #include "core/random.h"
 #include "fields/gravity.h"
 #include "fields/gravity_fast.h"
@@ -13,18 +17,20 @@ using namespace orvane;
 
 namespace {
 
+using bench::BusyProcesses;
+
 constexpr int32_t kSide = 2048;
 
-Board SprayedBoard() {
+Board SprayedBoard(int32_t columns = kSide, int32_t rows = kSide) {
     Board board;
-    ResizeBoard(board, kSide, kSide);
+    ResizeBoard(board, columns, rows);
     RandomGenerator random;
     Spray(board, random);
     return board;
 }
 
-void RunSteps(benchmark::State& state, COrvane& kind) {
-    Board board = SprayedBoard();
+void RunSteps(benchmark::State& state, COrvane& kind, Board board = SprayedBoard()) {
+    const int64_t cells = int64_t{board.ColCount} * board.RowCount;
     StepCounts counts;
     int64_t sumBirths = 0;
     for (auto _ : state) {
@@ -32,7 +38,7 @@ void RunSteps(benchmark::State& state, COrvane& kind) {
         sumBirths += counts.Births;
         benchmark::DoNotOptimize(counts.Deaths);
     }
-    state.SetItemsProcessed(state.iterations() * int64_t{kSide} * kSide);
+    state.SetItemsProcessed(state.iterations() * cells);
     state.counters["population"] = counts.Population;
     benchmark::DoNotOptimize(sumBirths);
 }
@@ -41,7 +47,9 @@ void BM_LifePlain(benchmark::State& state) {
     CovLife life;
     RunSteps(state, life);
 }
+// Arg 0: threads; arg 1: with the busy processes (1) or quiet (0).
 void BM_LifeFast(benchmark::State& state) {
+    const BusyProcesses busy(state.range(1) ? BusyProcesses::ForAllButOne() : 0);
     CovLifeFast life(static_cast<int>(state.range(0)));
     RunSteps(state, life);
 }
@@ -50,17 +58,41 @@ void BM_GravityPlain(benchmark::State& state) {
     RunSteps(state, gravity);
 }
 void BM_GravityFast(benchmark::State& state) {
+    const BusyProcesses busy(state.range(1) ? BusyProcesses::ForAllButOne() : 0);
     CovGravityFast gravity(static_cast<int>(state.range(0)));
     RunSteps(state, gravity);
+}
+// Arg 0, 1: the board's columns and rows; then threads and busy as above.
+void BM_LifeSmall(benchmark::State& state) {
+    const BusyProcesses busy(state.range(3) ? BusyProcesses::ForAllButOne() : 0);
+    CovLifeFast life(static_cast<int>(state.range(2)));
+    RunSteps(state, life,
+             SprayedBoard(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1))));
+}
+
+// One thread and the default number, quiet and busy.
+void ThreadsAndLoad(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"threads", "busy"});
+    for (const int busy : {0, 1})
+        for (const int threads : bench::OneAndDefaultThreads()) b->Args({threads, busy});
+}
+void SmallBoards(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"columns", "rows", "threads", "busy"});
+    for (const auto& [columns, rows] : {std::pair{32, 32}, std::pair{2, 40}})
+        for (const int busy : {0, 1})
+            for (const int threads : bench::OneAndDefaultThreads())
+                b->Args({columns, rows, threads, busy});
 }
 
 }  // namespace
 
 BENCHMARK(BM_LifePlain)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LifeFast)->ArgName("threads")->Arg(1)->Arg(2)->Iterations(1000)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LifeFast)->Apply(ThreadsAndLoad)->Iterations(3000)->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_GravityPlain)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GravityFast)->ArgName("threads")->Arg(1)->Arg(2)->Iterations(1000)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GravityFast)->Apply(ThreadsAndLoad)->Iterations(5000)->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_LifeSmall)->Apply(SmallBoards)->Iterations(100000)->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

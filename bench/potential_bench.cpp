@@ -5,11 +5,13 @@
 // their own velocities and masses spread over a 200 by 200 board, and boards sprayed as a user
 // would, bodies at rest, whose touching bodies make one step run about a million sub-steps: the
 // whole step, and its first sub-steps where the plain step would take too long (items are
-// sub-steps).
+// sub-steps). The fast accelerations run on one thread and on the default number, each quiet and
+// with a busy process beside it for every processor but one (busy:1).
 #include <benchmark/benchmark.h>
 
 #include <limits>
 
+#include "busy_processes.h"
 #include "core/board.h"
 #include "core/random.h"
 #include "potential/potential_internal.h"
@@ -49,8 +51,10 @@ void PlaceMovingBodies(CovGravityTrue& field, int32_t count, int32_t side) {
                                    0.5 + 4 * random.NextReal(), "", 0);
 }
 
-// Arg 0: plain (0) or fast on that many threads; arg 1: masses of their own (1) or 1 (0).
+// Arg 0: plain (0) or fast on that many threads; arg 1: masses of their own (1) or 1 (0); arg 2:
+// with the busy processes (1) or quiet (0).
 void BM_Accelerations(benchmark::State& state) {
+    const bench::BusyProcesses busy(state.range(2) ? bench::BusyProcesses::ForAllButOne() : 0);
     OpenField field = FieldFor(state);
     SprayBodies(field, 90);
     field.Bodies->resize(4000);
@@ -133,11 +137,18 @@ void BM_SprayedStep(benchmark::State& state) {
     state.SetItemsProcessed(subSteps);
 }
 
+void AccelerationArgs(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"threads", "own_masses", "busy"});
+    for (const int ownMasses : {0, 1}) {
+        b->Args({0, ownMasses, 0});
+        for (const int busy : {0, 1})
+            for (const int threads : bench::OneAndDefaultThreads()) b->Args({threads, ownMasses, busy});
+    }
+}
+
 }  // namespace
 
-BENCHMARK(BM_Accelerations)->ArgNames({"threads", "own_masses"})
-    ->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({0, 1})->Args({1, 1})->Args({2, 1})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Accelerations)->Apply(AccelerationArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SubStep)->ArgName("threads")->Arg(0)->Arg(1)->Arg(2)->Iterations(3)
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Step)->ArgName("threads")->Arg(0)->Arg(1)->Arg(2)->Iterations(1)

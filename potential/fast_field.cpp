@@ -237,14 +237,13 @@ void FastField::BuildGrid() {
     }
     for (uint32_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
     byCell_.resize(n);
-    later_.clear();
     // later_ serves as each cell's fill count here.
     later_.assign(cells, 0);
     for (uint32_t k = 0; k < n; ++k) byCell_[cellStart_[cellOf_[k]] + later_[cellOf_[k]]++] = k;
 }
 
-void FastField::LaterNeighbours(uint32_t i, bool planOrder) {
-    later_.clear();
+void FastField::LaterNeighbours(uint32_t i, bool planOrder, std::vector<uint32_t>& later) const {
+    later.clear();
     const uint32_t column = cellOf_[i] % gridColumns_;
     const uint32_t row = cellOf_[i] / gridColumns_;
     const uint32_t c0 = column > 0 ? column - 1 : 0, c1 = std::min(gridColumns_ - 1, column + 1);
@@ -254,11 +253,11 @@ void FastField::LaterNeighbours(uint32_t i, bool planOrder) {
             const uint32_t cell = r * gridColumns_ + c;
             for (uint32_t p = cellStart_[cell]; p < cellStart_[cell + 1]; ++p) {
                 const uint32_t j = byCell_[p];
-                if (j > i && Near(i, j)) later_.push_back(j);
+                if (j > i && Near(i, j)) later.push_back(j);
             }
         }
     }
-    if (planOrder) std::sort(later_.begin(), later_.end());
+    if (planOrder) std::sort(later.begin(), later.end());
 }
 
 }  // namespace orvane::potential_detail

@@ -59,7 +59,8 @@ public:
     Shares LastShares() const { return shares_; }
     /// The half-cell time of the rules; a body whose last root sets it sets subSteps too.
     double HalfCellTime(double h, int32_t& subSteps);
-    double FirstCollisionTime(double H, bool outsideClusters);
+    /// The first meeting time of a pair within H (-1: none), the pairs shared among the workers.
+    double FirstCollisionTime(double H, bool outsideClusters, Workers& workers);
     void ResolveCollisions(double dt);
     void Advance(double dt);
 
@@ -83,6 +84,16 @@ private:
     // until visit returns false.
     template <class Visit>
     void ForEachCandidate(double horizon, bool touchingOnly, bool planOrder, Visit visit);
+    // What the candidates of a horizon are looked for with, once PrepareCandidates has set it up:
+    // the grid, every pair of the bounds (not on the grid), or every pair.
+    enum class Search { kGrid, kBounded, kEveryPair };
+    Search PrepareCandidates(double horizon, bool touchingOnly);
+    // The candidates of the rows [begin, end) as ForEachCandidate finds them, with `later` as
+    // scratch; false when visit ended the search. Rows of one search may be visited on several
+    // threads at once, each with scratch of its own.
+    template <class Visit>
+    bool CandidatesOfRows(Search search, bool planOrder, uint32_t begin, uint32_t end,
+                          std::vector<uint32_t>& later, Visit visit) const;
     // Positions X + SX and Y + SY of every body.
     void UpdatePositions();
     // Whether every position lies in the zone where, with the masses and G in theirs, the pair
@@ -97,7 +108,7 @@ private:
     // a body lie in its own cell and the eight around it; and those of body i that come later than
     // it, into later_, ascending with planOrder.
     void BuildGrid();
-    void LaterNeighbours(uint32_t i, bool planOrder);
+    void LaterNeighbours(uint32_t i, bool planOrder, std::vector<uint32_t>& later) const;
     Motion MotionOf(uint32_t k) const {
         return {X_[k], Y_[k], px_[k], py_[k], VX_[k], VY_[k], AX_[k], AY_[k]};
     }
@@ -121,9 +132,12 @@ private:
     // Scratch: positions, reaches, each body's four half-cell roots.
     std::vector<double> px_, py_, reachX_, reachY_, roots_;
     double maxReach_ = 0;
-    // The grid: its size, each body's cell, the bodies by cell and where each cell begins.
+    // The grid: its size, each body's cell, the bodies by cell and where each cell begins; the
+    // candidates of a body, and of each chunk of rows a search shares among threads.
     uint32_t gridColumns_ = 0, gridRows_ = 0;
     std::vector<uint32_t> cellOf_, byCell_, cellStart_, later_;
+    std::vector<std::vector<uint32_t>> chunkLater_;
+    std::vector<double> chunkBest_;
     // The pair that last gave a meeting time of zero ({0, 0}: none); a search tries it first.
     BodyPair lastZero_ = {0, 0};
 
@@ -150,6 +164,8 @@ private:
 constexpr uint32_t kGridBodies = 24;
 /// The grid's pair searches look for a request to give up once per this many bodies.
 constexpr uint32_t kGiveUpRows = 1024;
+/// A search shared among threads takes chunks of about this many bodies' rows.
+constexpr int64_t kSearchChunkBodies = 256;
 /// The margin the pair bounds keep over every rounding at the positions they hold at.
 constexpr double kMargin = 1e-3;
 
@@ -158,25 +174,35 @@ inline bool FastField::Near(uint32_t i, uint32_t j) const {
            std::fabs(py_[j] - py_[i]) <= 1 + reachY_[i] + reachY_[j] + kMargin;
 }
 
+inline FastField::Search FastField::PrepareCandidates(double horizon, bool touchingOnly) {
+    if (!PrepareReaches(horizon, touchingOnly)) return Search::kEveryPair;
+    if (n_ <= kGridBodies) return Search::kBounded;
+    BuildGrid();
+    return Search::kGrid;
+}
+
 template <class Visit>
-void FastField::ForEachCandidate(double horizon, bool touchingOnly, bool planOrder, Visit visit) {
+bool FastField::CandidatesOfRows(Search search, bool planOrder, uint32_t begin, uint32_t end,
+                                 std::vector<uint32_t>& later, Visit visit) const {
     const uint32_t n = n_;
-    const bool bounded = PrepareReaches(horizon, touchingOnly);
-    if (bounded && n > kGridBodies) {
-        BuildGrid();
-        for (uint32_t i = 0; i < n; ++i) {
-            if (i % kGiveUpRows == 0) ThrowIfGiveUpAsked();
-            LaterNeighbours(i, planOrder);
-            for (uint32_t j : later_)
-                if (!visit(i, j)) return;
+    for (uint32_t i = begin; i < end; ++i) {
+        if (search == Search::kGrid) {
+            if (i == begin || i % kGiveUpRows == 0) ThrowIfGiveUpAsked();
+            LaterNeighbours(i, planOrder, later);
+            for (uint32_t j : later)
+                if (!visit(i, j)) return false;
+            continue;
         }
-        return;
-    }
-    for (uint32_t i = 0; i < n; ++i) {
         ThrowIfGiveUpAsked();
         for (uint32_t j = i + 1; j < n; ++j)
-            if ((!bounded || Near(i, j)) && !visit(i, j)) return;
+            if ((search == Search::kEveryPair || Near(i, j)) && !visit(i, j)) return false;
     }
+    return true;
+}
+
+template <class Visit>
+void FastField::ForEachCandidate(double horizon, bool touchingOnly, bool planOrder, Visit visit) {
+    CandidatesOfRows(PrepareCandidates(horizon, touchingOnly), planOrder, 0, n_, later_, visit);
 }
 
 /// Phase 1 of the plain contacts over the given pairs only (ascending, and a superset of the pairs

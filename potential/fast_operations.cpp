@@ -16,14 +16,14 @@ void CovGravityTrue::ComputeAccelerationsFast() {
 double CovGravityTrue::FirstCollisionTimeFast(double H) {
     if (!Bodies) return -1;
     fast_.Load(*Bodies, G);
-    return fast_.FirstCollisionTime(H, false);
+    return fast_.FirstCollisionTime(H, false, workers_);
 }
 
 double CovGravityTrue::FirstCollisionTimeOutsideClustersFast(double H) {
     if (!Bodies) return -1;
     fast_.Load(*Bodies, G);
     fast_.TakeClusters(*Bodies, Clusters);
-    return fast_.FirstCollisionTime(H, true);
+    return fast_.FirstCollisionTime(H, true, workers_);
 }
 
 void CovGravityTrue::ResolveCollisionsFast(double dt) {

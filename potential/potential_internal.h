@@ -38,6 +38,9 @@ void ResolveCollisions(CovGravityTrue& f, double dt);
 /// progress asks it to.
 CovGravityTrue::Totals EnergyAndMomentum(const CovGravityTrue& f,
                                          const StepProgress* progress = nullptr);
+/// The same sums to the last bit, their terms computed by the workers; gives up as often.
+CovGravityTrue::Totals EnergyAndMomentumShared(const CovGravityTrue& f, Workers& workers,
+                                               const StepProgress* progress = nullptr);
 
 /// A potential field whose inner steps can be run one at a time.
 class OpenField : public CovGravityTrue {

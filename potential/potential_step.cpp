@@ -179,8 +179,10 @@ struct FastOperations {
     void FreeClusters() { fast.ClearClusters(); }
     void Accelerations() { fast.Accelerations(workers); }
     double HalfCellTime() { return fast.HalfCellTime(kHalfCell, f.SubSteps); }
-    double FirstCollisionTime(double H) { return fast.FirstCollisionTime(H, false); }
-    double FirstCollisionTimeOutsideClusters(double H) { return fast.FirstCollisionTime(H, true); }
+    double FirstCollisionTime(double H) { return fast.FirstCollisionTime(H, false, workers); }
+    double FirstCollisionTimeOutsideClusters(double H) {
+        return fast.FirstCollisionTime(H, true, workers);
+    }
     void ResolveCollisions(double dt) { fast.ResolveCollisions(dt); }
     void Advance(double dt) {
         fast.Advance(dt);
@@ -290,32 +292,6 @@ const CObj* CovGravityTrue::BodyAt(int32_t column, int32_t row) const {
     return nullptr;
 }
 
-// Each term is rounded before it is added. A pair at one and the same position has no finite
-// potential; it is left out so the sum stays a number.
-CovGravityTrue::Totals potential_detail::EnergyAndMomentum(const CovGravityTrue& f,
-                                                           const StepProgress* progress) {
-    CovGravityTrue::Totals t;
-    if (!f.Bodies) return t;
-    const std::vector<CObj>& bodies = *f.Bodies;
-    const size_t n = bodies.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (progress && progress->Preempted()) throw StepCancelled();
-        const CObj& b = bodies[i];
-        t.E = t.E + Rounded(b.Mass * (b.VX * b.VX + b.VY * b.VY) / 2);
-        t.Px = t.Px + Rounded(b.Mass * b.VX);
-        t.Py = t.Py + Rounded(b.Mass * b.VY);
-        for (size_t j = i + 1; j < n; ++j) {
-            const CObj& c = bodies[j];
-            const double dx = (b.X + b.SX) - (c.X + c.SX);
-            const double dy = (b.Y + b.SY) - (c.Y + c.SY);
-            const double d = std::sqrt(dx * dx + dy * dy);
-            if (d == 0) continue;
-            t.E = t.E - Rounded(f.G * b.Mass * c.Mass / d);
-        }
-    }
-    return t;
-}
-
 StepCounts CovGravityTrue::Step(Board& board, const StepCounts& last, const StepContext& context) {
     // A step given up leaves nothing of itself behind. A set-up given up halfway is put back
     // too; a finished one stays, with the answers it was given, whatever becomes of the sub-steps.
@@ -334,7 +310,9 @@ StepCounts CovGravityTrue::Step(Board& board, const StepCounts& last, const Step
     const StepRollback rollback(*this, board);
     try {
         SubStepLoop(board, context.progress);
-        if (context.shown) shownTotals_ = EnergyAndMomentum(*this, context.progress);
+        if (context.shown)
+            shownTotals_ = rules_ == Rules::Plain ? EnergyAndMomentum(*this, context.progress)
+                                                  : EnergyAndMomentumShared(*this, workers_, context.progress);
     } catch (const StepCancelled&) {
         rollback.Restore(*this, board);
         throw;

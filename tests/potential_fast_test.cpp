@@ -2,7 +2,8 @@
 // The potential field's fast operations against the plain ones, bit for bit: random body sets
 // (dense sprays that touch and form clusters, negative masses, bodies off the board, offsets and
 // velocities of every size), operation by operation and step after step, and boards sprayed as a
-// user would, sub-step after sub-step, on one and two threads.
+// user would, sub-step after sub-step, on one thread and on several, more than the machine's
+// processors among them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,7 +148,7 @@ TEST_P(PotentialFast, AccelerationsMatch) {
     }
 }
 
-// Enough bodies for two threads to share the pairs in bands: bands of every size the cut gives, the
+// Enough bodies for the threads to share the pairs in bands: bands of every size the cut gives, the
 // last one short, masses with and without exact reciprocals.
 TEST_P(PotentialFast, AccelerationsOfManyBodiesMatch) {
     RandomGenerator random;
@@ -258,6 +259,45 @@ TEST_P(PotentialFast, CollisionSearchesMatch) {
     }
 }
 
+// Enough bodies for the search to be shared among threads in chunks of rows: dense ones at rest,
+// whose touching pairs give zero, and sparse moving ones, whose least time comes from any chunk.
+TEST_P(PotentialFast, CollisionSearchesOfManyBodiesMatch) {
+    RandomGenerator random;
+    for (const Mix& mix : {Mix{40, 0.5, 0.0, false, false, 0}, Mix{90, 0.18, 1.0, true, true, 0},
+                           Mix{60, 0.3, 0.5, true, true, 2}}) {
+        OpenField plain = RandomField(random, mix);
+        ComputeAccelerations(plain);
+        OpenField fast = Fast(plain);
+        for (double H : {0.0, 1e-3, 0.5}) {
+            ASSERT_TRUE(SameBits(FirstCollisionTime(plain, H), fast.FirstCollisionTimeFast(H)))
+                << plain.Bodies->size() << " bodies, H " << H;
+            ASSERT_TRUE(SameBits(FirstCollisionTimeOutsideClusters(plain, H),
+                                 fast.FirstCollisionTimeOutsideClustersFast(H)));
+        }
+    }
+}
+
+// The shown step's sums with their terms shared among threads: bodies enough for a group of rows to
+// take several pieces, and for the terms to span several groups; some pairs at one position, whose
+// term is left out, and a NaN velocity.
+TEST_P(PotentialFast, ShownStepSumsMatch) {
+    RandomGenerator random;
+    for (const Mix& mix : {Mix{40, 0.4, 1.0, true, true, 0}, Mix{100, 0.6, 0.5, true, false, 1}}) {
+        OpenField plain = RandomField(random, mix);
+        std::vector<CObj>& bodies = *plain.Bodies;
+        for (size_t k = 7; k < bodies.size(); k += 97) bodies[k - 1] = bodies[k];
+        Workers workers(GetParam());
+        for (const bool nan : {false, true}) {
+            if (nan) bodies[bodies.size() / 2].VX = std::nan("");
+            const CovGravityTrue::Totals a = EnergyAndMomentum(plain);
+            const CovGravityTrue::Totals b = EnergyAndMomentumShared(plain, workers);
+            EXPECT_TRUE(SameBits(a.E, b.E)) << bodies.size() << " bodies: " << a.E << " vs " << b.E;
+            EXPECT_TRUE(SameBits(a.Px, b.Px)) << bodies.size() << " bodies";
+            EXPECT_TRUE(SameBits(a.Py, b.Py)) << bodies.size() << " bodies";
+        }
+    }
+}
+
 TEST_P(PotentialFast, CollisionResponseMatches) {
     RandomGenerator random;
     for (const Mix& mix : kMixes) {
@@ -319,7 +359,7 @@ OpenField SprayedField(RandomGenerator& random, int32_t side, TBoolField& cells)
 
 // The steps users wait for: touching bodies at rest run about a million sub-steps in one step. The
 // first sub-steps of such steps on boards of 4 to 20 cells a side, and of 40 (enough bodies for the
-// accelerations to take two threads), compared after every few hundred sub-steps, clusters and
+// accelerations and the searches to be shared among threads), compared after every few hundred sub-steps, clusters and
 // layers included; each comparison point starts the loop afresh, as a new step would.
 TEST_P(PotentialFast, SprayedBoardsMatchSubStepAfterSubStep) {
     struct Board {
@@ -387,7 +427,7 @@ TEST_P(PotentialFast, FarOffAndUnboundedBodiesTakeThePlainWay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Threads, PotentialFast, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Threads, PotentialFast, ::testing::Values(1, 2, 3, 7, 16));
 
 }  // namespace
 }  // namespace orvane
