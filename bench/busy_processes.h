@@ -23,8 +23,7 @@ public:
             if (pid == 0) {
                 // Gone with the benchmark, however it ends.
                 prctl(PR_SET_PDEATHSIG, SIGKILL);
-                for (volatile unsigned long spin = 0;; spin = spin + 1) {
-                }
+                for (;;) asm volatile("" ::: "memory");
             }
             if (pid > 0) pids_.push_back(pid);
         }

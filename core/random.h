@@ -20,6 +20,9 @@ public:
     static uint64_t RealThreshold(double p);
     /// Uniform integer in [0, n); n must be positive.
     int32_t NextInt(int32_t n);
+    /// The state `draws` draws later, as if every one had been made, in microseconds whatever the
+    /// count: threads that share a run of draws each start at their own place in it.
+    void Jump(uint64_t draws);
 
     bool operator==(const RandomGenerator&) const = default;
 

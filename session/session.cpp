@@ -31,7 +31,7 @@ std::unique_ptr<COrvane> NewCellRule(Rules rules, int threads) {
 }  // namespace
 
 Session::Session(IWindow& window, Rules rules, int threads)
-    : window_(window), rules_(rules), threads_(threads) {
+    : window_(window), rules_(rules), threads_(threads), vacuum_(threads) {
     Resize(90, 90);
 }
 
@@ -171,7 +171,7 @@ void Session::DoStep(const StepSettings& settings) {
     own_.Births = counts.Births;
     own_.Deaths = counts.Deaths;
     if (PotentialFieldCurrent()) ShowPotentialStatus(settings.showEvery);
-    if (settings.vacuum) orvane::Vacuum(own_.board, SharedRandom(), own_.Births);
+    if (settings.vacuum) vacuum_.Run(own_.board, SharedRandom(), own_.Births);
     // The vacuum draws random numbers and the potential field keeps bodies besides the layers:
     // their boards never repeat as a board of the cells alone does.
     if (settings.vacuum || PotentialFieldCurrent()) repeat_.Forget();

@@ -22,6 +22,7 @@
 #include "potential/potential_field.h"
 #include "session/repeat_watch.h"
 #include "session/session_state.h"
+#include "session/vacuum.h"
 
 namespace orvane {
 
@@ -160,6 +161,7 @@ private:
     std::unique_ptr<CovGravityTrue> potential_;
     /// Watches the Life and Gravity steps since the board's last change for a repeat.
     RepeatWatch repeat_;
+    FastVacuum vacuum_;
 
     StepProgress progress_;
     std::function<void(const Session&)> onShownStep_;

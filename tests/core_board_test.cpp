@@ -141,3 +141,29 @@ TEST(RandomGenerator, RealsInUnitIntervalIntegersInRange) {
         ASSERT_LT(n, 255);
     }
 }
+
+// A jump lands where as many draws would: short jumps (drawn) and long ones (through the
+// polynomial), on each side of where the one way gives over to the other, from the start state and
+// from others, and jumps add up.
+TEST(RandomGenerator, AJumpIsAsManyDraws) {
+    RandomGenerator other;
+    for (int i = 0; i < 77; ++i) other.NextReal();
+    for (const RandomGenerator& start : {RandomGenerator(), other}) {
+        for (const uint64_t draws : {0ull, 1ull, 1023ull, 1024ull, 1025ull, 4096ull, 65537ull, 3000017ull}) {
+            RandomGenerator drawn = start;
+            for (uint64_t i = 0; i < draws; ++i) drawn.NextReal();
+            RandomGenerator jumped = start;
+            jumped.Jump(draws);
+            EXPECT_TRUE(jumped == drawn) << draws << " draws";
+            EXPECT_EQ(jumped.NextReal(), drawn.NextReal()) << draws << " draws";
+        }
+    }
+    // Past what a test can draw: two jumps that add up, the long one's bits far apart.
+    const uint64_t far = (uint64_t{1} << 62) + (uint64_t{1} << 40) + 12345;
+    RandomGenerator once, twice;
+    once.Jump(far + 5000);
+    twice.Jump(far);
+    twice.Jump(5000);
+    EXPECT_TRUE(once == twice);
+    EXPECT_FALSE(once == RandomGenerator());
+}

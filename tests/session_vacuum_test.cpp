@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The vacuum a word at a time against the vacuum cell by cell: the same seeds, the same births and
 // the same draws from the generator, on boards of every shape from one cell wide or high, empty to
-// half full, round after round so that seeds land and change what follows them.
+// half full, round after round so that seeds land and change what follows them; and on boards large
+// enough for the draws to be shared among threads, on one thread and on several.
 #include <gtest/gtest.h>
 
 #include "core/board.h"
@@ -20,7 +21,10 @@ Board RandomBoard(RandomGenerator& random, int32_t columns, int32_t rows, double
     return board;
 }
 
-TEST(Vacuum, WordByWordSeedsAndDrawsAsCellByCell) {
+class Vacuum : public ::testing::TestWithParam<int> {};
+
+TEST_P(Vacuum, WordByWordSeedsAndDrawsAsCellByCell) {
+    FastVacuum vacuum(GetParam());
     RandomGenerator shapes;
     int64_t seeded = 0;
     for (int32_t w : {1, 2, 3, 5, 63, 64, 65, 130})
@@ -35,7 +39,7 @@ TEST(Vacuum, WordByWordSeedsAndDrawsAsCellByCell) {
                 const int rounds = w * h <= 64 ? 200 : 3;
                 for (int round = 0; round < rounds; ++round) {
                     VacuumPlain(plain, a, birthsA);
-                    Vacuum(fast, b, birthsB);
+                    vacuum.Run(fast, b, birthsB);
                     ASSERT_TRUE(plain.Cells == fast.Cells) << "round " << round;
                     ASSERT_EQ(birthsA, birthsB) << "round " << round;
                     ASSERT_TRUE(a == b) << "round " << round << ": the draws differ";
@@ -46,5 +50,34 @@ TEST(Vacuum, WordByWordSeedsAndDrawsAsCellByCell) {
             }
     EXPECT_GT(seeded, 100) << "too few seeds for the seeding to be tested";
 }
+
+// Boards of many chunks of columns with draws enough for them to be shared: empty ones, where a
+// vacuum seeds once in two on average, anywhere; seeds near the torus's seam, whose fillings wrap
+// round to the columns still to be walked; and sparse ones. The chance is raised by drawing the
+// same board's vacuum many times.
+TEST_P(Vacuum, SharedDrawsSeedAsOneWalkWould) {
+    FastVacuum vacuum(GetParam());
+    RandomGenerator shapes;
+    int64_t seeded = 0;
+    for (const auto& [w, h] : {std::pair{4096, 128}, std::pair{1100, 960}})
+        for (double density : {0.0, 0.002}) {
+            SCOPED_TRACE(::testing::Message() << w << "x" << h << " at " << density);
+            Board plain = RandomBoard(shapes, w, h, density);
+            Board fast = plain;
+            RandomGenerator a, b;
+            int32_t birthsA = 0, birthsB = 0;
+            for (int round = 0; round < 8; ++round) {
+                VacuumPlain(plain, a, birthsA);
+                vacuum.Run(fast, b, birthsB);
+                ASSERT_TRUE(plain.Cells == fast.Cells) << "round " << round;
+                ASSERT_EQ(birthsA, birthsB) << "round " << round;
+                ASSERT_TRUE(a == b) << "round " << round << ": the draws differ";
+            }
+            seeded += birthsA;
+        }
+    EXPECT_GT(seeded, 8) << "too few seeds for the seeding to be tested";
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, Vacuum, ::testing::Values(1, 2, 3, 7, 16));
 
 }  // namespace
