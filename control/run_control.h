@@ -9,8 +9,15 @@
 // - The step worker (step_worker.h) runs a command that takes a step and may take minutes (the
 //   Step command, Stop's closing step, undo during a run), so that the window's thread keeps its
 //   event loop. It reports its end to the window only through PostToWindowThread.
-// - The fast rules' lanes (fields/two_lanes.h) are helpers inside a step; they never touch the
-//   window or the session outside the step that runs them.
+// - The engine's parallel work (fields/workers.h) lives inside a step: the thread that takes the
+//   step cuts its work (Life's and Gravity's columns, the vacuum's search and draws, the potential
+//   field's accelerations, pair searches and shown sums) into many small items and takes them
+//   itself beside the helpers of oneTBB's pool, which sleep while no step runs. A helper that the
+//   machine does not run holds back only the item it has taken, never a share of the step fixed in
+//   advance, so a busy machine slows a step little, and boards too small to share run on the
+//   stepping thread alone. The helpers never touch the window or the session outside the step
+//   that runs them, and results never depend on their number (ORVANE_THREADS; by default the
+//   processors of the affinity mask) or on which of them ran an item.
 // - The export thread (picture_export.h) makes and writes a still picture. It works on a copy of
 //   the layers and the shown bodies, taken under the board lock (one bit a cell: a copy of a
 //   10000 by 10000 board takes milliseconds), and never takes the lock itself; it reports its end

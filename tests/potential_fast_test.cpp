@@ -295,6 +295,10 @@ TEST_P(PotentialFast, ShownStepSumsMatch) {
             EXPECT_TRUE(SameBits(a.Px, b.Px)) << bodies.size() << " bodies";
             EXPECT_TRUE(SameBits(a.Py, b.Py)) << bodies.size() << " bodies";
         }
+        // A request to give the step up stops the shared sums as it stops the plain ones.
+        StepProgress progress;
+        progress.preempt = true;
+        EXPECT_THROW(EnergyAndMomentumShared(plain, workers, &progress), StepCancelled);
     }
 }
 
