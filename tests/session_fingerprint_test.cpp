@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A stored fingerprint of results: fixed Life, Gravity and potential-field scenes (the last with
-// clusters, and one large enough for the two-lane accelerations) are stepped through the step
-// driver on one and on two threads, and everything they leave (layers, counters, bodies to the last
-// bit, clusters, status texts of every step) is hashed and compared with the hash kept here. Any
-// change of results, however small, fails the scene by name. Change a hash only for a change of
+// clusters, and one large enough for its accelerations to be shared among threads) are stepped
+// through the step driver on one thread and on several, and everything they leave (layers,
+// counters, bodies to the last bit, clusters, status texts of every step) is hashed and compared
+// with the hash kept here. Any change of results, however small, fails the scene by name. Change a hash only for a change of
 // results that is meant, and say so in the commit.
 #include <gtest/gtest.h>
 
@@ -135,9 +135,9 @@ TEST_P(FingerprintTest, PotentialFieldWithClusters) {
     EXPECT_EQ(scene.Finish(), 2373020041054255525ull);
 }
 
-// Enough bodies for the accelerations to use both lanes; each starts near its cell's edge so the
-// step ends after a hundred sub-steps.
-TEST_P(FingerprintTest, PotentialFieldOnTwoLanes) {
+// Enough bodies for the accelerations to be shared among threads; each starts near its cell's edge
+// so the step ends after a hundred sub-steps.
+TEST_P(FingerprintTest, PotentialFieldShared) {
     Scene scene(FieldKindId::Potential, GetParam());
     scene.session.Resize(72, 72);
     EditState(scene.session, [](SessionState& state) {
@@ -157,6 +157,6 @@ TEST_P(FingerprintTest, PotentialFieldOnTwoLanes) {
     EXPECT_EQ(scene.Finish(), 11367952653854459845ull);
 }
 
-INSTANTIATE_TEST_SUITE_P(Threads, FingerprintTest, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Threads, FingerprintTest, ::testing::Values(1, 2, 3, 7, 16));
 
 }  // namespace

@@ -68,22 +68,31 @@ launch() {  # launch NAME COMMAND...
     echo "$((SECONDS - begin)) s" >"$work/$name.time" ) &
 }
 
-# The test programs, each with its filter. The processors whose targets differ from the widest's
-# in the vectors' width alone run the sessions' fingerprints and the potential field's kernels and
+# The test programs, each with its filter. The differential tests run at every number of threads
+# they take (their parameters /0 to /4: 1, 2, 3, 7 and 16 threads), the widest processor taking
+# 1, 3 and 16 and the NEON one 2 and 7. The processors whose targets differ from the widest's in
+# the vectors' width alone run the sessions' fingerprints and the potential field's kernels and
 # reciprocal division at every target, but not the long differential tests, to keep the stage
-# short; the file tests touch no kernel and run once. Left out: the file tests' kills, whose save loop is a program of its own
-# that this machine's kernel cannot start without qemu registered with binfmt_misc (what they check
-# is that kernel's file handling, the same under qemu), and the tallest column, two GiB of cells,
-# many minutes under qemu.
-fingerprints="session *Fingerprint*:*Vacuum*"
-rules="fields *FastRules*:-*AtTheLimit*"
-potential="potential *PotentialFast*:*PotentialKernels*:*ReciprocalDivision*"
+# short; the file tests touch no kernel and run once. Left out: the file tests' kills, whose save
+# loop is a program of its own that this machine's kernel cannot start without qemu registered with
+# binfmt_misc (what they check is that kernel's file handling, the same under qemu), and the tallest
+# column, two GiB of cells, many minutes under qemu.
+threads() {  # threads SUITE N...: the suite's tests at those parameters, as a filter's patterns
+  local suite=$1 n
+  shift
+  for n in "$@"; do printf '*%s.*/%s:' "$suite" "$n"; done
+}
+differential() {  # differential N...: the differential tests at those parameters
+  echo "session $(threads FingerprintTest "$@")$(threads Vacuum "$@")SessionTest.*Vacuum*"
+  echo "fields $(threads FastRules "$@")*FastRulesKernels*"
+  echo "potential $(threads PotentialFast "$@")*PotentialKernels*:*ReciprocalDivision*"
+}
 tests=("$widest|files *:-*KillsDuringSaves*")
-for cpu in "$widest" "$neon"; do
-  tests+=("$cpu|$fingerprints" "$cpu|$rules" "$cpu|$potential")
-done
+while read -r t; do tests+=("$widest|$t"); done < <(differential 0 2 4)
+while read -r t; do tests+=("$neon|$t"); done < <(differential 1 3)
 for cpu in "${narrower[@]}"; do
-  tests+=("$cpu|$fingerprints" "$cpu|potential *PotentialKernels*:*ReciprocalDivision*")
+  tests+=("$cpu|session $(threads FingerprintTest 0 1)$(threads Vacuum 0 1)-*SharedDraws*"
+          "$cpu|potential *PotentialKernels*:*ReciprocalDivision*")
 done
 for t in "${tests[@]}"; do
   cpu=${t%%|*}
