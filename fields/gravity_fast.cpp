@@ -17,9 +17,9 @@ namespace orvane {
 
 namespace {
 
-// A chunk is about this many words, a few microseconds of work; a board of fewer is one chunk,
-// stepped by the caller alone.
-constexpr int64_t kChunkWords = 8192;
+// A chunk is at least this many words, a few microseconds of work, and each thread has about
+// kItemsPerThread of them; a board of fewer words is one chunk, stepped by the caller alone.
+constexpr int64_t kChunkWords = 4096;
 
 }  // namespace
 
@@ -31,7 +31,8 @@ StepCounts CovGravityFast::Step(Board& board, const StepCounts&, const StepConte
     if (columns <= 0 || rows <= 0) return k;
 
     const int32_t words = Cells.WordsPerColumn();
-    const int32_t chunks = ChunksOf(int64_t{columns} * words, kChunkWords, columns);
+    const int32_t chunks = ChunksOf(int64_t{columns} * words, kChunkWords,
+                                    std::min(kItemsPerThread * workers_.Threads(), columns));
     population_.assign(static_cast<size_t>(chunks), 0);
     auto fall = [&](int32_t i) {
         population_[static_cast<size_t>(i)] = GravityFallColumns(

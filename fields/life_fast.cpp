@@ -17,10 +17,10 @@ namespace orvane {
 
 namespace {
 
-// A chunk is about this many words of the board, a few microseconds of work: small enough that
-// a thread the machine does not run holds back little, large enough that handing it over costs
-// little. A board of fewer words is one chunk, stepped by the caller alone.
-constexpr int64_t kChunkWords = 4096;
+// A chunk is at least this many words of the board, some microseconds of work, and each thread
+// has about kItemsPerThread of them (each chunk also takes the two columns beside it); a board
+// of fewer words is one chunk, stepped by the caller alone.
+constexpr int64_t kChunkWords = 2048;
 // Each chunk keeps ten columns of scratch; chunks of at least this many columns keep the whole
 // scratch within five-eighths of a layer, which the board's memory check allows for.
 constexpr int32_t kLeastChunkColumns = 16;
@@ -38,9 +38,11 @@ StepCounts CovLifeFast::Step(Board& board, const StepCounts&, const StepContext&
     const int32_t words = Cells.WordsPerColumn();
     const size_t w = static_cast<size_t>(words);
     // One thread takes the board as one chunk, which has the fewest columns of scratch to fill.
-    const int32_t chunks = workers_.Threads() < 2 ? 1
-                           : ChunksOf(int64_t{columns} * words, kChunkWords,
-                                      std::max(1, columns / kLeastChunkColumns));
+    const int32_t threads = workers_.Threads();
+    const int32_t chunks =
+        threads < 2 ? 1
+                    : ChunksOf(int64_t{columns} * words, kChunkWords,
+                               std::max(1, std::min(kItemsPerThread * threads, columns / kLeastChunkColumns)));
     scratch_.resize(10 * w * static_cast<size_t>(chunks));
     chunks_.resize(static_cast<size_t>(chunks));
     // Columns -1 and `columns` wrap round the torus; 64-bit, since columns may be near 2^31.

@@ -83,7 +83,7 @@ int DefaultThreads() {
 int ClampThreads(int threads) { return std::clamp(threads, 1, kMostThreads); }
 
 struct Workers::Scheduler {
-    explicit Scheduler(int threads) : arena(threads) {
+    explicit Scheduler(int threads) : arena(threads), next(static_cast<size_t>(threads)) {
         // The process's pool holds as many threads as the machine has processors; more are asked
         // for, by the tests, to run more threads than processors.
         if (threads > tbb::info::default_concurrency())
@@ -91,6 +91,12 @@ struct Workers::Scheduler {
     }
     std::optional<tbb::global_control> control;
     tbb::task_arena arena;
+    // Each arena slot's share of a ForEach's items: the next item not taken yet, on a cache line
+    // of its own.
+    struct alignas(64) Cursor {
+        std::atomic<int32_t> next;
+    };
+    std::vector<Cursor> next;
 };
 
 Workers::Workers(int threads) : threads_(ClampThreads(threads)) {
@@ -116,17 +122,30 @@ void Workers::ForEachRaw(int32_t count, ItemCall call, void* work) {
         for (int32_t i = 0; i < count; ++i) call(work, i);
         return;
     }
+    // Each of the arena's slots owns an equal run of the items and takes its own first, in order;
+    // then it takes what is left of the others' runs. The caller always holds slot 0 and a helper
+    // mostly keeps its slot, so from call to call an item mostly runs where its data lies in the
+    // cache, while a slot whose thread the machine does not run holds back only the item it has
+    // begun.
+    const int32_t slots = threads_;
+    auto first = [&](int32_t slot) { return PartStart(slot, slots, count); };
+    for (int32_t slot = 0; slot < slots; ++slot)
+        scheduler_->next[static_cast<size_t>(slot)].next.store(first(slot), std::memory_order_relaxed);
     char start = 0, done = 0;
     Release(&start);
+    auto take = [&](int32_t) {
+        Acquire(&start);
+        const int32_t own = std::max(0, tbb::this_task_arena::current_thread_index()) % slots;
+        for (int32_t k = 0; k < slots; ++k) {
+            const int32_t slot = (own + k) % slots;
+            std::atomic<int32_t>& next = scheduler_->next[static_cast<size_t>(slot)].next;
+            for (int32_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < first(slot + 1);)
+                call(work, i);
+        }
+        Release(&done);
+    };
     scheduler_->arena.execute([&] {
-        tbb::parallel_for(
-            tbb::blocked_range<int32_t>(0, count, 1),
-            [&](const tbb::blocked_range<int32_t>& items) {
-                Acquire(&start);
-                for (int32_t i = items.begin(); i < items.end(); ++i) call(work, i);
-                Release(&done);
-            },
-            tbb::simple_partitioner());
+        tbb::parallel_for(0, slots, take, tbb::simple_partitioner());
     });
     Acquire(&done);
 }

@@ -6,8 +6,7 @@
 // scheduler is oneTBB's, kept out of this header.
 //
 // Results never depend on the number of threads or on which thread took an item: the kernels add
-// counts as integers, keep floating-point sums in the plain order, and cut their work by the size
-// of the board or of the bodies, never by the threads.
+// counts as integers and keep floating-point sums in the plain order, however their work is cut.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +35,11 @@ int ClampThreads(int threads);
 inline int32_t PartStart(int32_t part, int32_t parts, int32_t count) {
     return static_cast<int32_t>(int64_t{count} * part / parts);
 }
+
+/// About how many items a kernel cuts its work into for each thread: enough that a thread the
+/// machine does not run holds back little while the others take what it leaves, few enough that
+/// an item's data mostly stays in the cache of the thread that took it the step before.
+constexpr int32_t kItemsPerThread = 4;
 
 /// How many chunks of about `each` units `work` units make: at least one, at most `most`.
 inline int32_t ChunksOf(int64_t work, int64_t each, int32_t most) {

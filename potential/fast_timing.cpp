@@ -46,7 +46,7 @@ double FastField::FirstCollisionTime(double H, bool outsideClusters, Workers& wo
     // Which zero pair is remembered may then depend on the threads, but only the next search's
     // first try does, never its result.
     const int32_t chunks =
-        workers.Threads() < 2 ? 1 : ChunksOf(n_, kSearchChunkBodies, workers.Threads() * 8);
+        workers.Threads() < 2 ? 1 : ChunksOf(n_, kSearchChunkBodies, workers.Threads() * kItemsPerThread);
     chunkLater_.resize(static_cast<size_t>(chunks));
     chunkBest_.assign(static_cast<size_t>(chunks), -1);
     std::atomic<bool> zero{false};

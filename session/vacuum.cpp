@@ -20,9 +20,9 @@ namespace orvane {
 
 namespace {
 
-// Chunks of about this many words of the board; a walk shared among chunks has at least
-// kLeastChunkDraws draws a chunk on average, so that its jump (some tens of microseconds) is a
-// small part of its walk.
+// Chunks of at least this many words of the board, about kItemsPerThread a thread; a walk shared
+// among chunks has at least kLeastChunkDraws draws a chunk on average, so that its jump (some tens
+// of microseconds) is a small part of its walk.
 constexpr int64_t kChunkWords = 4096;
 constexpr int64_t kLeastChunkDraws = int64_t{1} << 15;
 
@@ -108,7 +108,10 @@ void FastVacuum::Run(Board& board, RandomGenerator& random, int32_t& births) {
     TBoolField& cells = board.Cells;
     const int32_t words = cells.WordsPerColumn();
     const uint64_t chance = RandomGenerator::RealThreshold(Chance(board));
-    const int32_t chunks = workers_.Threads() < 2 ? 1 : ChunksOf(int64_t{columns} * words, kChunkWords, columns);
+    const int32_t threads = workers_.Threads();
+    const int32_t chunks =
+        threads < 2 ? 1
+                    : ChunksOf(int64_t{columns} * words, kChunkWords, std::min(kItemsPerThread * threads, columns));
     empty_.resize(static_cast<size_t>(columns) * static_cast<size_t>(words));
     auto find = [&](int32_t k) {
         for (int32_t c = PartStart(k, chunks, columns); c < PartStart(k + 1, chunks, columns); ++c)

@@ -63,8 +63,9 @@ void ExpectSameSteps(COrvane& plain, COrvane& fast, int steps, const char* what)
     }
 }
 
-// Boards of several chunks (Life's of about 4096 words and at least 16 columns each, Gravity's of
-// about 8192 words): many short columns, a few tall ones, and the widths between.
+// Boards of several chunks (Life's of at least 2048 words and 16 columns each, Gravity's of at least
+// 4096 words, both up to four a thread): many short columns, a few tall ones, and the widths
+// between.
 using Shape = std::pair<int32_t, int32_t>;
 const std::vector<Shape> kLifeChunked = {{40000, 3}, {4100, 130}, {48, 12800}, {33, 16384}};
 const std::vector<Shape> kGravityChunked = {{40000, 3}, {17000, 65}, {3, 400000}};
