@@ -80,6 +80,9 @@ protected:
 
 TEST_F(ExportTest, TheFileIsTheBoardWhenAskedForAndTheBoardIsFreeMeanwhile) {
     SprayedBoard(2000);
+    // The stroke below without an export, for its baseline; twice, to leave the board as it was.
+    const milliseconds alone = Timed([&] { rc().ToggleCell(0, 0, true); });
+    rc().ToggleCell(0, 0, true);
     const PictureLayout layout{1, false};
     const std::string expected = Expected(PictureKind::Png, layout);
     const auto path = dir / "board.png";
@@ -89,7 +92,7 @@ TEST_F(ExportTest, TheFileIsTheBoardWhenAskedForAndTheBoardIsFreeMeanwhile) {
         << "one export at a time";
 
     // The board is not held: a stroke comes back at once, and changes the board but not the file.
-    EXPECT_LT(Timed([&] { rc().ToggleCell(0, 0, true); }), kPrompt);
+    EXPECT_LT(Timed([&] { rc().ToggleCell(0, 0, true); }) - alone, kPrompt);
     rc().SprayCommand();
 
     ASSERT_TRUE(WaitForExport());

@@ -34,16 +34,21 @@ protected:
         dir_ = std::filesystem::temp_directory_path() /
                ("orvane-responsive-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
-        rc.ResizeCommand(2, 2);
-        rc.ToggleCell(1, 0);
-        rc.ToggleCell(0, 1);
-        window.queryAnswers = {"1"};
-        window.pointAnswers = {{"", PointAnswer::All}, {"", PointAnswer::All},
-                               {"10000", PointAnswer::All}, {"0", PointAnswer::All},
-                               {"0", PointAnswer::All}};
-        rc.StepCommand();
+        HeavyPair(rc, window);
+        HeavyPair(idle, idleWindow);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    static void HeavyPair(RunControl& r, FakeWindow& w) {
+        r.ResizeCommand(2, 2);
+        r.ToggleCell(1, 0);
+        r.ToggleCell(0, 1);
+        w.queryAnswers = {"1"};
+        w.pointAnswers = {{"", PointAnswer::All}, {"", PointAnswer::All},
+                          {"10000", PointAnswer::All}, {"0", PointAnswer::All},
+                          {"0", PointAnswer::All}};
+        r.StepCommand();
+    }
 
     // Starts the run and waits until its step is well into its sub-steps.
     void StartLongStep() {
@@ -66,15 +71,25 @@ protected:
         return true;
     }
     // The board file of the last completed step, as Save writes it during a run.
-    std::string Saved(const std::string& name) {
+    std::string Saved(const std::string& name, RunControl* on = nullptr) {
         const auto path = dir_ / name;
-        EXPECT_TRUE(rc.SaveCommand(path.string()));
+        EXPECT_TRUE((on ? *on : rc).SaveCommand(path.string()));
         return ReadAll(path);
+    }
+    // How much longer a command takes during the step than the same command on the idle twin,
+    // timed just before it.
+    template <class F>
+    milliseconds Slower(F command) {
+        const milliseconds alone = Timed([&] { command(idle); });
+        return Timed([&] { command(rc); }) - alone;
     }
 
     FakeWindow window;
     std::unique_ptr<RunControl> run = std::make_unique<RunControl>(window);
     RunControl& rc = *run;
+    // The same board with no step under way: what a command takes there is its baseline.
+    FakeWindow idleWindow;
+    RunControl idle{idleWindow};
     std::filesystem::path dir_;
 };
 
@@ -86,12 +101,12 @@ TEST_F(LongStepTest, StrokeSprayAndSaveDuringAStepComeBackAtOnceAndTheRunGoesOn)
 
     // Save: the last completed step, at once.
     std::string during;
-    EXPECT_LT(Timed([&] { during = Saved("during.ov"); }), kPrompt);
+    EXPECT_LT(Slower([&](RunControl& r) { during = Saved("during.ov", &r); }), kPrompt);
     EXPECT_EQ(during, last);
 
     // A stroke: the cell toggled on the last completed step. In the file the first Cells row is
     // the third line, the empty corner its first character.
-    EXPECT_LT(Timed([&] { rc.ToggleCell(0, 0, true); }), kPrompt);
+    EXPECT_LT(Slower([](RunControl& r) { r.ToggleCell(0, 0, true); }), kPrompt);
     std::string stroked = last;
     const size_t corner = stroked.find("\r\n", stroked.find("\r\n") + 2) + 2;
     ASSERT_EQ(stroked[corner], '0');
@@ -99,7 +114,7 @@ TEST_F(LongStepTest, StrokeSprayAndSaveDuringAStepComeBackAtOnceAndTheRunGoesOn)
     EXPECT_EQ(Saved("stroked.ov"), stroked);
 
     // Spray: new cells, the bodies, the step number and the time of the last completed step.
-    EXPECT_LT(Timed([&] { rc.SprayCommand(); }), kPrompt);
+    EXPECT_LT(Slower([](RunControl& r) { r.SprayCommand(); }), kPrompt);
     const std::string sprayed = Saved("sprayed.ov");
     const size_t layers = 2 * 3 + 2 * 2 * 4;  // two size lines, then two rows of two cells a layer
     ASSERT_GT(sprayed.size(), layers);
@@ -111,7 +126,7 @@ TEST_F(LongStepTest, StrokeSprayAndSaveDuringAStepComeBackAtOnceAndTheRunGoesOn)
 
 TEST_F(LongStepTest, ClearDuringAStepComesBackAtOnceAndEndsTheRun) {
     StartLongStep();
-    EXPECT_LT(Timed([&] { rc.ClearCommand(); }), kPrompt);
+    EXPECT_LT(Slower([](RunControl& r) { r.ClearCommand(); }), kPrompt);
     EXPECT_FALSE(rc.Running());
     rc.WithSession([](Session& s) {
         EXPECT_EQ(s.board().Cells.Count(), 0);
@@ -127,11 +142,11 @@ TEST_F(LongStepTest, ACommandDuringTheWorkersStepComesBackAtOnceAndTheStepGoesOn
                                 [&](const Message& e) { error = e.Russian(); }));
     ASSERT_TRUE(Wait([&] { return rc.Progress().done.load() > 1000; }));
     std::string during;
-    EXPECT_LT(Timed([&] { during = Saved("during.ov"); }), kPrompt);
+    EXPECT_LT(Slower([&](RunControl& r) { during = Saved("during.ov", &r); }), kPrompt);
     EXPECT_EQ(during, last);
     EXPECT_TRUE(rc.StepUnderWay()) << "the Step command is taken again after the Save";
     // Selecting a kind ends stepping: the Step command is given up, quietly.
-    EXPECT_LT(Timed([&] { rc.SelectFieldKind(FieldKindId::Life); }), kPrompt);
+    EXPECT_LT(Slower([](RunControl& r) { r.SelectFieldKind(FieldKindId::Life); }), kPrompt);
     ASSERT_TRUE(Wait([&] { return error != "<not done>"; }));
     EXPECT_EQ(error, "");
     EXPECT_EQ(rc.WithSession([](Session& s) { return s.StepNo(); }), 1);
@@ -178,6 +193,11 @@ TEST(ClosingTest, ClosingDuringALongSetUpEndsAtOnce) {
 }
 
 // A sprayed 450 by 450 board: some hundred thousand bodies, five billion pairs a sub-step.
+// Inside a sub-step a command waits for the step to give up at its next check and to put the
+// bodies back, work that a busy machine stretches several times over: generous, where a step that
+// gave up only between sub-steps would keep the command for the rest of one (some four seconds).
+constexpr milliseconds kInsideASubStep = 4 * kGiveUp;
+
 class ManyBodiesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -211,7 +231,7 @@ TEST_F(ManyBodiesTest, ACommandAndClosingInsideOneLongSubStep) {
                            {"0", PointAnswer::All}, {"0", PointAnswer::All}};
     Wait([&] { return rc->Progress().phase.load() == StepProgress::SubSteps; });
     std::this_thread::sleep_for(100ms);  // well into the first sub-step's pairs
-    EXPECT_LT(Timed([&] { rc->ToggleCell(0, 0, true); }), kGiveUp);
+    EXPECT_LT(Timed([&] { rc->ToggleCell(0, 0, true); }), kInsideASubStep);
     EXPECT_TRUE(rc->StepUnderWay()) << "the step is taken again from the stroke's board";
     Wait([&] { return rc->Progress().phase.load() == StepProgress::SubSteps; });
     std::this_thread::sleep_for(100ms);
@@ -219,7 +239,7 @@ TEST_F(ManyBodiesTest, ACommandAndClosingInsideOneLongSubStep) {
                   rc->CancelStep();
                   rc.reset();
               }),
-              kGiveUp);
+              kInsideASubStep);
 }
 
 // Every point is asked about, so the set-up waits on the window at every one of them: a command

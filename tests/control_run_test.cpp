@@ -138,11 +138,14 @@ TEST_F(RunControlTest, SelectingOrResizingWhileStoppedMakesNoStep) {
 TEST_F(RunControlTest, DelayTextDecidesThePause) {
     rc.SelectFieldKind(FieldKindId::Gravity);
     window.sleepTime = "-200";
+    const auto start = std::chrono::steady_clock::now();
     rc.StartStopCommand();
     std::this_thread::sleep_for(300ms);
     const int32_t slow = StepNo();
+    // Counted against the time that passed, which a busy machine may stretch past the sleep.
+    const auto passed = std::chrono::steady_clock::now() - start;
     EXPECT_GE(slow, 1);
-    EXPECT_LE(slow, 3) << "about one step per 200 ms";
+    EXPECT_LE(slow, 2 + passed / 200ms) << "about one step per 200 ms";
     rc.StartStopCommand();
     window.sleepTime = "abc";
     const int32_t before = StepNo();

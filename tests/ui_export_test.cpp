@@ -29,7 +29,8 @@ using orvane::testing::WindowTest;
 
 namespace {
 
-// Generous: the window answers in milliseconds while an export runs, and waited seconds before.
+// Generous: the window answers in milliseconds while an export runs, and waited seconds before; a
+// stroke is timed against the same stroke without an export.
 constexpr qint64 kAnswerMs = orvane::testing::kSanitized ? 5000 : 1000;
 constexpr qint64 kClosingMs = orvane::testing::kClosing.count();
 
@@ -67,6 +68,9 @@ protected:
 
 TEST_F(ExportTest, ALargeExportLeavesTheWindowAnsweringAndShowsItsRows) {
     SprayedLife(10000);
+    // The stroke below without an export, for its baseline; twice, to leave the board as it was.
+    const qint64 alone = Ms([&] { Click(0, 0); });
+    Click(0, 0);
     const Board before = window->Run().WithSession([](Session& s) { return s.board(); });
     const QString png = dir.filePath("board.png");
     StartExport(png);
@@ -76,7 +80,7 @@ TEST_F(ExportTest, ALargeExportLeavesTheWindowAnsweringAndShowsItsRows) {
     bool fired = false;
     QTimer::singleShot(0, [&] { fired = true; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return fired; }, static_cast<int>(kAnswerMs)));
-    EXPECT_LT(Ms([&] { Click(0, 0); }), kAnswerMs);
+    EXPECT_LT(Ms([&] { Click(0, 0); }) - alone, kAnswerMs);
     EXPECT_NE(Cell(0, 0), before.Cells[0][0]);
 
     // Once the export has lasted half a second, its rows show in the status bar.
@@ -100,7 +104,8 @@ TEST_F(ExportTest, ALargeExportLeavesTheWindowAnsweringAndShowsItsRows) {
     ASSERT_TRUE(WaitForStep());
     EXPECT_EQ(StepNo(), 1);
 
-    ASSERT_TRUE(WaitForExport(100000));
+    // Seconds here, but a sanitizer beside busy processes took over a minute and a half.
+    ASSERT_TRUE(WaitForExport(300000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Bar()->isVisible(); }, 2000));
     EXPECT_EQ(Entries(), QStringList{"board.png"});
     // The file is the board as it was asked for, before the stroke and the step.

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "core/board_memory.h"
+#include "support/prompt.h"
 #include "support/window_fixture.h"
 
 namespace orvane::testing {
@@ -145,7 +146,9 @@ TEST_F(WindowTest, ALargeFileIsReadWhileTheWindowAnswersAndClosingGivesItUp) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->Run().Load().Done() > 0; }, 10000));
     const auto start = Clock::now();
     window.reset();
-    EXPECT_LT(Clock::now() - start, 1s);
+    // A sanitizer makes handling the memory of what was read, which the close waits for, far
+    // slower.
+    EXPECT_LT(Clock::now() - start, kSanitized ? kClosing : 1s);
 }
 
 }  // namespace

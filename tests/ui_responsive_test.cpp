@@ -73,14 +73,18 @@ protected:
 TEST_F(ResponsiveTest, StrokeSprayAndClearDuringALongStepComeBackAtOnce) {
     HeavyPair();
     StartLongStep();
-    EXPECT_LT(Ms([&] { Click(0, 0); }), kPromptMs);
+    const qint64 click = Ms([&] { Click(0, 0); });
     EXPECT_TRUE(Cell(0, 0)) << "the stroke acts on the last completed step";
     EXPECT_TRUE(window->StepUnderWay()) << "and the step is taken again from it";
-    EXPECT_LT(Ms([&] { Trigger("acSpray"); }), kPromptMs);
-    EXPECT_LT(Ms([&] { Trigger("acClear"); }), kPromptMs);
+    const qint64 spray = Ms([&] { Trigger("acSpray"); });
+    const qint64 clear = Ms([&] { Trigger("acClear"); });
     ASSERT_TRUE(WaitForStep());
     EXPECT_EQ(StepNo(), 0);
     EXPECT_EQ(Population(), 0);
+    // Against the same commands with no step under way, which a busy machine slows as much.
+    EXPECT_LT(click - Ms([&] { Click(0, 0); }), kPromptMs);
+    EXPECT_LT(spray - Ms([&] { Trigger("acSpray"); }), kPromptMs);
+    EXPECT_LT(clear - Ms([&] { Trigger("acClear"); }), kPromptMs);
 }
 
 TEST_F(ResponsiveTest, SaveDuringALongStepWritesTheLastCompletedStepAtOnce) {
@@ -88,17 +92,19 @@ TEST_F(ResponsiveTest, SaveDuringALongStepWritesTheLastCompletedStepAtOnce) {
     QTemporaryDir dir;
     const QString before = dir.filePath("before.ov");
     const QString during = dir.filePath("during.ov");
+    qint64 alone = 0;
     {
         ModalAnswers a({});
         ModalAnswers dialogs({a.File(before, 0)});
-        Trigger("acFileSave");
+        alone = Ms([&] { Trigger("acFileSave"); });
         ASSERT_TRUE(dialogs.AllAnswered());
     }
     StartLongStep();
     ModalAnswers a({});
     ModalAnswers dialogs({a.File(during, 0)});
-    // The file dialog's own answer takes its polling; the save itself waits for no step.
-    EXPECT_LT(Ms([&] { Trigger("acFileSave"); }), 10 * kPromptMs);
+    // Against the save before the step. The file dialog's own answer takes its polling; the save
+    // itself waits for no step.
+    EXPECT_LT(Ms([&] { Trigger("acFileSave"); }) - alone, 10 * kPromptMs);
     ASSERT_TRUE(dialogs.AllAnswered());
     QFile a1(before), a2(during);
     ASSERT_TRUE(a1.open(QIODevice::ReadOnly) && a2.open(QIODevice::ReadOnly));

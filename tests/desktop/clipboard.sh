@@ -21,6 +21,15 @@ x0=300 y0=250
 at() { echo "$((x0 + 10 * $1)) $((y0 + 10 * $2))"; }
 click() { xdotool mousemove --window "$window" $(at "$1" "$2") click 1; sleep 0.1; }
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
+clipboard_once() {  # the clipboard once a line of it is $1; up to half a minute, for a busy machine
+  local text
+  for _ in $(seq 300); do
+    text=$(clipboard)
+    grep -qxF -- "$1" <<<"$text" && break
+    sleep 0.1
+  done
+  echo "$text"
+}
 
 for cell in "1 0" "2 1" "0 2" "1 2" "2 2"; do click $cell; done
 xdotool mousemove --window "$window" $(at 0 0) keydown shift mousedown 1
@@ -28,15 +37,14 @@ xdotool mousemove --window "$window" $(at 1 1)
 xdotool mousemove --window "$window" $(at 2 2) mouseup 1 keyup shift
 sleep 0.2
 xdotool key ctrl+Insert
-sleep 0.5
-copied=$(clipboard)
+copied=$(clipboard_once 'x = 3, y = 3, rule = B3/S23')
 grep -qx 'x = 3, y = 3, rule = B3/S23' <<<"$copied" && grep -qx 'bo\$2bo\$3o!' <<<"$copied" ||
   { echo "the copied glider is not on the clipboard as RLE; it holds: '$copied'"; fail=1; }
 
 # Another program's RLE: pasted, it follows the pointer; a click puts it on the emptied board.
 xdotool key ctrl+c
 printf '#N Row\nx = 3, y = 1, rule = B3/S23\n3o!\n' | xclip -selection clipboard
-sleep 0.3
+clipboard_once 'x = 3, y = 1, rule = B3/S23' >/dev/null
 xdotool key shift+Insert
 sleep 0.3
 xdotool mousemove --window "$window" $(at 5 5)
@@ -44,8 +52,7 @@ sleep 0.2
 click 6 6
 # The whole board copied back: the row, and nothing else.
 xdotool key ctrl+shift+a ctrl+Insert
-sleep 0.5
-board=$(clipboard)
+board=$(clipboard_once 'x = 90, y = 90, rule = B3/S23')
 runs=$(sed 1d <<<"$board" | tr -d '\n')
 if ! grep -qx 'x = 90, y = 90, rule = B3/S23' <<<"$board" ||
   ! grep -Eq '^[0-9]*\$?[0-9]*b?3o!$' <<<"$runs"; then

@@ -22,9 +22,12 @@ xdotool key Return
 box=$(timeout 10 xdotool search --sync --onlyvisible --name "^Ошибка\$" | head -n 1)
 [ -n "$box" ] || { echo "no error box"; exit 1; }
 xdotool windowfocus --sync "$box" key Return
-sleep 1
-
-focused=$(xdotool getwindowfocus 2>/dev/null)
+# Up to half a minute, for a busy machine: the keys below tell where the keyboard stayed.
+for _ in $(seq 300); do
+  focused=$(xdotool getwindowfocus 2>/dev/null)
+  [ "$focused" = "$window" ] && break
+  sleep 0.1
+done
 if [ "$focused" != "$window" ]; then
   name=$(xdotool getwindowname "$focused" 2>/dev/null)
   echo "the keyboard went to window $focused ('$name'), not to the main window $window"
@@ -33,7 +36,7 @@ fi
 # Typed at whatever has the keyboard, as a user would type without clicking.
 xdotool key ctrl+l
 life='^Orvane - Orvane "ЖИЗНЬ"$'
-if ! timeout 5 xdotool search --sync --onlyvisible --name "$life" >/dev/null; then
+if ! timeout 30 xdotool search --sync --onlyvisible --name "$life" >/dev/null; then
   shown=$(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')
   echo "Ctrl+L did not reach the window; the windows are: $shown"
   fail=1

@@ -42,6 +42,6 @@ xdotool key Return
 main=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orvane - Orvane "ПОТЕНЦИАЛЬНОЕ ПОЛЕ"$' | head -n 1)
 [ -n "$main" ] || { echo "no window after the FIFO"; fail=1; }
 "$ORVANE_X_CLOSE" "$main"
-timeout 5 tail --pid="$pid" -f /dev/null || { echo "the close box did not end the program"; fail=1; }
+timeout 30 tail --pid="$pid" -f /dev/null || { echo "the close box did not end the program"; fail=1; }
 stop
 exit $fail

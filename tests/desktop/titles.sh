@@ -32,7 +32,10 @@ window=$(xdotool search --onlyvisible --name "^$main\$" | head -n 1)
 xdotool windowfocus --sync "$window" key ctrl+n
 expect_title "Размер поля"
 xdotool key Escape
-sleep 0.5
+for _ in $(seq 300); do  # until the dialog is gone, up to half a minute for a busy machine
+  xdotool search --onlyvisible --name "^Размер поля\$" >/dev/null 2>&1 || break
+  sleep 0.1
+done
 xdotool windowfocus --sync "$window" key ctrl+s
 expect_title "Ввод Гравитационной постоянной"
 xdotool key Escape

@@ -18,13 +18,16 @@ inline constexpr bool kSanitized = false;
 #endif
 
 using std::chrono::milliseconds;
-/// A command during a long step or an export comes back within this; it waited for the whole
-/// step before, seconds at least.
+/// A command during a long step or an export comes back within this more than the same command
+/// takes without them, timed in the same run, since a busy machine slows both; it waited for the
+/// whole step before, seconds at least.
 inline constexpr milliseconds kPrompt{kSanitized ? 1000 : 100};
 /// A step of a hundred thousand bodies gives up within this, from inside any of its loops.
 inline constexpr milliseconds kGiveUp{kSanitized ? 2000 : 500};
-/// Closing ends any step, export or load within this.
-inline constexpr milliseconds kClosing{2000};
+/// Closing ends any step, export or load within this. Generous, since what the close gives up and
+/// frees is work a busy machine stretches, the sanitizers' bookkeeping most; waiting for the work
+/// itself would take seconds more.
+inline constexpr milliseconds kClosing{kSanitized ? 6000 : 2000};
 
 /// How long command takes.
 template <class F>

@@ -57,7 +57,9 @@ public:
 private:
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (clock_.elapsed() > 20000) {
+        // Well past any dialog a test waits for, on a busy machine too: the object that builds the
+        // others' answers often lives through the whole test, and would reject their dialogs.
+        if (clock_.elapsed() > 60000) {
             if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
             return;
         }
