@@ -44,7 +44,24 @@ void Release(const void*) {}
 void Acquire(const void*) {}
 #endif
 
+// Release and acquire however an item or the loop ends: an item that throws has its writes (the
+// exception's own among them) seen by the caller, which TBB hands the exception to.
+struct ReleaseAtEnd {
+    const void* address;
+    ~ReleaseAtEnd() { Release(address); }
+};
+struct AcquireAtEnd {
+    const void* address;
+    ~AcquireAtEnd() { Acquire(address); }
+};
+
 }  // namespace
+
+#if defined(ORVANE_ANNOTATE_THREADS)
+// TBB's own data is kept apart by TBB's synchronisation, which the sanitizer cannot see: what the
+// library itself calls (its allocations, its comparisons) is left out of the reports.
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libtbb.so\n"; }
+#endif
 
 int AffinityProcessors() {
     for (int size = 1024; size <= (1 << 20); size *= 2) {
@@ -135,6 +152,7 @@ void Workers::ForEachRaw(int32_t count, ItemCall call, void* work) {
     Release(&start);
     auto take = [&](int32_t) {
         Acquire(&start);
+        const ReleaseAtEnd itemDone{&done};
         const int32_t own = std::max(0, tbb::this_task_arena::current_thread_index()) % slots;
         for (int32_t k = 0; k < slots; ++k) {
             const int32_t slot = (own + k) % slots;
@@ -142,12 +160,11 @@ void Workers::ForEachRaw(int32_t count, ItemCall call, void* work) {
             for (int32_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < first(slot + 1);)
                 call(work, i);
         }
-        Release(&done);
     };
+    const AcquireAtEnd finished{&done};
     scheduler_->arena.execute([&] {
         tbb::parallel_for(0, slots, take, tbb::simple_partitioner());
     });
-    Acquire(&done);
 }
 
 void Workers::WavefrontRaw(int32_t bands, TileCall call, void* work) {
@@ -173,14 +190,16 @@ void Workers::WavefrontRaw(int32_t bands, TileCall call, void* work) {
     char start = 0, done = 0;
     Release(&start);
     const Tile first{0, 0};
+    const AcquireAtEnd finished{&done};
     scheduler_->arena.execute([&] {
         tbb::parallel_for_each(&first, &first + 1, [&](Tile tile, tbb::feeder<Tile>& feeder) {
             Acquire(&start);
             if (tile.row > 0) Acquire(&at(tile.row - 1, tile.column));
             if (tile.column > tile.row) Acquire(&at(tile.row, tile.column - 1));
-            call(work, tile.row, tile.column);
-            Release(&at(tile.row, tile.column));
-            Release(&done);
+            {
+                const ReleaseAtEnd released{&at(tile.row, tile.column)}, itemDone{&done};
+                call(work, tile.row, tile.column);
+            }
             auto follow = [&](int32_t row, int32_t column) {
                 if (at(row, column).fetch_sub(1, std::memory_order_acq_rel) == 1)
                     feeder.add({row, column});
@@ -189,7 +208,6 @@ void Workers::WavefrontRaw(int32_t bands, TileCall call, void* work) {
             if (tile.row + 1 <= tile.column) follow(tile.row + 1, tile.column);
         });
     });
-    Acquire(&done);
 }
 
 }  // namespace orvane
