@@ -171,20 +171,20 @@ TEST_F(LongStepTest, ClosingDuringTheWorkersStepEndsAtOnce) {
               kClosing);
 }
 
-// Some thirty thousand bodies, every question answered "for all" at the first point: the set-up
-// runs on without the window and is given up between two bodies.
+// Half a million bodies, every question answered "for all" at the first point: the set-up runs on
+// without the window, some tens of milliseconds, and is given up between two bodies. The wait looks
+// without pause, as a wait by intervals could miss the set-up whole.
 TEST(ClosingTest, ClosingDuringALongSetUpEndsAtOnce) {
     FakeWindow window;
     window.answerEveryPoint = true;
     auto rc = std::make_unique<RunControl>(window);
-    rc->ResizeCommand(250, 250);
+    rc->ResizeCommand(1000, 1000);
     rc->SprayCommand();
     rc->StartStopCommand();
     const auto deadline = Clock::now() + 20s;
     while (!(rc->Progress().phase.load() == StepProgress::SetUp && rc->Progress().done.load() > 100)) {
         ASSERT_LT(Clock::now(), deadline);
         window.Pump();
-        std::this_thread::sleep_for(1ms);
     }
     const auto start = Clock::now();
     rc->CancelStep();

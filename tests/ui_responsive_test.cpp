@@ -140,21 +140,23 @@ TEST_F(ResponsiveTest, ClosingDuringARunEndsAtOnce) {
     EXPECT_LT(CloseMs(), kClosingMs);
 }
 
-// Some thirty thousand bodies, every question answered "for all" at the first point: the set-up
-// runs on without the window and is given up between two bodies.
+// Half a million bodies, every question answered "for all" at the first point: the set-up runs on
+// without the window, some tens of milliseconds, and is given up between two bodies. The wait
+// looks at every turn of the event loop, as a wait by intervals could miss the set-up whole.
 TEST_F(ResponsiveTest, ClosingDuringALongSetUpEndsAtOnce) {
-    window->Run().ResizeCommand(250, 250);
+    window->Run().ResizeCommand(1000, 1000);
     Trigger("acSpray");
     ModalAnswers a({});
     ModalAnswers dialogs({a.Text("1"), a.Point("", true), a.Point("", true), a.Color(Qt::red),
                           a.Point("1", true), a.Point("0", true), a.Point("0", true)});
     Trigger("acStep");
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return window->Run().Progress().phase.load() == StepProgress::SetUp &&
-                   window->Run().Progress().done.load() > 100;
-        },
-        20000));
+    QElapsedTimer waited;
+    waited.start();
+    const StepProgress& progress = window->Run().Progress();
+    while (!(progress.phase.load() == StepProgress::SetUp && progress.done.load() > 100)) {
+        ASSERT_LT(waited.elapsed(), 20000);
+        QCoreApplication::processEvents();
+    }
     EXPECT_LT(CloseMs(), kClosingMs);
 }
 
