@@ -171,6 +171,9 @@ constexpr MessageWording kCatalogue[] = {
      ORVANE_WORDING("pattern.row_outside", "Строка образца вышла за пределы поля")},
     {K::PatternTextEmpty,
      ORVANE_WORDING("pattern.text_empty", "В тексте нет ни одной живой клетки")},
+    {K::PatternLargerThanBoard,
+     ORVANE_WORDING("pattern.larger_than_board",
+                    "Образец %1 x %2 ячеек больше поля %3 x %4 ячеек")},
 
     {K::PngTooLarge,
      ORVANE_WORDING("picture.png_too_large",

@@ -133,6 +133,7 @@ enum class MessageKey : uint16_t {
     PatternTooLarge,
     PatternRowOutside,
     PatternTextEmpty,
+    PatternLargerThanBoard,
 
     // Pictures and animations.
     PngTooLarge,

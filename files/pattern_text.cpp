@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/board_region.h"
+#include "core/progress.h"
 #include "files/life_pattern.h"
 #include "files/pattern_common.h"
 #include "files/pattern_formats.h"
@@ -71,11 +72,12 @@ bool IsRleHeader(std::string_view line) {
 
 }  // namespace
 
-std::string RleText(const TBoolField& cells) {
+std::string RleText(const TBoolField& cells, const ReadProgress* progress) {
     RleLines out("x = " + std::to_string(cells.Columns()) + ", y = " +
                  std::to_string(cells.Rows()) + ", rule = B3/S23\n");
     int64_t rowEnds = 0;  // "$" owed before the next live cell
     for (int32_t r = 0; r < cells.Rows(); ++r) {
+        if (progress && *progress && !(*progress)(r, cells.Rows())) throw StepCancelled();
         bool any = false;
         // A run ends where the cells change; a row's last run is written only when it is alive.
         auto put = [&](int64_t run, bool alive) {
@@ -101,22 +103,26 @@ std::string RleText(const TBoolField& cells) {
     return out.Finish();
 }
 
-TextPattern ReadPatternText(std::string_view text) {
+TextPattern ReadPatternText(std::string_view text, const PatternTextLimits& limits,
+                            const ReadProgress* progress) {
     // Read onto a board of one cell, which grows to the pattern's room; only its live cells count.
     Board board;
     ResizeBoard(board, 1, 1);
     ImportResult result;
     const std::string_view first = FirstPatternLine(text);
     if (TrimTrailingBlanks(text.substr(0, text.find('\n'))).substr(0, 10) == "#Life 1.06")
-        result = ImportLife106Pattern(board, text);
+        result = ImportLife106Pattern(board, text, progress);
     else if (HasLine(text, "#Life 1.05") || HasLine(text, "#P"))
-        result = ImportLifePattern(board, text);
+        result = ImportLifePattern(board, text, progress);
     else if (IsRleHeader(first))
-        result = ImportRlePattern(board, text);
+        result = ImportRlePattern(board, text, progress);
     else
-        result = ImportPlainTextPattern(board, text);
+        result = ImportPlainTextPattern(board, text, progress);
     const std::optional<CellRect> bounds = LiveBounds(board.Cells);
     if (!bounds) throw MessageError(Message(MessageKey::PatternTextEmpty));
+    if (bounds->Width > limits.columns || bounds->Height > limits.rows)
+        throw MessageError(Message(MessageKey::PatternLargerThanBoard,
+                                   {bounds->Width, bounds->Height, limits.columns, limits.rows}));
     return {CopyRect(board.Cells, *bounds), result.note};
 }
 

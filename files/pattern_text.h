@@ -8,13 +8,15 @@
 
 #include "core/board.h"
 #include "core/message.h"
+#include "files/file_text.h"
 
 namespace orvane {
 
 /// The layer's cells as RLE: the header "x = W, y = H, rule = B3/S23", then the rows as runs ("b"
 /// dead, "o" live, "$" the end of a row, "!" the end), a row's trailing dead cells and the empty
-/// rows at the end left out, in lines of at most 70 characters.
-std::string RleText(const TBoolField& cells);
+/// rows at the end left out, in lines of at most 70 characters. The progress counts the rows
+/// written, of all the rows.
+std::string RleText(const TBoolField& cells, const ReadProgress* progress = nullptr);
 
 /// A pattern taken from text, its live cells' bounding box.
 struct TextPattern {
@@ -25,7 +27,14 @@ struct TextPattern {
 
 /// Reads text in whichever format it is: Life 1.06 and Life 1.05 by their headers (or the latter by
 /// a "#P" line), RLE by its "x = ..." header, plain text otherwise. Text that is not a pattern gives
-/// the error the pattern file of that format would, and text without a live cell says so.
-TextPattern ReadPatternText(std::string_view text);
+/// the error the pattern file of that format would, and text without a live cell says so. A
+/// pattern wider or taller than the limits (the board it is to be pasted on) is refused, naming its
+/// size and the limits'. The progress counts the bytes read, of all the text's.
+struct PatternTextLimits {
+    int64_t columns = INT32_MAX;
+    int64_t rows = INT32_MAX;
+};
+TextPattern ReadPatternText(std::string_view text, const PatternTextLimits& limits = {},
+                            const ReadProgress* progress = nullptr);
 
 }  // namespace orvane

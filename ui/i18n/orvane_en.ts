@@ -977,6 +977,13 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>pattern.larger_than_board</name>
+    <message>
+        <source>Образец %1 x %2 ячеек больше поля %3 x %4 ячеек</source>
+        <translation>The pattern of %1 x %2 cells is larger than the board of %3 x %4 cells</translation>
+    </message>
+</context>
+<context>
     <name>pattern.text_empty</name>
     <message>
         <source>В тексте нет ни одной живой клетки</source>
