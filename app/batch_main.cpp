@@ -287,7 +287,7 @@ int main(int argc, char** argv) {
         std::cerr << "orvane-batch: " << e.message << "\n" << kUsage;
         return 2;
     } catch (const std::exception& e) {
-        std::cerr << "orvane-batch: " << e.what() << "\n";
+        std::cerr << "orvane-batch: " << MessageOf(e) << "\n";
         return 1;
     }
 }

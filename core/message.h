@@ -108,7 +108,21 @@ public:
 };
 using MessageError = MessageException<std::runtime_error>;
 
-/// The message an exception carries, or else its what() as a text outside the catalogue.
+/// The message an exception carries; for memory that ran out, the catalogue's "Недостаточно
+/// памяти"; else its what() as a text outside the catalogue.
 Message MessageOf(const std::exception& error);
+
+/// How much of the input a message quotes: about a line's worth, as a message box or a terminal
+/// shows it in one line.
+constexpr size_t kExcerptColumns = 60;
+
+/// A piece of the input (a file's or the clipboard's bytes) as a message quotes it: at most
+/// `columns` characters, cut with "…" when the input goes on. Printable ASCII and every printable
+/// character of valid UTF-8 (Cyrillic included) stay as they are; every other byte — control
+/// characters, DEL, C1 controls, and bytes that are not valid UTF-8 such as a raw Windows-1251
+/// letter — shows as \xNN (four characters of the count), so that a message never carries bytes
+/// a terminal or a text widget would act on or garble. Text known to be Windows-1251 is to be
+/// converted to UTF-8 first to keep its letters.
+std::string InputExcerpt(std::string_view input, size_t columns = kExcerptColumns);
 
 }  // namespace orvane

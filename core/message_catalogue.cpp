@@ -105,6 +105,7 @@ constexpr MessageWording kCatalogue[] = {
                     "%5 x %5")},
     {K::LoadNoMemory,
      ORVANE_WORDING("file.load_no_memory", "Недостаточно памяти для загрузки файла %1")},
+    {K::NoMemory, ORVANE_WORDING("error.no_memory", "Недостаточно памяти")},
     {K::WriteNoMemory,
      ORVANE_WORDING("file.write_no_memory", "Недостаточно памяти для записи файла %1")},
 
@@ -167,13 +168,15 @@ constexpr MessageWording kCatalogue[] = {
      ORVANE_WORDING("pattern.too_large",
                     "Образец не помещается на поле: ему нужно поле %1 x %2 ячеек, а сторона поля "
                     "не может быть больше %3 ячеек")},
-    {K::PatternRowOutside,
-     ORVANE_WORDING("pattern.row_outside", "Строка образца вышла за пределы поля")},
     {K::PatternTextEmpty,
      ORVANE_WORDING("pattern.text_empty", "В тексте нет ни одной живой клетки")},
     {K::PatternLargerThanBoard,
      ORVANE_WORDING("pattern.larger_than_board",
                     "Образец %1 x %2 ячеек больше поля %3 x %4 ячеек")},
+    {K::PatternBeyondMemory,
+     ORVANE_WORDING("pattern.beyond_memory",
+                    "Образец %1 x %2 ячеек не поместится в память: ему нужно %3 МиБ, а можно "
+                    "отдать %4 МиБ (половину доступной памяти)")},
 
     {K::PngTooLarge,
      ORVANE_WORDING("picture.png_too_large",

@@ -88,6 +88,7 @@ enum class MessageKey : uint16_t {
     BoardNoMemory,
     BoardBeyondMemory,
     LoadNoMemory,
+    NoMemory,
     WriteNoMemory,
 
     // Reading and writing files: the failure, and the reasons that are not the system's.
@@ -131,9 +132,9 @@ enum class MessageKey : uint16_t {
     PlainBadChar,
     PatternSideTooLong,
     PatternTooLarge,
-    PatternRowOutside,
     PatternTextEmpty,
     PatternLargerThanBoard,
+    PatternBeyondMemory,
 
     // Pictures and animations.
     PngTooLarge,

@@ -24,10 +24,10 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void ThrowInvalidInteger(std::string_view text) {
-    throw ConvertError(Message(MessageKey::NotInteger, {text}));
+    throw ConvertError(Message(MessageKey::NotInteger, {InputExcerpt(text)}));
 }
 [[noreturn]] void ThrowInvalidFloat(std::string_view text) {
-    throw ConvertError(Message(MessageKey::NotFloat, {text}));
+    throw ConvertError(Message(MessageKey::NotFloat, {InputExcerpt(text)}));
 }
 
 // Splits "%.{digits}e" output ("1.2346e+02") into its mantissa and exponent and rebuilds it in the
@@ -239,7 +239,7 @@ std::string Utf8ToCp1251(std::string_view text) {
     if (Iconv("CP1251", "UTF-8", text, out, bad)) return out;
     size_t end = bad + 1;
     while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-    throw ConvertError(Message(MessageKey::NotCp1251, {text.substr(bad, end - bad)}));
+    throw ConvertError(Message(MessageKey::NotCp1251, {InputExcerpt(text.substr(bad, end - bad))}));
 }
 
 }  // namespace orvane

@@ -112,7 +112,7 @@ private:
         // Every force and every cluster divides by a body's mass: a zero mass has no meaning there.
         if (mass == 0)
             throw MessageError(Message(MessageKey::BodyZeroMass,
-                                       {index, Cp1251ToUtf8(name), firstLine, massLine}));
+                                       {index, InputExcerpt(Cp1251ToUtf8(name.substr(0, kExcerptColumns + 1))), firstLine, massLine}));
         CObj obj(x, y, vx, vy, mass, std::move(name), color);
         obj.SX = NextReal(body("SX"));
         obj.SY = NextReal(body("SY"));

@@ -3,6 +3,7 @@
 #include "file_text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "core/numtext.h"
@@ -10,21 +11,42 @@
 
 namespace orvane {
 
+void TextReader::Rewind() {
+    pos_ = 0;
+    line_ = 1;
+    nextLf_ = nextCr_ = kUnknown;
+}
+
 void TextReader::Report(size_t at) {
     if (!(*progress_)(static_cast<int64_t>(at), static_cast<int64_t>(bytes_.size())))
         throw StepCancelled();
     nextReport_ = at + kReportEvery;
 }
 
-size_t TextReader::LineEnd(size_t from) {
-    for (;;) {
-        if (from >= nextReport_) Report(from);
-        const size_t stop = std::min(bytes_.size(), nextReport_);
-        const size_t end = bytes_.substr(0, stop).find('\n', from);
-        if (end != std::string_view::npos) return end;
-        if (stop == bytes_.size()) return bytes_.size();
-        from = stop;
+size_t TextReader::Next(char c, size_t& found, size_t from) const {
+    if (found == kUnknown || found < from) {
+        const void* at = std::memchr(bytes_.data() + from, c, bytes_.size() - from);
+        found = at ? static_cast<size_t>(static_cast<const char*>(at) - bytes_.data())
+                   : bytes_.size();
     }
+    return found;
+}
+
+size_t TextReader::LineEnd(size_t from) {
+    const size_t end = std::min(Next('\n', nextLf_, from), Next('\r', nextCr_, from));
+    // The progress is told of every mebibyte the line passes over.
+    while (nextReport_ <= end && nextReport_ < bytes_.size()) Report(std::max(from, nextReport_));
+    return end;
+}
+
+void TextReader::PassLineEnd(size_t end) {
+    if (end >= bytes_.size()) {
+        pos_ = bytes_.size();
+        return;
+    }
+    pos_ = end + 1;
+    if (bytes_[end] == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+    ++line_;
 }
 
 bool TextReader::ReadLine(std::string_view& line) {
@@ -33,26 +55,11 @@ bool TextReader::ReadLine(std::string_view& line) {
         return false;
     }
     const size_t end = LineEnd(pos_);
-    if (end == bytes_.size()) {
-        line = bytes_.substr(pos_);
-        pos_ = bytes_.size();
-        return true;
-    }
     line = bytes_.substr(pos_, end - pos_);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    pos_ = end + 1;
-    ++line_;
+    PassLineEnd(end);
     return true;
 }
 
-void TextReader::SkipLine() {
-    const size_t end = LineEnd(pos_);
-    if (end == bytes_.size()) {
-        pos_ = bytes_.size();
-        return;
-    }
-    pos_ = end + 1;
-    ++line_;
-}
+void TextReader::SkipLine() { PassLineEnd(LineEnd(pos_)); }
 
 }  // namespace orvane

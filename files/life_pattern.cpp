@@ -30,10 +30,9 @@ PatternOffset ReadPatternOffset(std::string_view line) {
     return offset;
 }
 
-ImportResult ImportLifePattern(Board& board, std::string_view bytes, const ReadProgress* progress) {
+ImportResult ScanLifePattern(std::string_view bytes, PatternSink& sink, const ReadProgress* progress) {
     TextReader in(bytes, progress);
     std::string_view line;
-    PatternLayout layout;
     ImportResult result;
 
     // The room is measured with absolute offsets so that blocks left of or above the centre get as
@@ -49,14 +48,16 @@ ImportResult ImportLifePattern(Board& board, std::string_view bytes, const ReadP
             result.note = RuleNote(line.substr(2));
         } else if (!IsControlLine(line)) {
             const int64_t length = static_cast<int64_t>(line.size());
-            layout.width = std::max(layout.width, RoomFor(block.x, length));
-            layout.height = std::max(layout.height, RoomFor(block.y, rowInBlock + 1));
-            if (length > 0) layout.AddText(block.x, int64_t{block.y} + rowInBlock, line);
+            sink.Room(RoomFor(block.x, length), RoomFor(block.y, rowInBlock + 1));
+            sink.Text(block.x, int64_t{block.y} + rowInBlock, line);
             ++rowInBlock;
         }
     }
-    PlacePattern(board, layout);
     return result;
+}
+
+ImportResult ImportLifePattern(Board& board, std::string_view bytes, const ReadProgress* progress) {
+    return ImportPattern(board, bytes, progress, ScanLifePattern);
 }
 
 }  // namespace orvane

@@ -23,6 +23,10 @@ struct PatternOffset {
 /// empty or malformed text throws "'text' is not a valid integer value".
 PatternOffset ReadPatternOffset(std::string_view line);
 
+/// The Life 1.05 reader for ImportPattern and the pattern text (see PatternScan): every pattern row
+/// is its text at its block's place, and asks for the room of the Life 1.05 rule.
+ImportResult ScanLifePattern(std::string_view bytes, PatternSink& sink, const ReadProgress* progress);
+
 /// Places the pattern's cells into Cells: the whole file is read and measured first, then the board
 /// grows (never shrinks) and every character but "." sets a cell, "." clears it. Cells outside the
 /// pattern's rows keep their state; Trail, the step counter, the status bar and the field kind are

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 #include "core/numtext.h"
 
@@ -39,43 +38,81 @@ std::string DigitSet(std::string digits) {
 
 int64_t RoomFor(int64_t offset, int64_t extent) { return 2 * (Abs(offset) + extent); }
 
-void PlacePattern(Board& board, const PatternLayout& layout) {
-    if (layout.width > kMaxSide || layout.height > kMaxSide)
-        throw MessageError(
-            Message(MessageKey::PatternTooLarge, {layout.width, layout.height, kMaxSide}));
+void PatternExtent::Run(int64_t x, int64_t y, int64_t length, bool alive) {
+    if (length <= 0) return;
+    written_.Add(x, x + length - 1, y);
+    if (alive) live_.Add(x, x + length - 1, y);
+}
 
-    const int64_t columns = std::max<int64_t>(layout.width, board.ColCount);
-    const int64_t rows = std::max<int64_t>(layout.height, board.RowCount);
-    ResizeBoard(board, static_cast<int32_t>(columns), static_cast<int32_t>(rows));
+void PatternExtent::Text(int64_t x, int64_t y, std::string_view text) {
+    if (text.empty()) return;
+    written_.Add(x, x + static_cast<int64_t>(text.size()) - 1, y);
+    const size_t first = text.find_first_not_of('.');
+    if (first == std::string_view::npos) return;
+    const size_t last = text.find_last_not_of('.');
+    live_.Add(x + static_cast<int64_t>(first), x + static_cast<int64_t>(last), y);
+}
 
-    const int64_t cx = board.ColCount / 2;
-    const int64_t cy = board.RowCount / 2;
-    for (const PatternSpan& span : layout.spans) {
-        if (span.length <= 0) continue;
-        const int64_t x = cx + span.x;
-        const int64_t y = cy + span.y;
-        // The room was measured for exactly these spans; this guards the layers should a reader's
-        // measure and its spans ever disagree.
-        if (!(board.Contains(x, y) && board.Contains(x + span.length - 1, y)))
-            throw MessageException<std::logic_error>(Message(MessageKey::PatternRowOutside));
-        const auto row = static_cast<int32_t>(y);
-        for (int64_t i = 0; i < span.length; ++i) {
-            const bool alive =
-                span.text.empty() ? span.alive : span.text[static_cast<size_t>(i)] != '.';
-            board.Cells[static_cast<int32_t>(x + i)][row] = alive;
-        }
+void PatternExtent::Room(int64_t width, int64_t height) {
+    roomWidth_ = std::max(roomWidth_, width);
+    roomHeight_ = std::max(roomHeight_, height);
+}
+
+int64_t PatternExtent::Width() const {
+    if (written_.Empty()) return roomWidth_;
+    return std::max({roomWidth_, RoomFor(written_.left, 1), RoomFor(written_.right, 1)});
+}
+
+int64_t PatternExtent::Height() const {
+    if (written_.Empty()) return roomHeight_;
+    return std::max({roomHeight_, RoomFor(written_.top, 1), RoomFor(written_.bottom, 1)});
+}
+
+void PatternPlacer::Run(int64_t x, int64_t y, int64_t length, bool alive) {
+    const int64_t row = originY_ + y;
+    if (row < 0 || row >= layer_.Rows()) return;
+    const int64_t first = std::max<int64_t>(originX_ + x, 0);
+    const int64_t end = std::min<int64_t>(originX_ + x + length, layer_.Columns());
+    if (first >= end) return;
+    // A row of the layer is one bit in every column's words, a column's words apart.
+    const uint64_t bit = uint64_t{1} << (row % 64);
+    const auto stride = static_cast<size_t>(layer_.WordsPerColumn());
+    uint64_t* word = layer_.ColumnWords(static_cast<int32_t>(first)) + row / 64;
+    uint64_t* const stop = word + static_cast<size_t>(end - first) * stride;
+    if (alive)
+        for (; word != stop; word += stride) *word |= bit;
+    else
+        for (; word != stop; word += stride) *word &= ~bit;
+}
+
+void PatternPlacer::Text(int64_t x, int64_t y, std::string_view text) {
+    // Runs of the same state, so that the cells go in as Run puts them.
+    size_t at = 0;
+    while (at < text.size()) {
+        const bool alive = text[at] != '.';
+        size_t end = alive ? text.find('.', at) : text.find_first_not_of('.', at);
+        if (end == std::string_view::npos) end = text.size();
+        Run(x + static_cast<int64_t>(at), y, static_cast<int64_t>(end - at), alive);
+        at = end;
     }
 }
 
-void PlaceInBoundingRoom(Board& board, PatternLayout& layout) {
-    layout.width = layout.height = 0;
-    for (const PatternSpan& span : layout.spans) {
-        if (span.length <= 0) continue;
-        layout.width = std::max(
-            {layout.width, RoomFor(span.x, 1), RoomFor(span.x + span.length - 1, 1)});
-        layout.height = std::max(layout.height, RoomFor(span.y, 1));
-    }
-    PlacePattern(board, layout);
+ImportResult ImportPattern(Board& board, std::string_view bytes, const ReadProgress* progress,
+                           PatternScan scan) {
+    TwoPassProgress passes(progress);
+    PatternExtent extent;
+    ImportResult result = scan(bytes, extent, passes.Pass(0));
+    const int64_t width = extent.Width();
+    const int64_t height = extent.Height();
+    if (width > kMaxSide || height > kMaxSide)
+        throw MessageError(Message(MessageKey::PatternTooLarge, {width, height, kMaxSide}));
+
+    // ResizeBoard weighs the size against the memory before it allocates anything.
+    ResizeBoard(board, static_cast<int32_t>(std::max<int64_t>(width, board.ColCount)),
+                static_cast<int32_t>(std::max<int64_t>(height, board.RowCount)));
+    PatternPlacer placer(board.Cells, board.ColCount / 2, board.RowCount / 2);
+    scan(bytes, placer, passes.Pass(1));
+    return result;
 }
 
 bool IsConwayRule(std::string_view rule) {
@@ -115,9 +152,7 @@ Message RuleNote(std::string_view rule) {
     if (rule.empty() || IsConwayRule(rule)) return {};
     // The status bar has little room; a rule text longer than any real rule is cut.
     constexpr size_t kShown = 40;
-    std::string shown = Cp1251ToUtf8(rule.substr(0, kShown));
-    if (rule.size() > kShown) shown += "…";
-    return Message(MessageKey::PatternRuleNote, {shown});
+    return Message(MessageKey::PatternRuleNote, {InputExcerpt(Cp1251ToUtf8(rule.substr(0, kShown + 1)), kShown)});
 }
 
 Message LineMessage(int64_t line, Message what) {

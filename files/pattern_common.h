@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the pattern readers (Life 1.05 and 1.06, RLE, plain text) share: a pattern read into spans of
-// cells relative to the board's centre cell, the room rule that decides how far the board grows, the
-// one placement path (measure, grow, place), and the check of a file's rule against Conway's.
+// What the pattern readers (Life 1.05 and 1.06, RLE, plain text) share: a reader tells the cells it
+// reads to a sink, relative to the board's centre cell, twice over the same bytes: first to measure
+// them (the room the board needs, the live cells' bounding box), then, once the size is known to
+// fit, to place them. Nothing is kept per run or per cell in between. Also the room rule, the
+// check of a file's rule against Conway's, and the small text helpers the readers use.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/board.h"
 #include "core/message.h"
@@ -21,32 +23,98 @@ struct ImportResult {
     Message note;
 };
 
-/// Consecutive cells of one board row. Offsets are relative to the board's centre cell; they are
-/// 64-bit so that a reader can collect a pattern first and refuse it as a whole when it is too big.
-struct PatternSpan {
-    int64_t x = 0;  // the leftmost cell, columns to the right of the centre
-    int64_t y = 0;  // rows below the centre
-    int64_t length = 0;
-    /// When not empty, one character per cell ("." dead, anything else live) and length is its
-    /// size; a view into the file's bytes, which outlive the import.
-    std::string_view text;
-    /// The state of every cell of a span without text.
-    bool alive = true;
+/// Where a reader puts what it reads. Offsets are relative to the board's centre cell and 64-bit,
+/// so that a pattern reaching beyond any board is measured, and refused, as a whole.
+class PatternSink {
+public:
+    virtual ~PatternSink() = default;
+    /// length cells of row y from column x on, all alive or all dead.
+    virtual void Run(int64_t x, int64_t y, int64_t length, bool alive) = 0;
+    /// One cell a character from column x on: "." dead, anything else alive.
+    virtual void Text(int64_t x, int64_t y, std::string_view text) = 0;
+    /// A board size the format asks for beyond its cells' bounding room (Life 1.05's room rule).
+    virtual void Room(int64_t width, int64_t height) = 0;
 };
 
-/// A pattern read completely, before anything on the board changes.
-struct PatternLayout {
-    std::vector<PatternSpan> spans;
-    /// The board size the pattern needs; the board grows to it and never shrinks.
-    int64_t width = 0;
-    int64_t height = 0;
+/// A reader: tells the sink every cell of the bytes, in the same order each time, and gives the
+/// note. Every fault of the bytes is found on the way, whatever the sink, so that a first pass that
+/// measures refuses a malformed file before anything changes.
+using PatternScan = ImportResult (*)(std::string_view bytes, PatternSink& sink,
+                                     const ReadProgress* progress);
 
-    void AddRun(int64_t x, int64_t y, int64_t length, bool alive) {
-        spans.push_back({x, y, length, {}, alive});
+/// The smallest rectangle of a set of cells, inclusive; empty until a cell is added.
+struct CellBox {
+    int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
+
+    bool Empty() const { return left > right; }
+    void Add(int64_t x0, int64_t x1, int64_t y) {
+        left = std::min(left, x0);
+        right = std::max(right, x1);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
     }
-    void AddText(int64_t x, int64_t y, std::string_view text) {
-        spans.push_back({x, y, static_cast<int64_t>(text.size()), text, true});
+    int64_t Width() const { return Empty() ? 0 : right - left + 1; }
+    int64_t Height() const { return Empty() ? 0 : bottom - top + 1; }
+};
+
+/// The first pass: the box of every cell a pattern writes (dead ones too, which clear their cell),
+/// the box of its live cells, and the room its format asks for.
+class PatternExtent final : public PatternSink {
+public:
+    void Run(int64_t x, int64_t y, int64_t length, bool alive) override;
+    void Text(int64_t x, int64_t y, std::string_view text) override;
+    void Room(int64_t width, int64_t height) override;
+
+    const CellBox& Written() const { return written_; }
+    const CellBox& Live() const { return live_; }
+    /// The board size the pattern needs around the centre: the format's room, and the room rule
+    /// (RoomFor) for the farthest written cell each way.
+    int64_t Width() const;
+    int64_t Height() const;
+
+private:
+    CellBox written_, live_;
+    int64_t roomWidth_ = 0, roomHeight_ = 0;
+};
+
+/// The second pass: sets and clears the cells of a layer, pattern cell (0, 0) at (originX,
+/// originY); what falls outside the layer is passed over.
+class PatternPlacer final : public PatternSink {
+public:
+    PatternPlacer(TBoolField& layer, int64_t originX, int64_t originY)
+        : layer_(layer), originX_(originX), originY_(originY) {}
+    void Run(int64_t x, int64_t y, int64_t length, bool alive) override;
+    void Text(int64_t x, int64_t y, std::string_view text) override;
+    void Room(int64_t, int64_t) override {}
+
+private:
+    TBoolField& layer_;
+    int64_t originX_, originY_;
+};
+
+/// Tells one progress of two passes over the same bytes as of a single read of them: the passes'
+/// bytes count half each, told about every mebibyte of the whole.
+class TwoPassProgress {
+public:
+    explicit TwoPassProgress(const ReadProgress* outer) : outer_(outer && *outer ? outer : nullptr) {}
+    TwoPassProgress(const TwoPassProgress&) = delete;
+    TwoPassProgress& operator=(const TwoPassProgress&) = delete;
+    /// The progress for pass 0 or 1 (null when nobody listens).
+    const ReadProgress* Pass(int pass) {
+        pass_ = pass;
+        return outer_ ? &forward_ : nullptr;
     }
+
+private:
+    const ReadProgress* outer_;
+    int pass_ = 0;
+    int64_t next_ = 0;
+    ReadProgress forward_ = [this](int64_t done, int64_t total) {
+        const int64_t work = pass_ * total + done;
+        if (work < next_) return true;
+        next_ = work + 2 * (int64_t{1} << 20);
+        return (*outer_)(work / 2, total);
+    };
 };
 
 /// The room rule of the Life 1.05 import: cells from |offset| to |offset| + extent - 1 away from
@@ -54,16 +122,12 @@ struct PatternLayout {
 /// room on both sides.
 int64_t RoomFor(int64_t offset, int64_t extent);
 
-
-/// The one path of every pattern import: refuses a layout needing a side beyond 2^31 - 1 cells or
-/// a board with no room in memory (changing nothing), grows the board, then sets or clears the
-/// cells of every span around the centre cell (ColCount div 2, RowCount div 2). Nothing else on
-/// on the board changes.
-void PlacePattern(Board& board, const PatternLayout& layout);
-
-/// PlacePattern with the room the spans' bounding box needs, cell by cell: 2 * (|c| + 1) columns
-/// for the farthest column c from the centre, and likewise rows.
-void PlaceInBoundingRoom(Board& board, PatternLayout& layout);
+/// The one path of every pattern import: measures the bytes, refuses a pattern needing a side
+/// beyond 2^31 - 1 cells or a board with no room in memory (see CheckBoardGrowth) or a malformed
+/// file (changing nothing), grows the board, then reads the bytes again to set or clear the cells
+/// around the centre cell (ColCount div 2, RowCount div 2). Nothing else on the board changes.
+ImportResult ImportPattern(Board& board, std::string_view bytes, const ReadProgress* progress,
+                           PatternScan scan);
 
 /// True for Conway's rule in the usual spellings: "B3/S23" (either part first, slash optional),
 /// the older survival/birth "23/3", digits in any order, any letter case, a ":..." topology suffix
@@ -80,8 +144,8 @@ Message LineMessage(int64_t line, Message what);
 /// The text with ASCII letters in lower case; other bytes, which may be Windows-1251 letters, stay.
 std::string AsciiLower(std::string_view text);
 
-/// A blank, a tab, or a carriage return (which a line keeps when it is not right before the LF).
-inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+/// A blank or a tab.
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 /// Removes the blanks at both ends, or only at the end.
 std::string_view TrimBlanks(std::string_view text);

@@ -28,7 +28,7 @@ MessageArg CharText(char c) {
 }
 
 // Stops a file whose run counts or row counts reach beyond any board while reading, before 64-bit
-// positions could overflow; PlacePattern refuses the nearer misses with the needed size.
+// positions could overflow; ImportPattern refuses the nearer misses with the needed size.
 void CheckSide(int64_t position, int64_t line) {
     if (position > kMaxSide)
         ThrowAt(line, Message(MessageKey::PatternSideTooLong, {kMaxSide}));
@@ -82,19 +82,9 @@ bool ParseRleHeader(std::string_view line, RleHeader& header) {
     return header.width >= 0 && header.height >= 0;
 }
 
-// Shifts a pattern read from its top-left corner so that it is centred: m div 2 columns and
-// n div 2 rows of it lie left of and above the centre cell (integer division, so an odd size puts
-// the extra column and row right of and below it).
-void CentreOnTopLeft(PatternLayout& layout, int64_t width, int64_t height) {
-    for (PatternSpan& span : layout.spans) {
-        span.x -= width / 2;
-        span.y -= height / 2;
-    }
-}
-
 }  // namespace
 
-ImportResult ImportRlePattern(Board& board, std::string_view bytes, const ReadProgress* progress) {
+ImportResult ScanRlePattern(std::string_view bytes, PatternSink& sink, const ReadProgress* progress) {
     NumberedLines lines(bytes, progress);
     std::string_view line;
     RleHeader header;
@@ -107,7 +97,10 @@ ImportResult ImportRlePattern(Board& board, std::string_view bytes, const ReadPr
     }
     if (!haveHeader) throw MessageError(Message(MessageKey::RleNoHeader));
 
-    PatternLayout layout;
+    // The header centres the pattern: m div 2 columns and n div 2 rows of it lie left of and
+    // above the centre cell (an odd size puts the extra column and row right of and below it).
+    const int64_t left = -(int64_t{header.width} / 2);
+    const int64_t top = -(int64_t{header.height} / 2);
     int64_t column = 0, row = 0;
     int64_t count = -1;  // the run count being read; -1 when there is none
     bool ended = false;
@@ -135,7 +128,7 @@ ImportResult ImportRlePattern(Board& board, std::string_view bytes, const ReadPr
             } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.') {
                 // Letters other than "b" are live: multi-state files use "A", "B"... for their live
                 // states, and "." is their dead state.
-                layout.AddRun(column, row, n, c != 'b' && c != '.');
+                sink.Run(left + column, top + row, n, c != 'b' && c != '.');
                 column += n;
                 CheckSide(column, lineNo);
             } else {
@@ -144,17 +137,16 @@ ImportResult ImportRlePattern(Board& board, std::string_view bytes, const ReadPr
         }
     }
     if (count >= 0) ThrowAt(lines.Number(), Message(MessageKey::RleBadCount));
-
-    CentreOnTopLeft(layout, header.width, header.height);
-    PlaceInBoundingRoom(board, layout);
     return {RuleNote(header.rule)};
 }
 
-ImportResult ImportLife106Pattern(Board& board, std::string_view bytes, const ReadProgress* progress) {
+ImportResult ScanLife106Pattern(std::string_view bytes, PatternSink& sink,
+                                const ReadProgress* progress) {
     NumberedLines lines(bytes, progress);
     std::string_view line;
-    PatternLayout layout;
     ImportResult result;
+    // Files list the cells row by row more often than not; neighbours in a row go as one run.
+    int64_t runX = 0, runY = 0, runLength = 0;
     while (lines.Next(line)) {
         const std::string_view text = TrimBlanks(line);
         if (text.empty()) continue;
@@ -168,42 +160,76 @@ ImportResult ImportLife106Pattern(Board& board, std::string_view bytes, const Re
         if (gap == std::string_view::npos || !TryStrToInt(text.substr(0, gap), x) ||
             !TryStrToInt(text.substr(second), y))
             ThrowAt(lines.Number(), Message(MessageKey::Life106BadLine));
-        // Files list the cells row by row more often than not; neighbours in a row share a span.
-        if (!layout.spans.empty()) {
-            PatternSpan& last = layout.spans.back();
-            if (last.y == y && last.x + last.length == x) {
-                ++last.length;
-                continue;
-            }
+        if (runLength > 0 && runY == y && runX + runLength == x) {
+            ++runLength;
+            continue;
         }
-        layout.AddRun(x, y, 1, true);
+        if (runLength > 0) sink.Run(runX, runY, runLength, true);
+        runX = x;
+        runY = y;
+        runLength = 1;
     }
-    PlaceInBoundingRoom(board, layout);
+    if (runLength > 0) sink.Run(runX, runY, runLength, true);
     return result;
 }
 
-ImportResult ImportPlainTextPattern(Board& board, std::string_view bytes, const ReadProgress* progress) {
-    NumberedLines lines(bytes, progress);
+namespace {
+
+// What centres a plain text pattern: the widest row, and the rows up to the last one with a
+// character (empty lines at the end of the file are not rows of the pattern: they would only move
+// it up). Every row is checked on the way.
+struct PlainSize {
+    int64_t width = 0;
+    int64_t rows = 0;
+};
+
+bool IsPlainComment(std::string_view line) { return !line.empty() && line[0] == '!'; }
+
+PlainSize MeasurePlainText(std::string_view bytes) {
+    NumberedLines lines(bytes, nullptr);
     std::string_view line;
-    PatternLayout layout;
-    int64_t rows = 0, width = 0, usedRows = 0;
+    PlainSize size;
+    int64_t rows = 0;
     while (lines.Next(line)) {
-        if (!line.empty() && line[0] == '!') continue;
+        if (IsPlainComment(line)) continue;
         line = TrimTrailingBlanks(line);
         for (const char c : line)
             if (c != '.' && c != 'O' && c != '*')
                 ThrowAt(lines.Number(), Message(MessageKey::PlainBadChar, {CharText(c)}));
-        if (!line.empty()) {
-            layout.AddText(0, rows, line);
-            width = std::max<int64_t>(width, static_cast<int64_t>(line.size()));
-            usedRows = rows + 1;
-        }
         ++rows;
+        if (!line.empty()) {
+            size.width = std::max<int64_t>(size.width, static_cast<int64_t>(line.size()));
+            size.rows = rows;
+        }
     }
-    // Empty lines at the end of the file are not rows of the pattern: they would only move it up.
-    CentreOnTopLeft(layout, width, usedRows);
-    PlaceInBoundingRoom(board, layout);
+    return size;
+}
+
+}  // namespace
+
+ImportResult ScanPlainTextPattern(std::string_view bytes, PatternSink& sink,
+                                  const ReadProgress* progress) {
+    const PlainSize size = MeasurePlainText(bytes);
+    NumberedLines lines(bytes, progress);
+    std::string_view line;
+    int64_t row = -(size.rows / 2);
+    while (lines.Next(line)) {
+        if (IsPlainComment(line)) continue;
+        sink.Text(-(size.width / 2), row++, TrimTrailingBlanks(line));
+    }
     return {};
+}
+
+ImportResult ImportRlePattern(Board& board, std::string_view bytes, const ReadProgress* progress) {
+    return ImportPattern(board, bytes, progress, ScanRlePattern);
+}
+
+ImportResult ImportLife106Pattern(Board& board, std::string_view bytes, const ReadProgress* progress) {
+    return ImportPattern(board, bytes, progress, ScanLife106Pattern);
+}
+
+ImportResult ImportPlainTextPattern(Board& board, std::string_view bytes, const ReadProgress* progress) {
+    return ImportPattern(board, bytes, progress, ScanPlainTextPattern);
 }
 
 bool IsLife106(std::string_view bytes) {

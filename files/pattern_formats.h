@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pattern formats Life users exchange today besides Life 1.05: RLE (.rle), Life 1.06 (.lif with
-// a "#Life 1.06" header) and plain text (.cells). Each is read completely, then placed around the
-// board's centre cell by the same path as the Life 1.05 import, growing the board when the pattern
-// needs room; a malformed file is refused, naming its line, before anything changes.
+// a "#Life 1.06" header) and plain text (.cells). Each is measured, then placed around the board's
+// centre cell by the same path as the Life 1.05 import (ImportPattern), growing the board when the
+// pattern needs room; a malformed file is refused, naming its line, before anything changes.
 #pragma once
 
 #include <string_view>
@@ -30,6 +30,13 @@ ImportResult ImportLife106Pattern(Board& board, std::string_view bytes,
 /// with the widest row as the width. Cells after a row's end keep their state.
 ImportResult ImportPlainTextPattern(Board& board, std::string_view bytes,
                             const ReadProgress* progress = nullptr);
+
+/// The readers of the three formats for ImportPattern and the pattern text (see PatternScan).
+ImportResult ScanRlePattern(std::string_view bytes, PatternSink& sink, const ReadProgress* progress);
+ImportResult ScanLife106Pattern(std::string_view bytes, PatternSink& sink,
+                                const ReadProgress* progress);
+ImportResult ScanPlainTextPattern(std::string_view bytes, PatternSink& sink,
+                                  const ReadProgress* progress);
 
 /// True when the first line is "#Life 1.06" (trailing blanks allowed).
 bool IsLife106(std::string_view bytes);

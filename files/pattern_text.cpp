@@ -2,10 +2,13 @@
 // Patterns as text (see pattern_text.h).
 #include "pattern_text.h"
 
-#include <stdexcept>
+#include <algorithm>
+#include <bit>
+#include <new>
 #include <utility>
+#include <vector>
 
-#include "core/board_region.h"
+#include "core/board_memory.h"
 #include "core/progress.h"
 #include "files/life_pattern.h"
 #include "files/pattern_common.h"
@@ -15,115 +18,231 @@ namespace orvane {
 
 namespace {
 
-constexpr size_t kLineWidth = 70;
+constexpr int64_t kLineWidth = 70;
+constexpr int64_t kMaxSide = INT32_MAX;
+constexpr int64_t kMiB = int64_t{1} << 20;
 
-// Lines of at most kLineWidth characters, a run never split.
+// ---- Writing ----
+
+// Swaps the bits of a 64 by 64 block across its diagonal: bit j of word i becomes bit i of word j.
+void Transpose64(uint64_t (&m)[64]) {
+    uint64_t mask = 0x00000000FFFFFFFFull;
+    for (int width = 32; width != 0; width >>= 1, mask ^= mask << width) {
+        for (int k = 0; k < 64; k = (k + width + 1) & ~width) {
+            const uint64_t t = ((m[k] >> width) ^ m[k + width]) & mask;
+            m[k] ^= t << width;
+            m[k + width] ^= t;
+        }
+    }
+}
+
+// Up to 64 rows of a layer from `top` on, each row as words of 64 columns (column c in bit c % 64
+// of word c / 64): the layer keeps a row one bit in every column, the runs want it in one piece.
+class RowStrip {
+public:
+    explicit RowStrip(const TBoolField& cells)
+        : cells_(cells), wordsPerRow_((int64_t{cells.Columns()} + 63) / 64),
+          bits_(static_cast<size_t>(wordsPerRow_) * 64) {}
+
+    void Load(int32_t top) {
+        const int32_t word = top / 64;
+        uint64_t block[64];
+        for (int64_t w = 0; w < wordsPerRow_; ++w) {
+            const int64_t first = w * 64;
+            const int64_t count = std::min<int64_t>(64, cells_.Columns() - first);
+            for (int64_t i = 0; i < 64; ++i)
+                block[i] = i < count ? cells_.ColumnWords(static_cast<int32_t>(first + i))[word] : 0;
+            Transpose64(block);
+            for (int i = 0; i < 64; ++i) bits_[static_cast<size_t>(i * wordsPerRow_ + w)] = block[i];
+        }
+    }
+    // The words of row `top + i`.
+    const uint64_t* Row(int i) const { return bits_.data() + static_cast<size_t>(i) * wordsPerRow_; }
+    int64_t WordsPerRow() const { return wordsPerRow_; }
+
+private:
+    const TBoolField& cells_;
+    int64_t wordsPerRow_;
+    std::vector<uint64_t> bits_;
+};
+
+// Where the run of cells like the one at `from` ends in a row of `columns` cells.
+int64_t RunEnd(const uint64_t* row, int64_t from, int64_t columns) {
+    const bool alive = (row[from / 64] >> (from % 64)) & 1;
+    const uint64_t flip = alive ? ~uint64_t{0} : 0;
+    int64_t w = from / 64;
+    uint64_t differ = (row[w] ^ flip) & (~uint64_t{0} << (from % 64));
+    const int64_t words = (columns + 63) / 64;
+    while (differ == 0 && ++w < words) differ = row[w] ^ flip;
+    if (differ == 0) return columns;
+    return std::min(columns, w * 64 + std::countr_zero(differ));
+}
+
+int DigitCount(int64_t n) {
+    int digits = 1;
+    while (n >= 10) {
+        n /= 10;
+        ++digits;
+    }
+    return digits;
+}
+
+// Lines of at most kLineWidth characters, a run never split. Counting first, writing second: the
+// text is made at its size, never grown and copied.
 class RleLines {
 public:
-    explicit RleLines(std::string header) : text_(std::move(header)) {}
+    explicit RleLines(std::string* out) : out_(out) {}
     void Add(int64_t count, char tag) {
-        std::string run = count > 1 ? std::to_string(count) : std::string();
-        run += tag;
-        if (line_.size() + run.size() > kLineWidth) Break();
-        line_ += run;
+        const int64_t length = (count > 1 ? DigitCount(count) : 0) + 1;
+        if (line_ + length > kLineWidth) Break();
+        line_ += length;
+        size_ += length;
+        if (!out_) return;
+        if (count > 1) {
+            char digits[20];
+            int n = 0;
+            for (int64_t v = count; v > 0; v /= 10) digits[n++] = static_cast<char>('0' + v % 10);
+            while (n > 0) *out_ += digits[--n];
+        }
+        *out_ += tag;
     }
-    std::string Finish() {
+    void Finish() {
         Add(1, '!');
         Break();
-        return std::move(text_);
     }
+    int64_t Size() const { return size_; }
 
 private:
     void Break() {
-        text_ += line_;
-        text_ += '\n';
-        line_.clear();
+        ++size_;
+        line_ = 0;
+        if (out_) *out_ += '\n';
     }
-    std::string text_;
-    std::string line_;
+    std::string* out_;
+    int64_t line_ = 0;
+    int64_t size_ = 0;
 };
 
-// The first line that is not blank and not a "#" comment.
-std::string_view FirstPatternLine(std::string_view text) {
-    while (!text.empty()) {
-        const size_t end = text.find('\n');
-        std::string_view line = TrimBlanks(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (!line.empty() && line[0] != '#') return line;
+// The runs of the layer's rows into lines: owed "$" before a row's first live cell, a row's last
+// run only when it is alive, nothing for the empty rows at the end.
+void WriteRuns(const TBoolField& cells, RleLines& out, const ReadProgress* progress) {
+    RowStrip strip(cells);
+    const int64_t columns = cells.Columns();
+    int64_t rowEnds = 0;  // "$" owed before the next live cell
+    for (int32_t top = 0; top < cells.Rows(); top += 64) {
+        strip.Load(top);
+        for (int i = 0; i < 64 && top + i < cells.Rows(); ++i) {
+            const int32_t r = top + i;
+            if (progress && !(*progress)(r, cells.Rows())) throw StepCancelled();
+            const uint64_t* row = strip.Row(i);
+            bool any = false;
+            for (int64_t c = 0; c < columns;) {
+                const int64_t end = RunEnd(row, c, columns);
+                const bool alive = (row[c / 64] >> (c % 64)) & 1;
+                if (!alive && end == columns) break;
+                if (!any && rowEnds > 0) out.Add(rowEnds, '$');
+                if (!any) rowEnds = 0;
+                any = true;
+                out.Add(end - c, alive ? 'o' : 'b');
+                c = end;
+            }
+            ++rowEnds;
+        }
     }
-    return {};
+    out.Finish();
 }
 
-bool HasLine(std::string_view text, std::string_view start) {
-    for (size_t at = 0; at < text.size();) {
-        const size_t end = text.find('\n', at);
-        const std::string_view line = TrimBlanks(text.substr(at, end - at));
-        if (line.substr(0, start.size()) == start) return true;
-        if (end == std::string_view::npos) break;
-        at = end + 1;
-    }
-    return false;
-}
+// ---- Reading ----
 
 bool IsRleHeader(std::string_view line) {
     if (line.empty() || (line[0] != 'x' && line[0] != 'X')) return false;
     return TrimBlanks(line.substr(1)).substr(0, 1) == "=";
 }
 
+// The reader of the text's format: Life 1.06 by its first line, Life 1.05 by its header or a
+// "#P" line anywhere, RLE by its header as the first line that is not blank nor a "#" comment,
+// plain text otherwise.
+PatternScan ScanOf(std::string_view text) {
+    TextReader in(text);
+    std::string_view line;
+    in.ReadLine(line);
+    if (TrimTrailingBlanks(line).substr(0, 10) == "#Life 1.06") return ScanLife106Pattern;
+    in.Rewind();
+    std::string_view first;
+    bool haveFirst = false;
+    while (in.ReadLine(line)) {
+        const std::string_view trimmed = TrimBlanks(line);
+        if (trimmed.substr(0, 10) == "#Life 1.05" || trimmed.substr(0, 2) == "#P")
+            return ScanLifePattern;
+        if (!haveFirst && !trimmed.empty() && trimmed[0] != '#') {
+            first = trimmed;
+            haveFirst = true;
+        }
+    }
+    return IsRleHeader(first) ? ScanRlePattern : ScanPlainTextPattern;
+}
+
+// Refuses a pattern of width by height cells that the limits or the memory have no room for,
+// before its layer is made.
+void CheckPatternSize(int64_t width, int64_t height, const PatternTextLimits& limits) {
+    if (width > limits.columns || height > limits.rows)
+        throw MessageError(Message(MessageKey::PatternLargerThanBoard,
+                                   {width, height, limits.columns, limits.rows}));
+    if (width > kMaxSide || height > kMaxSide)
+        throw MessageError(Message(MessageKey::PatternTooLarge, {width, height, kMaxSide}));
+    const int64_t bytes = SaturatingMultiply(SaturatingMultiply(width, (height + 63) / 64), 8);
+    const int64_t budget = BoardMemoryBudget();
+    if (bytes > budget)
+        throw MessageError(Message(MessageKey::PatternBeyondMemory,
+                                   {width, height, bytes / kMiB + (bytes % kMiB != 0),
+                                    budget / kMiB}));
+}
+
 }  // namespace
 
 std::string RleText(const TBoolField& cells, const ReadProgress* progress) {
-    RleLines out("x = " + std::to_string(cells.Columns()) + ", y = " +
-                 std::to_string(cells.Rows()) + ", rule = B3/S23\n");
-    int64_t rowEnds = 0;  // "$" owed before the next live cell
-    for (int32_t r = 0; r < cells.Rows(); ++r) {
-        if (progress && *progress && !(*progress)(r, cells.Rows())) throw StepCancelled();
-        bool any = false;
-        // A run ends where the cells change; a row's last run is written only when it is alive.
-        auto put = [&](int64_t run, bool alive) {
-            if (!any && rowEnds > 0) out.Add(rowEnds, '$');
-            if (!any) rowEnds = 0;
-            out.Add(run, alive ? 'o' : 'b');
-            any = true;
-        };
-        int64_t run = 0;
-        bool alive = false;
-        for (int32_t c = 0; c < cells.Columns(); ++c) {
-            if (cells[c][r] == alive) {
-                ++run;
-                continue;
-            }
-            if (run > 0) put(run, alive);
-            alive = !alive;
-            run = 1;
-        }
-        if (alive) put(run, true);
-        ++rowEnds;
-    }
-    return out.Finish();
+    if (progress && !*progress) progress = nullptr;
+    const std::string header = "x = " + std::to_string(cells.Columns()) +
+                               ", y = " + std::to_string(cells.Rows()) + ", rule = B3/S23\n";
+    // The rows are counted through once to size the text, then written: the progress hears of
+    // both, as the rows of two passes.
+    int64_t pass = 0;
+    const ReadProgress twice = [&](int64_t done, int64_t total) {
+        return (*progress)(pass * total + done, 2 * total);
+    };
+    const ReadProgress* told = progress ? &twice : nullptr;
+    RleLines counted(nullptr);
+    WriteRuns(cells, counted, told);
+    pass = 1;
+    std::string text;
+    text.reserve(header.size() + static_cast<size_t>(counted.Size()));
+    text.append(header);
+    RleLines written(&text);
+    WriteRuns(cells, written, told);
+    return text;
 }
 
 TextPattern ReadPatternText(std::string_view text, const PatternTextLimits& limits,
                             const ReadProgress* progress) {
-    // Read onto a board of one cell, which grows to the pattern's room; only its live cells count.
-    Board board;
-    ResizeBoard(board, 1, 1);
-    ImportResult result;
-    const std::string_view first = FirstPatternLine(text);
-    if (TrimTrailingBlanks(text.substr(0, text.find('\n'))).substr(0, 10) == "#Life 1.06")
-        result = ImportLife106Pattern(board, text, progress);
-    else if (HasLine(text, "#Life 1.05") || HasLine(text, "#P"))
-        result = ImportLifePattern(board, text, progress);
-    else if (IsRleHeader(first))
-        result = ImportRlePattern(board, text, progress);
-    else
-        result = ImportPlainTextPattern(board, text, progress);
-    const std::optional<CellRect> bounds = LiveBounds(board.Cells);
-    if (!bounds) throw MessageError(Message(MessageKey::PatternTextEmpty));
-    if (bounds->Width > limits.columns || bounds->Height > limits.rows)
-        throw MessageError(Message(MessageKey::PatternLargerThanBoard,
-                                   {bounds->Width, bounds->Height, limits.columns, limits.rows}));
-    return {CopyRect(board.Cells, *bounds), result.note};
+    const PatternScan scan = ScanOf(text);
+    TwoPassProgress passes(progress);
+    PatternExtent extent;
+    const ImportResult result = scan(text, extent, passes.Pass(0));
+    const CellBox& live = extent.Live();
+    if (live.Empty()) throw MessageError(Message(MessageKey::PatternTextEmpty));
+    CheckPatternSize(live.Width(), live.Height(), limits);
+
+    TextPattern pattern;
+    try {
+        pattern.cells = TBoolField(static_cast<int32_t>(live.Width()),
+                                   static_cast<int32_t>(live.Height()));
+    } catch (const std::bad_alloc&) {
+        throw MessageError(Message(MessageKey::NoMemory));
+    }
+    PatternPlacer placer(pattern.cells, -live.left, -live.top);
+    scan(text, placer, passes.Pass(1));
+    pattern.note = result.note;
+    return pattern;
 }
 
 }  // namespace orvane

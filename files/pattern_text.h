@@ -14,8 +14,9 @@ namespace orvane {
 
 /// The layer's cells as RLE: the header "x = W, y = H, rule = B3/S23", then the rows as runs ("b"
 /// dead, "o" live, "$" the end of a row, "!" the end), a row's trailing dead cells and the empty
-/// rows at the end left out, in lines of at most 70 characters. The progress counts the rows
-/// written, of all the rows.
+/// rows at the end left out, in lines of at most 70 characters. The text is made at its size (the
+/// rows are gone through twice, to count and to write), in memory of the text and a strip of 64
+/// rows; the progress hears of every row of both passes, of twice the rows in all.
 std::string RleText(const TBoolField& cells, const ReadProgress* progress = nullptr);
 
 /// A pattern taken from text, its live cells' bounding box.
@@ -27,9 +28,12 @@ struct TextPattern {
 
 /// Reads text in whichever format it is: Life 1.06 and Life 1.05 by their headers (or the latter by
 /// a "#P" line), RLE by its "x = ..." header, plain text otherwise. Text that is not a pattern gives
-/// the error the pattern file of that format would, and text without a live cell says so. A
-/// pattern wider or taller than the limits (the board it is to be pasted on) is refused, naming its
-/// size and the limits'. The progress counts the bytes read, of all the text's.
+/// the error the pattern file of that format would, and text without a live cell says so. The text
+/// is read twice: first measured, keeping only the live cells' bounding box, then placed into a
+/// layer of that box, so the memory taken is the text and one bit a cell of the box. A pattern
+/// wider or taller than the limits (the board it is to be pasted on) is refused, naming its size
+/// and the limits', and so is one whose layer would take more than BoardMemoryBudget(), both
+/// before the layer is made. The progress counts the bytes read, of all the text's.
 struct PatternTextLimits {
     int64_t columns = INT32_MAX;
     int64_t rows = INT32_MAX;

@@ -155,11 +155,13 @@ TEST(LifePatternTest, ImportOverADrawnBoardTouchesOnlyThePatternsCharacters) {
 
 TEST(LifePatternTest, OtherControlLinesChangeNothingAndAnyCharacterButDotLives) {
     FileFixture f(FieldKindId::Life);
+    EditBoard(f.session, [&](Board& b) { b.Cells[45][47] = 1; });
     EditBoard(f.session, [&](Board& b) { return ImportLifePattern(b, CrLf({"#Life 1.05", "#D a glider", "#N", "#R 23/3", "#p 1 1",
                                        "#", "OO O", "x\r."})); });
-    // The CR inside "x\r." (not before the LF) is a live cell of its own.
+    // A CR alone ends a line as a LF does: "x\r." is the row "x" and below it the row ".", whose
+    // dot clears the cell drawn there.
     const std::set<std::pair<int, int>> expected = {{45, 45}, {46, 45}, {47, 45}, {48, 45},
-                                                    {45, 46}, {46, 46}};
+                                                    {45, 46}};
     EXPECT_EQ(SetCells(f.session.board().Cells), expected);
     EXPECT_EQ(f.session.board().ColCount, 90);
 }

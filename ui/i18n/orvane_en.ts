@@ -263,6 +263,13 @@
     </message>
 </context>
 <context>
+    <name>error.no_memory</name>
+    <message>
+        <source>Недостаточно памяти</source>
+        <translation>Not enough memory</translation>
+    </message>
+</context>
+<context>
     <name>error.not_cp1251</name>
     <message>
         <source>Символ &apos;%1&apos; нельзя сохранить в кодировке Windows-1251</source>
@@ -907,10 +914,24 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>pattern.beyond_memory</name>
+    <message>
+        <source>Образец %1 x %2 ячеек не поместится в память: ему нужно %3 МиБ, а можно отдать %4 МиБ (половину доступной памяти)</source>
+        <translation>The pattern of %1 x %2 cells will not fit in memory: it needs %3 MiB, and %4 MiB can be given (half of the available memory)</translation>
+    </message>
+</context>
+<context>
     <name>pattern.char_code</name>
     <message>
         <source>с кодом %1</source>
         <translation>with code %1</translation>
+    </message>
+</context>
+<context>
+    <name>pattern.larger_than_board</name>
+    <message>
+        <source>Образец %1 x %2 ячеек больше поля %3 x %4 ячеек</source>
+        <translation>The pattern of %1 x %2 cells is larger than the board of %3 x %4 cells</translation>
     </message>
 </context>
 <context>
@@ -963,24 +984,10 @@ Replace it?</translation>
     </message>
 </context>
 <context>
-    <name>pattern.row_outside</name>
-    <message>
-        <source>Строка образца вышла за пределы поля</source>
-        <translation>A pattern row went beyond the board</translation>
-    </message>
-</context>
-<context>
     <name>pattern.side_too_long</name>
     <message>
         <source>образец не помещается на поле: сторона поля не может быть больше %1 ячеек</source>
         <translation>the pattern does not fit on a board: a board&apos;s side cannot exceed %1 cells</translation>
-    </message>
-</context>
-<context>
-    <name>pattern.larger_than_board</name>
-    <message>
-        <source>Образец %1 x %2 ячеек больше поля %3 x %4 ячеек</source>
-        <translation>The pattern of %1 x %2 cells is larger than the board of %3 x %4 cells</translation>
     </message>
 </context>
 <context>

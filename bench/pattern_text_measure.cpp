@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Times the pattern text of the clipboard, one operation per run so that the peak memory of each
+// can be read from outside (/usr/bin/time -v):
+//   measure_pattern_text read FILE [COLUMNS ROWS]   ReadPatternText of the file's text
+//   measure_pattern_text write SIDE                  RleText of a random SIDE x SIDE layer
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "core/message.h"
+#include "core/random.h"
+#include "files/file_io.h"
+#include "files/pattern_text.h"
+
+using namespace orvane;
+
+namespace {
+
+double SecondsOf(const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    try {
+        if (mode == "read" && (argc == 3 || argc == 5)) {
+            const std::string text = ReadWholeFile(argv[2]);
+            PatternTextLimits limits;
+            if (argc == 5) limits = {std::atoll(argv[3]), std::atoll(argv[4])};
+            TextPattern pattern;
+            std::string outcome = "read";
+            const double s = SecondsOf([&] {
+                try {
+                    pattern = ReadPatternText(text, limits);
+                } catch (const std::exception& e) {
+                    outcome = MessageOf(e).Russian();
+                }
+            });
+            std::printf("%zu bytes: %.4f s, %d x %d: %s\n", text.size(), s, pattern.cells.Columns(),
+                        pattern.cells.Rows(), outcome.c_str());
+            return 0;
+        }
+        if (mode == "write" && argc == 3) {
+            const int32_t side = std::atoi(argv[2]);
+            Board board;
+            ResizeBoard(board, side, side);
+            RandomGenerator random;
+            Spray(board, random);
+            std::string rle;
+            const double s = SecondsOf([&] { rle = RleText(board.Cells); });
+            std::printf("RleText of %d x %d: %.4f s, %zu bytes\n", side, side, s, rle.size());
+            return 0;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", MessageOf(e).Russian().c_str());
+        return 1;
+    }
+    std::fprintf(stderr, "usage: measure_pattern_text read FILE [COLUMNS ROWS] | write SIDE\n");
+    return 2;
+}
