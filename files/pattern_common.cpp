@@ -68,21 +68,71 @@ int64_t PatternExtent::Height() const {
     return std::max({roomHeight_, RoomFor(written_.top, 1), RoomFor(written_.bottom, 1)});
 }
 
+void Transpose64(uint64_t (&m)[64]) {
+    uint64_t mask = 0x00000000FFFFFFFFull;
+    for (int width = 32; width != 0; width >>= 1, mask ^= mask << width) {
+        for (int k = 0; k < 64; k = (k + width + 1) & ~width) {
+            const uint64_t t = ((m[k] >> width) ^ m[k + width]) & mask;
+            m[k] ^= t << width;
+            m[k + width] ^= t;
+        }
+    }
+}
+
 void PatternPlacer::Run(int64_t x, int64_t y, int64_t length, bool alive) {
     const int64_t row = originY_ + y;
     if (row < 0 || row >= layer_.Rows()) return;
     const int64_t first = std::max<int64_t>(originX_ + x, 0);
     const int64_t end = std::min<int64_t>(originX_ + x + length, layer_.Columns());
     if (first >= end) return;
-    // A row of the layer is one bit in every column's words, a column's words apart.
-    const uint64_t bit = uint64_t{1} << (row % 64);
-    const auto stride = static_cast<size_t>(layer_.WordsPerColumn());
-    uint64_t* word = layer_.ColumnWords(static_cast<int32_t>(first)) + row / 64;
-    uint64_t* const stop = word + static_cast<size_t>(end - first) * stride;
-    if (alive)
-        for (; word != stop; word += stride) *word |= bit;
-    else
-        for (; word != stop; word += stride) *word &= ~bit;
+    if (row / 64 != strip_) {
+        Finish();
+        strip_ = row / 64;
+        if (written_.empty()) {
+            written_.assign(static_cast<size_t>(wordsPerRow_ * 64), 0);
+            live_.assign(written_.size(), 0);
+        }
+    }
+    uint64_t* const written = written_.data() + (row % 64) * wordsPerRow_;
+    uint64_t* const live = live_.data() + (row % 64) * wordsPerRow_;
+    const int64_t w0 = first / 64, w1 = (end - 1) / 64;
+    firstWord_ = std::min(firstWord_, w0);
+    lastWord_ = std::max(lastWord_, w1);
+    for (int64_t w = w0; w <= w1; ++w) {
+        uint64_t bits = ~uint64_t{0};
+        if (w == w0) bits &= ~uint64_t{0} << (first % 64);
+        if (w == w1 && end % 64 != 0) bits &= ~uint64_t{0} >> (64 - end % 64);
+        written[w] |= bits;
+        live[w] = alive ? live[w] | bits : live[w] & ~bits;
+    }
+}
+
+void PatternPlacer::Finish() {
+    if (strip_ < 0) return;
+    const auto stripWord = static_cast<size_t>(strip_);
+    for (int64_t w = firstWord_; w <= lastWord_; ++w) {
+        uint64_t written[64], live[64];
+        uint64_t any = 0;
+        for (int i = 0; i < 64; ++i) {
+            const size_t at = static_cast<size_t>(i * wordsPerRow_ + w);
+            written[i] = written_[at];
+            live[i] = live_[at];
+            any |= written[i];
+            written_[at] = live_[at] = 0;
+        }
+        if (any == 0) continue;
+        Transpose64(written);
+        Transpose64(live);
+        const int64_t columns = std::min<int64_t>(64, layer_.Columns() - w * 64);
+        for (int64_t j = 0; j < columns; ++j) {
+            if (written[j] == 0) continue;
+            uint64_t& word = layer_.ColumnWords(static_cast<int32_t>(w * 64 + j))[stripWord];
+            word = (word & ~written[j]) | (live[j] & written[j]);
+        }
+    }
+    strip_ = -1;
+    firstWord_ = INT64_MAX;
+    lastWord_ = -1;
 }
 
 void PatternPlacer::Text(int64_t x, int64_t y, std::string_view text) {
@@ -112,6 +162,7 @@ ImportResult ImportPattern(Board& board, std::string_view bytes, const ReadProgr
                 static_cast<int32_t>(std::max<int64_t>(height, board.RowCount)));
     PatternPlacer placer(board.Cells, board.ColCount / 2, board.RowCount / 2);
     scan(bytes, placer, passes.Pass(1));
+    placer.Finish();
     return result;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/board.h"
 #include "core/message.h"
@@ -78,18 +79,30 @@ private:
 };
 
 /// The second pass: sets and clears the cells of a layer, pattern cell (0, 0) at (originX,
-/// originY); what falls outside the layer is passed over.
+/// originY); what falls outside the layer is passed over. The layer keeps a row as one bit in every
+/// column, so the runs of 64 rows at a time are gathered row-wise, a word of 64 cells at a time,
+/// and go into the columns 64 by 64 when the reader leaves those rows and at Finish: a strip of
+/// 16 bytes a column. A later cell wins over an earlier one, as when it is written at once.
 class PatternPlacer final : public PatternSink {
 public:
     PatternPlacer(TBoolField& layer, int64_t originX, int64_t originY)
-        : layer_(layer), originX_(originX), originY_(originY) {}
+        : layer_(layer), originX_(originX), originY_(originY),
+          wordsPerRow_((int64_t{layer.Columns()} + 63) / 64) {}
     void Run(int64_t x, int64_t y, int64_t length, bool alive) override;
     void Text(int64_t x, int64_t y, std::string_view text) override;
     void Room(int64_t, int64_t) override {}
+    /// Puts the rows still gathered into the layer.
+    void Finish();
 
 private:
     TBoolField& layer_;
     int64_t originX_, originY_;
+    int64_t wordsPerRow_;
+    // The 64 rows gathered (-1 for none): which cells the pattern wrote, and which of them live.
+    int64_t strip_ = -1;
+    std::vector<uint64_t> written_, live_;
+    // The words of a row the gathered cells lie in, inclusive.
+    int64_t firstWord_ = INT64_MAX, lastWord_ = -1;
 };
 
 /// Tells one progress of two passes over the same bytes as of a single read of them: the passes'
@@ -116,6 +129,10 @@ private:
         return (*outer_)(work / 2, total);
     };
 };
+
+/// Swaps the bits of a 64 by 64 block across its diagonal: bit j of word i becomes bit i of word j
+/// (a column's 64 rows to a row's 64 columns, and back).
+void Transpose64(uint64_t (&block)[64]);
 
 /// The room rule of the Life 1.05 import: cells from |offset| to |offset| + extent - 1 away from
 /// the centre need a board side of 2 * (|offset| + extent), so that the centre, at side div 2, has

@@ -24,18 +24,6 @@ constexpr int64_t kMiB = int64_t{1} << 20;
 
 // ---- Writing ----
 
-// Swaps the bits of a 64 by 64 block across its diagonal: bit j of word i becomes bit i of word j.
-void Transpose64(uint64_t (&m)[64]) {
-    uint64_t mask = 0x00000000FFFFFFFFull;
-    for (int width = 32; width != 0; width >>= 1, mask ^= mask << width) {
-        for (int k = 0; k < 64; k = (k + width + 1) & ~width) {
-            const uint64_t t = ((m[k] >> width) ^ m[k + width]) & mask;
-            m[k] ^= t << width;
-            m[k + width] ^= t;
-        }
-    }
-}
-
 // Up to 64 rows of a layer from `top` on, each row as words of 64 columns (column c in bit c % 64
 // of word c / 64): the layer keeps a row one bit in every column, the runs want it in one piece.
 class RowStrip {
@@ -66,18 +54,6 @@ private:
     std::vector<uint64_t> bits_;
 };
 
-// Where the run of cells like the one at `from` ends in a row of `columns` cells.
-int64_t RunEnd(const uint64_t* row, int64_t from, int64_t columns) {
-    const bool alive = (row[from / 64] >> (from % 64)) & 1;
-    const uint64_t flip = alive ? ~uint64_t{0} : 0;
-    int64_t w = from / 64;
-    uint64_t differ = (row[w] ^ flip) & (~uint64_t{0} << (from % 64));
-    const int64_t words = (columns + 63) / 64;
-    while (differ == 0 && ++w < words) differ = row[w] ^ flip;
-    if (differ == 0) return columns;
-    return std::min(columns, w * 64 + std::countr_zero(differ));
-}
-
 int DigitCount(int64_t n) {
     int digits = 1;
     while (n >= 10) {
@@ -87,24 +63,20 @@ int DigitCount(int64_t n) {
     return digits;
 }
 
-// Lines of at most kLineWidth characters, a run never split. Counting first, writing second: the
-// text is made at its size, never grown and copied.
+// Lines of at most kLineWidth characters, a run never split. Counting first (no text), writing
+// second, into a text already of its size: it is made once, never grown and copied.
 class RleLines {
 public:
-    explicit RleLines(std::string* out) : out_(out) {}
+    explicit RleLines(char* out) : out_(out) {}
     void Add(int64_t count, char tag) {
-        const int64_t length = (count > 1 ? DigitCount(count) : 0) + 1;
-        if (line_ + length > kLineWidth) Break();
-        line_ += length;
-        size_ += length;
+        const int digits = count > 1 ? DigitCount(count) : 0;
+        if (line_ + digits + 1 > kLineWidth) Break();
+        line_ += digits + 1;
+        size_ += digits + 1;
         if (!out_) return;
-        if (count > 1) {
-            char digits[20];
-            int n = 0;
-            for (int64_t v = count; v > 0; v /= 10) digits[n++] = static_cast<char>('0' + v % 10);
-            while (n > 0) *out_ += digits[--n];
-        }
-        *out_ += tag;
+        for (int i = digits; i > 0; --i, count /= 10) out_[i - 1] = static_cast<char>('0' + count % 10);
+        out_[digits] = tag;
+        out_ += digits + 1;
     }
     void Finish() {
         Add(1, '!');
@@ -116,37 +88,52 @@ private:
     void Break() {
         ++size_;
         line_ = 0;
-        if (out_) *out_ += '\n';
+        if (out_) *out_++ = '\n';
     }
-    std::string* out_;
+    char* out_;
     int64_t line_ = 0;
     int64_t size_ = 0;
 };
 
-// The runs of the layer's rows into lines: owed "$" before a row's first live cell, a row's last
-// run only when it is alive, nothing for the empty rows at the end.
+// One row's runs: owed "$" before its first live cell, its last run only when it is alive. The
+// runs are found from the row's changes (a bit for every cell unlike the one before it), so that
+// a row of short runs costs a few operations a run.
+void WriteRow(const uint64_t* row, int64_t words, int64_t& rowEnds, RleLines& out) {
+    int64_t last = words - 1;
+    while (last >= 0 && row[last] == 0) --last;
+    if (last < 0) {
+        ++rowEnds;
+        return;
+    }
+    if (rowEnds > 0) out.Add(rowEnds, '$');
+    rowEnds = 1;
+    int64_t start = 0;
+    bool alive = false;
+    uint64_t carry = 0;
+    for (int64_t w = 0; w <= last; ++w) {
+        uint64_t changes = row[w] ^ (row[w] << 1 | carry);
+        carry = row[w] >> 63;
+        while (changes != 0) {
+            const int64_t c = w * 64 + std::countr_zero(changes);
+            changes &= changes - 1;
+            if (c > start) out.Add(c - start, alive ? 'o' : 'b');
+            start = c;
+            alive = !alive;
+        }
+    }
+    // The row's last live cell is the top bit of its word: the change after it is in the next.
+    if (alive) out.Add(last * 64 + 64 - std::countl_zero(row[last]) - start, 'o');
+}
+
+// The runs of the layer's rows into lines, nothing for the empty rows at the end.
 void WriteRuns(const TBoolField& cells, RleLines& out, const ReadProgress* progress) {
     RowStrip strip(cells);
-    const int64_t columns = cells.Columns();
     int64_t rowEnds = 0;  // "$" owed before the next live cell
     for (int32_t top = 0; top < cells.Rows(); top += 64) {
         strip.Load(top);
         for (int i = 0; i < 64 && top + i < cells.Rows(); ++i) {
-            const int32_t r = top + i;
-            if (progress && !(*progress)(r, cells.Rows())) throw StepCancelled();
-            const uint64_t* row = strip.Row(i);
-            bool any = false;
-            for (int64_t c = 0; c < columns;) {
-                const int64_t end = RunEnd(row, c, columns);
-                const bool alive = (row[c / 64] >> (c % 64)) & 1;
-                if (!alive && end == columns) break;
-                if (!any && rowEnds > 0) out.Add(rowEnds, '$');
-                if (!any) rowEnds = 0;
-                any = true;
-                out.Add(end - c, alive ? 'o' : 'b');
-                c = end;
-            }
-            ++rowEnds;
+            if (progress && !(*progress)(top + i, cells.Rows())) throw StepCancelled();
+            WriteRow(strip.Row(i), strip.WordsPerRow(), rowEnds, out);
         }
     }
     out.Finish();
@@ -214,10 +201,9 @@ std::string RleText(const TBoolField& cells, const ReadProgress* progress) {
     RleLines counted(nullptr);
     WriteRuns(cells, counted, told);
     pass = 1;
-    std::string text;
-    text.reserve(header.size() + static_cast<size_t>(counted.Size()));
-    text.append(header);
-    RleLines written(&text);
+    std::string text = header;
+    text.resize(header.size() + static_cast<size_t>(counted.Size()));
+    RleLines written(text.data() + header.size());
     WriteRuns(cells, written, told);
     return text;
 }
@@ -241,6 +227,7 @@ TextPattern ReadPatternText(std::string_view text, const PatternTextLimits& limi
     }
     PatternPlacer placer(pattern.cells, -live.left, -live.top);
     scan(text, placer, passes.Pass(1));
+    placer.Finish();
     pattern.note = result.note;
     return pattern;
 }
