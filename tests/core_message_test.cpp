@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -106,4 +107,38 @@ TEST(Message, ExceptionsCarryTheirMessageAndSayItInRussian) {
     const std::runtime_error foreign("Is a directory");
     EXPECT_EQ(MessageOf(foreign).Key(), MessageKey::Text);
     EXPECT_EQ(MessageOf(foreign).Russian(), "Is a directory");
+}
+
+// A message quotes at most a line of the input, and nothing a terminal or a text box would act on.
+TEST(Message, InputExcerptCutsAtALineAndEscapesWhatIsNotText) {
+    const std::string sixty(60, 'a');
+    const std::string cyrillic = "Имя";  // valid UTF-8: one character a letter
+    const auto times = [](const std::string& piece, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += piece;
+        return out;
+    };
+    const struct {
+        std::string input;
+        std::string excerpt;
+    } cases[] = {
+        {"", ""},
+        {"12 abc", "12 abc"},
+        {sixty, sixty},                                 // exactly a line's worth: whole
+        {sixty + "b", sixty + "…"},                     // one more: cut
+        {"a\x07z\tq\x7F", "a\\x07z\\x09q\\x7F"},        // control bytes, a tab and DEL
+        {cyrillic + "\xC0\xE8", cyrillic + "\\xC0\\xE8"},  // Windows-1251 bytes are not UTF-8
+        {"\xC2\x85", "\\xC2\\x85"},                     // nor is a C1 control, though well formed
+        {"\xE0\x80\xAF", "\\xE0\\x80\\xAF"},            // an overlong form
+        {times("\x01", 15), times("\\x01", 15)},  // an escape counts as its four characters
+        {times("\x01", 16), times("\\x01", 15) + "…"},
+        {std::string(59, 'a') + "Жж", std::string(59, 'a') + "Ж…"},  // a letter counts as one
+    };
+    for (const auto& c : cases) EXPECT_EQ(InputExcerpt(c.input), c.excerpt) << c.input;
+    EXPECT_EQ(InputExcerpt("abcdef", 3), "abc…");
+}
+
+TEST(Message, RunningOutOfMemoryIsToldInTheCataloguesWords) {
+    EXPECT_EQ(MessageOf(std::bad_alloc()).Russian(), "Недостаточно памяти");
+    EXPECT_EQ(MessageOf(std::bad_array_new_length()).Key(), MessageKey::NoMemory);
 }

@@ -46,6 +46,15 @@ TEST(StrToInt, RefusesEverythingElseWithTheMessage) {
     }
 }
 
+// However long the text, the message quotes a line of it, its control bytes escaped.
+TEST(StrToInt, QuotesALineOfALongTextAtMost) {
+    const std::string text = "12\x1b[2J" + std::string(100000, '7');
+    const std::string quoted = "12\\x1B[2J" + std::string(51, '7') + "…";
+    EXPECT_EQ(ErrorOf([&] { StrToInt(text); }), "'" + quoted + "' is not a valid integer value");
+    EXPECT_EQ(ErrorOf([&] { StrToFloat(text); }),
+              "'" + quoted + "' is not a valid floating point value");
+}
+
 TEST(StrToFloat, ReadsBothSeparatorsAndExponents) {
     const std::pair<const char*, double> cases[] = {
         {"1", 1},          {"-2,25", -2.25},   {"-2.25", -2.25}, {" 0,0001 ", 0.0001},

@@ -327,6 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"LineFeedOnlyEnds", "4\n2\n101\n1111\n0000\n", {"1011", "0000"}},
         // A CR alone is an ordinary character: it sets its cell.
         RowCase{"LoneCarriageReturnIsACell", "3\r\n1\r\n0\r0\r\n", {"010"}},
+        // Between the rows a CR alone ends a line, as the LF of other files does.
+        RowCase{"CarriageReturnOnlyEnds", "3\r2\r100\r001\r", {"100", "001"}},
         RowCase{"AnythingButZeroSetsTheCell", CrLf({"4", "1", "0a*0"}), {"0110"}},
         RowCase{"LastLineWithoutLineEnd", "3\r\n2\r\n100\r\n001", {"100", "001"}}),
     [](const auto& info) { return std::string(info.param.name); });

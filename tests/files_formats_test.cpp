@@ -16,6 +16,7 @@
 #include "session/load_save.h"
 #include "files/life_pattern.h"
 #include "files/pattern_formats.h"
+#include "files/pattern_text.h"
 #include "files_test_support.h"
 #include "support/board_budget.h"
 
@@ -373,6 +374,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "не может быть больше 2147483647 ячеек"},
         BadCase{"RleBeyondTheMemory", &kRle, "x = 2000, y = 2000\no!",
                 "", 2002, 2002},
+        // The header asks for 100002 x 100002: refused by the budget before a layer is made.
+        BadCase{"RleHugeHeaderBeyondTheMemory", &kRle, "x = 100000, y = 100000\n100000o!", "",
+                100002, 100002},
+        // The side limit on both sides: 2 * (1073741822 + 1) passes it (and meets the budget),
+        // 2 * (1073741823 + 1) does not.
+        BadCase{"RleSideWithinTheLimit", &kRle, "x = 0, y = 0\n1073741822bo!", "", 2147483646, 90},
+        BadCase{"RleSideOneBeyondTheLimit", &kRle, "x = 0, y = 0\n1073741823bo!",
+                "Образец не помещается на поле: ему нужно поле 2147483648 x 2 ячеек, а сторона поля "
+                "не может быть больше 2147483647 ячеек"},
         BadCase{"Life106Word", &kLif, "#Life 1.06\n0 0\n1 x\n", "Строка 3: " + kPair},
         BadCase{"Life106OneNumber", &kLif, "#Life 1.06\n\n  5  \n", "Строка 3: " + kPair},
         BadCase{"Life106ThreeNumbers", &kLif, "#Life 1.06\r\n1 2 3\r\n", "Строка 2: " + kPair},
@@ -383,12 +393,65 @@ INSTANTIATE_TEST_SUITE_P(
                 "не может быть больше 2147483647 ячеек"},
         BadCase{"Life106BeyondTheMemory", &kLif, "#Life 1.06\n0 0\n-700 700\n",
                 "", 1402, 1402},
+        BadCase{"Life106FarApartBeyondTheMemory", &kLif, "#Life 1.06\n0 0\n30000 30000\n", "",
+                60002, 60002},
         BadCase{"CellsLetter", &kCells, "!c\n.O.\n.X.\n", "Строка 3: недопустимый знак «X»" + kCellsChars},
         BadCase{"CellsLowerCaseO", &kCells, "o", "Строка 1: недопустимый знак «o»" + kCellsChars},
         BadCase{"CellsInnerBlank", &kCells, "!\n!\nO O\n", "Строка 3: недопустимый знак с кодом 32" + kCellsChars},
         BadCase{"CellsBeyondTheMemory", &kCells, std::string(20000, 'O'),
                 "", 20002, 90}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The budget on both sides: a board of exactly the budget is made, one byte less refuses it.
+TEST(FormatBudgetTest, TheBoardTheHeaderAsksForIsWeighedAgainstTheBudgetOnBothSides) {
+    // One cell 150 columns left of and 100 rows above the centre: 302 x 202, centre (151, 101).
+    const std::string rle = "x = 300, y = 200\no!";
+    for (const int64_t spare : {0, -1}) {
+        SCOPED_TRACE(spare);
+        FileFixture f(FieldKindId::Life);
+        const Board before = f.session.board();
+        const testing::ScopedBoardBudget budget(BoardBytes(302, 202) + spare);
+        const std::string error =
+            testing::ErrorOf([&] { EditBoard(f.session, [&](Board& b) { return ImportRlePattern(b, rle); }); });
+        if (spare == 0) {
+            EXPECT_EQ(error, "<no error>");
+            EXPECT_EQ(f.session.board().ColCount, 302);
+            EXPECT_EQ(f.session.board().RowCount, 202);
+            EXPECT_EQ(SetCells(f.session.board().Cells), (Cells{{1, 1}}));
+        } else {
+            EXPECT_EQ(error, testing::NoRoomMessage(302, 202));
+            testing::ExpectBoardUnchanged(f.session, before);
+        }
+    }
+}
+
+// --- Line ends ----------------------------------------------------------------------------------
+
+// LF, CR LF and the old CR alone end lines alike in every format, read from a file or as text.
+TEST(LineEndTest, LfCrLfAndCrAloneEndLinesInEveryFormat) {
+    struct Case {
+        const Format* format;
+        const char* lines;  // "\n" stands for the line end
+    };
+    const Case cases[] = {
+        {&kRle, "#N Glider\nx = 3, y = 3, rule = B3/S23\nbob$2bo$\n3o!\n"},
+        {&kLif, "#Life 1.05\n#P -1 -1\n.*.\n..*\n***\n"},
+        {&kLif, "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n"},
+        {&kCells, "!Name: Glider\n.O.\n..O\nOOO\n"},
+    };
+    const Cells glider = {{45, 44}, {46, 45}, {44, 46}, {45, 46}, {46, 46}};
+    for (const Case& c : cases) {
+        for (const std::string end : {"\n", "\r\n", "\r"}) {
+            std::string text;
+            for (const char* p = c.lines; *p; ++p) text += *p == '\n' ? end : std::string(1, *p);
+            SCOPED_TRACE(text);
+            FileFixture f(FieldKindId::Life);
+            EditBoard(f.session, [&](Board& b) { return c.format->import(b, text); });
+            EXPECT_EQ(SetCells(f.session.board().Cells), glider);
+            EXPECT_EQ(SetCells(ReadPatternText(text).cells), (Cells{{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}));
+        }
+    }
+}
 
 // --- Life 1.05 or 1.06 --------------------------------------------------------------------------
 
