@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Patterns as text: RLE written from cells as other Life programs read it, and patterns in every
-// format Load reads taken from text, with the pattern files' own errors for bad text.
+// format Load reads taken from text, with the pattern files' own errors for bad text; the limits
+// and the budget on both sides, the messages for bytes that are no pattern, the progress.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/board_memory.h"
+#include "core/progress.h"
+#include "core/random.h"
 #include "files/pattern_text.h"
 #include "files_test_support.h"
+#include "support/board_budget.h"
 #include "support/board_text.h"
 
 namespace orvane {
@@ -89,6 +96,111 @@ TEST(PatternTextTest, BadTextGivesThePatternFilesErrors) {
         const std::string error = testing::ErrorOf([&] { ReadPatternText(c.text); });
         EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.text << " -> " << error;
     }
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+const char kFarApart[] = "#Life 1.06\n0 0\n30000 30000\n";
+
+// The limits on both sides: a pattern of exactly their size is read, one more cell either way is
+// refused, naming both sizes.
+TEST(PatternTextLimitsTest, APatternOfTheLimitsIsReadAndOneCellMoreIsRefused) {
+    const char* glider = "x = 3, y = 3\nbo$2bo$3o!\n";
+    const struct {
+        PatternTextLimits limits;
+        const char* error;
+    } cases[] = {
+        {{3, 3}, ""},
+        {{2, 3}, "Образец 3 x 3 ячеек больше поля 2 x 3 ячеек"},
+        {{3, 2}, "Образец 3 x 3 ячеек больше поля 3 x 2 ячеек"},
+    };
+    for (const auto& c : cases) {
+        const std::string error = testing::ErrorOf([&] {
+            EXPECT_EQ(ReadPatternText(glider, c.limits).cells.Columns(), 3);
+        });
+        EXPECT_EQ(error, *c.error ? c.error : "<no error>");
+    }
+}
+
+// Two cells 30000 apart are refused by the limits at once: the board a file's import would make
+// for them (60002 x 60002) is never asked for, however small the budget.
+TEST(PatternTextLimitsTest, CellsFarApartAreRefusedByTheLimitsBeforeAnyLayerIsMade) {
+    const testing::ScopedBoardBudget budget(BoardBytes(16, 16));
+    EXPECT_EQ(testing::ErrorOf([] { ReadPatternText(kFarApart, {90, 90}); }),
+              "Образец 30001 x 30001 ячеек больше поля 90 x 90 ячеек");
+}
+
+// The memory a pattern takes is its live cells' box at a bit a cell, weighed against the budget
+// on both sides; the room a file's import would give it (twice as wide) plays no part, and neither
+// do dead cells outside the box.
+TEST(PatternTextLimitsTest, TheLiveCellsBoxIsWeighedAgainstTheBudgetOnBothSides) {
+    const std::string wide = "#Life 1.06\n0 0\n30000 0\n";
+    const int64_t layer = 30001 * 8;  // one word a column
+    {
+        const testing::ScopedBoardBudget budget(layer);
+        const TextPattern p = ReadPatternText(wide);
+        EXPECT_EQ(p.cells.Columns(), 30001);
+        EXPECT_EQ(p.cells.Rows(), 1);
+        EXPECT_EQ(testing::SetCells(p.cells), (std::set<std::pair<int, int>>{{0, 0}, {30000, 0}}));
+    }
+    {
+        const testing::ScopedBoardBudget budget(layer - 1);
+        EXPECT_EQ(testing::ErrorOf([&] { ReadPatternText(wide); }),
+                  "Образец 30001 x 1 ячеек не поместится в память: ему нужно 1 МиБ, а можно "
+                  "отдать 0 МиБ (половину доступной памяти)");
+    }
+    const testing::ScopedBoardBudget budget(8);
+    EXPECT_EQ(ReadPatternText("x = 1, y = 1\n2000000000bo!").cells.Columns(), 1);
+}
+
+// Bytes that are no pattern give a message of a line at most, with nothing in it a terminal or
+// a text box would act on.
+TEST(PatternTextLimitsTest, RandomBytesGiveAMessageOfALineAtMost) {
+    std::string bytes(1 << 20, '\0');
+    RandomGenerator random;
+    for (char& c : bytes) c = static_cast<char>(random.NextInt(256));
+    // A "#P" line makes it Life 1.05, whose offset is quoted.
+    bytes.replace(1000, 4, "\n#P ");
+    const std::string error = testing::ErrorOf([&] { ReadPatternText(bytes); });
+    EXPECT_NE(error.find("is not a valid integer value"), std::string::npos) << error;
+    EXPECT_LT(error.size(), 300u);
+    for (const char c : error) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << error;
+}
+
+// Both reading and writing tell their progress, twice through, and give up when told to.
+TEST(PatternTextProgressTest, ReadingAndWritingTellTheirWayAndGiveUpWhenTold) {
+    TBoolField layer(300, 200);
+    for (int32_t c = 0; c < 300; ++c) layer[c][(c * 7) % 200] = true;
+    std::vector<std::pair<int64_t, int64_t>> heard;
+    const ReadProgress listen = [&](int64_t done, int64_t total) {
+        heard.emplace_back(done, total);
+        return true;
+    };
+    const std::string rle = RleText(layer, &listen);
+    ASSERT_EQ(heard.size(), 400u);  // every row of both passes
+    EXPECT_EQ(heard.front(), (std::pair<int64_t, int64_t>{0, 400}));
+    EXPECT_EQ(heard.back(), (std::pair<int64_t, int64_t>{399, 400}));
+    EXPECT_EQ(rle, RleText(layer));
+
+    std::string big = "x = 1, y = 1\n";
+    while (big.size() < (size_t{3} << 20)) big += "#C a comment line\n";
+    big += "o!";
+    heard.clear();
+    EXPECT_EQ(ReadPatternText(big, {}, &listen).cells.Columns(), 1);
+    ASSERT_GE(heard.size(), 3u);
+    for (size_t k = 1; k < heard.size(); ++k) {
+        EXPECT_GT(heard[k].first, heard[k - 1].first);
+        EXPECT_EQ(heard[k].second, static_cast<int64_t>(big.size()));
+    }
+    EXPECT_GE(heard.back().first, static_cast<int64_t>(big.size()) - (int64_t{2} << 20));
+
+    const ReadProgress stop = [](int64_t, int64_t) { return false; };
+    EXPECT_THROW(RleText(layer, &stop), StepCancelled);
+    EXPECT_THROW(ReadPatternText(big, {}, &stop), StepCancelled);
 }
 
 }  // namespace
