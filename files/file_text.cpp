@@ -34,8 +34,11 @@ size_t TextReader::Next(char c, size_t& found, size_t from) const {
 
 size_t TextReader::LineEnd(size_t from) {
     const size_t end = std::min(Next('\n', nextLf_, from), Next('\r', nextCr_, from));
-    // The progress is told of every mebibyte the line passes over.
-    while (nextReport_ <= end && nextReport_ < bytes_.size()) Report(std::max(from, nextReport_));
+    // The progress is told of every mebibyte the line passes over, its line end included (both
+    // bytes of a CR LF).
+    size_t last = end;
+    if (end + 1 < bytes_.size() && bytes_[end] == '\r' && bytes_[end + 1] == '\n') ++last;
+    while (nextReport_ <= last && nextReport_ < bytes_.size()) Report(std::max(from, nextReport_));
     return end;
 }
 
