@@ -98,6 +98,13 @@ void PatternPlacer::Run(int64_t x, int64_t y, int64_t length, bool alive) {
     const int64_t w0 = first / 64, w1 = (end - 1) / 64;
     firstWord_ = std::min(firstWord_, w0);
     lastWord_ = std::max(lastWord_, w1);
+    if (w0 == w1) {
+        // Most runs are short: one word, one mask.
+        const uint64_t bits = (~uint64_t{0} >> (63 - (end - 1) % 64)) & (~uint64_t{0} << (first % 64));
+        written[w0] |= bits;
+        live[w0] = alive ? live[w0] | bits : live[w0] & ~bits;
+        return;
+    }
     for (int64_t w = w0; w <= w1; ++w) {
         uint64_t bits = ~uint64_t{0};
         if (w == w0) bits &= ~uint64_t{0} << (first % 64);

@@ -29,9 +29,12 @@ MessageArg CharText(char c) {
 
 // Stops a file whose run counts or row counts reach beyond any board while reading, before 64-bit
 // positions could overflow; ImportPattern refuses the nearer misses with the needed size.
-void CheckSide(int64_t position, int64_t line) {
-    if (position > kMaxSide)
-        ThrowAt(line, Message(MessageKey::PatternSideTooLong, {kMaxSide}));
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowSideTooLong(int64_t line) {
+    ThrowAt(line, Message(MessageKey::PatternSideTooLong, {kMaxSide}));
+}
+inline void CheckSide(int64_t position, int64_t line) {
+    if (position > kMaxSide) [[unlikely]]
+        ThrowSideTooLong(line);
 }
 
 // The lines of a file with their numbers (from 1) for messages; a byte order mark is skipped.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <new>
 #include <utility>
 #include <vector>
 
@@ -218,13 +217,9 @@ TextPattern ReadPatternText(std::string_view text, const PatternTextLimits& limi
     if (live.Empty()) throw MessageError(Message(MessageKey::PatternTextEmpty));
     CheckPatternSize(live.Width(), live.Height(), limits);
 
+    // Memory that runs out all the same is told by MessageOf in the catalogue's words.
     TextPattern pattern;
-    try {
-        pattern.cells = TBoolField(static_cast<int32_t>(live.Width()),
-                                   static_cast<int32_t>(live.Height()));
-    } catch (const std::bad_alloc&) {
-        throw MessageError(Message(MessageKey::NoMemory));
-    }
+    pattern.cells = TBoolField(static_cast<int32_t>(live.Width()), static_cast<int32_t>(live.Height()));
     PatternPlacer placer(pattern.cells, -live.left, -live.top);
     scan(text, placer, passes.Pass(1));
     placer.Finish();
