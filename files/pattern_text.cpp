@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/board_memory.h"
+#include "core/board_region.h"
 #include "core/progress.h"
 #include "files/life_pattern.h"
 #include "files/pattern_common.h"
@@ -223,6 +225,12 @@ TextPattern ReadPatternText(std::string_view text, const PatternTextLimits& limi
     PatternPlacer placer(pattern.cells, -live.left, -live.top);
     scan(text, placer, passes.Pass(1));
     placer.Finish();
+    // Life 1.05 blocks may overlap, a later "." clearing a cell that lived: the box of every live
+    // cell written can then be wider than that of the cells left alive.
+    const std::optional<CellRect> bounds = LiveBounds(pattern.cells);
+    if (!bounds) throw MessageError(Message(MessageKey::PatternTextEmpty));
+    if (bounds->Width != pattern.cells.Columns() || bounds->Height != pattern.cells.Rows())
+        pattern.cells = CopyRect(pattern.cells, *bounds);
     pattern.note = result.note;
     return pattern;
 }

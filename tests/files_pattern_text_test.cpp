@@ -66,6 +66,8 @@ TEST(PatternTextTest, EveryFormatFromText) {
         {"Life 1.06", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n", ""},
         {"Life 1.05", "#Life 1.05\n#D a glider\n#P -1 -1\n.*.\n..*\n***\n", ""},
         {"Life 1.05 without its header", "#P 0 0\n.*\n..*\n***\n", ""},
+        // A later block clears the one cell an earlier one set: it is no part of the pattern.
+        {"Life 1.05 whose blocks overlap", "#P -1 -1\n.*.\n..*\n***\n#P 5 5\n*\n#P 5 5\n.\n", ""},
         {"plain text", "!Name: Glider\n.O.\n..O\nOOO\n", ""},
         {"plain text without a comment", ".O.\n..O\nOOO", ""},
     };
@@ -91,6 +93,7 @@ TEST(PatternTextTest, BadTextGivesThePatternFilesErrors) {
         {"..O\n.X.\n", "Строка 2: "},
         {"x = 3, y = 3\n3b!\n", "В тексте нет ни одной живой клетки"},
         {"", "В тексте нет ни одной живой клетки"},
+        {"#P 0 0\n*\n#P 0 0\n.\n", "В тексте нет ни одной живой клетки"},
     };
     for (const Case& c : cases) {
         const std::string error = testing::ErrorOf([&] { ReadPatternText(c.text); });

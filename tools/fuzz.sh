@@ -5,16 +5,17 @@
 #
 #   tools/fuzz.sh [seconds per target, default 30] [target ...]
 #
-# Targets: fuzz_board_file, fuzz_life_pattern, fuzz_life_file, fuzz_rle_pattern, fuzz_plain_pattern
-# (all by default). Crash inputs land in build-fuzz/fuzz-findings/<target>/; the run stops with a
-# non-zero status when one is found.
+# Targets: fuzz_board_file, fuzz_life_pattern, fuzz_life_file, fuzz_rle_pattern, fuzz_plain_pattern,
+# fuzz_pattern_text (all by default). Crash inputs land in build-fuzz/fuzz-findings/<target>/; the
+# run stops with a non-zero status when one is found.
 set -euo pipefail
 
 seconds="${1:-30}"
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(fuzz_board_file fuzz_life_pattern fuzz_life_file fuzz_rle_pattern fuzz_plain_pattern)
+  targets=(fuzz_board_file fuzz_life_pattern fuzz_life_file fuzz_rle_pattern fuzz_plain_pattern
+           fuzz_pattern_text)
 fi
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -36,6 +37,7 @@ fuzz_one() {
     fuzz_life_file) seeds="$root/tests/data/fuzz/life_file" ;;
     fuzz_rle_pattern) seeds="$root/tests/data/fuzz/rle" ;;
     fuzz_plain_pattern) seeds="$root/tests/data/fuzz/cells" ;;
+    fuzz_pattern_text) seeds="$root/tests/data/fuzz/text" ;;
     *) echo "unknown target: $target" >&2; return 2 ;;
   esac
   local corpus="$build/fuzz-corpus/$target"
