@@ -3,12 +3,15 @@
 // centre, the board's growth and the patterns that must be refused without changing anything.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/numtext.h"
+#include "core/random.h"
 #include "files/life_pattern.h"
 #include "files_test_support.h"
 #include "support/board_budget.h"
@@ -182,6 +185,49 @@ TEST(LifePatternTest, SeveralBlocksArePlacedByTheirOwnOffsets) {
 }
 
 using testing::ExpectBoardUnchanged;
+
+// Blocks that overlap, rows across many strips of 64 board rows, in any order: each character is
+// put where the format says, a later one over an earlier one, as the file's own rule reads it
+// character by character on a sprayed board.
+TEST(LifePatternTest, OverlappingBlocksEndAsCharacterByCharacterPlacementLeavesThem) {
+    RandomGenerator random;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        std::string file = "#Life 1.05\n";
+        struct Row {
+            int64_t x, y;
+            std::string text;
+        };
+        std::vector<Row> rows;
+        int64_t width = 0, height = 0;
+        for (int block = 0; block < 6; ++block) {
+            const int32_t bx = random.NextInt(300) - 150, by = random.NextInt(300) - 150;
+            file += "#P " + std::to_string(bx) + " " + std::to_string(by) + "\n";
+            const int count = random.NextInt(80);
+            for (int k = 0; k < count; ++k) {
+                std::string text;
+                for (int n = random.NextInt(140); n > 0; --n) text += random.NextInt(2) ? '*' : '.';
+                file += text + "\n";
+                rows.push_back({bx, int64_t{by} + k, text});
+                width = std::max<int64_t>(width, 2 * (std::abs(bx) + static_cast<int64_t>(text.size())));
+                height = std::max<int64_t>(height, 2 * (std::abs(by) + k + 1));
+            }
+        }
+        FileFixture f(FieldKindId::Life);
+        f.session.Spray();
+        Board expected = f.session.board();
+        ResizeBoard(expected, std::max<int32_t>(90, static_cast<int32_t>(width)),
+                    std::max<int32_t>(90, static_cast<int32_t>(height)));
+        for (const Row& row : rows)
+            for (size_t i = 0; i < row.text.size(); ++i)
+                expected.Cells[static_cast<int32_t>(expected.ColCount / 2 + row.x + static_cast<int64_t>(i))]
+                              [static_cast<int32_t>(expected.RowCount / 2 + row.y)] = row.text[i] != '.';
+        EditBoard(f.session, [&](Board& b) { return ImportLifePattern(b, file); });
+        ASSERT_EQ(f.session.board().ColCount, expected.ColCount);
+        ASSERT_EQ(f.session.board().RowCount, expected.RowCount);
+        EXPECT_TRUE(f.session.board().Cells == expected.Cells);
+    }
+}
 
 TEST(LifePatternTest, UnreadableOffsetChangesNothing) {
     FileFixture f(FieldKindId::Life);
