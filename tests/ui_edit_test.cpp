@@ -58,6 +58,18 @@ protected:
         });
     }
     static void SetClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+    /// Waits for the text of Copy, Cut or Paste to be made or read, and for what follows it.
+    bool WaitForClipboard(int milliseconds = 30000) {
+        const bool ended = QTest::qWaitFor(
+            [&] { return !window->Run().Clipboard().Busy(); }, milliseconds);
+        Pump();
+        return ended;
+    }
+    /// As the window's, and the clipboard's text made or read.
+    void Trigger(const char* action) {
+        WindowTest::Trigger(action);
+        ASSERT_TRUE(WaitForClipboard());
+    }
 };
 
 TEST_F(EditTest, ShiftDragSelectsShowingItsSizeAndAClickOutsideOrEscapeRemovesIt) {
@@ -158,19 +170,19 @@ TEST_F(EditTest, ACopiedGliderIsOnTheClipboardAsRle) {
     for (auto [c, r] : {std::pair{11, 10}, {12, 11}, {10, 12}, {11, 12}, {12, 12}}) Click(c, r);
     ShiftDrag({10, 10}, {12, 12});
     QTest::keyClick(View(), Qt::Key_Insert, Qt::ControlModifier);
-    Pump();
+    ASSERT_TRUE(WaitForClipboard());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n");
     EXPECT_EQ(Population(), 5) << "copying leaves the board as it is";
 
-    // Select all, then a long row: lines of at most 70 characters.
+    // Select all (the live cells' bounds), then a long row: lines of at most 70 characters.
     Trigger("acClear");
     for (int c = 0; c < 90; c += 2) SetCells({{c, 0}});
     Trigger("acSelectAll");
-    EXPECT_EQ(Selected(), (CellRect{0, 0, 90, 90}));
+    EXPECT_EQ(Selected(), (CellRect{0, 0, 89, 1}));
     Trigger("acCopy");
     const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines[0], "x = 90, y = 90, rule = B3/S23");
+    EXPECT_EQ(lines[0], "x = 89, y = 1, rule = B3/S23");
     for (const QString& line : lines) EXPECT_LE(line.size(), 70) << line.toStdString();
     EXPECT_EQ(lines.mid(1).join(""), QString("ob").repeated(44) + "o!");
 }
@@ -197,7 +209,7 @@ TEST_F(EditTest, PastedTextFloatsUnderThePointerUntilAClickPlacesIt) {
         window->Run().WithSession([](Session& s) { EditBoard(s, [](Board& b) { b.Trail[21][30] = true; }); });
         SetClipboard(c.text);
         QTest::keyClick(View(), Qt::Key_Insert, Qt::ShiftModifier);
-        Pump();
+        ASSERT_TRUE(WaitForClipboard());
         ASSERT_TRUE(Selection().Floating());
         QTest::mouseMove(View(), At(5, 5));
         QTest::mouseMove(View(), At(20, 30));

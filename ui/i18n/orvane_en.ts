@@ -512,6 +512,10 @@
         <source>Повёрнутое выделение не помещается на поле.</source>
         <translation>The turned selection does not fit on the board.</translation>
     </message>
+    <message>
+        <source>Сократить вы&amp;деление</source>
+        <translation>Shrin&amp;k selection</translation>
+    </message>
 </context>
 <context>
     <name>orvane::TExamplesMenu</name>
@@ -905,12 +909,31 @@ Replace it?</translation>
         <source>Вернуть к на&amp;чалу</source>
         <translation>R&amp;eset</translation>
     </message>
+    <message>
+        <source>Копирование: %p%</source>
+        <translation>Copying: %p%</translation>
+    </message>
+    <message>
+        <source>Вырезание: %p%</source>
+        <translation>Cutting: %p%</translation>
+    </message>
+    <message>
+        <source>Вставка: %p%</source>
+        <translation>Pasting: %p%</translation>
+    </message>
 </context>
 <context>
     <name>pattern.char_code</name>
     <message>
         <source>с кодом %1</source>
         <translation>with code %1</translation>
+    </message>
+</context>
+<context>
+    <name>pattern.larger_than_board</name>
+    <message>
+        <source>Образец %1 x %2 ячеек больше поля %3 x %4 ячеек</source>
+        <translation>The pattern of %1 x %2 cells is larger than the board of %3 x %4 cells</translation>
     </message>
 </context>
 <context>
@@ -974,13 +997,6 @@ Replace it?</translation>
     <message>
         <source>образец не помещается на поле: сторона поля не может быть больше %1 ячеек</source>
         <translation>the pattern does not fit on a board: a board&apos;s side cannot exceed %1 cells</translation>
-    </message>
-</context>
-<context>
-    <name>pattern.larger_than_board</name>
-    <message>
-        <source>Образец %1 x %2 ячеек больше поля %3 x %4 ячеек</source>
-        <translation>The pattern of %1 x %2 cells is larger than the board of %3 x %4 cells</translation>
     </message>
 </context>
 <context>
