@@ -80,7 +80,7 @@ bool CopyInBackground(RunControl& run, const CellRect& rect, bool cut,
         std::move(done));
 }
 
-bool ReadPatternInBackground(RunControl& run, std::function<std::string()> text,
+bool ReadPatternInBackground(RunControl& run, std::function<std::string_view()> text,
                              std::function<void(TextPattern pattern)> read,
                              std::function<void(const Message& error)> failed) {
     if (run.Clipboard().Busy()) return false;

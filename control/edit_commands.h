@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "control/run_control.h"
 #include "core/board_region.h"
@@ -47,11 +48,11 @@ bool CopyInBackground(RunControl& run, const CellRect& rect, bool cut,
                       std::function<void(std::string rle)> made,
                       std::function<void(const Message& error)> done);
 
-/// Paste: text() runs on the clipboard thread and gives the text, which is read there as a
-/// pattern no wider or taller than the board is now (ReadPatternText); read(pattern) follows on the
-/// window's thread, or failed(error) with the reader's message. False while another clipboard job
-/// is under way.
-bool ReadPatternInBackground(RunControl& run, std::function<std::string()> text,
+/// Paste: text() runs on the clipboard thread and gives the text's bytes, which stay valid while
+/// the function lives, and which are read there as a pattern no wider or taller than the board is
+/// now (ReadPatternText); read(pattern) follows on the window's thread, or failed(error) with the
+/// reader's message. False while another clipboard job is under way.
+bool ReadPatternInBackground(RunControl& run, std::function<std::string_view()> text,
                              std::function<void(TextPattern pattern)> read,
                              std::function<void(const Message& error)> failed);
 

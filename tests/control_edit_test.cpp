@@ -143,7 +143,7 @@ TEST_F(EditControlTest, CutAndPasteTextOnTheClipboardThread) {
         const std::string text = "x = " + std::to_string(width) + ", y = 1\n" +
                                  std::to_string(width) + "o!\n";
         ASSERT_TRUE(ReadPatternInBackground(
-            rc, [text] { return text; }, [&](TextPattern p) { read = std::move(p); },
+            rc, [&text] { return std::string_view(text); }, [&](TextPattern p) { read = std::move(p); },
             [&](const Message& e) { error = e.Russian(); }));
         ASSERT_TRUE(WaitForClipboard());
         if (width == 90) {

@@ -11,6 +11,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "board_grid.h"
 #include "board_selection.h"
@@ -166,15 +167,16 @@ void TEditMenu::Delete() {
 void TEditMenu::Paste() {
     RunControl* rc = Editable();
     if (!rc) return;
-    // Taken here, where the clipboard lives; turned into bytes and read on the clipboard thread,
-    // letting go of its own copy of the text as soon as it has the bytes.
+    // Taken here, where the clipboard lives; turned into bytes once, and read, on the clipboard
+    // thread, which lets go of its own copy of the text as soon as it has the bytes.
     auto text = std::make_shared<QString>(QGuiApplication::clipboard()->text());
+    auto bytes = std::make_shared<QByteArray>();
     ReadPatternInBackground(
         *rc,
-        [text] {
-            std::string bytes = text->toStdString();
+        [text, bytes] {
+            *bytes = text->toUtf8();
             text->clear();
-            return bytes;
+            return std::string_view(bytes->constData(), static_cast<size_t>(bytes->size()));
         },
         [this](TextPattern pattern) {
             selection_->Clear();
