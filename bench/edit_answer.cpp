@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long the window leaves its event loop unanswered while the editor copies, pastes, turns,
 // places, cuts and deletes a sprayed Life board of the side given (90 when none): a timer ticks
-// every 100 ms, and the largest gap between two ticks from the command to a second after its end
-// is printed with the command's own time and the peak resident memory (VmHWM, reset before each
+// every 100 ms, and the largest gap between two ticks from the command to its end, and to a second
+// after it, is printed with the command's own time and the peak resident memory (VmHWM, reset before each
 // command), and the time one paint of the board takes while the paste floats. Run it under a real
 // X server for the clipboard as the desktop has it.
 #include <QAction>
@@ -56,12 +56,17 @@ void Measure(const char* what, Command command, Done done) {
     const qint64 end = clock_.elapsed();
     QTest::qWait(1000);
     ticks.push_back(clock_.elapsed());
-    qint64 gap = 0;
-    for (size_t i = 1; i < ticks.size(); ++i) gap = std::max(gap, ticks[i] - ticks[i - 1]);
-    std::printf("%-34s click %6lld ms, to the end %6lld ms, largest gap %6lld ms, RSS %6ld -> "
-                "peak %6ld MiB\n",
+    // Up to the command's end, and up to a second after it (the paints it asked for).
+    qint64 gapToEnd = 0, gap = 0;
+    for (size_t i = 1; i < ticks.size(); ++i) {
+        gap = std::max(gap, ticks[i] - ticks[i - 1]);
+        if (ticks[i - 1] < end) gapToEnd = std::max(gapToEnd, std::min(ticks[i], end) - ticks[i - 1]);
+    }
+    std::printf("%-30s click %5lld ms, to the end %5lld ms, largest gap %5lld ms to the end, "
+                "%5lld ms with a second more, RSS %5ld -> peak %5ld MiB\n",
                 what, static_cast<long long>(ownMs), static_cast<long long>(end - start),
-                static_cast<long long>(gap), before / 1024, StatusKiB("VmHWM:") / 1024);
+                static_cast<long long>(gapToEnd), static_cast<long long>(gap), before / 1024,
+                StatusKiB("VmHWM:") / 1024);
     std::fflush(stdout);
 }
 
