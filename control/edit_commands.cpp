@@ -48,9 +48,14 @@ std::optional<CellRect> LiveCells(RunControl& run) {
 }
 
 std::optional<CellRect> LiveCellsIn(RunControl& run, const CellRect& rect) {
-    std::optional<CellRect> live = LiveBounds(CopyCells(run, rect));
-    if (live) live->Left += rect.Left, live->Top += rect.Top;
-    return live;
+    return run.ReadBoard([&](const Board& board) {
+        std::optional<CellRect> live = LiveBounds(CopyRect(board.Cells, rect));
+        if (live) {
+            live->Left = (rect.Left + live->Left) % board.ColCount;
+            live->Top = (rect.Top + live->Top) % board.RowCount;
+        }
+        return live;
+    });
 }
 
 bool CopyInBackground(RunControl& run, const CellRect& rect, bool cut,

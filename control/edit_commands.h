@@ -35,8 +35,8 @@ void PlacePattern(RunControl& run, const TBoolField& pattern, int32_t left, int3
 /// The live cells' bounding box (not across the edges), or nullopt on an empty board.
 std::optional<CellRect> LiveCells(RunControl& run);
 
-/// The bounding box of the live cells inside rect (measured from rect's corner, so across the
-/// board's edges where rect runs across them), or nullopt when rect holds none.
+/// The bounding box of the live cells inside rect, its corner on the board (it runs across the
+/// board's edges where rect does), or nullopt when rect holds none.
 std::optional<CellRect> LiveCellsIn(RunControl& run, const CellRect& rect);
 
 /// Copy, or Cut: the rectangle's cells are taken as the last completed step left them (a cut

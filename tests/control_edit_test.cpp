@@ -133,6 +133,9 @@ TEST_F(EditControlTest, CutAndPasteTextOnTheClipboardThread) {
     EXPECT_TRUE(rc.UndoCommand());
     EXPECT_EQ(Cells().Count(), 5) << "one undo brings the cut cells back";
     EXPECT_EQ(LiveCellsIn(rc, {80, 5, 20, 10}), (CellRect{88, 10, 4, 2})) << "across the edge";
+    EXPECT_EQ(LiveCellsIn(rc, {0, 11, 2, 1}), (CellRect{1, 11, 1, 1}));
+    rc.ToggleCell(2, 40, true);
+    EXPECT_EQ(LiveCellsIn(rc, {85, 40, 10, 1}), (CellRect{2, 40, 1, 1})) << "its corner on the board";
     EXPECT_EQ(LiveCellsIn(rc, {20, 20, 5, 5}), std::nullopt);
 
     // The board's size is the limit: 90 wide is pasted, 91 wide refused with its message.
