@@ -4,7 +4,8 @@
 // every 100 ms, and the largest gap between two ticks from the command to its end, and to a second
 // after it, is printed with the command's own time and the peak resident memory (VmHWM, reset before each
 // command), and the time one paint of the board takes while the paste floats. Run it under a real
-// X server for the clipboard as the desktop has it.
+// X server for the clipboard as the desktop has it; given "paste" after the side, it only pastes
+// what another program put on the clipboard onto an empty board.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -102,14 +103,17 @@ int main(int argc, char** argv) {
 
     action("miIsLife");
     rc.ResizeCommand(side, side);
-    action("acSpray");
-    action("acSelectAll");
-    Measure("Copy", [&] { action("acCopy"); }, clipboardDone);
-    std::printf("clipboard: %lld characters\n",
-                static_cast<long long>(QGuiApplication::clipboard()->text().size()));
-    Measure("Delete", [&] { action("acDelete"); }, now);
-    action("acUndo");
-    Measure("Cut", [&] { action("acCut"); }, clipboardDone);
+    // "paste" after the side pastes what another program holds on the clipboard, nothing else.
+    if (argc < 3 || std::string(argv[2]) != "paste") {
+        action("acSpray");
+        action("acSelectAll");
+        Measure("Copy", [&] { action("acCopy"); }, clipboardDone);
+        std::printf("clipboard: %lld characters\n",
+                    static_cast<long long>(QGuiApplication::clipboard()->text().size()));
+        Measure("Delete", [&] { action("acDelete"); }, now);
+        action("acUndo");
+        Measure("Cut", [&] { action("acCut"); }, clipboardDone);
+    }
     Measure("Paste (read, floated)", [&] { action("acPaste"); }, clipboardDone);
     if (!selection.Floating()) return 1;
     QTest::mouseMove(view, QPoint(5, 5));
