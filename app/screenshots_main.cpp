@@ -3,8 +3,8 @@
 // each dialog, the chart panel beside a Life run and a potential-field run, a long step's
 // progress, the window in English with its recent files, the first and last frames of a recorded
 // animation, and in both languages the status bar of a large board and the set-up's prompt after
-// a zero mass, a selection, a pasted pattern floating under the pointer and the examples menu,
-// written as PNG files (and the animation) into the folder given as the only argument. Menus are popups of their own: they are taken from the screen, under a real X server.
+// a zero mass, a selection, a pasted pattern floating under the pointer, the glider gun pasted and
+// turned while it floats, and the examples menu, written as PNG files (and the animation) into the folder given as the only argument. Menus are popups of their own: they are taken from the screen, under a real X server.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -313,7 +313,7 @@ int main(int argc, char* argv[]) {
     gun->trigger();
     static_cast<void>(QTest::qWaitFor([&] { return !window.Loading(); }, 10000));
     const CellRect live =
-        rc.WithSession([](Session& s) { return LiveBounds(s.board.Cells).value_or(CellRect{}); });
+        rc.WithSession([](Session& s) { return LiveBounds(s.board().Cells).value_or(CellRect{}); });
     QWidget* view = grid->viewport();
     const QPoint from = grid->CellRect(live.Left - 1, live.Top - 1).center();
     const QPoint to = grid->CellRect(live.Left + 17, live.Top + live.Height).center();
@@ -321,10 +321,26 @@ int main(int argc, char* argv[]) {
     QTest::mouseMove(view, to);
     Save(&window, "selection.png");
     QTest::mouseRelease(view, Qt::LeftButton, Qt::ShiftModifier, to);
+    // The text of Copy and Paste is made and read on the clipboard thread.
+    auto paste = [&] {
+        window.findChild<QAction*>("acPaste")->trigger();
+        static_cast<void>(QTest::qWaitFor([&] { return !rc.Clipboard().Busy(); }, 10000));
+        QTest::qWait(100);
+    };
     QGuiApplication::clipboard()->setText("#N Glider\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n");
-    window.findChild<QAction*>("acPaste")->trigger();
+    paste();
     QTest::mouseMove(view, grid->CellRect(live.Left + 8, live.Top + live.Height + 4).center());
     Save(&window, "paste.png");
+    window.findChild<QAction*>("acDeselect")->trigger();
+    // The gun copied, pasted and turned clockwise while it floats beside itself.
+    window.findChild<QAction*>("acSelectAll")->trigger();
+    window.findChild<QAction*>("acCopy")->trigger();
+    static_cast<void>(QTest::qWaitFor([&] { return !rc.Clipboard().Busy(); }, 10000));
+    QTest::qWait(100);
+    paste();
+    QTest::mouseMove(view, grid->CellRect(live.Left + live.Width + 6, live.Top - 14).center());
+    window.findChild<QAction*>("acRotateClockwise")->trigger();
+    Save(&window, "turned_paste.png");
     window.findChild<QAction*>("acDeselect")->trigger();
     file->popup(window.mapToGlobal(QPoint(8, 24)));
     QTest::qWait(300);

@@ -2,6 +2,9 @@
 // The editing commands on a rectangle of the board (see edit_commands.h).
 #include "edit_commands.h"
 
+#include <memory>
+#include <utility>
+
 namespace orvane {
 
 namespace {
@@ -42,6 +45,65 @@ void PlacePattern(RunControl& run, const TBoolField& pattern, int32_t left, int3
 
 std::optional<CellRect> LiveCells(RunControl& run) {
     return run.ReadBoard([](const Board& board) { return LiveBounds(board.Cells); });
+}
+
+std::optional<CellRect> LiveCellsIn(RunControl& run, const CellRect& rect) {
+    return run.ReadBoard([&](const Board& board) {
+        std::optional<CellRect> live = LiveBounds(CopyRect(board.Cells, rect));
+        if (live) {
+            live->Left = (rect.Left + live->Left) % board.ColCount;
+            live->Top = (rect.Top + live->Top) % board.RowCount;
+        }
+        return live;
+    });
+}
+
+bool CopyInBackground(RunControl& run, const CellRect& rect, bool cut,
+                      std::function<void(std::string rle)> made,
+                      std::function<void(const Message& error)> done) {
+    if (run.Clipboard().Busy()) return false;
+    // The thread's own copy, one bit a cell: taken and, for a cut, emptied under one hold of the
+    // board, so that what is cut is what goes on the clipboard.
+    auto cells = std::make_shared<TBoolField>();
+    if (cut) {
+        run.EditBoard([&](Board& board) {
+            *cells = CopyRect(board.Cells, rect);
+            if (cells->Count() == 0 && CopyRect(board.Trail, rect).Count() == 0) return false;
+            ClearRect(board, rect);
+            return true;
+        });
+    } else {
+        *cells = CopyCells(run, rect);
+    }
+    return run.Clipboard().Start(
+        cut ? ClipboardJob::Kind::Cut : ClipboardJob::Kind::Copy,
+        [cells, made = std::move(made)](const ReadProgress& progress) {
+            std::string rle = RleText(*cells, &progress);
+            *cells = TBoolField();  // freed before the window's text is made
+            made(std::move(rle));
+        },
+        std::move(done));
+}
+
+bool ReadPatternInBackground(RunControl& run, std::function<std::string_view()> text,
+                             std::function<void(TextPattern pattern)> read,
+                             std::function<void(const Message& error)> failed) {
+    if (run.Clipboard().Busy()) return false;
+    const std::shared_ptr<Frame> frame = run.CurrentFrame();
+    const PatternTextLimits limits{frame->ColCount, frame->RowCount};
+    // Filled on the clipboard thread, handed over on the window's thread, which follows it.
+    auto pattern = std::make_shared<TextPattern>();
+    return run.Clipboard().Start(
+        ClipboardJob::Kind::Paste,
+        [pattern, limits, text = std::move(text)](const ReadProgress& progress) {
+            *pattern = ReadPatternText(text(), limits, &progress);
+        },
+        [pattern, read = std::move(read), failed = std::move(failed)](const Message& error) {
+            if (error.Empty())
+                read(std::move(*pattern));
+            else
+                failed(error);
+        });
 }
 
 }  // namespace orvane

@@ -17,6 +17,7 @@ RunControl::RunControl(IWindow& window)
       session_(stepWindow_),
       export_(window),
       load_(window),
+      clipboard_(window),
       worker_(window) {
     // The session starts 90 by 90: the start-up's ResizeBoard creates the first run thread, and the
     // start-up selection of the potential field replaces it at once.
@@ -48,6 +49,7 @@ void RunControl::CancelStep() {
     shuttingDown_.store(true);
     export_.GiveUp();
     load_.GiveUp();
+    clipboard_.GiveUp();
     session_.Progress().cancel.store(true);
     {
         std::lock_guard wake(stepperMutex_);

@@ -30,6 +30,12 @@
 //   it reports its end through PostToWindowThread. Meanwhile the window leaves the board alone.
 //   There is at most one load at a time; closing gives it up within a mebibyte of reading or
 //   parsing, and a load given up puts nothing in place.
+// - The clipboard thread (clipboard_job.h) writes the cells of Copy and Cut as RLE and reads the
+//   text given to Paste. Copy and Cut take the cells under the board lock at once (Cut empties
+//   them under the same hold, one undo step), so the thread works from its own copy and never
+//   takes the lock; Paste's text is the window's. What it made goes to the window through
+//   PostToWindowThread, which puts it on the clipboard or floats it. There is at most one such
+//   job at a time; closing gives it up between two rows written or within a mebibyte read.
 //
 // How they stay apart
 // - One board lock guards the Session (layers, counters, field kinds and bodies). Every step holds
@@ -88,6 +94,7 @@
 #include <thread>
 #include <vector>
 
+#include "control/clipboard_job.h"
 #include "control/frame.h"
 #include "control/file_load.h"
 #include "control/history.h"
@@ -145,6 +152,9 @@ public:
     bool LoadUnderWay() const { return load_.Busy(); }
     /// How far the load under way has come; readable from any thread at any time.
     const FileLoad& Load() const { return load_; }
+    /// The clipboard thread of Copy, Cut and Paste (edit_commands.h).
+    ClipboardJob& Clipboard() { return clipboard_; }
+    const ClipboardJob& Clipboard() const { return clipboard_; }
     /// The Save command once the user has chosen a file; a failure is reported as a load's is.
     bool SaveCommand(const std::string& path);
     /// Starts writing a picture of the board as it stands after the last completed step (PNG or
@@ -206,7 +216,8 @@ public:
     bool EditBoard(F&& f);
 
     /// The program is closing: a step under way on any thread is given up at its next sub-step,
-    /// set-up questions are abandoned and an export under way is given up, writing nothing.
+    /// set-up questions are abandoned, an export under way is given up, writing nothing, and so
+    /// are a load and a clipboard job.
     void CancelStep();
 
     /// True while the run thread runs its loop.
@@ -317,6 +328,7 @@ private:
     std::unique_ptr<CLifeThread> thread_;  // window's thread only
     PictureExport export_;
     FileLoad load_;
+    ClipboardJob clipboard_;
     // Last, so that it is destroyed first: its command may still use everything above.
     StepWorker worker_;
 };

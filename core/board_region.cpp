@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
+#include <vector>
 
 namespace orvane {
 
@@ -15,50 +17,169 @@ int32_t Wrap(int64_t at, int32_t size) {
     return static_cast<int32_t>(m < 0 ? m + size : m);
 }
 
-// Where cell (i, j) of a width by height rectangle goes when the rectangle turns.
-void Turned(Turn turn, int32_t width, int32_t height, int32_t i, int32_t j, int32_t& ti,
-            int32_t& tj) {
-    switch (turn) {
-        case Turn::Clockwise: ti = height - 1 - j, tj = i; break;
-        case Turn::Anticlockwise: ti = j, tj = width - 1 - i; break;
-        case Turn::LeftRight: ti = width - 1 - i, tj = j; break;
-        case Turn::TopBottom: ti = i, tj = height - 1 - j; break;
+// A run of cells of one column of a rectangle and where it lies on the board: rows from `row` of
+// the rectangle's column `column` are rows from `boardRow` of the board's column `boardColumn`.
+struct Span {
+    int32_t column, row, boardColumn, boardRow, rows;
+};
+
+// Calls f for the spans a rectangle of width by height cells from (left, top) makes on a board of
+// columns by rows, wrapping at the edges as often as it reaches them.
+template <class F>
+void ForEachSpan(const CellRect& rect, int32_t columns, int32_t rows, F&& f) {
+    if (columns <= 0 || rows <= 0) return;
+    for (int32_t i = 0; i < rect.Width; ++i) {
+        const int32_t c = Wrap(int64_t{rect.Left} + i, columns);
+        for (int32_t j = 0; j < rect.Height;) {
+            const int32_t r = Wrap(int64_t{rect.Top} + j, rows);
+            const int32_t n = std::min(rect.Height - j, rows - r);
+            f(Span{i, j, c, r, n});
+            j += n;
+        }
     }
+}
+
+// The 64 bits of a column's words from bit `at` on; bits before the first and past the last read
+// as 0.
+uint64_t BitsAt(const uint64_t* words, int32_t count, int64_t at) {
+    if (at <= -64) return 0;
+    if (at < 0) return count > 0 ? words[0] << (-at) : 0;
+    const int64_t w = at >> 6;
+    const int shift = static_cast<int>(at & 63);
+    const uint64_t low = w < count ? words[w] : 0;
+    if (shift == 0) return low;
+    const uint64_t high = w + 1 < count ? words[w + 1] : 0;
+    return (low >> shift) | (high << (64 - shift));
+}
+
+enum class BitOp { Set, Clear, Or, AndNot };
+
+// Applies `count` bits of a column from bit `from` on to the bits of another from bit `to` on, a
+// word at a time (Clear reads no source).
+void CopyBits(uint64_t* toWords, int32_t toCount, int64_t to, const uint64_t* fromWords,
+              int32_t fromCount, int64_t from, int64_t count, BitOp op) {
+    if (count <= 0) return;
+    const int64_t end = to + count;
+    for (int64_t w = to >> 6; w <= (end - 1) >> 6 && w < toCount; ++w) {
+        const int64_t lo = std::max(to, w * 64), hi = std::min(end, w * 64 + 64);
+        const uint64_t mask = (hi - lo == 64 ? ~uint64_t{0} : ((uint64_t{1} << (hi - lo)) - 1))
+                              << (lo - w * 64);
+        const uint64_t bits =
+            op == BitOp::Clear ? 0 : BitsAt(fromWords, fromCount, from - to + w * 64) & mask;
+        uint64_t& word = toWords[w];
+        switch (op) {
+            case BitOp::Set: word = (word & ~mask) | bits; break;
+            case BitOp::Clear: word &= ~mask; break;
+            case BitOp::Or: word |= bits; break;
+            case BitOp::AndNot: word &= ~bits; break;
+        }
+    }
+}
+
+uint64_t ReverseBits(uint64_t v) {
+    v = ((v >> 1) & 0x5555555555555555ULL) | ((v & 0x5555555555555555ULL) << 1);
+    v = ((v >> 2) & 0x3333333333333333ULL) | ((v & 0x3333333333333333ULL) << 2);
+    v = ((v >> 4) & 0x0F0F0F0F0F0F0F0FULL) | ((v & 0x0F0F0F0F0F0F0F0FULL) << 4);
+    v = ((v >> 8) & 0x00FF00FF00FF00FFULL) | ((v & 0x00FF00FF00FF00FFULL) << 8);
+    v = ((v >> 16) & 0x0000FFFF0000FFFFULL) | ((v & 0x0000FFFF0000FFFFULL) << 16);
+    return (v >> 32) | (v << 32);
+}
+
+// Column c of field upside down, into out (the field's words per column).
+void ReverseColumn(const TBoolField& field, int32_t c, uint64_t* out) {
+    const int32_t words = field.WordsPerColumn();
+    const uint64_t* in = field.ColumnWords(c);
+    // Reversed whole, the column's rows end at the top of its last word: shifted back by the
+    // rows its last word lacks.
+    std::vector<uint64_t> reversed(static_cast<size_t>(words));
+    for (int32_t w = 0; w < words; ++w) reversed[static_cast<size_t>(w)] = ReverseBits(in[words - 1 - w]);
+    const int64_t pad = int64_t{words} * 64 - field.Rows();
+    for (int32_t w = 0; w < words; ++w) out[w] = BitsAt(reversed.data(), words, pad + int64_t{w} * 64);
+    if (words > 0) out[words - 1] &= field.LastWordMask();
+}
+
+// Transposes a 64 by 64 block of bits: bit j of word i goes to bit i of word j.
+void Transpose64(uint64_t a[64]) {
+    uint64_t m = 0x00000000FFFFFFFFULL;
+    for (int j = 32; j != 0; j >>= 1, m ^= m << j) {
+        for (int k = 0; k < 64; k = ((k | j) + 1) & ~j) {
+            const uint64_t t = ((a[k] >> j) ^ a[k | j]) & m;
+            a[k] ^= t << j;
+            a[k | j] ^= t;
+        }
+    }
+}
+
+// The field with columns and rows swapped, 64 by 64 cells at a time.
+TBoolField Transposed(const TBoolField& field) {
+    TBoolField out(field.Rows(), field.Columns());
+    uint64_t block[64];
+    for (int32_t c0 = 0; c0 < field.Columns(); c0 += 64) {
+        for (int32_t w = 0; w < field.WordsPerColumn(); ++w) {
+            for (int32_t k = 0; k < 64; ++k)
+                block[k] = c0 + k < field.Columns() ? field.ColumnWords(c0 + k)[w] : 0;
+            Transpose64(block);
+            for (int32_t k = 0; k < 64 && w * 64 + k < field.Rows(); ++k)
+                out.ColumnWords(w * 64 + k)[c0 / 64] = block[k];
+        }
+    }
+    return out;
 }
 
 }  // namespace
 
 TBoolField CopyRect(const TBoolField& layer, const CellRect& rect) {
     TBoolField copy(rect.Width, rect.Height);
-    for (int32_t i = 0; i < rect.Width; ++i) {
-        const int32_t c = Wrap(int64_t{rect.Left} + i, layer.Columns());
-        for (int32_t j = 0; j < rect.Height; ++j)
-            copy[i][j] = layer[c][Wrap(int64_t{rect.Top} + j, layer.Rows())];
-    }
+    ForEachSpan(rect, layer.Columns(), layer.Rows(), [&](const Span& s) {
+        CopyBits(copy.ColumnWords(s.column), copy.WordsPerColumn(), s.row,
+                 layer.ColumnWords(s.boardColumn), layer.WordsPerColumn(), s.boardRow, s.rows,
+                 BitOp::Set);
+    });
     return copy;
 }
 
 void ClearRect(Board& board, const CellRect& rect) {
-    for (int32_t i = 0; i < rect.Width; ++i) {
-        const int32_t c = Wrap(int64_t{rect.Left} + i, board.ColCount);
-        for (int32_t j = 0; j < rect.Height; ++j) {
-            const int32_t r = Wrap(int64_t{rect.Top} + j, board.RowCount);
-            board.Cells[c][r] = false;
-            board.Trail[c][r] = false;
-        }
-    }
+    ForEachSpan(rect, board.ColCount, board.RowCount, [&](const Span& s) {
+        for (TBoolField* layer : {&board.Cells, &board.Trail})
+            CopyBits(layer->ColumnWords(s.boardColumn), layer->WordsPerColumn(), s.boardRow,
+                     nullptr, 0, 0, s.rows, BitOp::Clear);
+    });
 }
 
 void DrawPattern(Board& board, const TBoolField& pattern, int32_t left, int32_t top) {
-    for (int32_t i = 0; i < pattern.Columns(); ++i) {
-        const int32_t c = Wrap(int64_t{left} + i, board.ColCount);
-        for (int32_t j = 0; j < pattern.Rows(); ++j) {
-            if (!pattern[i][j]) continue;
-            const int32_t r = Wrap(int64_t{top} + j, board.RowCount);
-            board.Cells[c][r] = true;
-            board.Trail[c][r] = false;
+    const CellRect rect{left, top, pattern.Columns(), pattern.Rows()};
+    ForEachSpan(rect, board.ColCount, board.RowCount, [&](const Span& s) {
+        const uint64_t* from = pattern.ColumnWords(s.column);
+        CopyBits(board.Cells.ColumnWords(s.boardColumn), board.Cells.WordsPerColumn(),
+                 s.boardRow, from, pattern.WordsPerColumn(), s.row, s.rows, BitOp::Or);
+        CopyBits(board.Trail.ColumnWords(s.boardColumn), board.Trail.WordsPerColumn(),
+                 s.boardRow, from, pattern.WordsPerColumn(), s.row, s.rows, BitOp::AndNot);
+    });
+}
+
+TBoolField TurnedField(const TBoolField& field, Turn turn) {
+    const int32_t columns = field.Columns(), rows = field.Rows();
+    switch (turn) {
+        case Turn::LeftRight: {
+            TBoolField out(columns, rows);
+            for (int32_t c = 0; c < columns; ++c)
+                std::copy_n(field.ColumnWords(columns - 1 - c), field.WordsPerColumn(),
+                            out.ColumnWords(c));
+            return out;
         }
+        case Turn::TopBottom: {
+            TBoolField out(columns, rows);
+            for (int32_t c = 0; c < columns; ++c) ReverseColumn(field, c, out.ColumnWords(c));
+            return out;
+        }
+        case Turn::Clockwise:
+            // Cell (i, j) goes to (rows - 1 - j, i): the transpose mirrored left to right.
+            return TurnedField(Transposed(field), Turn::LeftRight);
+        case Turn::Anticlockwise:
+            // Cell (i, j) goes to (j, columns - 1 - i): the transpose mirrored top to bottom.
+            return TurnedField(Transposed(field), Turn::TopBottom);
     }
+    return field;
 }
 
 std::optional<CellRect> TurnedRect(const Board& board, const CellRect& rect, Turn turn) {
@@ -74,19 +195,15 @@ std::optional<CellRect> TurnedRect(const Board& board, const CellRect& rect, Tur
 std::optional<CellRect> TurnRect(Board& board, const CellRect& rect, Turn turn) {
     const std::optional<CellRect> to = TurnedRect(board, rect, turn);
     if (!to) return std::nullopt;
-    const TBoolField cells = CopyRect(board.Cells, rect);
-    const TBoolField trail = CopyRect(board.Trail, rect);
+    const TBoolField cells = TurnedField(CopyRect(board.Cells, rect), turn);
+    const TBoolField trail = TurnedField(CopyRect(board.Trail, rect), turn);
     ClearRect(board, rect);
-    for (int32_t i = 0; i < rect.Width; ++i) {
-        for (int32_t j = 0; j < rect.Height; ++j) {
-            int32_t ti = 0, tj = 0;
-            Turned(turn, rect.Width, rect.Height, i, j, ti, tj);
-            const int32_t c = Wrap(int64_t{to->Left} + ti, board.ColCount);
-            const int32_t r = Wrap(int64_t{to->Top} + tj, board.RowCount);
-            board.Cells[c][r] = cells[i][j];
-            board.Trail[c][r] = trail[i][j];
-        }
-    }
+    ForEachSpan(*to, board.ColCount, board.RowCount, [&](const Span& s) {
+        for (auto [layer, from] : {std::pair{&board.Cells, &cells}, std::pair{&board.Trail, &trail}})
+            CopyBits(layer->ColumnWords(s.boardColumn), layer->WordsPerColumn(), s.boardRow,
+                     from->ColumnWords(s.column), from->WordsPerColumn(), s.row, s.rows,
+                     BitOp::Set);
+    });
     return to;
 }
 

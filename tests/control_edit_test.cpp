@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editing commands and Reset under run control, without the window (so also under
 // ThreadSanitizer): an edit during a run changes the board the run goes on from and is one step of
-// undo; Reset goes back to the board before the first step after the last change, ending a run.
+// undo; Reset goes back to the board before the first step after the last change, ending a run;
+// the clipboard thread makes and reads text, one job at a time, and closing gives a job up.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "control/edit_commands.h"
@@ -30,6 +33,14 @@ protected:
         TBoolField block(2, 2);
         block.Fill(1);
         PlacePattern(rc, block, column, row);
+    }
+    /// Runs what the clipboard thread posts until its job has reported.
+    bool WaitForClipboard() {
+        for (int i = 0; i < 4000 && rc.Clipboard().Busy(); ++i) {
+            window.Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return !rc.Clipboard().Busy();
     }
     bool WaitForSteps(int32_t steps) {
         for (int i = 0; i < 2000 && StepNo() < steps; ++i)
@@ -99,6 +110,88 @@ TEST_F(EditControlTest, ResetAfterARunAndAfterAnEdit) {
     // Undo brings back the board Reset replaced.
     EXPECT_TRUE(rc.UndoCommand());
     EXPECT_EQ(StepNo(), 3);
+}
+
+// Cut takes the cells and empties them under one hold of the board, one undo step; their RLE is
+// made on the clipboard thread; the text read back is the pattern, refused when larger than the
+// board.
+TEST_F(EditControlTest, CutAndPasteTextOnTheClipboardThread) {
+    rc.SelectFieldKind(FieldKindId::Life);
+    Block(88, 10);  // columns 88, 89 of the 90 by 90 board
+    rc.ToggleCell(1, 11, true);
+    std::string rle;
+    std::string error = "none";
+    ASSERT_TRUE(CopyInBackground(
+        rc, {88, 10, 4, 2}, true, [&](std::string text) { rle = std::move(text); },
+        [&](const Message& e) { error = e.Russian(); }));
+    EXPECT_FALSE(CopyInBackground(rc, {0, 0, 1, 1}, false, nullptr, nullptr))
+        << "one clipboard job at a time";
+    EXPECT_EQ(Cells().Count(), 0) << "cut at once";
+    ASSERT_TRUE(WaitForClipboard());
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(rle, "x = 4, y = 2, rule = B3/S23\n2o$2obo!\n");
+    EXPECT_TRUE(rc.UndoCommand());
+    EXPECT_EQ(Cells().Count(), 5) << "one undo brings the cut cells back";
+    EXPECT_EQ(LiveCellsIn(rc, {80, 5, 20, 10}), (CellRect{88, 10, 4, 2})) << "across the edge";
+    EXPECT_EQ(LiveCellsIn(rc, {0, 11, 2, 1}), (CellRect{1, 11, 1, 1}));
+    rc.ToggleCell(2, 40, true);
+    EXPECT_EQ(LiveCellsIn(rc, {85, 40, 10, 1}), (CellRect{2, 40, 1, 1})) << "its corner on the board";
+    EXPECT_EQ(LiveCellsIn(rc, {20, 20, 5, 5}), std::nullopt);
+
+    // The board's size is the limit: 90 wide is pasted, 91 wide refused with its message.
+    for (const int width : {90, 91}) {
+        SCOPED_TRACE(width);
+        std::optional<TextPattern> read;
+        error.clear();
+        const std::string text = "x = " + std::to_string(width) + ", y = 1\n" +
+                                 std::to_string(width) + "o!\n";
+        ASSERT_TRUE(ReadPatternInBackground(
+            rc, [&text] { return std::string_view(text); }, [&](TextPattern p) { read = std::move(p); },
+            [&](const Message& e) { error = e.Russian(); }));
+        ASSERT_TRUE(WaitForClipboard());
+        if (width == 90) {
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->cells.Count(), 90);
+            EXPECT_EQ(error, "");
+        } else {
+            EXPECT_FALSE(read);
+            EXPECT_EQ(error, "Образец 91 x 1 ячеек больше поля 90 x 90 ячеек");
+        }
+    }
+}
+
+// Closing gives a job up at its next report, whatever it has done, and reports nothing; the work's
+// own failure is reported.
+TEST_F(EditControlTest, ClosingGivesAClipboardJobUpAndItReportsNothing) {
+    std::atomic<int64_t> reports{0};
+    bool reported = false;
+    std::string failure;
+    ASSERT_TRUE(rc.Clipboard().Start(
+        ClipboardJob::Kind::Copy,
+        [](const ReadProgress&) { throw MessageError(Message(MessageKey::PatternTextEmpty)); },
+        [&](const Message& e) { failure = e.Russian(); }));
+    ASSERT_TRUE(WaitForClipboard());
+    EXPECT_FALSE(failure.empty());
+
+    ASSERT_TRUE(rc.Clipboard().Start(
+        ClipboardJob::Kind::Paste,
+        [&](const ReadProgress& progress) {
+            // Far longer than any test waits, unless given up.
+            for (int64_t i = 0; i < (int64_t{1} << 40); ++i) {
+                reports.store(i);
+                if (!progress(i, int64_t{1} << 40)) throw StepCancelled();
+            }
+        },
+        [&](const Message&) { reported = true; }));
+    EXPECT_EQ(rc.Clipboard().JobKind(), ClipboardJob::Kind::Paste);
+    while (reports.load() < 1000) std::this_thread::yield();
+    EXPECT_GT(rc.Clipboard().Done(), 0);
+    EXPECT_EQ(rc.Clipboard().Total(), int64_t{1} << 40);
+    rc.CancelStep();
+    EXPECT_TRUE(WaitForClipboard());
+    EXPECT_FALSE(reported);
+    EXPECT_FALSE(rc.Clipboard().Start(ClipboardJob::Kind::Copy, [](const ReadProgress&) {}, {}))
+        << "none starts once the program closes";
 }
 
 }  // namespace

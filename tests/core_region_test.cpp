@@ -24,6 +24,14 @@ std::vector<std::string> Rows(const TBoolField& layer) {
     return rows;
 }
 
+// The live cells counted one by one, not by their words.
+int64_t OneByOne(const TBoolField& layer) {
+    int64_t n = 0;
+    for (int32_t c = 0; c < layer.Columns(); ++c)
+        for (int32_t r = 0; r < layer.Rows(); ++r) n += layer[c][r];
+    return n;
+}
+
 Board BoardOf(const std::vector<std::string>& rows) {
     Board board;
     ResizeBoard(board, static_cast<int32_t>(rows.at(0).size()), static_cast<int32_t>(rows.size()));
@@ -133,6 +141,86 @@ TEST(BoardRegionTest, ATurnThatWouldNotFitChangesNothing) {
         EXPECT_EQ(TurnRect(board, c.rect, Turn::Anticlockwise).has_value(), c.fits);
         if (!c.fits) {
             EXPECT_TRUE(board.Cells == before.Cells);
+        }
+    }
+}
+
+// The word-at-a-time operations against the cells one by one, on layers of several words a column
+// whose rectangles start and end inside words and wrap at both edges.
+TEST(BoardRegionTest, WordOperationsAgreeWithTheCellsOneByOne) {
+    RandomGenerator random;
+    auto sprayed = [&](int32_t columns, int32_t rows) {
+        TBoolField layer(columns, rows);
+        for (int32_t c = 0; c < columns; ++c)
+            for (int32_t r = 0; r < rows; ++r) layer[c][r] = random.NextInt(2) == 1;
+        return layer;
+    };
+    auto at = [](const TBoolField& layer, int64_t c, int64_t r) {
+        const int64_t n = layer.Columns(), m = layer.Rows();
+        return layer[static_cast<int32_t>(((c % n) + n) % n)][static_cast<int32_t>(((r % m) + m) % m)];
+    };
+    for (const CellRect rect : {CellRect{150, 120, 47, 127}, CellRect{3, 63, 1, 66},
+                                CellRect{0, 0, 161, 130}, CellRect{100, 1, 64, 64}}) {
+        SCOPED_TRACE(::testing::Message() << rect.Left << "," << rect.Top << " " << rect.Width
+                                          << "x" << rect.Height);
+        Board board;
+        ResizeBoard(board, 161, 130);
+        board.Cells = sprayed(161, 130);
+        board.Trail = sprayed(161, 130);
+        const TBoolField copy = CopyRect(board.Cells, rect);
+        int64_t wrong = 0;
+        for (int32_t i = 0; i < rect.Width; ++i)
+            for (int32_t j = 0; j < rect.Height; ++j)
+                wrong += copy[i][j] != at(board.Cells, int64_t{rect.Left} + i, int64_t{rect.Top} + j);
+        EXPECT_EQ(wrong, 0) << "copied";
+
+        const Board before = board;
+        const TBoolField pattern = sprayed(rect.Width, rect.Height);
+        DrawPattern(board, pattern, rect.Left, rect.Top);
+        Board cleared = before;
+        ClearRect(cleared, rect);
+        for (int32_t c = 0; c < 161; ++c) {
+            for (int32_t r = 0; r < 130; ++r) {
+                const int32_t i = ((c - rect.Left) % 161 + 161) % 161;
+                const int32_t j = ((r - rect.Top) % 130 + 130) % 130;
+                const bool inside = i < rect.Width && j < rect.Height;
+                const bool drawn = inside && pattern[i][j];
+                wrong += board.Cells[c][r] != (drawn || before.Cells[c][r]);
+                wrong += board.Trail[c][r] != (!drawn && before.Trail[c][r]);
+                wrong += cleared.Cells[c][r] != (!inside && before.Cells[c][r]);
+                wrong += cleared.Trail[c][r] != (!inside && before.Trail[c][r]);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "drawn and cleared";
+        for (const TBoolField* layer :
+             std::initializer_list<const TBoolField*>{&copy, &board.Cells, &board.Trail,
+                                                      &cleared.Cells, &cleared.Trail})
+            EXPECT_EQ(layer->Count(), OneByOne(*layer)) << "no bit past the last row";
+    }
+
+    // Whole fields turned, of one word a column and of several that end inside a word.
+    for (const auto& [columns, rows] : {std::pair{1, 1}, std::pair{64, 64}, std::pair{70, 131},
+                                       std::pair{129, 3}}) {
+        SCOPED_TRACE(::testing::Message() << columns << "x" << rows);
+        const TBoolField field = sprayed(columns, rows);
+        for (const Turn turn :
+             {Turn::Clockwise, Turn::Anticlockwise, Turn::LeftRight, Turn::TopBottom}) {
+            const TBoolField out = TurnedField(field, turn);
+            const bool quarter = turn == Turn::Clockwise || turn == Turn::Anticlockwise;
+            ASSERT_EQ(out.Columns(), quarter ? rows : columns);
+            ASSERT_EQ(out.Rows(), quarter ? columns : rows);
+            int64_t wrong = 0;
+            for (int32_t i = 0; i < columns; ++i) {
+                for (int32_t j = 0; j < rows; ++j) {
+                    const bool moved = turn == Turn::Clockwise       ? out[rows - 1 - j][i]
+                                       : turn == Turn::Anticlockwise ? out[j][columns - 1 - i]
+                                       : turn == Turn::LeftRight     ? out[columns - 1 - i][j]
+                                                                     : out[i][rows - 1 - j];
+                    wrong += moved != field[i][j];
+                }
+            }
+            EXPECT_EQ(wrong, 0) << static_cast<int>(turn);
+            EXPECT_EQ(out.Count(), OneByOne(out)) << "no bit past the last row";
         }
     }
 }

@@ -2,7 +2,7 @@
 // The "Правка" menu driven as a user drives it: the selection drawn with Shift + drag and removed,
 // each command with its undo, turns and mirror images of a selection across the board's edges, the
 // clipboard in RLE both ways, a pasted pattern floating under the pointer until a click places it,
-// and the refusal while a file loads.
+// and the refusals of bad text and of an edit while a file loads.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -20,45 +20,12 @@
 #include <set>
 #include <utility>
 
-#include "support/window_fixture.h"
-#include "ui/board_selection.h"
-#include "ui/edit_menu.h"
-#include "support/edit_state.h"
+#include "support/edit_window.h"
 
 namespace orvane::testing {
 namespace {
 
-using Cells = std::set<std::pair<int, int>>;
-
-class EditTest : public WindowTest {
-protected:
-    TBoardSelection& Selection() { return window->findChild<TEditMenu*>("mnEdit")->Selection(); }
-    std::optional<CellRect> Selected() { return Selection().Selection(); }
-    void ShiftDrag(QPoint from, QPoint to) {
-        QTest::mousePress(View(), Qt::LeftButton, Qt::ShiftModifier, At(from.x(), from.y()));
-        QTest::mouseMove(View(), At(to.x(), to.y()));
-        QTest::mouseRelease(View(), Qt::LeftButton, Qt::ShiftModifier, At(to.x(), to.y()));
-    }
-    void SetCells(const Cells& cells) {
-        window->Run().WithSession([&](Session& s) {
-            EditBoard(s, [&](Board& b) {
-                for (auto [c, r] : cells) b.Cells[c][r] = true;
-            });
-        });
-        window->Run().Republish();
-        Grid()->RepaintBoard();
-    }
-    Cells LiveCells() {
-        return window->Run().WithSession([](Session& s) {
-            Cells live;
-            for (int c = 0; c < s.board().ColCount; ++c)
-                for (int r = 0; r < s.board().RowCount; ++r)
-                    if (s.board().Cells[c][r]) live.emplace(c, r);
-            return live;
-        });
-    }
-    static void SetClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
-};
+using EditTest = EditWindowTest;
 
 TEST_F(EditTest, ShiftDragSelectsShowingItsSizeAndAClickOutsideOrEscapeRemovesIt) {
     QTest::mousePress(View(), Qt::LeftButton, Qt::ShiftModifier, At(6, 4));
@@ -158,19 +125,19 @@ TEST_F(EditTest, ACopiedGliderIsOnTheClipboardAsRle) {
     for (auto [c, r] : {std::pair{11, 10}, {12, 11}, {10, 12}, {11, 12}, {12, 12}}) Click(c, r);
     ShiftDrag({10, 10}, {12, 12});
     QTest::keyClick(View(), Qt::Key_Insert, Qt::ControlModifier);
-    Pump();
+    ASSERT_TRUE(WaitForClipboard());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n");
     EXPECT_EQ(Population(), 5) << "copying leaves the board as it is";
 
-    // Select all, then a long row: lines of at most 70 characters.
+    // Select all (the live cells' bounds), then a long row: lines of at most 70 characters.
     Trigger("acClear");
     for (int c = 0; c < 90; c += 2) SetCells({{c, 0}});
     Trigger("acSelectAll");
-    EXPECT_EQ(Selected(), (CellRect{0, 0, 90, 90}));
+    EXPECT_EQ(Selected(), (CellRect{0, 0, 89, 1}));
     Trigger("acCopy");
     const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines[0], "x = 90, y = 90, rule = B3/S23");
+    EXPECT_EQ(lines[0], "x = 89, y = 1, rule = B3/S23");
     for (const QString& line : lines) EXPECT_LE(line.size(), 70) << line.toStdString();
     EXPECT_EQ(lines.mid(1).join(""), QString("ob").repeated(44) + "o!");
 }
@@ -197,7 +164,7 @@ TEST_F(EditTest, PastedTextFloatsUnderThePointerUntilAClickPlacesIt) {
         window->Run().WithSession([](Session& s) { EditBoard(s, [](Board& b) { b.Trail[21][30] = true; }); });
         SetClipboard(c.text);
         QTest::keyClick(View(), Qt::Key_Insert, Qt::ShiftModifier);
-        Pump();
+        ASSERT_TRUE(WaitForClipboard());
         ASSERT_TRUE(Selection().Floating());
         QTest::mouseMove(View(), At(5, 5));
         QTest::mouseMove(View(), At(20, 30));

@@ -126,9 +126,15 @@ void TBoardSelection::Clear() {
     if (had) Changed();
 }
 
-void TBoardSelection::Float(const TBoolField& pattern) {
-    floating_ = pattern;
+void TBoardSelection::Float(TBoolField pattern) {
+    floating_ = std::move(pattern);
     floatingAt_ = grid_->CellAt(grid_->viewport()->mapFromGlobal(QCursor::pos()));
+    Changed();
+}
+
+void TBoardSelection::TurnFloating(Turn turn) {
+    if (!floating_) return;
+    floating_ = TurnedField(*floating_, turn);
     Changed();
 }
 

@@ -41,7 +41,9 @@ public:
 
     /// The pattern follows the pointer, its top left corner on the cell under it, until a click
     /// places it (Placed) or Clear cancels it.
-    void Float(const TBoolField& pattern);
+    void Float(TBoolField pattern);
+    /// Turns or mirrors the floating pattern whole, its corner staying under the pointer.
+    void TurnFloating(Turn turn);
     bool Floating() const { return floating_.has_value(); }
     /// Where the floating pattern's corner is now, if over the board.
     std::optional<QPoint> FloatingAt() const;

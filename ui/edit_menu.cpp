@@ -9,11 +9,13 @@
 #include <QMessageBox>
 
 #include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "board_grid.h"
 #include "board_selection.h"
 #include "control/edit_commands.h"
-#include "files/pattern_text.h"
 #include "named_action.h"
 #include "window_bridge.h"
 
@@ -38,14 +40,17 @@ TEditMenu::TEditMenu(QWidget* window, TBoardGrid* grid, QLabel* sizePanel,
     acPaste = NewNamedAction(window, "acPaste", {QKeySequence("Shift+Ins")});
     acDelete = NewNamedAction(window, "acDelete", {QKeySequence(Qt::Key_Delete)});
     acSelectAll = NewNamedAction(window, "acSelectAll", {QKeySequence("Ctrl+Shift+A")});
+    // No key: no editor has a common one for it.
+    acShrinkSelection = NewNamedAction(window, "acShrinkSelection");
     acDeselect = NewNamedAction(window, "acDeselect", {QKeySequence(Qt::Key_Escape)});
-    acRotateClockwise = NewNamedAction(window, "acRotateClockwise");
-    acRotateAnticlockwise = NewNamedAction(window, "acRotateAnticlockwise");
-    acFlipHorizontal = NewNamedAction(window, "acFlipHorizontal");
-    acFlipVertical = NewNamedAction(window, "acFlipVertical");
+    // Golly's keys for turning and mirroring a selection or a paste.
+    acRotateClockwise = NewNamedAction(window, "acRotateClockwise", {QKeySequence(">")});
+    acRotateAnticlockwise = NewNamedAction(window, "acRotateAnticlockwise", {QKeySequence("<")});
+    acFlipHorizontal = NewNamedAction(window, "acFlipHorizontal", {QKeySequence("X")});
+    acFlipVertical = NewNamedAction(window, "acFlipVertical", {QKeySequence("Y")});
     addActions({acCopy, acCut, acPaste, acDelete});
     addSeparator();
-    addActions({acSelectAll, acDeselect});
+    addActions({acSelectAll, acShrinkSelection, acDeselect});
     addSeparator();
     addActions({acRotateClockwise, acRotateAnticlockwise, acFlipHorizontal, acFlipVertical});
 
@@ -54,6 +59,7 @@ TEditMenu::TEditMenu(QWidget* window, TBoardGrid* grid, QLabel* sizePanel,
     connect(acPaste, &QAction::triggered, this, &TEditMenu::Paste);
     connect(acDelete, &QAction::triggered, this, &TEditMenu::Delete);
     connect(acSelectAll, &QAction::triggered, this, &TEditMenu::SelectAll);
+    connect(acShrinkSelection, &QAction::triggered, this, &TEditMenu::ShrinkSelection);
     connect(acDeselect, &QAction::triggered, selection_, &TBoardSelection::Clear);
     connect(acRotateClockwise, &QAction::triggered, this,
             [this] { TurnSelection(Turn::Clockwise); });
@@ -80,6 +86,7 @@ void TEditMenu::Retranslate() {
     acPaste->setText(tr("Вст&авить"));
     acDelete->setText(tr("&Удалить"));
     acSelectAll->setText(tr("Выделить &всё"));
+    acShrinkSelection->setText(tr("Сократить вы&деление"));
     acDeselect->setText(tr("&Снять выделение"));
     acRotateClockwise->setText(tr("Повернуть по &часовой"));
     acRotateAnticlockwise->setText(tr("Повернуть &против часовой"));
@@ -89,10 +96,17 @@ void TEditMenu::Retranslate() {
 
 void TEditMenu::UpdateEnabled() {
     const bool selected = selection_->Selection().has_value();
-    for (QAction* action : {acCopy, acCut, acDelete, acRotateClockwise, acRotateAnticlockwise,
-                            acFlipHorizontal, acFlipVertical})
-        action->setEnabled(selected);
-    acDeselect->setEnabled(selected || selection_->Floating());
+    const bool floating = selection_->Floating();
+    // One clipboard job at a time: its text goes to the clipboard, or floats, in the order asked.
+    RunControl* rc = run_();
+    const bool clipboardFree = !rc || !rc->Clipboard().Busy();
+    for (QAction* action : {acCopy, acCut}) action->setEnabled(selected && clipboardFree);
+    acPaste->setEnabled(clipboardFree);
+    for (QAction* action : {acDelete, acShrinkSelection}) action->setEnabled(selected);
+    for (QAction* action :
+         {acRotateClockwise, acRotateAnticlockwise, acFlipHorizontal, acFlipVertical})
+        action->setEnabled(selected || floating);
+    acDeselect->setEnabled(selected || floating);
 }
 
 RunControl* TEditMenu::Editable() {
@@ -117,23 +131,31 @@ void TEditMenu::Edit(const std::function<void(RunControl&)>& edit) {
     emit Edited();
 }
 
-void TEditMenu::Copy() {
-    RunControl* rc = run_();
+void TEditMenu::Copy() { CopyOrCut(false); }
+
+void TEditMenu::Cut() { CopyOrCut(true); }
+
+void TEditMenu::CopyOrCut(bool cut) {
+    RunControl* rc = cut ? Editable() : run_();
     const std::optional<CellRect> rect = selection_->Selection();
     if (!rc || !rect) return;
+    // Made on the clipboard thread, which the window's thread follows.
+    auto text = std::make_shared<QString>();
     try {
-        const std::string rle = RleText(CopyCells(*rc, *rect));
-        QGuiApplication::clipboard()->setText(QString::fromStdString(rle));
+        CopyInBackground(
+            *rc, *rect, cut, [text](std::string rle) { *text = QString::fromStdString(rle); },
+            [this, text](const Message& error) {
+                if (error.Empty())
+                    QGuiApplication::clipboard()->setText(*text);
+                else
+                    showError_(error);
+                UpdateEnabled();
+            });
     } catch (const std::exception& e) {
         showError_(MessageOf(e));
     }
-}
-
-void TEditMenu::Cut() {
-    const std::optional<CellRect> rect = selection_->Selection();
-    if (!rect || !Editable()) return;
-    Copy();
-    Delete();
+    UpdateEnabled();
+    if (cut) emit Edited();
 }
 
 void TEditMenu::Delete() {
@@ -143,17 +165,30 @@ void TEditMenu::Delete() {
 }
 
 void TEditMenu::Paste() {
-    if (!Editable()) return;
-    TextPattern pattern;
-    try {
-        pattern = ReadPatternText(QGuiApplication::clipboard()->text().toStdString());
-    } catch (const std::exception& e) {
-        // The same words as for a pattern file that says the same; the board stays as it was.
-        showError_(MessageOf(e));
-        return;
-    }
-    selection_->Clear();
-    selection_->Float(pattern.cells);
+    RunControl* rc = Editable();
+    if (!rc) return;
+    // Taken here, where the clipboard lives; turned into bytes once, and read, on the clipboard
+    // thread, which lets go of its own copy of the text as soon as it has the bytes.
+    auto text = std::make_shared<QString>(QGuiApplication::clipboard()->text());
+    auto bytes = std::make_shared<QByteArray>();
+    ReadPatternInBackground(
+        *rc,
+        [text, bytes] {
+            *bytes = text->toUtf8();
+            text->clear();
+            return std::string_view(bytes->constData(), static_cast<size_t>(bytes->size()));
+        },
+        [this](TextPattern pattern) {
+            selection_->Clear();
+            selection_->Float(std::move(pattern.cells));
+            UpdateEnabled();
+        },
+        [this](const Message& error) {
+            // The same words as for a pattern file that says the same; the board stays as it was.
+            showError_(error);
+            UpdateEnabled();
+        });
+    UpdateEnabled();
 }
 
 void TEditMenu::Place(const TBoolField& pattern, int column, int row) {
@@ -167,11 +202,28 @@ void TEditMenu::Place(const TBoolField& pattern, int column, int row) {
 void TEditMenu::SelectAll() {
     RunControl* rc = run_();
     if (!rc) return;
+    // The pattern, as Life programs select; the whole board when nothing lives.
     const std::shared_ptr<Frame> frame = rc->CurrentFrame();
-    selection_->Select({0, 0, frame->ColCount, frame->RowCount});
+    selection_->Select(LiveCells(*rc).value_or(CellRect{0, 0, frame->ColCount, frame->RowCount}));
+}
+
+void TEditMenu::ShrinkSelection() {
+    RunControl* rc = run_();
+    const std::optional<CellRect> rect = selection_->Selection();
+    if (!rc || !rect) return;
+    // A selection with no live cell shrinks to nothing: it is removed.
+    if (const std::optional<CellRect> live = LiveCellsIn(*rc, *rect))
+        selection_->Select(*live);
+    else
+        selection_->Clear();
 }
 
 void TEditMenu::TurnSelection(Turn turn) {
+    if (selection_->Floating()) {
+        // Turned before it is placed, as editors turn a paste; the board is not touched.
+        selection_->TurnFloating(turn);
+        return;
+    }
     const std::optional<CellRect> rect = selection_->Selection();
     if (!rect) return;
     Edit([&](RunControl& rc) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Правка" menu: the selection's commands (copy, cut, delete, turn and mirror), paste from the
-// clipboard as a floating pattern, select all and remove the selection. The clipboard holds RLE,
+// clipboard as a floating pattern that turns and mirrors too, select the pattern, shrink the
+// selection to its live cells and remove the selection. The clipboard holds RLE,
 // so that other Life programs, text editors and web pages take the cells and give their own.
 #pragma once
 
@@ -49,9 +50,12 @@ private:
 
     void Copy();
     void Cut();
+    /// Copy, or Cut: the cells taken now, their text made on the clipboard thread.
+    void CopyOrCut(bool cut);
     void Paste();
     void Delete();
     void SelectAll();
+    void ShrinkSelection();
     void TurnSelection(Turn turn);
     void Place(const TBoolField& pattern, int column, int row);
 
@@ -64,6 +68,7 @@ private:
     QAction* acPaste;
     QAction* acDelete;
     QAction* acSelectAll;
+    QAction* acShrinkSelection;
     QAction* acDeselect;
     QAction* acRotateClockwise;
     QAction* acRotateAnticlockwise;

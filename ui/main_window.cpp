@@ -235,13 +235,19 @@ void TfmOrvane::ShowStepProgress() {
                                                             : tr("Подшаг %v из %m");
     const PictureExport& exporting = rc_->Export();
     const FileLoad& loading = rc_->Load();
+    const ClipboardJob& clipboard = rc_->Clipboard();
     if (!ShowJobProgress(stepSeen_, phase != StepProgress::Quiet, step.serial.load(),
                          step.done.load(), step.total.load(), stepText) &&
         !ShowJobProgress(exportSeen_, rc_->ExportUnderWay(), exporting.Serial(),
                          exporting.RowsDone(), exporting.RowsTotal(),
                          tr("Изображение: %v из %m строк")) &&
         !ShowJobProgress(loadSeen_, rc_->LoadUnderWay(), loading.Serial(), loading.Done(),
-                         loading.Total(), tr("Загрузка файла: %p%")))
+                         loading.Total(), tr("Загрузка файла: %p%")) &&
+        !ShowJobProgress(clipboardSeen_, clipboard.Busy(), clipboard.Serial(), clipboard.Done(),
+                         clipboard.Total(),
+                         clipboard.JobKind() == ClipboardJob::Kind::Copy  ? tr("Копирование: %p%")
+                         : clipboard.JobKind() == ClipboardJob::Kind::Cut ? tr("Вырезание: %p%")
+                                                                          : tr("Вставка: %p%")))
         pbStep->hide();
 }
 

@@ -103,7 +103,8 @@ private:
     /// Runs a step-taking command on the step worker; the window keeps its event loop.
     void RunStepInBackground(std::function<void()> command);
     void StepFinished(const Message& error);
-    /// The progress bar: a step's progress, else an export's, once it has lasted half a second.
+    /// The progress bar: a step's progress, else an export's, a load's or a clipboard job's, once
+    /// it has lasted half a second.
     void ShowStepProgress();
     void UpdateEnabled();
     void ShowFlushed(const std::vector<StepFigures>& figures);
@@ -196,13 +197,13 @@ private:
     bool runSeenWhileRecording_ = false;
     bool fileLoadEnabled_ = true;
     bool closePending_ = false;
-    /// Looks at the progress of the window's jobs (a step, an export, a load) a few times a
-    /// second; the bar shows a job once it has lasted half a second.
+    /// Looks at the progress of the window's jobs (a step, an export, a load, a clipboard job) a
+    /// few times a second; the bar shows a job once it has lasted half a second.
     QTimer* progressTimer_;
     QProgressBar* pbStep;
     /// A job as the bar has seen it: its serial number, and when it was first seen.
     using SeenJob = std::optional<std::pair<uint32_t, std::chrono::steady_clock::time_point>>;
-    SeenJob stepSeen_, exportSeen_, loadSeen_;
+    SeenJob stepSeen_, exportSeen_, loadSeen_, clipboardSeen_;
     /// Shows a job's progress in the bar once it has lasted half a second; false when it is not
     /// shown (not under way, too young, or its total not known yet).
     bool ShowJobProgress(SeenJob& seen, bool underWay, uint32_t serial, int64_t done, int64_t total,

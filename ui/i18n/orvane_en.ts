@@ -519,6 +519,10 @@
         <source>Повёрнутое выделение не помещается на поле.</source>
         <translation>The turned selection does not fit on the board.</translation>
     </message>
+    <message>
+        <source>Сократить вы&amp;деление</source>
+        <translation>Shrin&amp;k selection</translation>
+    </message>
 </context>
 <context>
     <name>orvane::TExamplesMenu</name>
@@ -911,6 +915,18 @@ Replace it?</translation>
     <message>
         <source>Вернуть к на&amp;чалу</source>
         <translation>R&amp;eset</translation>
+    </message>
+    <message>
+        <source>Копирование: %p%</source>
+        <translation>Copying: %p%</translation>
+    </message>
+    <message>
+        <source>Вырезание: %p%</source>
+        <translation>Cutting: %p%</translation>
+    </message>
+    <message>
+        <source>Вставка: %p%</source>
+        <translation>Pasting: %p%</translation>
     </message>
 </context>
 <context>

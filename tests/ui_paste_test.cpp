@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pasting as editors paste, through the window: a floating paste turned and mirrored before it is
+// placed, select all taking the live cells and shrinking a selection to its own, a board copied
+// and pasted back exactly, and a pattern larger than the board refused.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMessageBox>
+
+#include <string>
+#include <vector>
+
+#include "support/edit_window.h"
+
+namespace orvane::testing {
+namespace {
+
+using PasteTest = EditWindowTest;
+
+// A pasted L of four cells turned and mirrored while it floats, by the menu's items and a key, then
+// placed with its corner at (20, 30): the cells placed are the turned ones, and one undo takes them.
+TEST_F(PasteTest, AFloatingPasteTurnsAndMirrorsBeforeItIsPlaced) {
+    struct Case {
+        std::vector<const char*> turns;  // actions, or "key >" for the key of a clockwise turn
+        Cells placed;                    // relative to the corner
+        CellRect selected;
+    };
+    const Case cases[] = {
+        {{"acRotateClockwise"}, {{1, 0}, {1, 1}, {1, 2}, {0, 0}}, {20, 30, 2, 3}},
+        {{"key >"}, {{1, 0}, {1, 1}, {1, 2}, {0, 0}}, {20, 30, 2, 3}},
+        {{"acRotateAnticlockwise"}, {{0, 0}, {0, 1}, {0, 2}, {1, 2}}, {20, 30, 2, 3}},
+        {{"acFlipHorizontal"}, {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, {20, 30, 3, 2}},
+        {{"acFlipVertical"}, {{0, 1}, {1, 1}, {2, 1}, {0, 0}}, {20, 30, 3, 2}},
+        {{"acRotateClockwise", "acFlipHorizontal"}, {{0, 0}, {0, 1}, {0, 2}, {1, 0}}, {20, 30, 2, 3}},
+    };
+    Trigger("miIsLife");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.turns.size() == 1 ? c.turns[0] : "clockwise, then left to right");
+        SetClipboard("x = 3, y = 2\n3o$o!\n");
+        Trigger("acPaste");
+        ASSERT_TRUE(Selection().Floating());
+        QTest::mouseMove(View(), At(20, 30));
+        for (const char* turn : c.turns) {
+            if (std::string(turn) == "key >") {
+                QTest::keyClick(View(), '>');
+                Pump();
+            } else {
+                EXPECT_TRUE(Action(turn)->isEnabled()) << "not greyed while the paste floats";
+                Trigger(turn);
+            }
+        }
+        EXPECT_EQ(Population(), 0) << "nothing is placed before the click";
+        Click(20, 30);
+        Cells placed;
+        for (auto [col, row] : c.placed) placed.emplace(20 + col, 30 + row);
+        EXPECT_EQ(LiveCells(), placed);
+        EXPECT_EQ(Selected(), c.selected);
+        Trigger("acUndo");
+        EXPECT_EQ(Population(), 0);
+    }
+}
+
+// Select all takes the live cells' bounds (the whole board when none live); shrinking takes those
+// inside the selection, across the board's edges too, and removes a selection with none.
+TEST_F(PasteTest, SelectAllAndShrinkTakeTheLiveCells) {
+    Trigger("acSelectAll");
+    EXPECT_EQ(Selected(), (CellRect{0, 0, 90, 90}));
+    Trigger("acShrinkSelection");
+    EXPECT_FALSE(Selected()) << "no live cell: no selection";
+    EXPECT_FALSE(Action("acShrinkSelection")->isEnabled());
+
+    SetCells({{10, 20}, {15, 22}, {50, 50}});
+    Trigger("acSelectAll");
+    EXPECT_EQ(Selected(), (CellRect{10, 20, 41, 31}));
+    struct Case {
+        CellRect selection;
+        std::optional<CellRect> shrunk;
+    };
+    SetCells({{88, 5}, {1, 7}});
+    const Case cases[] = {
+        {{5, 5, 30, 30}, CellRect{10, 20, 6, 3}},
+        {{10, 20, 6, 3}, CellRect{10, 20, 6, 3}},  // already its cells' bounds
+        {{11, 20, 5, 3}, CellRect{15, 22, 1, 1}},  // one column less: one cell left
+        {{80, 0, 20, 10}, CellRect{88, 5, 4, 3}},  // across the right edge
+        {{60, 60, 10, 10}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.selection.Left << "," << c.selection.Top);
+        Selection().Select(c.selection);
+        EXPECT_TRUE(Action("acShrinkSelection")->isEnabled());
+        Trigger("acShrinkSelection");
+        EXPECT_EQ(Selected(), c.shrunk);
+    }
+    EXPECT_EQ(Population(), 5) << "selecting changes no cell";
+}
+
+// A sprayed board copied whole and pasted back onto a cleared one is the board again, cell for
+// cell; a pattern wider than the board is refused with its message, one as wide floats.
+TEST_F(PasteTest, CopyAndPasteBackIsExactAndAPasteLargerThanTheBoardIsRefused) {
+    Trigger("miIsLife");
+    window->Run().ResizeCommand(200, 150);
+    Trigger("acSpray");
+    const TBoolField before = window->Run().WithSession([](Session& s) { return s.board().Cells; });
+    Trigger("acSelectAll");
+    const CellRect all = *Selected();
+    Trigger("acCopy");
+    Trigger("acClear");
+    ASSERT_EQ(Population(), 0);
+    Trigger("acPaste");
+    ASSERT_TRUE(Selection().Floating());
+    QTest::mouseMove(View(), At(all.Left, all.Top));
+    Click(all.Left, all.Top);
+    EXPECT_TRUE(window->Run().WithSession([](Session& s) { return s.board().Cells; }) == before);
+
+    window->Run().ResizeCommand(10, 6);
+    Grid()->RepaintBoard();
+    for (const int width : {10, 11}) {
+        SCOPED_TRACE(width);
+        Trigger("acDeselect");
+        SetClipboard(QString("x = %1, y = 1\n%1o!\n").arg(width));
+        ModalAnswers answers({});
+        ModalAnswers dialogs({answers.Message(QMessageBox::Ok)});
+        Trigger("acPaste");
+        if (width == 10) {
+            EXPECT_TRUE(Selection().Floating());
+            EXPECT_TRUE(answers.seen.isEmpty());
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.AllAnswered(); }, 5000));
+            EXPECT_EQ(answers.seen.value(0), "Orvane|Образец 11 x 1 ячеек больше поля 10 x 6 ячеек");
+            EXPECT_FALSE(Selection().Floating());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvane::testing
