@@ -84,7 +84,7 @@ void RefreshBlock(Frame& frame, const Board& board, int32_t column, int32_t row)
     const int32_t j = (row - frame.Top) / frame.Scale;
     const int64_t left = frame.Left + int64_t{i} * frame.Scale;
     const int64_t top = frame.Top + int64_t{j} * frame.Scale;
-    auto block = [&](const TBoolField& layer) {
+    auto block = [&](const TBoolField& layer) -> bool {
         return ReduceLayer(layer, left, top, frame.Scale, frame.Scale, frame.Scale)[0][0];
     };
     frame.Cells[i][j] = block(board.Cells);
