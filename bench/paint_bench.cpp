@@ -59,7 +59,8 @@ void ReducedFrame(benchmark::State& state) {
     const auto scale = static_cast<int32_t>(state.range(0));
     const BoardView view{0, 0, 1002 * scale, 1002 * scale, scale};
     for (auto _ : state) {
-        std::shared_ptr<Frame> frame = rc.WithSession([&](Session& s) { return MakeFrame(s, view); });
+        std::shared_ptr<Frame> frame =
+            rc.WithSession([&](Session& s) { return MakeFrame(s, view); });
         benchmark::DoNotOptimize(frame);
     }
     const std::shared_ptr<Frame> frame =

@@ -505,14 +505,16 @@ TEST_F(RunControlTest, ZoomedOutFramesHoldEachBlocksColour) {
             return colours[static_cast<size_t>(r / scale * columns + c / scale)];
         };
     };
-    for (const BoardView& view : {BoardView{0, 0, 400, 300, 2}, BoardView{37, 70, 100, 90, 4},
-                                  BoardView{0, 0, 1024, 1024, 64}, BoardView{256, 128, 64, 128, 32}}) {
+    const BoardView views[] = {{0, 0, 400, 300, 2}, {37, 70, 100, 90, 4}, {0, 0, 1024, 1024, 64},
+                               {256, 128, 64, 128, 32}};
+    for (const BoardView& view : views) {
         SCOPED_TRACE(view.Scale);
         rc.SetView(view);
         const auto frame = rc.CurrentFrame();
         ASSERT_EQ(frame->Scale, view.Scale);
         EXPECT_TRUE(frame->HoldsView(view));
-        EXPECT_FALSE(frame->HoldsView({view.Left, view.Top, view.Width, view.Height, view.Scale * 2}));
+        EXPECT_FALSE(
+            frame->HoldsView({view.Left, view.Top, view.Width, view.Height, view.Scale * 2}));
         const auto expected = blocks(view.Scale);
         for (int32_t c = std::max(view.Left, 0); c < std::min(view.Left + view.Width, 301); ++c)
             for (int32_t r = std::max(view.Top, 0); r < std::min(view.Top + view.Height, 203); ++r)

@@ -46,18 +46,18 @@ TEST(LayerReduceTest, EachBlockIsTheOrOfItsCells) {
     // Sparse enough that many blocks are dark even at the larger scales.
     const TBoolField layer = RandomLayer(301, 517, 0.0004, 7);
     const TBoolField dense = RandomLayer(301, 517, 0.3, 8);
-    for (const ReduceCase& k : {ReduceCase{1, 0, 0, 301, 517}, ReduceCase{1, 13, 70, 100, 200},
-                                ReduceCase{2, 0, 0, 301, 517}, ReduceCase{2, 1, 3, 37, 129},
-                                ReduceCase{4, -5, -70, 320, 600}, ReduceCase{8, 0, 0, 301, 517},
-                                ReduceCase{16, 250, 480, 100, 100}, ReduceCase{32, -31, 1, 301, 517},
-                                ReduceCase{64, 0, 0, 301, 517}, ReduceCase{64, 7, -63, 130, 300},
-                                ReduceCase{128, 0, 0, 301, 517}, ReduceCase{256, -100, 11, 600, 700},
-                                ReduceCase{4, 400, 600, 50, 50}}) {
+    const ReduceCase cases[] = {
+        {1, 0, 0, 301, 517},      {1, 13, 70, 100, 200},  {2, 0, 0, 301, 517},
+        {2, 1, 3, 37, 129},       {4, -5, -70, 320, 600}, {8, 0, 0, 301, 517},
+        {16, 250, 480, 100, 100}, {32, -31, 1, 301, 517}, {64, 0, 0, 301, 517},
+        {64, 7, -63, 130, 300},   {128, 0, 0, 301, 517},  {256, -100, 11, 600, 700},
+        {4, 400, 600, 50, 50}};
+    for (const ReduceCase& k : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << k.scale << " at " << k.left << ", " << k.top
                                         << " size " << k.columns << " x " << k.rows);
         for (const TBoolField* from : {&layer, &dense}) {
-            const TBoolField reduced = ReduceLayer(*from, k.left, k.top, k.columns, k.rows, k.scale);
-            EXPECT_EQ(reduced, PlainReduce(*from, k.left, k.top, k.columns, k.rows, k.scale));
+            EXPECT_EQ(ReduceLayer(*from, k.left, k.top, k.columns, k.rows, k.scale),
+                      PlainReduce(*from, k.left, k.top, k.columns, k.rows, k.scale));
         }
     }
 }

@@ -98,7 +98,8 @@ void TBoardGrid::ZoomAt(QPoint viewportPos, int notches) {
         if (zoom.Scale > 1)
             zoom.Scale /= 2;
         else if (zoom.CellSize < kMaxZoomSize)
-            zoom.CellSize = std::min(kMaxZoomSize, std::max(zoom.CellSize + 1, zoom.CellSize * 5 / 4));
+            zoom.CellSize =
+                std::min(kMaxZoomSize, std::max(zoom.CellSize + 1, zoom.CellSize * 5 / 4));
     }
     const int widest = WholeBoardScale();
     for (; notches < 0; ++notches) {

@@ -69,8 +69,8 @@ public:
     double PixelsPerCell() const;
 
     /// Grows (notches > 0) or shrinks the cells by a quarter per notch, within kMaxZoomSize
-    /// pixels down to one, then zooms out by halves down to WholeBoardScale(), keeping the cell
-    /// under viewportPos where it is.
+    /// pixels down to one, then zooms out, doubling the blocks up to WholeBoardScale(), keeping
+    /// the cell under viewportPos where it is.
     void ZoomAt(QPoint viewportPos, int notches);
     static constexpr int kMaxZoomSize = 64;
     /// The largest zoom, cells of at most maxCellSize pixels, at which columns by rows cells

@@ -44,8 +44,8 @@ std::vector<QRect> Pieces(const CellRect& rect, int32_t columns, int32_t rows) {
 /// those in view only and reduced to the grid's blocks when zoomed out: a large pattern costs the
 /// cells in view at a word per 64, not its own cells. Cells with grid lines are tinted one by one,
 /// smaller ones and blocks as one picture.
-void PaintPattern(QPainter& p, const TBoardGrid& grid, const TBoolField& pattern, const QRect& piece,
-                  QPoint from) {
+void PaintPattern(QPainter& p, const TBoardGrid& grid, const TBoolField& pattern,
+                  const QRect& piece, QPoint from) {
     const BoardView view = grid.VisibleCells();
     const int64_t scale = grid.Scale();
     // From the block the first cell in view lies in: a piece starts mid-block only at the
