@@ -535,7 +535,8 @@ TEST_F(RunControlTest, ZoomedOutFramesHoldEachBlocksColour) {
     EXPECT_EQ(rc.CurrentFrame()->CellColor(16, 8), blocks(8)(16, 8)) << "the next block as it was";
 }
 
-// Bodies in a frame: only those in view, the first of each cell giving it its colour and its hover.
+// Bodies in a frame: only those in view, the first of each cell (or zoomed out of each block)
+// giving it its colour and its hover.
 TEST_F(RunControlTest, FramesHoldOnlyTheBodiesInView) {
     rc.ResizeCommand(40, 30);
     rc.WithSession([](Session& s) {
@@ -561,4 +562,12 @@ TEST_F(RunControlTest, FramesHoldOnlyTheBodiesInView) {
     EXPECT_EQ(rc.CurrentFrame()->CellColor(5, 6), clWhite);
     EXPECT_TRUE(rc.ToggleCell(5, 6));
     EXPECT_EQ(rc.CurrentFrame()->CellColor(5, 6), clBackground);
+
+    // Zoomed out, a block takes the colour of the first body in it, and hovering shows that body.
+    rc.SetView({0, 0, 16, 16, 8});
+    frame = rc.CurrentFrame();
+    EXPECT_EQ(frame->CellColor(0, 0), 111u);
+    EXPECT_EQ(frame->CellColor(15, 15), 444u);
+    ASSERT_NE(frame->BodyAt(8, 8), nullptr);
+    EXPECT_EQ(frame->BodyAt(8, 8)->Name, "d");
 }
