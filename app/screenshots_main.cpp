@@ -3,8 +3,10 @@
 // each dialog, the chart panel beside a Life run and a potential-field run, a long step's
 // progress, the window in English with its recent files, the first and last frames of a recorded
 // animation, and in both languages the status bar of a large board and the set-up's prompt after
-// a zero mass, a selection, a pasted pattern floating under the pointer, the glider gun pasted and
-// turned while it floats, and the examples menu, written as PNG files (and the animation) into the folder given as the only argument. Menus are popups of their own: they are taken from the screen, under a real X server.
+// a zero mass, that large board shown whole, a selection, a pasted pattern floating under the
+// pointer, the glider gun pasted and turned while it floats, and the examples menu, written as PNG
+// files (and the animation) into the folder given as the only argument. Menus are popups of their
+// own: they are taken from the screen, under a real X server.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -297,6 +299,16 @@ int main(int argc, char* argv[]) {
         QTest::qWait(200);
         Save(window.statusBar(), QString("status_bar_%1.png").arg(code).toUtf8().constData());
     }
+    // The same board further on, shown whole: a pixel for every block of cells where one lives.
+    SetLanguage(Language::Russian);
+    Steps(window, 150);
+    // Tall enough for the board at 1:4.
+    const QSize shown = window.size();
+    window.resize(shown.width(), 720);
+    QTest::qWait(200);
+    window.findChild<QAction*>("acFitBoard")->trigger();
+    Save(&window, "whole_board.png");
+    window.resize(shown);
     rc.ResizeCommand(90, 90);
     for (const auto& [language, code] : languages) {
         SetLanguage(language);

@@ -64,12 +64,22 @@ bool RunControl::ToggleCell(int32_t column, int32_t row, bool startsStroke) {
         reset_.Changed();
         return session_.ToggleCell(column, row);
     }
+    if (frame->Scale > 1) {
+        // Zoomed out, the cell's pixel shows its whole block: the block is worked out again
+        // from the board, in the frame published last (a step may have published since).
+        CommandLock lock(*this, Stepping::Pauses);
+        if (startsStroke) RecordLocked();
+        reset_.Changed();
+        const bool set = session_.ToggleCell(column, row);
+        RefreshBlock(*CurrentFrame(), session_.board(), column, row);
+        return set;
+    }
     // The window paints the toggled cell at once: occupied in clBackground, cleared in white.
     TBoolField::CellRef cell = frame->Cells[column - frame->Left][row - frame->Top];
     const bool set = !cell;
     cell = set;
     frame->Trail[column - frame->Left][row - frame->Top] = false;
-    frame->BodyIndex.erase(int64_t{column} * frame->RowCount + row);
+    frame->BodyIndex.erase(frame->BodyKey(column, row));
     if (startsStroke) {
         // Recorded before the toggle reaches the board, and both under one hold of it: a step
         // under way gives way once, not once for the record and again for the cell.

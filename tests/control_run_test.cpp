@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "control/run_control.h"
+#include "core/board_region.h"
 #include "support/edit_state.h"
 #include "support/fake_window.h"
 
@@ -470,7 +471,72 @@ TEST_F(RunControlTest, FramesHoldOnlyTheCellsInView) {
     EXPECT_TRUE(frame->HoldsView({490, 390, 50, 50}));
 }
 
-// Bodies in a frame: only those in view, the first of each cell giving it its colour and its hover.
+// Zoomed out, a frame is the view's reduced picture: every cell shows its block's colour, as a plain
+// look at each of the block's cells finds it, on a board whose sides are no multiples of the scale;
+// a toggle shows at once whether its block is still lit.
+TEST_F(RunControlTest, ZoomedOutFramesHoldEachBlocksColour) {
+    rc.ResizeCommand(301, 203);
+    rc.WithSession([](Session& s) {
+        EditBoard(s, [](Board& b) {
+            uint32_t seed = 12345;
+            for (int32_t c = 0; c < b.ColCount; ++c) {
+                for (int32_t r = 0; r < b.RowCount; ++r) {
+                    seed = seed * 1103515245u + 12345u;
+                    b.Cells[c][r] = seed % 997 == 0;
+                    b.Trail[c][r] = seed % 991 == 0;
+                }
+            }
+        });
+    });
+    const Board board = rc.ReadBoard([](const Board& b) { return b; });
+    // Each block's colour, from one look at each cell.
+    auto blocks = [&](int32_t scale) {
+        const int32_t columns = (301 + scale - 1) / scale;
+        std::vector<TColor> colours(static_cast<size_t>(columns * ((203 + scale - 1) / scale)),
+                                    clWhite);
+        for (int32_t c = 0; c < 301; ++c) {
+            for (int32_t r = 0; r < 203; ++r) {
+                TColor& colour = colours[static_cast<size_t>(r / scale * columns + c / scale)];
+                if (board.Cells[c][r]) colour = clBackground;
+                else if (board.Trail[c][r] && colour == clWhite) colour = clBlue;
+            }
+        }
+        return [colours, columns, scale](int32_t c, int32_t r) {
+            return colours[static_cast<size_t>(r / scale * columns + c / scale)];
+        };
+    };
+    const BoardView views[] = {{0, 0, 400, 300, 2}, {37, 70, 100, 90, 4}, {0, 0, 1024, 1024, 64},
+                               {256, 128, 64, 128, 32}};
+    for (const BoardView& view : views) {
+        SCOPED_TRACE(view.Scale);
+        rc.SetView(view);
+        const auto frame = rc.CurrentFrame();
+        ASSERT_EQ(frame->Scale, view.Scale);
+        EXPECT_TRUE(frame->HoldsView(view));
+        EXPECT_FALSE(
+            frame->HoldsView({view.Left, view.Top, view.Width, view.Height, view.Scale * 2}));
+        const auto expected = blocks(view.Scale);
+        for (int32_t c = std::max(view.Left, 0); c < std::min(view.Left + view.Width, 301); ++c)
+            for (int32_t r = std::max(view.Top, 0); r < std::min(view.Top + view.Height, 203); ++r)
+                ASSERT_EQ(frame->CellColor(c, r), expected(c, r)) << c << ", " << r;
+    }
+
+    rc.WithSession([](Session& s) {
+        EditBoard(s, [](Board& b) { ClearRect(b, {8, 8, 8, 8}); });
+    });
+    rc.SetView({0, 0, 64, 64, 8});
+    EXPECT_TRUE(rc.ToggleCell(8, 8));
+    EXPECT_TRUE(rc.ToggleCell(15, 9));
+    EXPECT_EQ(rc.CurrentFrame()->CellColor(15, 15), clBackground);
+    EXPECT_FALSE(rc.ToggleCell(8, 8));
+    EXPECT_EQ(rc.CurrentFrame()->CellColor(8, 8), clBackground) << "one live cell left";
+    EXPECT_FALSE(rc.ToggleCell(15, 9));
+    EXPECT_EQ(rc.CurrentFrame()->CellColor(8, 8), clWhite);
+    EXPECT_EQ(rc.CurrentFrame()->CellColor(16, 8), blocks(8)(16, 8)) << "the next block as it was";
+}
+
+// Bodies in a frame: only those in view, the first of each cell (or zoomed out of each block)
+// giving it its colour and its hover.
 TEST_F(RunControlTest, FramesHoldOnlyTheBodiesInView) {
     rc.ResizeCommand(40, 30);
     rc.WithSession([](Session& s) {
@@ -496,4 +562,12 @@ TEST_F(RunControlTest, FramesHoldOnlyTheBodiesInView) {
     EXPECT_EQ(rc.CurrentFrame()->CellColor(5, 6), clWhite);
     EXPECT_TRUE(rc.ToggleCell(5, 6));
     EXPECT_EQ(rc.CurrentFrame()->CellColor(5, 6), clBackground);
+
+    // Zoomed out, a block takes the colour of the first body in it, and hovering shows that body.
+    rc.SetView({0, 0, 16, 16, 8});
+    frame = rc.CurrentFrame();
+    EXPECT_EQ(frame->CellColor(0, 0), 111u);
+    EXPECT_EQ(frame->CellColor(15, 15), 444u);
+    ASSERT_NE(frame->BodyAt(8, 8), nullptr);
+    EXPECT_EQ(frame->BodyAt(8, 8)->Name, "d");
 }

@@ -38,29 +38,44 @@ protected:
     }
 };
 
-// The largest cells that show the whole board: one pixel more and it would not fit.
+// The largest cells that show the whole board, or zoomed out the smallest blocks: one step larger
+// and it would not fit. Any board fits, without scroll bars.
 TEST_F(ViewTest, FitShowsTheWholeBoardWithTheLargestCellsThatFit) {
-    for (auto [columns, rows] : {std::pair{90, 90}, {40, 25}, {3, 200}}) {
-        SCOPED_TRACE(columns * 1000 + rows);
+    for (auto [columns, rows] : {std::pair{90, 90}, {40, 25}, {3, 200}, {2048, 2048},
+                                 {20000, 300}, {3, 20000}}) {
+        SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
         Resize(columns, rows);
         Trigger("acFitBoard");
         const int size = Grid()->CellSize();
+        const int scale = Grid()->Scale();
         const QSize room = Grid()->maximumViewportSize();
-        EXPECT_LE(columns * (size + 1), room.width());
-        EXPECT_LE(rows * (size + 1), room.height());
-        EXPECT_TRUE(columns * (size + 2) > room.width() || rows * (size + 2) > room.height());
+        auto fits = [&](int cellSize, int blocks) {
+            auto extent = [&](int count) -> int64_t {
+                return blocks > 1 ? (count + blocks - 1) / blocks
+                                  : int64_t{count} * TBoardGrid::PitchOf(cellSize);
+            };
+            return extent(columns) <= room.width() && extent(rows) <= room.height();
+        };
+        EXPECT_TRUE(fits(size, scale));
+        EXPECT_FALSE(scale > 1 ? fits(1, scale / 2) : fits(size + 1, 1));
         EXPECT_TRUE(InView(0, 0) && InView(columns - 1, rows - 1));
+        EXPECT_EQ(H()->maximum(), 0);
+        EXPECT_EQ(V()->maximum(), 0);
     }
 }
 
-// A board larger than the window at one pixel a cell: the smallest cells, the board's centre in
-// the middle of the view.
-TEST_F(ViewTest, FitOnABoardLargerThanTheWindowCentresIt) {
+// A board larger than the window at one pixel a cell, seen from its middle with large cells:
+// zoomed out, the whole of it from its corner.
+TEST_F(ViewTest, FitOnABoardLargerThanTheWindowZoomsOut) {
     Resize(3000, 2000);
+    Grid()->SetCellSize(20);
+    H()->setValue(H()->maximum() / 2);
+    V()->setValue(V()->maximum() / 2);
     Trigger("acFitBoard");
     EXPECT_EQ(Grid()->CellSize(), 1);
-    EXPECT_LE(OffCentre(1500, 1000), 2);
-    EXPECT_GT(H()->value(), 0);
+    EXPECT_GT(Grid()->Scale(), 1);
+    EXPECT_EQ(Grid()->CellAt({0, 0}), QPoint(0, 0));
+    EXPECT_TRUE(InView(2999, 1999));
 }
 
 TEST_F(ViewTest, CentreGoesToTheLiveCellsOrTheBoardsMiddle) {

@@ -3,6 +3,7 @@
 #include "board_grid.h"
 
 #include <QHelpEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 #include "colors.h"
@@ -23,8 +25,23 @@ const QColor kGridLine(0xC0, 0xC0, 0xC0);
 
 int ClampToInt(qint64 v) { return static_cast<int>(std::clamp<qint64>(v, INT_MIN, INT_MAX)); }
 
-bool SameView(const BoardView& a, const BoardView& b) {
-    return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
+// Zoomed out no further than this: the pixel positions of the widest board stay far inside 64 bits.
+constexpr int64_t kMaxScale = int64_t{1} << 30;
+
+// The scale, a power of two, at which count cells take at most pixels pixels.
+int64_t ScaleFor(int64_t count, int pixels) {
+    int64_t scale = 1;
+    while ((count + scale - 1) / scale > pixels && scale < kMaxScale) scale *= 2;
+    return scale;
+}
+
+// The largest cell size at which count cells take at most pixels pixels, grid lines included
+// where cells that large show them; 0 when not even one pixel a cell fits.
+int64_t SizeFor(int64_t count, int pixels) {
+    if (count <= 0) return INT_MAX;
+    const int64_t pitch = pixels / count;
+    if (pitch - 1 >= TBoardGrid::kGridLineSize) return pitch - 1;
+    return std::min<int64_t>(pitch, TBoardGrid::kGridLineSize - 1);
 }
 
 }  // namespace
@@ -41,30 +58,72 @@ void TBoardGrid::SetFrameSource(FrameSource source) {
     RepaintBoard();
 }
 
-void TBoardGrid::SetCellSize(int pixels) {
-    cellSize_ = std::max(1, pixels);
+void TBoardGrid::SetCellSize(int pixels) { SetZoom({pixels, 1}); }
+
+void TBoardGrid::SetZoom(Zoom zoom) {
+    zoom_.Scale = static_cast<int>(std::bit_floor(static_cast<unsigned>(std::max(1, zoom.Scale))));
+    zoom_.CellSize = zoom_.Scale > 1 ? 1 : std::max(1, zoom.CellSize);
     UpdateScrollBars();
     viewport()->update();
 }
 
-void TBoardGrid::ZoomAt(QPoint viewportPos, int notches) {
-    int size = cellSize_;
-    for (; notches > 0 && size < kMaxZoomSize; --notches)
-        size = std::min(kMaxZoomSize, std::max(size + 1, size * 5 / 4));
-    for (; notches < 0 && size > 1; ++notches) size = std::max(1, std::min(size - 1, size * 4 / 5));
-    if (size == cellSize_) return;
+double TBoardGrid::PixelsPerCell() const {
+    return zoom_.Scale > 1 ? 1.0 / zoom_.Scale : Pitch();
+}
 
-    // The point keeps its cell and its place within the cell, in proportion to the new pitch.
-    auto follow = [&](QScrollBar* bar, int pos, int oldPitch) {
-        const qint64 content = qint64{pos} + bar->value();
-        const qint64 cell = content / oldPitch;
-        const qint64 within = content % oldPitch * Pitch() / oldPitch;
-        bar->setValue(ClampToInt(cell * Pitch() + within - pos));
-    };
+int64_t TBoardGrid::PixelOf(int64_t cell) const {
+    return zoom_.Scale > 1 ? cell / zoom_.Scale : cell * Pitch();
+}
+
+int64_t TBoardGrid::CellOf(int64_t pixel) const {
+    return zoom_.Scale > 1 ? pixel * zoom_.Scale : pixel / Pitch();
+}
+
+TBoardGrid::Zoom TBoardGrid::Fitting(int64_t columns, int64_t rows, QSize room, int maxCellSize) {
+    const int width = std::max(1, room.width());
+    const int height = std::max(1, room.height());
+    const int64_t scale = std::max(ScaleFor(columns, width), ScaleFor(rows, height));
+    if (scale > 1) return {1, static_cast<int>(scale)};
+    const int64_t size = std::min(SizeFor(columns, width), SizeFor(rows, height));
+    return {static_cast<int>(std::clamp<int64_t>(size, 1, maxCellSize)), 1};
+}
+
+int TBoardGrid::WholeBoardScale() const {
+    return Fitting(columns_, rows_, maximumViewportSize(), kMaxZoomSize).Scale;
+}
+
+void TBoardGrid::ZoomAt(QPoint viewportPos, int notches) {
+    Zoom zoom = zoom_;
+    for (; notches > 0; --notches) {
+        if (zoom.Scale > 1)
+            zoom.Scale /= 2;
+        else if (zoom.CellSize < kMaxZoomSize)
+            zoom.CellSize =
+                std::min(kMaxZoomSize, std::max(zoom.CellSize + 1, zoom.CellSize * 5 / 4));
+    }
+    const int widest = WholeBoardScale();
+    for (; notches < 0; ++notches) {
+        if (zoom.CellSize > 1)
+            zoom.CellSize = std::max(1, std::min(zoom.CellSize - 1, zoom.CellSize * 4 / 5));
+        else if (zoom.Scale < widest)
+            zoom.Scale *= 2;
+    }
+    if (zoom == zoom_) return;
+
+    // The point keeps its cell, and between cells of the old and new size its place within the
+    // cell in proportion to the new pitch; zoomed out, it keeps the block holding that cell.
+    const Zoom old = zoom_;
     const int oldPitch = Pitch();
-    SetCellSize(size);
-    follow(horizontalScrollBar(), viewportPos.x(), oldPitch);
-    follow(verticalScrollBar(), viewportPos.y(), oldPitch);
+    SetZoom(zoom);
+    auto follow = [&](QScrollBar* bar, int pos) {
+        const qint64 content = qint64{pos} + bar->value();
+        const qint64 cell = old.Scale > 1 ? content * old.Scale : content / oldPitch;
+        const qint64 within =
+            old.Scale > 1 || zoom_.Scale > 1 ? 0 : content % oldPitch * Pitch() / oldPitch;
+        bar->setValue(ClampToInt(PixelOf(cell) + within - pos));
+    };
+    follow(horizontalScrollBar(), viewportPos.x());
+    follow(verticalScrollBar(), viewportPos.y());
 }
 
 void TBoardGrid::RepaintBoard() {
@@ -88,16 +147,16 @@ QPoint TBoardGrid::CellAt(QPoint viewportPos) const {
     const qint64 x = qint64{viewportPos.x()} + horizontalScrollBar()->value();
     const qint64 y = qint64{viewportPos.y()} + verticalScrollBar()->value();
     if (x < 0 || y < 0) return {-1, -1};
-    const qint64 column = x / Pitch();
-    const qint64 row = y / Pitch();
+    const qint64 column = CellOf(x);
+    const qint64 row = CellOf(y);
     if (column >= columns_ || row >= rows_) return {-1, -1};
     return {static_cast<int>(column), static_cast<int>(row)};
 }
 
 QRect TBoardGrid::CellRect(int column, int row) const {
-    return QRect(ClampToInt(qint64{column} * Pitch() - horizontalScrollBar()->value()),
-                 ClampToInt(qint64{row} * Pitch() - verticalScrollBar()->value()), cellSize_,
-                 cellSize_);
+    const int side = zoom_.Scale > 1 ? 1 : zoom_.CellSize;
+    return QRect(ClampToInt(PixelOf(column) - horizontalScrollBar()->value()),
+                 ClampToInt(PixelOf(row) - verticalScrollBar()->value()), side, side);
 }
 
 void TBoardGrid::SetHint(const QString& text) {
@@ -111,14 +170,16 @@ void TBoardGrid::SetHint(const QString& text) {
 
 void TBoardGrid::UpdateScrollBars() {
     const QSize view = viewport()->size();
-    const int width = ClampToInt(qint64{columns_} * Pitch());
-    const int height = ClampToInt(qint64{rows_} * Pitch());
+    // The last block of a zoomed-out board may be cut short; it takes its pixel all the same.
+    const int width = ClampToInt(PixelOf(qint64{columns_} + zoom_.Scale - 1));
+    const int height = ClampToInt(PixelOf(qint64{rows_} + zoom_.Scale - 1));
     horizontalScrollBar()->setRange(0, std::max(0, width - view.width()));
     verticalScrollBar()->setRange(0, std::max(0, height - view.height()));
     horizontalScrollBar()->setPageStep(view.width());
     verticalScrollBar()->setPageStep(view.height());
-    horizontalScrollBar()->setSingleStep(Pitch());
-    verticalScrollBar()->setSingleStep(Pitch());
+    const int step = zoom_.Scale > 1 ? 1 : Pitch();
+    horizontalScrollBar()->setSingleStep(step);
+    verticalScrollBar()->setSingleStep(step);
 }
 
 void TBoardGrid::resizeEvent(QResizeEvent* event) {
@@ -137,7 +198,7 @@ void TBoardGrid::paintEvent(QPaintEvent* event) {
     // was not made for are asked for. While a step holds the board the request waits for the step's
     // repaint, and those cells show empty meanwhile.
     if (const BoardView view = VisibleCells();
-        viewSink_ && (!SameView(view, reportedView_) || !frame->HoldsView(view))) {
+        viewSink_ && (view != reportedView_ || !frame->HoldsView(view))) {
         reportedView_ = view;
         viewSink_(view);
         frame = source_();
@@ -147,43 +208,94 @@ void TBoardGrid::paintEvent(QPaintEvent* event) {
     // what an int holds. Those on the screen are small again once the scroll offset is taken off.
     const qint64 dx = horizontalScrollBar()->value();
     const qint64 dy = verticalScrollBar()->value();
-    const qint64 pitch = Pitch();
-    const QRect content(ClampToInt(-dx), ClampToInt(-dy), ClampToInt(frame->ColCount * pitch),
-                        ClampToInt(frame->RowCount * pitch));
+    const QRect content(ClampToInt(-dx), ClampToInt(-dy),
+                        ClampToInt(PixelOf(qint64{frame->ColCount} + zoom_.Scale - 1)),
+                        ClampToInt(PixelOf(qint64{frame->RowCount} + zoom_.Scale - 1)));
     const QRect area = exposed & content;
     if (area.isEmpty()) return;
+    if (GridLines())
+        PaintCells(p, *frame, area);
+    else
+        PaintPixels(p, *frame, area);
+}
 
+void TBoardGrid::PaintCells(QPainter& p, const Frame& frame, const QRect& area) const {
+    const qint64 dx = horizontalScrollBar()->value();
+    const qint64 dy = verticalScrollBar()->value();
+    const qint64 pitch = Pitch();
+    const int size = zoom_.CellSize;
     const qint64 c0 = (area.left() + dx) / pitch;
-    const qint64 c1 = std::min<qint64>(frame->ColCount - 1, (area.right() + dx) / pitch);
+    const qint64 c1 = std::min<qint64>(frame.ColCount - 1, (area.right() + dx) / pitch);
     const qint64 r0 = (area.top() + dy) / pitch;
-    const qint64 r1 = std::min<qint64>(frame->RowCount - 1, (area.bottom() + dy) / pitch);
+    const qint64 r1 = std::min<qint64>(frame.RowCount - 1, (area.bottom() + dy) / pitch);
 
     // Most cells are empty: paint the area white, lay the grid lines over it, then only the cells
     // that are not white.
     p.fillRect(area, Qt::white);
     for (qint64 c = c0; c <= c1; ++c)
-        p.fillRect(QRect(static_cast<int>(c * pitch + cellSize_ - dx), area.top(), 1, area.height()),
+        p.fillRect(QRect(static_cast<int>(c * pitch + size - dx), area.top(), 1, area.height()),
                    kGridLine);
     for (qint64 r = r0; r <= r1; ++r)
-        p.fillRect(QRect(area.left(), static_cast<int>(r * pitch + cellSize_ - dy), area.width(), 1),
+        p.fillRect(QRect(area.left(), static_cast<int>(r * pitch + size - dy), area.width(), 1),
                    kGridLine);
     for (qint64 c = c0; c <= c1; ++c) {
         for (qint64 r = r0; r <= r1; ++r) {
-            const TColor color = frame->CellColor(static_cast<int32_t>(c), static_cast<int32_t>(r));
+            const TColor color = frame.CellColor(static_cast<int32_t>(c), static_cast<int32_t>(r));
             if (color != clWhite)
                 p.fillRect(QRect(static_cast<int>(c * pitch - dx), static_cast<int>(r * pitch - dy),
-                                 cellSize_, cellSize_),
+                                 size, size),
                            ToQColor(color));
         }
     }
 }
 
+void TBoardGrid::PaintPixels(QPainter& p, const Frame& frame, const QRect& area) const {
+    // Small cells and blocks are many: they are set in a picture of the area, row by row, and the
+    // picture is drawn at once. A unit is a cell, or zoomed out a block, and takes side pixels.
+    const qint64 dx = horizontalScrollBar()->value();
+    const qint64 dy = verticalScrollBar()->value();
+    const qint64 side = zoom_.Scale > 1 ? 1 : zoom_.CellSize;
+    const qint64 cells = zoom_.Scale;
+    const qint64 x0 = area.left() + dx;
+    const qint64 y0 = area.top() + dy;
+    const qint64 u0 = x0 / side;
+    const qint64 u1 = (area.right() + dx) / side;
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TColor last = clWhite;
+    QRgb lastRgb = qRgb(255, 255, 255);
+    for (int y = 0; y < area.height(); ++y) {
+        const int64_t row = (y0 + y) / side * cells;
+        if (row >= frame.RowCount) break;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (qint64 u = u0; u <= u1; ++u) {
+            const int64_t column = u * cells;
+            if (column >= frame.ColCount) break;
+            const TColor color =
+                frame.CellColor(static_cast<int32_t>(column), static_cast<int32_t>(row));
+            if (color == clWhite) continue;
+            if (color != last) {
+                last = color;
+                lastRgb = ToQColor(color).rgb();
+            }
+            const qint64 from = std::max(u * side, x0) - x0;
+            const qint64 to = std::min((u + 1) * side, x0 + area.width()) - x0;
+            std::fill(line + from, line + to, lastRgb);
+        }
+    }
+    p.drawImage(area.topLeft(), image);
+}
+
 BoardView TBoardGrid::VisibleCells() const {
-    const int pitch = Pitch();
-    const int left = horizontalScrollBar()->value() / pitch;
-    const int top = verticalScrollBar()->value() / pitch;
     const QSize size = viewport()->size();
-    return {left, top, std::max(1, size.width() / pitch + 2), std::max(1, size.height() / pitch + 2)};
+    // Two more cells or blocks than the view holds whole: those it shows in part at either side.
+    auto count = [this](int pixels) {
+        return static_cast<int32_t>(
+            std::clamp<int64_t>(CellOf(pixels) + 2 * zoom_.Scale, 1, INT32_MAX));
+    };
+    return {static_cast<int32_t>(CellOf(horizontalScrollBar()->value())),
+            static_cast<int32_t>(CellOf(verticalScrollBar()->value())), count(size.width()),
+            count(size.height()), zoom_.Scale};
 }
 
 void TBoardGrid::mousePressEvent(QMouseEvent* event) {

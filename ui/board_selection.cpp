@@ -2,6 +2,7 @@
 // The selection on the board and a floating pattern (see board_selection.h).
 #include "board_selection.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +14,7 @@
 
 #include "board_grid.h"
 #include "control/frame.h"
+#include "core/layer_reduce.h"
 
 namespace orvane {
 
@@ -36,6 +38,49 @@ std::vector<QRect> Pieces(const CellRect& rect, int32_t columns, int32_t rows) {
     for (auto [x, w] : spans(rect.Left, rect.Width, columns))
         for (auto [y, h] : spans(rect.Top, rect.Height, rows)) pieces.emplace_back(x, y, w, h);
     return pieces;
+}
+
+/// Tints the cells of pattern that piece (in board cells) shows, from (from) of the pattern on,
+/// those in view only and reduced to the grid's blocks when zoomed out: a large pattern costs the
+/// cells in view at a word per 64, not its own cells. Cells with grid lines are tinted one by one,
+/// smaller ones and blocks as one picture.
+void PaintPattern(QPainter& p, const TBoardGrid& grid, const TBoolField& pattern,
+                  const QRect& piece, QPoint from) {
+    const BoardView view = grid.VisibleCells();
+    const int64_t scale = grid.Scale();
+    // From the block the first cell in view lies in: a piece starts mid-block only at the
+    // pattern's own left or top edge, before which the pattern has no cells.
+    const int64_t left = std::max<int64_t>(piece.left(), view.Left) / scale * scale;
+    const int64_t top = std::max<int64_t>(piece.top(), view.Top) / scale * scale;
+    const int64_t right =
+        std::min<int64_t>(int64_t{piece.left()} + piece.width(), int64_t{view.Left} + view.Width);
+    const int64_t bottom =
+        std::min<int64_t>(int64_t{piece.top()} + piece.height(), int64_t{view.Top} + view.Height);
+    if (left >= right || top >= bottom) return;
+    const TBoolField shown =
+        ReduceLayer(pattern, from.x() + left - piece.left(), from.y() + top - piece.top(),
+                    static_cast<int32_t>(right - left), static_cast<int32_t>(bottom - top),
+                    static_cast<int32_t>(scale));
+    if (grid.GridLines()) {
+        for (int32_t i = 0; i < shown.Columns(); ++i)
+            for (int32_t j = 0; j < shown.Rows(); ++j)
+                if (shown[i][j])
+                    p.fillRect(grid.CellRect(static_cast<int>(left + i), static_cast<int>(top + j)),
+                               kFloatingFill);
+        return;
+    }
+    QImage tint(shown.Columns(), shown.Rows(), QImage::Format_ARGB32_Premultiplied);
+    tint.fill(Qt::transparent);
+    const QRgb pixel = qPremultiply(kFloatingFill.rgba());
+    for (int32_t j = 0; j < shown.Rows(); ++j) {
+        auto* line = reinterpret_cast<QRgb*>(tint.scanLine(j));
+        for (int32_t i = 0; i < shown.Columns(); ++i)
+            if (shown[i][j]) line[i] = pixel;
+    }
+    const int side = grid.Scale() > 1 ? 1 : grid.CellSize();
+    p.drawImage(QRect(grid.CellRect(static_cast<int>(left), static_cast<int>(top)).topLeft(),
+                      QSize(shown.Columns() * side, shown.Rows() * side)),
+                tint);
 }
 
 }  // namespace
@@ -68,22 +113,17 @@ protected:
         }
         if (const std::optional<QPoint> at = owner_.FloatingAt()) {
             const TBoolField& pattern = *owner_.floating_;
-            const QRect shown = rect();
-            p.setPen(Qt::NoPen);
-            for (int32_t i = 0; i < pattern.Columns(); ++i) {
-                for (int32_t j = 0; j < pattern.Rows(); ++j) {
-                    if (!pattern[i][j]) continue;
-                    const QRect cell = grid->CellRect(Wrap(int64_t{at->x()} + i, frame->ColCount),
-                                                      Wrap(int64_t{at->y()} + j, frame->RowCount));
-                    if (cell.intersects(shown)) p.fillRect(cell, kFloatingFill);
-                }
-            }
-            p.setPen(QPen(kFloatingEdge, 1, Qt::DashLine));
-            p.setBrush(Qt::NoBrush);
             const CellRect bounds{at->x(), at->y(), std::min(pattern.Columns(), frame->ColCount),
                                   std::min(pattern.Rows(), frame->RowCount)};
-            for (const QRect& piece : Pieces(bounds, frame->ColCount, frame->RowCount))
-                p.drawRect(pixels(piece));
+            const std::vector<QRect> pieces = Pieces(bounds, frame->ColCount, frame->RowCount);
+            p.setPen(Qt::NoPen);
+            for (const QRect& piece : pieces)
+                PaintPattern(p, *grid, pattern, piece,
+                             {Wrap(int64_t{piece.left()} - at->x(), frame->ColCount),
+                              Wrap(int64_t{piece.top()} - at->y(), frame->RowCount)});
+            p.setPen(QPen(kFloatingEdge, 1, Qt::DashLine));
+            p.setBrush(Qt::NoBrush);
+            for (const QRect& piece : pieces) p.drawRect(pixels(piece));
         }
     }
 

@@ -131,7 +131,8 @@ private:
     void ShowFieldKind(FieldKindId kind);
 
     // Pictures and figures (main_window_export.cpp).
-    /// The cell size as shown, or one pixel per cell (no grid) for a board larger than the screen.
+    /// The cell size and grid lines as shown (one pixel a cell when zoomed out), or one pixel per
+    /// cell (no grid) for a board larger than the screen.
     PictureLayout ShownLayout();
     void acSavePictureExecute();
     void acRecordAnimationExecute();

@@ -32,7 +32,7 @@ std::string Native(const QString& path) { return QFile::encodeName(path).toStdSt
 }  // namespace
 
 PictureLayout TfmOrvane::ShownLayout() {
-    const PictureLayout shown{sg->CellSize(), true};
+    const PictureLayout shown{sg->CellSize(), sg->GridLines()};
     const std::shared_ptr<Frame> frame = rc_->CurrentFrame();
     const QSize screenSize = screen()->availableGeometry().size();
     if (frame->ColCount * shown.Pitch() > screenSize.width() ||

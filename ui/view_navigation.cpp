@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-#include <algorithm>
 #include <cmath>
 
 #include "board_grid.h"
@@ -55,20 +54,14 @@ void TViewNavigation::Retranslate() {
     acChosenSize->setText(tr("&Обычный размер"));
 }
 
-int TViewNavigation::SizeToFit(int64_t count, int pixels) {
-    // Each cell takes its size and one pixel of grid line.
-    const int64_t pitch = count > 0 ? pixels / count : pixels;
-    return static_cast<int>(std::clamp<int64_t>(pitch - 1, 1, TfmFieldLength::kMaxCellSize));
-}
-
 void TViewNavigation::FitBoard() {
     RunControl* rc = run_();
     if (!rc) return;
     const std::shared_ptr<Frame> frame = rc->CurrentFrame();
     // Without scroll bars, which a board that fits does not need.
-    const QSize room = grid_->maximumViewportSize();
-    grid_->SetCellSize(std::min(SizeToFit(frame->ColCount, room.width()),
-                                SizeToFit(frame->RowCount, room.height())));
+    grid_->SetZoom(TBoardGrid::Fitting(frame->ColCount, frame->RowCount,
+                                       grid_->maximumViewportSize(),
+                                       TfmFieldLength::kMaxCellSize));
     CentreOn(frame->ColCount / 2.0, frame->RowCount / 2.0);
 }
 
@@ -87,10 +80,10 @@ void TViewNavigation::ShowLiveCells() {
     RunControl* rc = run_();
     if (!rc) return;
     if (const std::optional<CellRect> live = LiveCells(*rc)) {
-        const QSize room = grid_->viewport()->size();
-        const int fits = std::min(SizeToFit(live->Width, room.width()),
-                                  SizeToFit(live->Height, room.height()));
-        if (fits < grid_->CellSize()) grid_->SetCellSize(fits);
+        const TBoardGrid::Zoom fits =
+            TBoardGrid::Fitting(live->Width, live->Height, grid_->viewport()->size(),
+                                TfmFieldLength::kMaxCellSize);
+        if (fits.SmallerThan(grid_->CurrentZoom())) grid_->SetZoom(fits);
     }
     CentreOnLiveCells();
 }
@@ -106,14 +99,14 @@ void TViewNavigation::BackToChosenSize() {
 }
 
 std::pair<double, double> TViewNavigation::Centre() const {
-    const double pitch = grid_->CellSize() + 1;
+    const double pitch = grid_->PixelsPerCell();
     const QSize view = grid_->viewport()->size();
     return {(grid_->horizontalScrollBar()->value() + view.width() / 2.0) / pitch,
             (grid_->verticalScrollBar()->value() + view.height() / 2.0) / pitch};
 }
 
 void TViewNavigation::CentreOn(double column, double row) {
-    const double pitch = grid_->CellSize() + 1;
+    const double pitch = grid_->PixelsPerCell();
     const QSize view = grid_->viewport()->size();
     grid_->horizontalScrollBar()->setValue(
         static_cast<int>(std::lround(column * pitch - view.width() / 2.0)));

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QPoint>
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -30,13 +29,16 @@ public:
     void SetChosenCellSize(int pixels) { chosenCellSize_ = pixels; }
     int ChosenCellSize() const { return chosenCellSize_; }
 
-    /// Cells as small as needed for the whole board to show, then the board centred.
+    /// The largest cells, or zoomed out the smallest blocks, that show the whole board, then the
+    /// board centred.
     void FitBoard();
     /// The view centred on the live cells, or on the board's centre when there are none.
     void CentreOnLiveCells();
-    /// After a load: the live cells in view, made smaller if they do not fit it at this size.
+    /// After a load: the live cells in view, made smaller (zoomed out if need be) if they do not
+    /// fit it at this size.
     void ShowLiveCells();
-    /// Grows (steps > 0) or shrinks the cells as Ctrl + the wheel does, about the view's centre.
+    /// Grows (steps > 0) or shrinks the cells as Ctrl + the wheel does, about the view's centre,
+    /// zooming out beyond one pixel a cell down to the whole board.
     void Zoom(int steps);
     void BackToChosenSize();
 
@@ -50,8 +52,6 @@ private:
     void CentreOn(double column, double row);
     /// The board's point at the view's centre, in cells.
     std::pair<double, double> Centre() const;
-    /// The cell size at which count cells fill at most pixels, 1 at least.
-    static int SizeToFit(int64_t count, int pixels);
 
     TBoardGrid* grid_;
     QWidget* viewport_;
