@@ -119,6 +119,10 @@ public:
     bool StartOrPause();
     /// Stop's closing step, after StartOrPause has paused the run.
     void ClosingStep();
+    /// Gives up for good the step of the step worker (the Step command's, Stop's closing step):
+    /// the board, the counters and the status texts stay at the last completed step and nothing is
+    /// recorded for undo. A run and the program go on. Does nothing while the worker is idle.
+    void GiveUpStepCommand();
     void VacuumCommand();
     void ClearCommand();
     void SprayCommand();
@@ -265,6 +269,15 @@ private:
     std::unique_lock<std::mutex> StepperLock(uint64_t endings);
     /// Whether the step just given up was given up for good (rather than paused for a command).
     bool SteppingEnded(uint64_t endings) const;
+    /// The same for a step of the step worker, which GiveUpStepCommand also ends.
+    bool WorkerStepEnded(uint64_t endings, uint64_t giveUps) const {
+        return SteppingEnded(endings) || giveUps_.load() != giveUps;
+    }
+    /// The give-ups a step of the calling thread counts from: on the step worker, those before its
+    /// command was handed over.
+    uint64_t GiveUpsBefore() const {
+        return questions_.OnWindowThread() ? giveUps_.load() : giveUpsAtHandOver_.load();
+    }
     /// Publishes a new frame from the session; the caller holds the board lock.
     void PublishLocked();
     void ApplyPendingToggles();
@@ -312,6 +325,11 @@ private:
     // stepping so far; the steppers wait on stepperWake_ while a command waits.
     std::atomic<int> commandsWaiting_{0};
     std::atomic<uint64_t> endings_{0};
+    // How many times the step worker's step has been given up for good, and how many had been
+    // when its command was handed to it (a give-up that comes before the command reads the count
+    // still ends it).
+    std::atomic<uint64_t> giveUps_{0};
+    std::atomic<uint64_t> giveUpsAtHandOver_{0};
     std::mutex stepperMutex_;
     std::condition_variable stepperWake_;
     std::unique_ptr<CLifeThread> thread_;  // window's thread only

@@ -54,7 +54,7 @@ TEditMenu::TEditMenu(QWidget* window, TBoardGrid* grid, QLabel* sizePanel,
     connect(acPaste, &QAction::triggered, this, &TEditMenu::Paste);
     connect(acDelete, &QAction::triggered, this, &TEditMenu::Delete);
     connect(acSelectAll, &QAction::triggered, this, &TEditMenu::SelectAll);
-    connect(acDeselect, &QAction::triggered, selection_, &TBoardSelection::Clear);
+    connect(acDeselect, &QAction::triggered, this, &TEditMenu::Escape);
     connect(acRotateClockwise, &QAction::triggered, this,
             [this] { TurnSelection(Turn::Clockwise); });
     connect(acRotateAnticlockwise, &QAction::triggered, this,
@@ -92,7 +92,17 @@ void TEditMenu::UpdateEnabled() {
     for (QAction* action : {acCopy, acCut, acDelete, acRotateClockwise, acRotateAnticlockwise,
                             acFlipHorizontal, acFlipVertical})
         action->setEnabled(selected);
-    acDeselect->setEnabled(selected || selection_->Floating());
+    const RunControl* rc = run_();
+    acDeselect->setEnabled(selected || selection_->Floating() || (rc && rc->StepUnderWay()));
+}
+
+void TEditMenu::Escape() {
+    // The step is what the user waits for; the selection stays for after it.
+    if (RunControl* rc = run_(); rc && rc->StepUnderWay()) {
+        rc->GiveUpStepCommand();
+        return;
+    }
+    selection_->Clear();
 }
 
 RunControl* TEditMenu::Editable() {

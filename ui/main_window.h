@@ -100,8 +100,12 @@ private:
 
     /// Runs a command of the window's thread, showing an error that leaves it.
     void Guarded(const std::function<void()>& command);
+    /// The command on the step worker: its button reads "ЖДИ" meanwhile and gives the step up.
+    enum class WorkerJob { None, Step, ClosingStep };
     /// Runs a step-taking command on the step worker; the window keeps its event loop.
-    void RunStepInBackground(std::function<void()> command);
+    void RunStepInBackground(WorkerJob job, std::function<void()> command);
+    /// Gives up the step on the step worker, leaving the board at the last completed step.
+    void GiveUpStep();
     void StepFinished(const Message& error);
     /// The progress bar: a step's progress, else an export's, once it has lasted half a second.
     void ShowStepProgress();
@@ -168,7 +172,7 @@ private:
     QMenu* mnSettings;
     QMenu* mnRecent;
     TExamplesMenu* mnExamples;
-    TEditMenu* mnEdit;
+    TEditMenu* mnEdit = nullptr;
     TViewNavigation* mnView;
     QMenu* mnLanguage;
     QLabel* lbShowStep;
@@ -196,6 +200,7 @@ private:
     bool runSeenWhileRecording_ = false;
     bool fileLoadEnabled_ = true;
     bool closePending_ = false;
+    WorkerJob workerJob_ = WorkerJob::None;
     /// Looks at the progress of the window's jobs (a step, an export, a load) a few times a
     /// second; the bar shows a job once it has lasted half a second.
     QTimer* progressTimer_;
