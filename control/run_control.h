@@ -145,6 +145,12 @@ public:
     /// (nothing started) while another load is under way.
     bool LoadInBackground(const std::string& path, const FileFormat& format,
                           std::function<void(bool ok)> loaded);
+    /// An example opened alone, read on the load thread as LoadInBackground reads a file: once it
+    /// is read, its field kind is selected, the board cleared and sized for it (see StartExample)
+    /// and its cells put on it, all one step for undo. A file that cannot be read is reported
+    /// and changes nothing.
+    bool OpenExampleInBackground(const std::string& path, const FileFormat& format,
+                                 FieldKindId kind, std::function<void(bool ok)> loaded);
     /// True from LoadInBackground until loaded has been called. Window's thread only.
     bool LoadUnderWay() const { return load_.Busy(); }
     /// How far the load under way has come; readable from any thread at any time.
@@ -288,6 +294,12 @@ private:
     void ShowStopped();
     /// Ends the run thread, giving up its step if it is a long one.
     void EndRunThread();
+    /// A load on the load thread from the board start makes of the session; finish puts what was
+    /// read in place under the board lock.
+    bool StartLoadThread(const std::string& path, const FileFormat& format,
+                         const std::function<LoadedFile(const Session&)>& start,
+                         std::function<FileResult(Session&, LoadedFile)> finish,
+                         std::function<void(bool ok)> loaded);
     /// The end of a load: the caption and the repaint, or the error reported; true on success.
     bool ReportLoad(const FileResult& loaded);
     /// Whether a thread waiting for a set-up answer is to give its step up.

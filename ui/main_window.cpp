@@ -169,12 +169,7 @@ void TfmOrvane::WireActions() {
         stroke_->Cancel();
         Guarded([this] { rc_->ResetCommand(); });
     });
-    connect(mnExamples, &TExamplesMenu::ExampleChosen, this,
-            [this](const QString& path, FieldKindId kind) {
-                if (!acFileLoad->isEnabled()) return;
-                SelectFieldKind(kind);
-                OpenFile(path);
-            });
+    connect(mnExamples, &TExamplesMenu::ExampleChosen, this, &TfmOrvane::OpenExample);
     connect(miChart, &QAction::toggled, this, &TfmOrvane::ChartShown);
     connect(miIsGravityTrue, &QAction::triggered, this,
             [this] { SelectFieldKind(FieldKindId::Potential); });

@@ -125,7 +125,11 @@ private:
     bool MayReplace(const QString& path);
     void acFileSaveExecute();
     void acFileLoadExecute();
-    void LoadWith(const QString& path, const FileFormat& format);
+    /// Reads the file on the load thread; with a field kind, as an example opened alone in it
+    /// (which the recent files do not list, being in the examples menu).
+    void LoadWith(const QString& path, const FileFormat& format,
+                  std::optional<FieldKindId> example = std::nullopt);
+    void OpenExample(const QString& path, FieldKindId kind);
     void RememberFile(const QString& path);
     void ShowRecentFiles();
     void OpenRecent(const QString& path);

@@ -82,20 +82,30 @@ void TfmOrvane::acFileLoadExecute() {
     LoadWith(path, FormatToRead(path, *offered[entry]));
 }
 
-void TfmOrvane::LoadWith(const QString& path, const FileFormat& format) {
+void TfmOrvane::LoadWith(const QString& path, const FileFormat& format,
+                         std::optional<FieldKindId> example) {
     // Read on the load thread: a large file keeps the window answering, and closing gives it up.
+    auto done = [this, path, example](bool loaded) {
+        sg->RepaintBoard();
+        if (loaded) {
+            if (!example) RememberFile(path);
+            // A pattern lands in the board's middle, often out of view.
+            mnView->ShowLiveCells();
+        }
+        UpdateEnabled();
+    };
     Guarded([&] {
-        rc_->LoadInBackground(Native(path), format, [this, path](bool loaded) {
-            sg->RepaintBoard();
-            if (loaded) {
-                RememberFile(path);
-                // A pattern lands in the board's middle, often out of view.
-                mnView->ShowLiveCells();
-            }
-            UpdateEnabled();
-        });
+        if (example)
+            rc_->OpenExampleInBackground(Native(path), format, *example, done);
+        else
+            rc_->LoadInBackground(Native(path), format, done);
     });
     sg->RepaintBoard();
+}
+
+void TfmOrvane::OpenExample(const QString& path, FieldKindId kind) {
+    if (!rc_ || !acFileLoad->isEnabled()) return;
+    LoadWith(path, FormatToRead(path, BoardFileFormat()), kind);
 }
 
 void TfmOrvane::OpenFile(const QString& path) {
