@@ -276,9 +276,9 @@ void TfmOrvane::UpdateEnabled() {
     // which gives way to it. While a file loads, the board it will replace is not edited.
     const bool loading = Loading();
     const bool free = !StepUnderWay() && !loading;
-    // The button that reads "ЖДИ" gives its step up.
+    // The Step button, reading "ЖДИ" meanwhile, gives its own step up.
     acStep->setEnabled(free || workerJob_ == WorkerJob::Step);
-    acStart->setEnabled(free || workerJob_ == WorkerJob::ClosingStep);
+    acStart->setEnabled(free);
     for (QAction* edit : {acClear, acSpray, acFieldLen, acFileSave, acSavePicture,
                           acRecordAnimation, miIsGravityTrue, miIsLife, miIsGravity})
         edit->setEnabled(!loading);
@@ -311,10 +311,6 @@ void TfmOrvane::acStepExecute() {
 }
 
 void TfmOrvane::acStartExecute() {
-    if (workerJob_ == WorkerJob::ClosingStep) {
-        GiveUpStep();
-        return;
-    }
     if (!rc_ || StepUnderWay()) return;
     // Start is instant; Stop ends with a closing step, which may be long.
     bool started = false;

@@ -100,7 +100,8 @@ private:
 
     /// Runs a command of the window's thread, showing an error that leaves it.
     void Guarded(const std::function<void()>& command);
-    /// The command on the step worker: its button reads "ЖДИ" meanwhile and gives the step up.
+    /// The command on the step worker; the Step command's button reads "ЖДИ" meanwhile and gives
+    /// its step up.
     enum class WorkerJob { None, Step, ClosingStep };
     /// Runs a step-taking command on the step worker; the window keeps its event loop.
     void RunStepInBackground(WorkerJob job, std::function<void()> command);
