@@ -71,6 +71,9 @@ FileResult FinishExample(Session& session, LoadedFile load, const std::string& p
                          FieldKindId kind) {
     session.SelectFieldKind(kind);
     session.ClearBoard();
+    // Clear leaves the last step's population and births beside the board; an example is a board
+    // of its own.
+    session.ShowNoFigures();
     // An example starts at step 0 whatever its file's step line says, and its time is not shown:
     // the panels stay as Clear leaves them.
     session.PutLoaded(std::move(load.board), load.potential.get(), std::nullopt);

@@ -59,7 +59,8 @@ void ReadFileInto(LoadedFile& load, const std::string& path, const FileFormat& f
 FileResult FinishLoad(Session& session, LoadedFile load, const std::string& path);
 
 /// Puts an example read without a fault in place alone: its field kind selected anew, the board,
-/// the step counter and panels 0 and 3 to 5 as Clear leaves them, then the example's cells (and
+/// the step counter and panels 0 and 3 to 5 as Clear leaves them, panels 1 and 2 with their titles
+/// alone, as at start-up, then the example's cells (and
 /// for the potential field its G, time and bodies), with a note in panel 2 as a load gives one.
 /// The caller holds the session's board; it sets the caption and repaints the grid.
 FileResult FinishExample(Session& session, LoadedFile load, const std::string& path,

@@ -145,8 +145,9 @@ TEST_F(ResetTest, EveryExampleLoadsWithItsFieldKind) {
 
 // An example opens alone on a board full of other cells, after steps and with every panel
 // written: its field kind, the board as its file alone makes it (a board file's own size; a
-// pattern on an empty board of the size there was), step 0 and the panels as after Clear; one
-// undo brings the board before back whole.
+// pattern on an empty board of the size there was), step 0 and the panels as after Clear but for
+// the population and births, which go back to their titles; one undo brings the board before back
+// whole.
 TEST_F(ResetTest, EveryExampleOpensAloneOnASprayedBoard) {
     const QString folder = ExamplesFolder();
     auto* menu = window->findChild<QMenu*>("mnExamples");
@@ -200,6 +201,8 @@ TEST_F(ResetTest, EveryExampleOpensAloneOnASprayedBoard) {
         EXPECT_TRUE(same) << "no cell but the example's, on the example's board";
         EXPECT_EQ(StepNo(), 0);
         EXPECT_EQ(Panel(0), "Шаг: 0");
+        EXPECT_EQ(Panel(1), "Популяция:") << "no figure of the board before";
+        EXPECT_EQ(Panel(2), "Рождаемость и Смертность за шаг");
         for (int panel = 3; panel <= 5; ++panel) EXPECT_EQ(Panel(panel), "") << panel;
         const bool bodies = window->Run().WithSession([](Session& s) {
             return s.PotentialFieldCurrent() && s.PotentialField()->Bodies.has_value();
