@@ -138,6 +138,10 @@ struct ChosenFile {
     int64_t population;
 };
 
+void PrintTo(const ChosenFile& file, std::ostream* out) {
+    *out << file.name << " under filter " << file.filter;
+}
+
 class ChosenFileTest : public WindowTest, public ::testing::WithParamInterface<ChosenFile> {};
 
 TEST_P(ChosenFileTest, IsReadAsWhatItIs) {
