@@ -48,7 +48,9 @@
 //   left it; one that ends stepping (a field-kind selection, resizing, Clear, loading, undo, Reset)
 //   ends the run thread as well and a step of the step worker is given up for good. The steppers (the run
 //   thread, the step worker) wait while a command waits, so the command is never starved of the
-//   lock.
+//   lock. Giving up the step worker's step (Escape, the Step button while it reads "ЖДИ") pauses
+//   stepping as a stroke does, but the worker's step, counting the give-ups, then ends instead of
+//   being taken again; a run goes on.
 // - The rule: nothing holds the board lock for more than 0.2 s while a command waits. A
 //   potential-field step looks for the request between its sub-steps and inside every loop that
 //   grows with the bodies or their pairs: the accelerations once per block of rows (on either

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window never waits for a step: commands issued during a long potential-field step come back at
-// once and act on the last completed step, and closing ends a run, a long step or the set-up at once.
+// once and act on the last completed step, the worker's step can be given up alone, and closing ends
+// a run, a long step or the set-up at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -2,7 +2,8 @@
 // What the window is given to load and cannot use, by each way a file reaches it (the command line,
 // the Load dialog, the recent files): a FIFO, a device, a folder and a file larger than the memory
 // allows leave a window that answers within a second and says why; a large file is read while the
-// window answers, and closing gives the read up.
+// window answers, and closing gives the read up; a file chosen in the Load dialog is read as its
+// name's ending says, whatever the filter.
 #include <gtest/gtest.h>
 
 #include <QMenu>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Вернуть к началу" after steps, after an edit between steps and during a run, with its undo; and
-// "Файл" → "Примеры": every example loads with its field kind, in view.
+// "Файл" → "Примеры": every example loads with its field kind, in view, and opens alone on a
+// sprayed board.
 #include <gtest/gtest.h>
 
 #include <QAction>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window never waits for a step: a stroke, Spray, Save and Clear during a long Step come back at
 // once, closing ends a run, a long step or the set-up at once, the progress of a long step shows in
-// a bar beside the panels, and saving copes with a file-size limit, a read-only file and a link.
+// a bar beside the panels, Escape and the Step button give a long step up, and saving copes with a
+// file-size limit, a read-only file and a link.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
