@@ -107,22 +107,47 @@ bool RunControl::LoadCommand(const std::string& path, const FileFormat& format) 
 
 bool RunControl::LoadInBackground(const std::string& path, const FileFormat& format,
                                   std::function<void(bool ok)> loaded) {
+    return StartLoadThread(
+        path, format, [](const Session& s) { return StartLoad(s); },
+        [this, path](Session& s, LoadedFile read) {
+            RecordLocked();
+            return FinishLoad(s, std::move(read), path);
+        },
+        std::move(loaded));
+}
+
+bool RunControl::OpenExampleInBackground(const std::string& path, const FileFormat& format,
+                                         FieldKindId kind, std::function<void(bool ok)> loaded) {
+    return StartLoadThread(
+        path, format, [&](const Session& s) { return StartExample(s, format, kind); },
+        [this, path, kind](Session& s, LoadedFile read) {
+            // Half an example would not be the example: nothing changes.
+            if (!read.error.Empty()) return FileResult{false, std::move(read.error), {}, {}};
+            RecordLocked();
+            return FinishExample(s, std::move(read), path, kind);
+        },
+        std::move(loaded));
+}
+
+bool RunControl::StartLoadThread(const std::string& path, const FileFormat& format,
+                                 const std::function<LoadedFile(const Session&)>& start,
+                                 std::function<FileResult(Session&, LoadedFile)> finish,
+                                 std::function<void(bool ok)> loaded) {
     if (load_.Busy()) return false;
     // The run ends as the command is given; the board it ends with is what the file goes onto.
-    std::optional<LoadedFile> start;
+    std::optional<LoadedFile> started;
     try {
         CommandLock lock(*this, Stepping::Ends);
-        start = StartLoad(session_);
+        started = start(session_);
     } catch (const std::bad_alloc&) {
         window_.ReportError(Message(MessageKey::LoadNoMemory, {path}));
         return false;
     }
-    return load_.Start(std::move(*start), path, format,
-                       [this, path, loaded = std::move(loaded)](LoadedFile read) {
-                           const FileResult result = WithSessionEndingSteps([&](Session& s) {
-                               RecordLocked();
-                               return FinishLoad(s, std::move(read), path);
-                           });
+    return load_.Start(std::move(*started), path, format,
+                       [this, finish = std::move(finish), loaded = std::move(loaded)](
+                           LoadedFile read) {
+                           const FileResult result = WithSessionEndingSteps(
+                               [&](Session& s) { return finish(s, std::move(read)); });
                            loaded(ReportLoad(result));
                        });
 }

@@ -42,6 +42,7 @@ bool RunControl::AbandonQuestion() const {
 
 bool RunControl::InBackground(std::function<void()> command,
                               std::function<void(const Message& error)> done) {
+    if (!worker_.Busy()) giveUpsAtHandOver_.store(giveUps_.load());
     return worker_.Start(std::move(command), std::move(done));
 }
 
@@ -196,16 +197,18 @@ void RunControl::StepCommand() {
         }
     } restore{window_};
     const uint64_t endings = endings_.load();
+    const uint64_t giveUps = GiveUpsBefore();
     for (;;) {
         auto lock = StepperLock(endings);
-        if (!lock.owns_lock()) return;
+        // Given up while it waited for the board, before it began.
+        if (!lock.owns_lock() || WorkerStepEnded(endings, giveUps)) return;
         // A step given up changed nothing, so there is nothing to take back.
         SessionState before = session_.Save();
         reset_.BeforeStep(session_, stepWindow_.StatusTexts());
         try {
             session_.DoStep(StepSettings::From(window_));
         } catch (const StepCancelled&) {
-            if (SteppingEnded(endings)) return;
+            if (WorkerStepEnded(endings, giveUps)) return;
             continue;  // paused for a command: taken again from the board it leaves
         } catch (...) {
             Remember(std::move(before));
@@ -245,17 +248,29 @@ void RunControl::ClosingStep() {
         }
     } restore{*this};
     const uint64_t endings = endings_.load();
+    const uint64_t giveUps = GiveUpsBefore();
     for (;;) {
         auto lock = StepperLock(endings);
-        if (!lock.owns_lock()) return;
+        if (!lock.owns_lock() || WorkerStepEnded(endings, giveUps)) return;
         reset_.BeforeStep(session_, stepWindow_.StatusTexts());
         try {
             session_.DoClosingStep(StepSettings::From(window_));
             return;
         } catch (const StepCancelled&) {
-            if (SteppingEnded(endings)) return;
+            if (WorkerStepEnded(endings, giveUps)) return;
         }
     }
+}
+
+void RunControl::GiveUpStepCommand() {
+    if (!worker_.Busy()) return;
+    // Counted before the step is asked to give way, so that the step, whether under way or still
+    // waiting for the board, finds itself ended once it has the board again.
+    giveUps_.fetch_add(1);
+    CommandLock lock(*this, Stepping::Pauses);
+    // The set-up and the sub-steps may have published bodies the step has now put back.
+    PublishLocked();
+    stepWindow_.RepaintGrid();
 }
 
 bool RunControl::Running() const { return thread_ && !thread_->Paused() && !thread_->Finished(); }

@@ -54,7 +54,9 @@
 //   left it; one that ends stepping (a field-kind selection, resizing, Clear, loading, undo, Reset)
 //   ends the run thread as well and a step of the step worker is given up for good. The steppers (the run
 //   thread, the step worker) wait while a command waits, so the command is never starved of the
-//   lock.
+//   lock. Giving up the step worker's step (Escape, the Step button while it reads "ЖДИ") pauses
+//   stepping as a stroke does, but the worker's step, counting the give-ups, then ends instead of
+//   being taken again; a run goes on.
 // - The rule: nothing holds the board lock for more than 0.2 s while a command waits. A
 //   potential-field step looks for the request between its sub-steps and inside every loop that
 //   grows with the bodies or their pairs: the accelerations once per block of rows (on either
@@ -126,6 +128,10 @@ public:
     bool StartOrPause();
     /// Stop's closing step, after StartOrPause has paused the run.
     void ClosingStep();
+    /// Gives up for good the step of the step worker (the Step command's, Stop's closing step):
+    /// the board, the counters and the status texts stay at the last completed step and nothing is
+    /// recorded for undo. A run and the program go on. Does nothing while the worker is idle.
+    void GiveUpStepCommand();
     void VacuumCommand();
     void ClearCommand();
     void SprayCommand();
@@ -148,6 +154,12 @@ public:
     /// (nothing started) while another load is under way.
     bool LoadInBackground(const std::string& path, const FileFormat& format,
                           std::function<void(bool ok)> loaded);
+    /// An example opened alone, read on the load thread as LoadInBackground reads a file: once it
+    /// is read, its field kind is selected, the board cleared and sized for it (see StartExample)
+    /// and its cells put on it, all one step for undo. A file that cannot be read is reported
+    /// and changes nothing.
+    bool OpenExampleInBackground(const std::string& path, const FileFormat& format,
+                                 FieldKindId kind, std::function<void(bool ok)> loaded);
     /// True from LoadInBackground until loaded has been called. Window's thread only.
     bool LoadUnderWay() const { return load_.Busy(); }
     /// How far the load under way has come; readable from any thread at any time.
@@ -276,6 +288,15 @@ private:
     std::unique_lock<std::mutex> StepperLock(uint64_t endings);
     /// Whether the step just given up was given up for good (rather than paused for a command).
     bool SteppingEnded(uint64_t endings) const;
+    /// The same for a step of the step worker, which GiveUpStepCommand also ends.
+    bool WorkerStepEnded(uint64_t endings, uint64_t giveUps) const {
+        return SteppingEnded(endings) || giveUps_.load() != giveUps;
+    }
+    /// The give-ups a step of the calling thread counts from: on the step worker, those before its
+    /// command was handed over.
+    uint64_t GiveUpsBefore() const {
+        return questions_.OnWindowThread() ? giveUps_.load() : giveUpsAtHandOver_.load();
+    }
     /// Publishes a new frame from the session; the caller holds the board lock.
     void PublishLocked();
     void ApplyPendingToggles();
@@ -286,6 +307,12 @@ private:
     void ShowStopped();
     /// Ends the run thread, giving up its step if it is a long one.
     void EndRunThread();
+    /// A load on the load thread from the board start makes of the session; finish puts what was
+    /// read in place under the board lock.
+    bool StartLoadThread(const std::string& path, const FileFormat& format,
+                         const std::function<LoadedFile(const Session&)>& start,
+                         std::function<FileResult(Session&, LoadedFile)> finish,
+                         std::function<void(bool ok)> loaded);
     /// The end of a load: the caption and the repaint, or the error reported; true on success.
     bool ReportLoad(const FileResult& loaded);
     /// Whether a thread waiting for a set-up answer is to give its step up.
@@ -323,6 +350,11 @@ private:
     // stepping so far; the steppers wait on stepperWake_ while a command waits.
     std::atomic<int> commandsWaiting_{0};
     std::atomic<uint64_t> endings_{0};
+    // How many times the step worker's step has been given up for good, and how many had been
+    // when its command was handed to it (a give-up that comes before the command reads the count
+    // still ends it).
+    std::atomic<uint64_t> giveUps_{0};
+    std::atomic<uint64_t> giveUpsAtHandOver_{0};
     std::mutex stepperMutex_;
     std::condition_variable stepperWake_;
     std::unique_ptr<CLifeThread> thread_;  // window's thread only

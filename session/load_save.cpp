@@ -19,6 +19,16 @@ LoadedFile StartLoad(const Session& session) {
     return load;
 }
 
+LoadedFile StartExample(const Session& session, const FileFormat& format, FieldKindId kind) {
+    LoadedFile load;
+    if (&format == &BoardFileFormat())
+        ResizeBoard(load.board, 1, 1);
+    else
+        ResizeBoard(load.board, session.board().ColCount, session.board().RowCount);
+    if (kind == FieldKindId::Potential) load.potential = std::make_unique<CovGravityTrue>();
+    return load;
+}
+
 void ReadFileInto(LoadedFile& load, const std::string& path, const FileFormat& format,
                   const ReadOptions& options) {
     try {
@@ -53,6 +63,24 @@ FileResult FinishLoad(Session& session, LoadedFile load, const std::string& path
     if (!result.ok) return result;
     if (!report.note.Empty()) session.ShowLoadNote(report.note);
     result.note = report.note;
+    result.caption = Message(MessageKey::CaptionFile, {path});
+    return result;
+}
+
+FileResult FinishExample(Session& session, LoadedFile load, const std::string& path,
+                         FieldKindId kind) {
+    session.SelectFieldKind(kind);
+    session.ClearBoard();
+    // Clear leaves the last step's population and births beside the board; an example is a board
+    // of its own.
+    session.ShowNoFigures();
+    // An example starts at step 0 whatever its file's step line says, and its time is not shown:
+    // the panels stay as Clear leaves them.
+    session.PutLoaded(std::move(load.board), load.potential.get(), std::nullopt);
+    FileResult result;
+    result.ok = true;
+    result.note = load.report.note;
+    if (!result.note.Empty()) session.ShowLoadNote(result.note);
     result.caption = Message(MessageKey::CaptionFile, {path});
     return result;
 }

@@ -40,6 +40,12 @@ struct LoadedFile {
 /// Where a load starts from. The caller holds the session's board.
 LoadedFile StartLoad(const Session& session);
 
+/// Where an example's load starts from, for it to be seen alone: an empty board, as large as the
+/// session's for a pattern (which grows it only when it needs more room) and of a single cell for
+/// a board file (which grows it to its own size); when the example is for the potential field, a
+/// new field of its own, as a selection of the kind makes one.
+LoadedFile StartExample(const Session& session, const FileFormat& format, FieldKindId kind);
+
 /// Reads the file at path in the chosen format into the load, as options allow; it needs nothing
 /// of the session. options.progress hears the reading and then the parsing of the bytes, as one
 /// count up to twice the file's size, and gives the load up when it answers false (StepCancelled
@@ -51,6 +57,14 @@ void ReadFileInto(LoadedFile& load, const std::string& path, const FileFormat& f
 /// (panel 0), its time goes to panel 3, and a note to panel 2 when the read went through. The
 /// caller holds the session's board; it sets the caption and repaints the grid on success.
 FileResult FinishLoad(Session& session, LoadedFile load, const std::string& path);
+
+/// Puts an example read without a fault in place alone: its field kind selected anew, the board,
+/// the step counter and panels 0 and 3 to 5 as Clear leaves them, panels 1 and 2 with their titles
+/// alone, as at start-up, then the example's cells (and
+/// for the potential field its G, time and bodies), with a note in panel 2 as a load gives one.
+/// The caller holds the session's board; it sets the caption and repaints the grid.
+FileResult FinishExample(Session& session, LoadedFile load, const std::string& path,
+                         FieldKindId kind);
 
 /// Reads bytes in the format into the session and shows what was read, as FinishLoad does.
 /// Throws at the first fault, with what was read before it applied and shown. Returns the note.

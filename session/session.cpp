@@ -233,6 +233,11 @@ void Session::ShowLoadedTime(double time) {
 
 void Session::ShowLoadNote(const Message& note) { window_.SetStatusText(2, note); }
 
+void Session::ShowNoFigures() {
+    for (int panel = 1; panel <= 2; ++panel)
+        window_.SetStatusText(panel, Message(kInitialStatusTexts[panel]));
+}
+
 StepFigures Session::Figures(int32_t population) const {
     StepFigures f;
     f.StepNo = own_.StepNo;

@@ -133,6 +133,9 @@ public:
     void ShowLoadedTime(double time);
     /// Panel 2 with a remark on a loaded file, such as a pattern's rule that is not Conway's.
     void ShowLoadNote(const Message& note);
+    /// Panels 1 and 2 with their titles alone, as at start-up: the figures they held were of a
+    /// board that is gone.
+    void ShowNoFigures();
     /// Puts the kind's check mark and caption on the window and makes it current: Life and Gravity
     /// are created at their first selection, the potential field anew at every selection.
     void SelectFieldKind(FieldKindId kind);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window never waits for a step: commands issued during a long potential-field step come back at
-// once and act on the last completed step, and closing ends a run, a long step or the set-up at once.
+// once and act on the last completed step, the worker's step can be given up alone, and closing ends
+// a run, a long step or the set-up at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -150,6 +151,43 @@ TEST_F(LongStepTest, ACommandDuringTheWorkersStepComesBackAtOnceAndTheStepGoesOn
     ASSERT_TRUE(Wait([&] { return error != "<not done>"; }));
     EXPECT_EQ(error, "");
     EXPECT_EQ(rc.WithSession([](Session& s) { return s.StepNo(); }), 1);
+}
+
+// Giving the worker's step up ends it at once with the board of the last completed step and
+// nothing recorded; the next Step command is not given up by it, and a run is left alone.
+TEST_F(LongStepTest, GivingUpTheWorkersStepKeepsTheLastCompletedStep) {
+    const SessionState before = rc.WithSession([](Session& s) { return s.Save(); });
+    std::string error = "<not done>";
+    ASSERT_TRUE(rc.InBackground([&] { rc.StepCommand(); },
+                                [&](const Message& e) { error = e.Russian(); }));
+    ASSERT_TRUE(Wait([&] { return rc.Progress().done.load() > 1000; }));
+    EXPECT_LT(Timed([&] { rc.GiveUpStepCommand(); }), kGiveUp);
+    ASSERT_TRUE(Wait([&] { return error != "<not done>"; }, kGiveUp));
+    EXPECT_EQ(error, "");
+    EXPECT_FALSE(rc.StepUnderWay());
+    EXPECT_EQ(rc.WithSession([](Session& s) { return s.Save(); }), before);
+
+    // Undo takes back the first step, the one before the step given up.
+    ASSERT_TRUE(rc.UndoCommand());
+    rc.WithSession([](Session& s) {
+        EXPECT_EQ(s.StepNo(), 0);
+        EXPECT_FALSE(s.PotentialField()->Bodies.has_value());
+    });
+    ASSERT_TRUE(rc.RedoCommand());
+
+    const uint32_t serial = rc.Progress().serial.load();
+    ASSERT_TRUE(rc.InBackground([&] { rc.StepCommand(); }, [](const Message&) {}));
+    ASSERT_TRUE(Wait([&] {
+        return rc.Progress().serial.load() != serial && rc.Progress().done.load() > 1000;
+    }));
+    EXPECT_TRUE(rc.StepUnderWay()) << "a new Step command is not given up by the old give-up";
+    rc.GiveUpStepCommand();
+    ASSERT_TRUE(Wait([&] { return !rc.StepUnderWay(); }, kGiveUp));
+
+    // With the worker idle it gives nothing up: the run goes on.
+    StartLongStep();
+    rc.GiveUpStepCommand();
+    EXPECT_TRUE(rc.Running());
 }
 
 TEST_F(LongStepTest, ClosingDuringARunEndsAtOnce) {

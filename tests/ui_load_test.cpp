@@ -2,7 +2,8 @@
 // What the window is given to load and cannot use, by each way a file reaches it (the command line,
 // the Load dialog, the recent files): a FIFO, a device, a folder and a file larger than the memory
 // allows leave a window that answers within a second and says why; a large file is read while the
-// window answers, and closing gives the read up.
+// window answers, and closing gives the read up; a file chosen in the Load dialog is read as its
+// name's ending says, whatever the filter.
 #include <gtest/gtest.h>
 
 #include <QMenu>
@@ -128,6 +129,53 @@ std::vector<UnusableWay> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, UnusableFileTest, ::testing::ValuesIn(Cases()), CaseName);
+
+// The Load dialog reads a file as its name's ending tells, in any case, under whichever filter it
+// was chosen; a name with no known ending is read by the filter chosen.
+struct ChosenFile {
+    const char* name;
+    const char* bytes;
+    int filter;  // board file, Life, RLE, plain text
+    int64_t population;
+};
+
+void PrintTo(const ChosenFile& file, std::ostream* out) {
+    *out << file.name << " under filter " << file.filter;
+}
+
+class ChosenFileTest : public WindowTest, public ::testing::WithParamInterface<ChosenFile> {};
+
+TEST_P(ChosenFileTest, IsReadAsWhatItIs) {
+    const ChosenFile& file = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(file.name);
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(file.bytes);
+    out.close();
+    ModalAnswers answers({});
+    ModalAnswers dialogs({answers.File(path, file.filter)});
+    // A refusal is answered at once, so that it fails the test quickly.
+    ModalAnswers refusals({answers.Message(QMessageBox::Ok)});
+    Trigger("acFileLoad");
+    ASSERT_TRUE(dialogs.AllAnswered());
+    ASSERT_TRUE(WaitForLoad());
+    EXPECT_TRUE(answers.seen.isEmpty()) << answers.seen.join("\n").toStdString();
+    EXPECT_EQ(Population(), file.population);
+    EXPECT_EQ(window->windowTitle(), "Orvane - файл " + path);
+}
+
+constexpr const char* kRle = "x = 2048, y = 2048, rule = B3/S23\nbo$2bo$3o!\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ChosenFileTest,
+    ::testing::Values(ChosenFile{"glider.rle", kRle, 0, 5}, ChosenFile{"GLIDER.RLE", kRle, 3, 5},
+                      ChosenFile{"block.cells", "!Name: block\nOO\nOO\n", 2, 4},
+                      ChosenFile{"two.ov", "3\r\n2\r\n100\r\n001\r\n", 1, 2},
+                      ChosenFile{"v106.lif", "#Life 1.06\n0 0\n1 1\n2 2\n", 0, 3},
+                      // No ending the program knows: the filter decides, as before.
+                      ChosenFile{"glider.txt", kRle, 2, 5}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 // Half a GiB of zeros read as a board file: the window answers while it is read, shows how far the
 // read has come, and closing gives it up at once.

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Вернуть к началу" after steps, after an edit between steps and during a run, with its undo; and
-// "Файл" → "Примеры": every example loads with its field kind, in view.
+// "Файл" → "Примеры": every example loads with its field kind, in view, and opens alone on a
+// sprayed board.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QTest>
 
@@ -12,6 +14,7 @@
 
 #include "core/board_region.h"
 #include "support/window_fixture.h"
+#include "files/formats.h"
 #include "ui/examples_menu.h"
 #include "support/edit_state.h"
 
@@ -139,6 +142,80 @@ TEST_F(ResetTest, EveryExampleLoadsWithItsFieldKind) {
     Trigger("acStart");
     ASSERT_TRUE(WaitForStep());
     EXPECT_TRUE(menu->isEnabled());
+}
+
+// An example opens alone on a board full of other cells, after steps and with every panel
+// written: its field kind, the board as its file alone makes it (a board file's own size; a
+// pattern on an empty board of the size there was), step 0 and the panels as after Clear but for
+// the population and births, which go back to their titles; one undo brings the board before back
+// whole.
+TEST_F(ResetTest, EveryExampleOpensAloneOnASprayedBoard) {
+    const QString folder = ExamplesFolder();
+    auto* menu = window->findChild<QMenu*>("mnExamples");
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), static_cast<int>(Examples().size()));
+    const char* kinds[] = {"miIsGravityTrue", "miIsLife", "miIsGravity"};
+    for (size_t i = 0; i < Examples().size(); ++i) {
+        const Example& example = Examples()[i];
+        SCOPED_TRACE(example.file);
+        const QString path = folder + "/" + example.file;
+        const FileFormat* format = FormatForPath(example.file);
+        ASSERT_NE(format, nullptr);
+        // What the file alone makes: a board file on the smallest board, which it grows to its
+        // own size, a pattern on an empty board of the window's size.
+        const bool boardFile = format == &BoardFileFormat();
+        if (!boardFile) {
+            EXPECT_EQ(example.kind, FieldKindId::Life) << "a pattern is Life's";
+        }
+        orvane::Board alone;
+        if (boardFile) {
+            ResizeBoard(alone, 1, 1);
+        } else {
+            const auto [columns, rows] = window->Run().WithSession([](Session& s) {
+                return std::pair{s.board().ColCount, s.board().RowCount};
+            });
+            ResizeBoard(alone, columns, rows);
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const std::string bytes = file.readAll().toStdString();
+        LoadReport report;
+        format->read({alone, nullptr}, bytes, report);
+
+        Trigger("acClear");
+        Trigger("miIsLife");
+        Trigger("acSpray");
+        Step();
+        for (int panel = 3; panel <= 5; ++panel)
+            window->Bridge().SetStatusText(panel, Message(MessageKey::ActionWait));
+        Pump();
+        ASSERT_EQ(StepNo(), 1);
+        const SessionState before = window->Run().WithSession([](Session& s) { return s.Save(); });
+
+        items[static_cast<int>(i)]->trigger();
+        ASSERT_TRUE(WaitForLoad());
+        EXPECT_TRUE(Action(kinds[static_cast<int>(example.kind)])->isChecked());
+        const bool same = window->Run().WithSession([&](Session& s) {
+            return s.board().ColCount == alone.ColCount && s.board().RowCount == alone.RowCount &&
+                   s.board().Cells == alone.Cells;
+        });
+        EXPECT_TRUE(same) << "no cell but the example's, on the example's board";
+        EXPECT_EQ(StepNo(), 0);
+        EXPECT_EQ(Panel(0), "Шаг: 0");
+        EXPECT_EQ(Panel(1), "Популяция:") << "no figure of the board before";
+        EXPECT_EQ(Panel(2), "Рождаемость и Смертность за шаг");
+        for (int panel = 3; panel <= 5; ++panel) EXPECT_EQ(Panel(panel), "") << panel;
+        const bool bodies = window->Run().WithSession([](Session& s) {
+            return s.PotentialFieldCurrent() && s.PotentialField()->Bodies.has_value();
+        });
+        EXPECT_EQ(bodies, example.kind == FieldKindId::Potential);
+
+        Trigger("acUndo");
+        EXPECT_EQ(window->Run().WithSession([](Session& s) { return s.Save(); }), before)
+            << "one undo brings back the board before, whole";
+        // Back to the window's first size for the next example.
+        window->Run().ResizeCommand(90, 90);
+    }
 }
 
 }  // namespace

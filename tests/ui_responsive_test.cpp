@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window never waits for a step: a stroke, Spray, Save and Clear during a long Step come back at
 // once, closing ends a run, a long step or the set-up at once, the progress of a long step shows in
-// a bar beside the panels, and saving copes with a file-size limit, a read-only file and a link.
+// a bar beside the panels, Escape and the Step button give a long step up, and saving copes with a
+// file-size limit, a read-only file and a link.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -9,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressBar>
+#include <QToolButton>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -125,6 +127,55 @@ TEST_F(ResponsiveTest, ALongStepShowsItsProgressBesideThePanels) {
     Trigger("acClear");  // gives the step up
     ASSERT_TRUE(WaitForStep());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Bar()->isVisible(); }, 2000));
+}
+
+// Escape and a click on the Step button while it reads "ЖДИ" give the long step up: the board, the
+// counter and the panels are those of the last completed step, the program goes on, and the step
+// before the long one is still what undo takes back.
+class GiveUpTest : public ResponsiveTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GiveUpTest, GivesUpTheLongStepAndKeepsTheLastCompletedOne) {
+    HeavyPair();
+    const SessionState before = window->Run().WithSession([](Session& s) { return s.Save(); });
+    QStringList panels;
+    for (int i = 0; i < 6; ++i) panels << Panel(i);
+    StartLongStep();
+    auto* stepButton = window->findChild<QToolButton*>("sbStep");
+    EXPECT_EQ(stepButton->text(), "ЖДИ");
+    EXPECT_TRUE(stepButton->isEnabled()) << "the button that reads ЖДИ can be clicked";
+    QElapsedTimer clock;
+    clock.start();
+    if (std::string(GetParam()) == "Escape")
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+    else
+        QTest::mouseClick(stepButton, Qt::LeftButton);
+    ASSERT_TRUE(WaitForStep());
+    EXPECT_LT(clock.elapsed(), 5000) << "given up, not waited for";
+    EXPECT_EQ(window->Run().WithSession([](Session& s) { return s.Save(); }), before);
+    QStringList after;
+    for (int i = 0; i < 6; ++i) after << Panel(i);
+    EXPECT_EQ(after, panels);
+    EXPECT_EQ(stepButton->text(), "Шаг");
+    EXPECT_TRUE(window->isVisible());
+    // Only the first step is taken back: the bodies go, the two drawn cells stay.
+    Trigger("acUndo");
+    EXPECT_EQ(StepNo(), 0);
+    EXPECT_EQ(Population(), 2);
+    EXPECT_FALSE(window->Run().WithSession(
+        [](Session& s) { return s.PotentialField()->Bodies.has_value(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByKeyAndButton, GiveUpTest, ::testing::Values("Escape", "StepButton"));
+
+// During a run Escape keeps to the selection: the run goes on.
+TEST_F(ResponsiveTest, EscapeDuringARunLeavesTheRunGoing) {
+    HeavyPair();
+    Trigger("acStart");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Run().Progress().done.load() > 1000; }, 20000));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    Pump();
+    EXPECT_TRUE(window->Run().Running());
+    EXPECT_EQ(Action("acStart")->text(), "&Стоп");
 }
 
 TEST_F(ResponsiveTest, ClosingDuringALongStepEndsAtOnce) {

@@ -60,7 +60,7 @@ TEditMenu::TEditMenu(QWidget* window, TBoardGrid* grid, QLabel* sizePanel,
     connect(acDelete, &QAction::triggered, this, &TEditMenu::Delete);
     connect(acSelectAll, &QAction::triggered, this, &TEditMenu::SelectAll);
     connect(acShrinkSelection, &QAction::triggered, this, &TEditMenu::ShrinkSelection);
-    connect(acDeselect, &QAction::triggered, selection_, &TBoardSelection::Clear);
+    connect(acDeselect, &QAction::triggered, this, &TEditMenu::Escape);
     connect(acRotateClockwise, &QAction::triggered, this,
             [this] { TurnSelection(Turn::Clockwise); });
     connect(acRotateAnticlockwise, &QAction::triggered, this,
@@ -106,7 +106,16 @@ void TEditMenu::UpdateEnabled() {
     for (QAction* action :
          {acRotateClockwise, acRotateAnticlockwise, acFlipHorizontal, acFlipVertical})
         action->setEnabled(selected || floating);
-    acDeselect->setEnabled(selected || floating);
+    acDeselect->setEnabled(selected || floating || (rc && rc->StepUnderWay()));
+}
+
+void TEditMenu::Escape() {
+    // The step is what the user waits for; the selection stays for after it.
+    if (RunControl* rc = run_(); rc && rc->StepUnderWay()) {
+        rc->GiveUpStepCommand();
+        return;
+    }
+    selection_->Clear();
 }
 
 RunControl* TEditMenu::Editable() {

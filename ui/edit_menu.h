@@ -32,6 +32,9 @@ public:
               std::function<void(const Message&)> showError);
 
     TBoardSelection& Selection() { return *selection_; }
+    /// Enables the commands for the selection and, for Escape, a step under way on the step
+    /// worker; the window calls it when a step begins or ends.
+    void UpdateEnabled();
 
 signals:
     /// The board has been edited: what can be taken back has changed.
@@ -42,7 +45,8 @@ protected:
 
 private:
     void Retranslate();
-    void UpdateEnabled();
+    /// Escape: gives up a step under way on the step worker, otherwise removes the selection.
+    void Escape();
     /// The run control when the board may be edited now; null, with the reason shown, when not.
     RunControl* Editable();
     /// Runs an edit, showing an error that leaves it.

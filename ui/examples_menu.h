@@ -34,7 +34,7 @@ public:
     explicit TExamplesMenu(QWidget* parent);
 
 signals:
-    /// An example was chosen: load path with this field kind current.
+    /// An example was chosen: open path alone, with this field kind.
     void ExampleChosen(const QString& path, FieldKindId kind);
 
 protected:

@@ -169,12 +169,7 @@ void TfmOrvane::WireActions() {
         stroke_->Cancel();
         Guarded([this] { rc_->ResetCommand(); });
     });
-    connect(mnExamples, &TExamplesMenu::ExampleChosen, this,
-            [this](const QString& path, FieldKindId kind) {
-                if (!acFileLoad->isEnabled()) return;
-                SelectFieldKind(kind);
-                OpenFile(path);
-            });
+    connect(mnExamples, &TExamplesMenu::ExampleChosen, this, &TfmOrvane::OpenExample);
     connect(miChart, &QAction::toggled, this, &TfmOrvane::ChartShown);
     connect(miIsGravityTrue, &QAction::triggered, this,
             [this] { SelectFieldKind(FieldKindId::Potential); });
@@ -210,13 +205,20 @@ void TfmOrvane::Guarded(const std::function<void()>& command) {
     UpdateEnabled();
 }
 
-void TfmOrvane::RunStepInBackground(std::function<void()> command) {
+void TfmOrvane::RunStepInBackground(WorkerJob job, std::function<void()> command) {
     if (!rc_ || StepUnderWay()) return;
-    rc_->InBackground(std::move(command), [this](const Message& error) { StepFinished(error); });
+    if (rc_->InBackground(std::move(command),
+                          [this](const Message& error) { StepFinished(error); }))
+        workerJob_ = job;
     UpdateEnabled();
 }
 
+void TfmOrvane::GiveUpStep() {
+    Guarded([this] { rc_->GiveUpStepCommand(); });
+}
+
 void TfmOrvane::StepFinished(const Message& error) {
+    workerJob_ = WorkerJob::None;
     bridge_->Flush();
     UpdateEnabled();
     if (closePending_) {
@@ -280,7 +282,8 @@ void TfmOrvane::UpdateEnabled() {
     // which gives way to it. While a file loads, the board it will replace is not edited.
     const bool loading = Loading();
     const bool free = !StepUnderWay() && !loading;
-    acStep->setEnabled(free);
+    // The Step button, reading "ЖДИ" meanwhile, gives its own step up.
+    acStep->setEnabled(free || workerJob_ == WorkerJob::Step);
     acStart->setEnabled(free);
     for (QAction* edit : {acClear, acSpray, acFieldLen, acFileSave, acSavePicture,
                           acRecordAnimation, miIsGravityTrue, miIsLife, miIsGravity})
@@ -294,6 +297,8 @@ void TfmOrvane::UpdateEnabled() {
     // The check mark, not the panel: the panel shows only after the mark's signal has come here.
     acSaveChartData->setEnabled(miChart->isChecked());
     acSaveChartPicture->setEnabled(miChart->isChecked());
+    // Escape gives a step up as well as the selection.
+    if (mnEdit) mnEdit->UpdateEnabled();
     // A recording ends with the run it has seen going.
     if (rc_ && rc_->Recording()) {
         if (rc_->Running())
@@ -304,7 +309,11 @@ void TfmOrvane::UpdateEnabled() {
 }
 
 void TfmOrvane::acStepExecute() {
-    RunStepInBackground([this] { rc_->StepCommand(); });
+    if (workerJob_ == WorkerJob::Step) {
+        GiveUpStep();
+        return;
+    }
+    RunStepInBackground(WorkerJob::Step, [this] { rc_->StepCommand(); });
 }
 
 void TfmOrvane::acStartExecute() {
@@ -312,7 +321,7 @@ void TfmOrvane::acStartExecute() {
     // Start is instant; Stop ends with a closing step, which may be long.
     bool started = false;
     Guarded([&] { started = rc_->StartOrPause(); });
-    if (!started) RunStepInBackground([this] { rc_->ClosingStep(); });
+    if (!started) RunStepInBackground(WorkerJob::ClosingStep, [this] { rc_->ClosingStep(); });
 }
 
 void TfmOrvane::acClearExecute() {

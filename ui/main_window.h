@@ -100,8 +100,13 @@ private:
 
     /// Runs a command of the window's thread, showing an error that leaves it.
     void Guarded(const std::function<void()>& command);
+    /// The command on the step worker; the Step command's button reads "ЖДИ" meanwhile and gives
+    /// its step up.
+    enum class WorkerJob { None, Step, ClosingStep };
     /// Runs a step-taking command on the step worker; the window keeps its event loop.
-    void RunStepInBackground(std::function<void()> command);
+    void RunStepInBackground(WorkerJob job, std::function<void()> command);
+    /// Gives up the step on the step worker, leaving the board at the last completed step.
+    void GiveUpStep();
     void StepFinished(const Message& error);
     /// The progress bar: a step's progress, else an export's, a load's or a clipboard job's, once
     /// it has lasted half a second.
@@ -122,7 +127,11 @@ private:
     bool MayReplace(const QString& path);
     void acFileSaveExecute();
     void acFileLoadExecute();
-    void LoadWith(const QString& path, const FileFormat& format);
+    /// Reads the file on the load thread; with a field kind, as an example opened alone in it
+    /// (which the recent files do not list, being in the examples menu).
+    void LoadWith(const QString& path, const FileFormat& format,
+                  std::optional<FieldKindId> example = std::nullopt);
+    void OpenExample(const QString& path, FieldKindId kind);
     void RememberFile(const QString& path);
     void ShowRecentFiles();
     void OpenRecent(const QString& path);
@@ -170,7 +179,7 @@ private:
     QMenu* mnSettings;
     QMenu* mnRecent;
     TExamplesMenu* mnExamples;
-    TEditMenu* mnEdit;
+    TEditMenu* mnEdit = nullptr;
     TViewNavigation* mnView;
     QMenu* mnLanguage;
     QLabel* lbShowStep;
@@ -198,6 +207,7 @@ private:
     bool runSeenWhileRecording_ = false;
     bool fileLoadEnabled_ = true;
     bool closePending_ = false;
+    WorkerJob workerJob_ = WorkerJob::None;
     /// Looks at the progress of the window's jobs (a step, an export, a load, a clipboard job) a
     /// few times a second; the bar shows a job once it has lasted half a second.
     QTimer* progressTimer_;

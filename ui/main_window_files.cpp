@@ -32,6 +32,14 @@ QString DraggedFile(const QMimeData* data) {
     return {};
 }
 
+// The format a file is read in: the one its name's ending tells, in any letter case (the reader
+// then tells Life 1.05 from 1.06 by the content), else the fallback: the filter chosen in the
+// dialog or, for a file named without one, the board file.
+const FileFormat& FormatToRead(const QString& path, const FileFormat& fallback) {
+    const FileFormat* format = FormatForPath(Native(QFileInfo(path).fileName().toLower()));
+    return format ? *format : fallback;
+}
+
 }  // namespace
 
 bool TfmOrvane::MayReplace(const QString& path) {
@@ -66,34 +74,44 @@ void TfmOrvane::acFileLoadExecute() {
         filters << LibraryText(format.filter);
         endings.push_back(format.endings.front());
     }
-    // The chosen filter entry, not the file's extension, decides how the file is read.
+    // The filter only narrows what the dialog lists: a file chosen under any entry is read as
+    // what it is.
     const auto [path, entry] =
         fileDialogs_.Choose(FileDialogPurpose::Board, tr("Загрузить поле"), false, filters, endings);
     if (path.isEmpty()) return;
-    LoadWith(path, *offered[entry]);
+    LoadWith(path, FormatToRead(path, *offered[entry]));
 }
 
-void TfmOrvane::LoadWith(const QString& path, const FileFormat& format) {
+void TfmOrvane::LoadWith(const QString& path, const FileFormat& format,
+                         std::optional<FieldKindId> example) {
     // Read on the load thread: a large file keeps the window answering, and closing gives it up.
+    auto done = [this, path, example](bool loaded) {
+        sg->RepaintBoard();
+        if (loaded) {
+            if (!example) RememberFile(path);
+            // A pattern lands in the board's middle, often out of view.
+            mnView->ShowLiveCells();
+        }
+        UpdateEnabled();
+    };
     Guarded([&] {
-        rc_->LoadInBackground(Native(path), format, [this, path](bool loaded) {
-            sg->RepaintBoard();
-            if (loaded) {
-                RememberFile(path);
-                // A pattern lands in the board's middle, often out of view.
-                mnView->ShowLiveCells();
-            }
-            UpdateEnabled();
-        });
+        if (example)
+            rc_->OpenExampleInBackground(Native(path), format, *example, done);
+        else
+            rc_->LoadInBackground(Native(path), format, done);
     });
     sg->RepaintBoard();
+}
+
+void TfmOrvane::OpenExample(const QString& path, FieldKindId kind) {
+    if (!rc_ || !acFileLoad->isEnabled()) return;
+    LoadWith(path, FormatToRead(path, BoardFileFormat()), kind);
 }
 
 void TfmOrvane::OpenFile(const QString& path) {
     if (!rc_ || !acFileLoad->isEnabled()) return;
     // As the batch runner does: a name with no known ending is read as a board file.
-    const FileFormat* format = FormatForPath(Native(path));
-    LoadWith(path, format ? *format : BoardFileFormat());
+    LoadWith(path, FormatToRead(path, BoardFileFormat()));
 }
 
 void TfmOrvane::dragEnterEvent(QDragEnterEvent* event) {

@@ -968,7 +968,7 @@ Replace it?</translation>
     <name>pattern.plain.bad_char</name>
     <message>
         <source>недопустимый знак %1 в образце, допустимы «.», «O» и «*»</source>
-        <translation>character %1 not allowed in the pattern; &quot;.&quot;, &quot;O&quot; and &quot;*&quot; are</translation>
+        <translation>character %1 is not allowed in the pattern; only &quot;.&quot;, &quot;O&quot; and &quot;*&quot; are allowed</translation>
     </message>
 </context>
 <context>
