@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The clipboard under a real X server, as other programs see it: a glider drawn, selected with
 # Shift + drag and copied is on the X clipboard as RLE, and an RLE that another program (xclip) put
-# there is pasted and placed with a click.
+# there is pasted and placed with a click, the only cells Select all then finds.
 set -uo pipefail
 orvane=$1
 source "$(dirname "$0")/../support/x_server.sh" "$0" "$orvane" "${2:-}"
@@ -50,13 +50,16 @@ sleep 0.3
 xdotool mousemove --window "$window" $(at 5 5)
 sleep 0.2
 click 6 6
-# The whole board copied back: the row, and nothing else.
+# Select all takes the live cells' bounds: copied, they are the row and nothing else (the
+# program's own text, which, unlike the other program's, begins with its header).
 xdotool key ctrl+shift+a ctrl+Insert
-board=$(clipboard_once 'x = 90, y = 90, rule = B3/S23')
-runs=$(sed 1d <<<"$board" | tr -d '\n')
-if ! grep -qx 'x = 90, y = 90, rule = B3/S23' <<<"$board" ||
-  ! grep -Eq '^[0-9]*\$?[0-9]*b?3o!$' <<<"$runs"; then
-  echo "the pasted row is not on the board alone; the board as RLE: '$board'"
+for _ in $(seq 300); do
+  board=$(clipboard)
+  [ "$(head -n 1 <<<"$board")" = 'x = 3, y = 1, rule = B3/S23' ] && break
+  sleep 0.1
+done
+if [ "$board" != $'x = 3, y = 1, rule = B3/S23\n3o!' ]; then
+  echo "the pasted row is not on the board alone; all live cells as RLE: '$board'"
   fail=1
 fi
 exit $fail
