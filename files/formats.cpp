@@ -2,7 +2,9 @@
 // The table of file formats (see formats.h).
 #include "formats.h"
 
+#include "core/numtext.h"
 #include "files/board_file.h"
+#include "files/pattern_common.h"
 #include "files/pattern_formats.h"
 
 namespace orvane {
@@ -12,6 +14,17 @@ namespace {
 template <ImportResult (*Import)(Board&, std::string_view, const ReadProgress*)>
 void ReadPattern(LoadTarget target, std::string_view bytes, LoadReport& report) {
     report.note = Import(target.board, bytes, target.progress).note;
+}
+
+void ReadByContent(LoadTarget target, std::string_view bytes, LoadReport& report) {
+    TextReader in(SkipByteOrderMark(bytes));
+    std::string_view first;
+    in.ReadLine(first);
+    int32_t columns = 0;
+    if (TryStrToInt(TrimTrailingBlanks(first), columns))
+        ReadBoardFile(target, bytes, report);
+    else
+        ReadPattern<ImportPatternText>(target, bytes, report);
 }
 
 bool EndsWith(std::string_view path, std::string_view ending) {
@@ -32,6 +45,11 @@ const std::vector<FileFormat>& FileFormats() {
 }
 
 const FileFormat& BoardFileFormat() { return FileFormats().front(); }
+
+const FileFormat& ContentFormat() {
+    static const FileFormat format{MessageKey::FilterBoard, {}, ReadByContent, nullptr};
+    return format;
+}
 
 const FileFormat* FormatForPath(std::string_view path) {
     for (const FileFormat& format : FileFormats())

@@ -62,5 +62,9 @@ const std::vector<FileFormat>& FileFormats();
 const FileFormat& BoardFileFormat();
 /// The format whose ending the path has, or null.
 const FileFormat* FormatForPath(std::string_view path);
+/// For a file whose name has none of the table's endings: a board file when its first line is an
+/// integer (a board file's column count), otherwise a Life pattern in the format its text shows.
+/// Not offered by the dialogs.
+const FileFormat& ContentFormat();
 
 }  // namespace orvane

@@ -247,4 +247,35 @@ ImportResult ImportLifeFile(Board& board, std::string_view bytes, const ReadProg
                             : ImportLifePattern(board, bytes, progress);
 }
 
+namespace {
+
+bool IsRleHeader(std::string_view line) {
+    if (line.empty() || (line[0] != 'x' && line[0] != 'X')) return false;
+    return TrimBlanks(line.substr(1)).substr(0, 1) == "=";
+}
+
+}  // namespace
+
+PatternScan ScanForText(std::string_view text) {
+    if (IsLife106(text)) return ScanLife106Pattern;
+    TextReader in(SkipByteOrderMark(text));
+    std::string_view line;
+    std::string_view first;
+    bool haveFirst = false;
+    while (in.ReadLine(line)) {
+        const std::string_view trimmed = TrimBlanks(line);
+        if (trimmed.substr(0, 10) == "#Life 1.05" || trimmed.substr(0, 2) == "#P")
+            return ScanLifePattern;
+        if (!haveFirst && !trimmed.empty() && trimmed[0] != '#') {
+            first = trimmed;
+            haveFirst = true;
+        }
+    }
+    return IsRleHeader(first) ? ScanRlePattern : ScanPlainTextPattern;
+}
+
+ImportResult ImportPatternText(Board& board, std::string_view bytes, const ReadProgress* progress) {
+    return ImportPattern(board, bytes, progress, ScanForText(bytes));
+}
+
 }  // namespace orvane

@@ -45,4 +45,13 @@ bool IsLife106(std::string_view bytes);
 ImportResult ImportLifeFile(Board& board, std::string_view bytes,
                             const ReadProgress* progress = nullptr);
 
+/// The reader of a text in whichever pattern format it is: Life 1.06 by its first line, Life 1.05
+/// by its header or a "#P" line anywhere, RLE by its "x = ..." header as the first line that is
+/// neither blank nor a "#" comment, plain text otherwise.
+PatternScan ScanForText(std::string_view text);
+
+/// A pattern file whose name tells nothing, read in the format its text shows (ScanForText).
+ImportResult ImportPatternText(Board& board, std::string_view bytes,
+                               const ReadProgress* progress = nullptr);
+
 }  // namespace orvane

@@ -142,34 +142,6 @@ void WriteRuns(const TBoolField& cells, RleLines& out, const ReadProgress* progr
 
 // ---- Reading ----
 
-bool IsRleHeader(std::string_view line) {
-    if (line.empty() || (line[0] != 'x' && line[0] != 'X')) return false;
-    return TrimBlanks(line.substr(1)).substr(0, 1) == "=";
-}
-
-// The reader of the text's format: Life 1.06 by its first line, Life 1.05 by its header or a
-// "#P" line anywhere, RLE by its header as the first line that is not blank nor a "#" comment,
-// plain text otherwise.
-PatternScan ScanOf(std::string_view text) {
-    TextReader in(text);
-    std::string_view line;
-    in.ReadLine(line);
-    if (TrimTrailingBlanks(line).substr(0, 10) == "#Life 1.06") return ScanLife106Pattern;
-    in.Rewind();
-    std::string_view first;
-    bool haveFirst = false;
-    while (in.ReadLine(line)) {
-        const std::string_view trimmed = TrimBlanks(line);
-        if (trimmed.substr(0, 10) == "#Life 1.05" || trimmed.substr(0, 2) == "#P")
-            return ScanLifePattern;
-        if (!haveFirst && !trimmed.empty() && trimmed[0] != '#') {
-            first = trimmed;
-            haveFirst = true;
-        }
-    }
-    return IsRleHeader(first) ? ScanRlePattern : ScanPlainTextPattern;
-}
-
 // Refuses a pattern of width by height cells that the limits or the memory have no room for,
 // before its layer is made.
 void CheckPatternSize(int64_t width, int64_t height, const PatternTextLimits& limits) {
@@ -211,7 +183,7 @@ std::string RleText(const TBoolField& cells, const ReadProgress* progress) {
 
 TextPattern ReadPatternText(std::string_view text, const PatternTextLimits& limits,
                             const ReadProgress* progress) {
-    const PatternScan scan = ScanOf(text);
+    const PatternScan scan = ScanForText(text);
     TwoPassProgress passes(progress);
     PatternExtent extent;
     const ImportResult result = scan(text, extent, passes.Pass(0));

@@ -131,7 +131,7 @@ std::vector<UnusableWay> Cases() {
 INSTANTIATE_TEST_SUITE_P(Ways, UnusableFileTest, ::testing::ValuesIn(Cases()), CaseName);
 
 // The Load dialog reads a file as its name's ending tells, in any case, under whichever filter it
-// was chosen; a name with no known ending is read by the filter chosen.
+// was chosen; a name with no known ending is read as its content shows, whatever the filter.
 struct ChosenFile {
     const char* name;
     const char* bytes;
@@ -173,8 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ChosenFile{"block.cells", "!Name: block\nOO\nOO\n", 2, 4},
                       ChosenFile{"two.ov", "3\r\n2\r\n100\r\n001\r\n", 1, 2},
                       ChosenFile{"v106.lif", "#Life 1.06\n0 0\n1 1\n2 2\n", 0, 3},
-                      // No ending the program knows: the filter decides, as before.
-                      ChosenFile{"glider.txt", kRle, 2, 5}),
+                      // No ending the program knows: the content decides.
+                      ChosenFile{"glider.txt", kRle, 0, 5},
+                      ChosenFile{"two", "3\r\n2\r\n100\r\n001\r\n", 2, 2},
+                      ChosenFile{"pair.pat", "#Life 1.05\n#P 0 0\n**\n", 0, 2},
+                      ChosenFile{"far.pat", "#Life 1.06\n0 0\n5 5\n", 2, 2},
+                      ChosenFile{"blinker", "!Name: blinker\n.O.\n.O.\n.O.\n", 0, 3}),
     [](const auto& info) { return std::to_string(info.index); });
 
 // Half a GiB of zeros read as a board file: the window answers while it is read, shows how far the

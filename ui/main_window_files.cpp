@@ -33,11 +33,10 @@ QString DraggedFile(const QMimeData* data) {
 }
 
 // The format a file is read in: the one its name's ending tells, in any letter case (the reader
-// then tells Life 1.05 from 1.06 by the content), else the fallback: the filter chosen in the
-// dialog or, for a file named without one, the board file.
-const FileFormat& FormatToRead(const QString& path, const FileFormat& fallback) {
+// then tells Life 1.05 from 1.06 by the content), else the one its content shows.
+const FileFormat& FormatToRead(const QString& path) {
     const FileFormat* format = FormatForPath(Native(QFileInfo(path).fileName().toLower()));
-    return format ? *format : fallback;
+    return format ? *format : ContentFormat();
 }
 
 }  // namespace
@@ -65,21 +64,20 @@ void TfmOrvane::acFileSaveExecute() {
 
 void TfmOrvane::acFileLoadExecute() {
     if (!rc_ || !acFileLoad->isEnabled()) return;
-    std::vector<const FileFormat*> offered;
     QStringList filters;
     std::vector<std::string> endings;
     for (const FileFormat& format : FileFormats()) {
         if (format.read == nullptr) continue;
-        offered.push_back(&format);
         filters << LibraryText(format.filter);
         endings.push_back(format.endings.front());
     }
     // The filter only narrows what the dialog lists: a file chosen under any entry is read as
     // what it is.
-    const auto [path, entry] =
-        fileDialogs_.Choose(FileDialogPurpose::Board, tr("Загрузить поле"), false, filters, endings);
+    const QString path =
+        fileDialogs_.Choose(FileDialogPurpose::Board, tr("Загрузить поле"), false, filters, endings)
+            .first;
     if (path.isEmpty()) return;
-    LoadWith(path, FormatToRead(path, *offered[entry]));
+    LoadWith(path, FormatToRead(path));
 }
 
 void TfmOrvane::LoadWith(const QString& path, const FileFormat& format,
@@ -105,13 +103,12 @@ void TfmOrvane::LoadWith(const QString& path, const FileFormat& format,
 
 void TfmOrvane::OpenExample(const QString& path, FieldKindId kind) {
     if (!rc_ || !acFileLoad->isEnabled()) return;
-    LoadWith(path, FormatToRead(path, BoardFileFormat()), kind);
+    LoadWith(path, FormatToRead(path), kind);
 }
 
 void TfmOrvane::OpenFile(const QString& path) {
     if (!rc_ || !acFileLoad->isEnabled()) return;
-    // As the batch runner does: a name with no known ending is read as a board file.
-    LoadWith(path, FormatToRead(path, BoardFileFormat()));
+    LoadWith(path, FormatToRead(path));
 }
 
 void TfmOrvane::dragEnterEvent(QDragEnterEvent* event) {
