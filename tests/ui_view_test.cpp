@@ -41,8 +41,9 @@ protected:
 // The largest cells that show the whole board, or zoomed out the smallest blocks: one step larger
 // and it would not fit. Any board fits, without scroll bars.
 TEST_F(ViewTest, FitShowsTheWholeBoardWithTheLargestCellsThatFit) {
-    for (auto [columns, rows] : {std::pair{90, 90}, {40, 25}, {3, 200}, {2048, 2048},
-                                 {20000, 300}, {3, 20000}}) {
+    for (const auto& board : {std::pair{90, 90}, {40, 25}, {3, 200}, {2048, 2048},
+                              {20000, 300}, {3, 20000}}) {
+        const int columns = board.first, rows = board.second;
         SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
         Resize(columns, rows);
         Trigger("acFitBoard");
