@@ -55,13 +55,14 @@ open_board "$home"
 # A click on a cell, then the size dialog: it shows only once the click has been handled. The same
 # before the step tells what the X server and xdotool take themselves; a step may add the limit.
 click_takes() {
-  local start
+  local start dialog
   xdotool windowfocus --sync "$window"
   start=$(now_ms)
   xdotool mousemove --window "$window" 400 300 click 1 key ctrl+n
-  wait_for "Размер поля" 10 >/dev/null
+  dialog=$(wait_for "Размер поля" 10)
   echo $(($(now_ms) - start))
-  xdotool key Escape
+  # To the dialog itself: in the main window, Escape would give the step up.
+  [ -n "$dialog" ] && xdotool windowfocus --sync "$dialog" key Escape
   gone "Размер поля"
 }
 click_answers() {  # click_answers WHEN LIMIT
@@ -76,13 +77,25 @@ baseline=$(click_takes)
 xdotool windowfocus --sync "$window" key ctrl+s
 [ -n "$(wait_for 'Ввод Гравитационной постоянной')" ] || { echo "no G prompt"; exit 1; }
 xdotool key Return
+# Each answer waits for its own dialog to be shown and then gone: an Escape that reached the main
+# window instead would give the step up.
+answer_with_escape() {  # the dialog with this exact title
+  local dialog end
+  dialog=$(wait_for "$1")
+  [ -n "$dialog" ] || { echo "no dialog '$1'"; exit 1; }
+  sleep 0.2
+  xdotool windowfocus --sync "$dialog" key Escape
+  end=$(($(now_ms) + 60000))
+  while xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qx "$dialog" &&
+    [ "$(now_ms)" -lt "$end" ]; do
+    sleep 0.02
+  done
+}
 for question in point point color point point point; do
   case $question in
-    point) wait_for "Запрос данных для точки 0, 1" >/dev/null ;;
-    color) wait_for "Выбор цвета" >/dev/null ;;
+    point) answer_with_escape "Запрос данных для точки 0, 1" ;;
+    color) answer_with_escape "Выбор цвета" ;;
   esac
-  sleep 0.2
-  xdotool key Escape
 done
 click_answers "during the set-up" "$limit_ms"
 sleep 3
