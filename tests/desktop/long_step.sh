@@ -9,7 +9,6 @@ orvane=$1
 source "$(dirname "$0")/../support/x_server.sh" "$0" "$orvane" "${2:-}"
 "$ORVANE_BATCH" --kind potential --size 450 450 --spray --steps 0 --output "$home/sprayed.ov" || exit 1
 fail=0
-limit_ms=500
 # Inside a sub-step the window waits for the step to give up at its next check and to put the bodies
 # back: some 100 ms here, but work that busy processes beside it stretched past 700 ms. Generous,
 # and still short of the rest of the sub-step, some four seconds here.
@@ -97,7 +96,9 @@ for question in point point color point point point; do
     color) answer_with_escape "Выбор цвета" ;;
   esac
 done
-click_answers "during the set-up" "$limit_ms"
+# With every point answered "for all", the set-up of the hundred thousand bodies takes some tens of
+# milliseconds: the click comes during it or already inside the first sub-step.
+click_answers "right after the set-up's questions" "$sub_step_limit_ms"
 sleep 3
 click_answers "inside the first sub-step" "$sub_step_limit_ms"
 
