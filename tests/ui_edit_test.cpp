@@ -100,8 +100,7 @@ TEST_F(EditTest, EachCommandOnASelectionAcrossTheEdgeAndItsUndo) {
 }
 
 TEST_F(EditTest, ATurnThatWouldNotFitTheBoardIsRefusedAndChangesNothing) {
-    window->Run().ResizeCommand(10, 6);
-    Grid()->RepaintBoard();
+    Resize(10, 6);
     SetCells({{0, 0}, {9, 5}});
     // Turned, 7 wide and 2 high would be 7 high on a board 6 high.
     Selection().Select({0, 0, 7, 2});

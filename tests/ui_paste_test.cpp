@@ -112,8 +112,7 @@ TEST_F(PasteTest, CopyAndPasteBackIsExactAndAPasteLargerThanTheBoardIsRefused) {
     Click(all.Left, all.Top);
     EXPECT_TRUE(window->Run().WithSession([](Session& s) { return s.board().Cells; }) == before);
 
-    window->Run().ResizeCommand(10, 6);
-    Grid()->RepaintBoard();
+    Resize(10, 6);
     for (const int width : {10, 11}) {
         SCOPED_TRACE(width);
         Trigger("acDeselect");

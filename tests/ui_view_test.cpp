@@ -20,11 +20,6 @@ namespace {
 
 class ViewTest : public WindowTest {
 protected:
-    void Resize(int columns, int rows) {
-        window->Run().ResizeCommand(columns, rows);
-        Grid()->RepaintBoard();
-        Pump();
-    }
     QScrollBar* H() { return Grid()->horizontalScrollBar(); }
     QScrollBar* V() { return Grid()->verticalScrollBar(); }
     /// Whether the cell is wholly in the viewport.

@@ -23,11 +23,6 @@ using Zoom = TBoardGrid::Zoom;
 
 class ZoomTest : public WindowTest {
 protected:
-    void Resize(int columns, int rows) {
-        window->Run().ResizeCommand(columns, rows);
-        Grid()->RepaintBoard();
-        Pump();
-    }
     /// Sets the board's cells and marks (one layer each), and shows the board anew.
     void Draw(const std::vector<QPoint>& live, const std::vector<QPoint>& marked = {}) {
         window->Run().WithSession([&](Session& s) {

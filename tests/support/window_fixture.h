@@ -180,6 +180,12 @@ protected:
     }
 
     TBoardGrid* Grid() { return window->findChild<TBoardGrid*>("sg"); }
+    /// Resizes the board and shows it at its new size.
+    void Resize(int columns, int rows) {
+        window->Run().ResizeCommand(columns, rows);
+        Grid()->RepaintBoard();
+        Pump();
+    }
     QWidget* View() { return Grid()->viewport(); }
     QPoint At(int c, int r) { return Grid()->CellRect(c, r).center(); }
     void Click(int c, int r) { QTest::mouseClick(View(), Qt::LeftButton, {}, At(c, r)); }
