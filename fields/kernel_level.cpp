@@ -1,21 +1,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The kernels' target: Highway's choice, capped by ORVANE_KERNELS.
-#include "kernel_level.h"
-
+// The kernels' target: Highway's choice, capped by ORVANE_KERNELS, and named by a call that
+// dispatches as every kernel does. foreach_target.h compiles the reporting call once for every
+// target, as it compiles the kernels.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "fields/kernel_level.cpp"
+#include <hwy/foreach_target.h>  // IWYU pragma: keep
 #include <hwy/highway.h>
+
+#include "fields/kernel_level.h"
+
+HWY_BEFORE_NAMESPACE();
+namespace orvane {
+namespace HWY_NAMESPACE {
+namespace {
+
+int64_t OwnTarget() { return HWY_TARGET; }
+
+}  // namespace
+}  // namespace HWY_NAMESPACE
+}  // namespace orvane
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
 #include <hwy/targets.h>
 
 #include <cctype>
-#include <cstdint>
 #include <cstdlib>
 
 namespace orvane {
 
 namespace {
 
+HWY_EXPORT(OwnTarget);
+
 std::string Lower(std::string name) {
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return name;
+}
+
+struct Targets {
+    std::vector<int64_t> offered;  // best first
+    int64_t cap = 0;               // 0 for none
+};
+
+// Highway's SupportedTargets() (and SupportedAndGeneratedTargets(), which calls it) sets the
+// target every dispatching call takes to the widest the processor has, whatever was disabled, until
+// Highway chooses again. So it is asked once, here, before the cap applies; then the first call
+// dispatches, choosing the capped target while every other dispatching call still waits for this.
+const Targets& KernelTargetsOnce() {
+    static const Targets targets = [] {
+        Targets t;
+        t.offered = hwy::SupportedAndGeneratedTargets();
+        const char* cap = std::getenv("ORVANE_KERNELS");
+        t.cap = cap ? KernelTargetNamed(cap) : 0;
+        // Lower bits are better targets: the cap takes every one better than the asked one away.
+        if (t.cap) hwy::DisableTargets(t.cap - 1);
+        (void)HWY_DYNAMIC_DISPATCH(OwnTarget)();
+        return t;
+    }();
+    return targets;
 }
 
 }  // namespace
@@ -31,21 +74,23 @@ int64_t KernelTargetNamed(const std::string& asked) {
     return 0;
 }
 
-void UseKernelCap() {
-    // Lower bits are better targets: the cap takes every one better than the asked one away.
-    static const bool applied = [] {
-        const char* cap = std::getenv("ORVANE_KERNELS");
-        const int64_t target = cap ? KernelTargetNamed(cap) : 0;
-        if (target) hwy::DisableTargets(target - 1);
-        return true;
-    }();
-    (void)applied;
+void UseKernelCap() { (void)KernelTargetsOnce(); }
+
+std::vector<int64_t> OfferedKernelTargets() { return KernelTargetsOnce().offered; }
+
+std::vector<int64_t> KernelTargets() {
+    const Targets& t = KernelTargetsOnce();
+    std::vector<int64_t> allowed;
+    for (const int64_t target : t.offered)
+        if (target >= t.cap) allowed.push_back(target);
+    if (allowed.empty()) allowed.push_back(HWY_STATIC_TARGET);
+    return allowed;
 }
 
 int64_t ChosenKernelTarget() {
     UseKernelCap();
-    const std::vector<int64_t> targets = hwy::SupportedAndGeneratedTargets();
-    return targets.empty() ? 0 : targets.front();
+    return HWY_DYNAMIC_DISPATCH(OwnTarget)();
 }
 
 }  // namespace orvane
+#endif  // HWY_ONCE

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -21,7 +22,13 @@ void UseKernelCap();
 /// The target (one of Highway's target bits) a name that ORVANE_KERNELS takes stands for; 0 for none.
 int64_t KernelTargetNamed(const std::string& name);
 
-/// The target the kernels run at now.
+/// The targets the processor has and the build compiled, best first, whatever the cap.
+std::vector<int64_t> OfferedKernelTargets();
+/// Those of them the cap leaves (the baseline alone when it leaves none), best first.
+std::vector<int64_t> KernelTargets();
+
+/// The target the kernels run at now, as a call dispatched as they are reports it from inside.
+/// Asking it, or any query here, never lifts the cap.
 int64_t ChosenKernelTarget();
 
 }  // namespace orvane

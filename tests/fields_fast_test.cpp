@@ -168,8 +168,32 @@ TEST_P(FastRules, LifeFollowsTheBoardWhenItsSizeChanges) {
 
 INSTANTIATE_TEST_SUITE_P(Threads, FastRules, ::testing::Values(1, 2, 3, 7, 16));
 
-// The build's tests run these rules once more at each narrower target (ORVANE_KERNELS).
-TEST(FastRulesKernels, TheCapIsObeyed) { ExpectTheCapObeyed(); }
+// At every target, on one thread: columns that reach every part of the kernels, a few of them side by
+// side so that Life's neighbours differ from the column itself.
+TEST(FastRulesKernels, EveryTargetStepsEveryPartOfAColumnAsThePlainRules) {
+    RandomGenerator random;
+    AtEveryKernelTarget([&](const std::string&) {
+        for (const int32_t rows : KernelColumnRows())
+            for (double density : {0.08, 0.5}) {
+                const Board start = RandomBoard(random, 4, rows, density);
+                for (int kind = 0; kind < 2; ++kind) {
+                    SCOPED_TRACE(::testing::Message() << (kind == 0 ? "Life" : "Gravity") << ", " << rows
+                                                      << " rows, density " << density);
+                    CovLife life;
+                    CovLifeFast lifeFast(1);
+                    CovGravity gravity;
+                    CovGravityFast gravityFast(1);
+                    COrvane& plain = kind == 0 ? static_cast<COrvane&>(life) : gravity;
+                    COrvane& fast = kind == 0 ? static_cast<COrvane&>(lifeFast) : gravityFast;
+                    Board a = start, b = start;
+                    for (int step = 0; step < 3; ++step) {
+                        ASSERT_EQ(StepOnce(plain, a), StepOnce(fast, b)) << "step " << step;
+                        ASSERT_TRUE(a.Cells == b.Cells) << "step " << step;
+                    }
+                }
+            }
+    });
+}
 
 // The tallest column a board can have: every row count up to 2^31 - 1 must step without overflow.
 // A pattern across the torus's seam (the last rows and the first) behaves as on a short column.

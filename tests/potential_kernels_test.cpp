@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The potential field's vector kernels at every instruction-set target this processor has, against
-// the plainest one bit for bit, and the target the fast field runs at: the chosen one, under the
-// cap of ORVANE_KERNELS.
+// the plainest one bit for bit.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -130,9 +129,6 @@ TEST(PotentialKernels, EveryTargetGivesTheSameRoots) {
         }
     }
 }
-
-// The build's tests run the potential field's fast tests once more at each narrower target.
-TEST(PotentialKernels, TheChosenTargetObeysTheCap) { orvane::testing::ExpectTheCapObeyed(); }
 
 }  // namespace
 }  // namespace orvane::potential_detail

@@ -8,6 +8,7 @@
 #include "core/board.h"
 #include "core/random.h"
 #include "session/vacuum.h"
+#include "support/kernel_targets.h"
 
 using namespace orvane;
 
@@ -21,6 +22,25 @@ Board RandomBoard(RandomGenerator& random, int32_t columns, int32_t rows, double
     return board;
 }
 
+// Rounds of the vacuum cell by cell and a word at a time from one board; some cells die between two
+// rounds, as a step would kill them. Returns the births.
+int64_t ExpectSameVacuums(FastVacuum& vacuum, const Board& start, int rounds) {
+    Board plain = start, fast = start;
+    const int32_t w = start.ColCount, h = start.RowCount;
+    RandomGenerator a, b;
+    int32_t birthsA = 0, birthsB = 0;
+    for (int round = 0; round < rounds; ++round) {
+        VacuumPlain(plain, a, birthsA);
+        vacuum.Run(fast, b, birthsB);
+        EXPECT_TRUE(plain.Cells == fast.Cells) << "round " << round;
+        EXPECT_EQ(birthsA, birthsB) << "round " << round;
+        EXPECT_TRUE(a == b) << "round " << round << ": the draws differ";
+        if (::testing::Test::HasFailure()) break;
+        for (int32_t c = 0; c < w; c += 2) plain.Cells[c][round % h] = fast.Cells[c][round % h] = false;
+    }
+    return birthsA;
+}
+
 class Vacuum : public ::testing::TestWithParam<int> {};
 
 TEST_P(Vacuum, WordByWordSeedsAndDrawsAsCellByCell) {
@@ -31,24 +51,29 @@ TEST_P(Vacuum, WordByWordSeedsAndDrawsAsCellByCell) {
         for (int32_t h : {1, 2, 3, 7, 63, 64, 65, 129})
             for (double density : {0.0, 0.01, 0.3}) {
                 SCOPED_TRACE(::testing::Message() << w << "x" << h << " at " << density);
-                Board plain = RandomBoard(shapes, w, h, density);
-                Board fast = plain;
-                RandomGenerator a, b;
-                int32_t birthsA = 0, birthsB = 0;
                 // Small boards seed often (the chance is 0.5 over the cell count).
-                const int rounds = w * h <= 64 ? 200 : 3;
-                for (int round = 0; round < rounds; ++round) {
-                    VacuumPlain(plain, a, birthsA);
-                    vacuum.Run(fast, b, birthsB);
-                    ASSERT_TRUE(plain.Cells == fast.Cells) << "round " << round;
-                    ASSERT_EQ(birthsA, birthsB) << "round " << round;
-                    ASSERT_TRUE(a == b) << "round " << round << ": the draws differ";
-                    // Some cells die between two vacuums, as a step would kill them.
-                    for (int32_t c = 0; c < w; c += 2) plain.Cells[c][round % h] = fast.Cells[c][round % h] = false;
-                }
-                seeded += birthsA;
+                seeded += ExpectSameVacuums(vacuum, RandomBoard(shapes, w, h, density),
+                                            w * h <= 64 ? 200 : 3);
+                if (HasFailure()) return;
             }
     EXPECT_GT(seeded, 100) << "too few seeds for the seeding to be tested";
+}
+
+// At every target, on one thread: columns that reach every part of the search for empty rows, three
+// side by side so that each has other columns on both sides.
+TEST(VacuumKernels, EveryTargetSeedsEveryPartOfAColumnAsCellByCell) {
+    FastVacuum vacuum(1);
+    RandomGenerator shapes;
+    orvane::testing::AtEveryKernelTarget([&](const std::string&) {
+        int64_t seeded = 0;
+        for (const int32_t rows : orvane::testing::KernelColumnRows())
+            for (double density : {0.0, 0.01, 0.2}) {
+                SCOPED_TRACE(::testing::Message() << rows << " rows at " << density);
+                seeded += ExpectSameVacuums(vacuum, RandomBoard(shapes, 3, rows, density), 4);
+                if (::testing::Test::HasFailure()) return;
+            }
+        EXPECT_GT(seeded, 20) << "too few seeds for the seeding to be tested";
+    });
 }
 
 // Boards of many chunks of columns with draws enough for them to be shared: empty ones, where a
