@@ -44,9 +44,10 @@ struct Targets {
 };
 
 // Highway's SupportedTargets() (and SupportedAndGeneratedTargets(), which calls it) sets the
-// target every dispatching call takes to the widest the processor has, whatever was disabled, until
-// Highway chooses again. So it is asked once, here, before the cap applies; then the first call
-// dispatches, choosing the capped target while every other dispatching call still waits for this.
+// target every dispatching call takes to what the processor's features say, whatever was disabled
+// and before the targets for one vector width (SVE_256, SVE2_128) are added, until Highway chooses
+// again. So it is asked once, here; DisableTargets then makes Highway choose again, with the cap,
+// at the first call, which dispatches while every other dispatching call still waits for this.
 const Targets& KernelTargetsOnce() {
     static const Targets targets = [] {
         Targets t;
@@ -54,7 +55,7 @@ const Targets& KernelTargetsOnce() {
         const char* cap = std::getenv("ORVANE_KERNELS");
         t.cap = cap ? KernelTargetNamed(cap) : 0;
         // Lower bits are better targets: the cap takes every one better than the asked one away.
-        if (t.cap) hwy::DisableTargets(t.cap - 1);
+        hwy::DisableTargets(t.cap ? t.cap - 1 : 0);
         (void)HWY_DYNAMIC_DISPATCH(OwnTarget)();
         return t;
     }();

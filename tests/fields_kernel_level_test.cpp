@@ -44,7 +44,11 @@ void ExpectTheKernelsAtTheirTarget() {
 
 TEST(KernelLevel, TheKernelsRunAtTheCapOrTheBestTarget) {
     ExpectTheKernelsAtTheirTarget();
+    // For the record (--gtest_output=xml): what ran, out of what.
+    std::string offered;
+    for (const int64_t target : OfferedKernelTargets()) offered += (offered.empty() ? "" : " ") + Name(target);
     ::testing::Test::RecordProperty("kernels", Name(ChosenKernelTarget()));
+    ::testing::Test::RecordProperty("offered", offered);
 }
 
 TEST(KernelLevel, NoQueryAndNoVisitToTheOtherTargetsLiftsTheCap) {

@@ -82,23 +82,30 @@ threads() {  # threads SUITE N...: the suite's tests at those parameters, as a f
   shift
   for n in "$@"; do printf '*%s.*/%s:' "$suite" "$n"; done
 }
+# Every processor runs the kernels' own tests at every target it offers (the fast rules', the
+# vacuum's, the potential field's) and the check that they run at the target they report; the widest
+# runs that check once more under each narrower cap, NEON's and SVE's (CAP in the list below).
+kernels="*FastRulesKernels*:KernelLevel.*"
 differential() {  # differential N...: the differential tests at those parameters
-  echo "session $(threads FingerprintTest "$@")$(threads Vacuum "$@")SessionTest.*Vacuum*"
-  echo "fields $(threads FastRules "$@")*FastRulesKernels*"
+  echo "session $(threads FingerprintTest "$@")$(threads Vacuum "$@")SessionTest.*Vacuum*:VacuumKernels.*"
+  echo "fields $(threads FastRules "$@")$kernels"
   echo "potential $(threads PotentialFast "$@")*PotentialKernels*:*ReciprocalDivision*"
 }
-tests=("$widest|files *:-*KillsDuringSaves*")
-while read -r t; do tests+=("$widest|$t"); done < <(differential 0 2 4)
-while read -r t; do tests+=("$neon|$t"); done < <(differential 1 3)
+tests=("$widest||files *:-*KillsDuringSaves*" "$widest|neon|fields KernelLevel.*"
+       "$widest|sve|fields KernelLevel.*")
+while read -r t; do tests+=("$widest||$t"); done < <(differential 0 2 4)
+while read -r t; do tests+=("$neon||$t"); done < <(differential 1 3)
 for cpu in "${narrower[@]}"; do
-  tests+=("$cpu|session $(threads FingerprintTest 0 1)$(threads Vacuum 0 1)-*SharedDraws*"
-          "$cpu|potential *PotentialKernels*:*ReciprocalDivision*")
+  tests+=("$cpu||session $(threads FingerprintTest 0 1)$(threads Vacuum 0 1)VacuumKernels.*:-*SharedDraws*"
+          "$cpu||fields $kernels" "$cpu||potential *PotentialKernels*:*ReciprocalDivision*")
 done
-for t in "${tests[@]}"; do
+for t in "${tests[@]}"; do  # CPU|CAP|AREA FILTER
   cpu=${t%%|*}
-  read -r area filter <<<"${t#*|}"
-  launch "test_$area@$cpu" qemu-aarch64 -cpu "$cpu" "$build/tests/test_$area" \
-    --gtest_filter="$filter" --gtest_brief=1
+  rest=${t#*|}
+  cap=${rest%%|*}
+  read -r area filter <<<"${rest#*|}"
+  launch "test_$area@$cpu${cap:+ at $cap}" env ${cap:+ORVANE_KERNELS=$cap} qemu-aarch64 -cpu "$cpu" \
+    "$build/tests/test_$area" --gtest_filter="$filter" --gtest_brief=1
 done
 
 # The same runs on both machines: the status texts of every shown step and the board written at the
