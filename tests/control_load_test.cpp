@@ -153,4 +153,36 @@ TEST_F(LoadTest, ClosingGivesTheLoadUpAndPutsNothingInPlace) {
     EXPECT_FALSE(called);
 }
 
+// Given up once its file was read, before the window's thread took its end (as closing with a
+// step under way leaves the window a while): the read file is not put in place, loaded is never
+// called, and there is nothing to undo.
+TEST_F(LoadTest, GivenUpAfterTheReadItPutsNothingInPlace) {
+    const std::string glider = Path("glider.rle");
+    Write(glider, "x = 3, y = 3\nbo$2bo$3o!\n");
+    FakeWindow window;
+    RunControl rc(window);
+    rc.ToggleCell(3, 3);
+    window.Pump();
+    const SessionState before = State(rc);
+    const bool couldUndo = rc.CanUndo();
+    const std::string caption = window.caption;
+    bool called = false;
+    ASSERT_TRUE(rc.LoadInBackground(glider, FileFormats()[2], [&](bool) { called = true; }));
+    // The load thread's last act is to post its end to the window's thread, which takes it only
+    // when pumped.
+    const auto deadline = Clock::now() + 30s;
+    while (window.Waiting() == 0 && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(window.Waiting(), 1u);
+    rc.CancelStep();
+    EXPECT_EQ(window.Pump(), 1);
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(rc.LoadUnderWay());
+    const SessionState after = State(rc);
+    EXPECT_TRUE(after.board.Cells == before.board.Cells);
+    EXPECT_EQ(after.board.ColCount, before.board.ColCount);
+    EXPECT_EQ(rc.CanUndo(), couldUndo);
+    EXPECT_EQ(window.caption, caption);
+    EXPECT_TRUE(window.errors.empty());
+}
+
 }  // namespace

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board's layers: resizing with the overlap kept, the strong guarantee, Spray.
+// The board's layers: resizing with the overlap kept, the strong guarantee, the memory boards may
+// take, Spray.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
 
 #include "core/board.h"
 #include "support/board_budget.h"
@@ -22,6 +27,15 @@ void Paint(Board& board) {
             board.Cells[c][r] = 1;
             board.Trail[c][r] = (c + r) % 2;
         }
+}
+
+// MemAvailable of /proc/meminfo, in bytes.
+int64_t MemAvailable() {
+    std::ifstream in("/proc/meminfo");
+    const std::string key = "MemAvailable:";
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key, 0) == 0) return std::stoll(line.substr(key.size())) * 1024;
+    return -1;
 }
 
 }  // namespace
@@ -109,6 +123,24 @@ TEST(BoardMemory, SizesAtTheLimitsOfThirtyTwoBitsAreWeighedWithoutOverflow) {
     EXPECT_EQ(BoardBytes(1, 2147483647), 2 * 8 * kWords + (12 * kWords + 2) * 2 * 8);
     EXPECT_EQ(BoardBytes(2147483647, 1), 4 * 8 * int64_t{2147483647});
     EXPECT_EQ(BoardBytes(2147483647, 2147483647), 4 * 8 * int64_t{2147483647} * kWords);
+}
+
+// Without a budget set, boards may take half of the memory available, read around the call: it
+// moves between the reads on a busy machine, hence the margin. Unsetting a budget returns to it.
+TEST(BoardMemory, WithoutABudgetSetBoardsMayTakeHalfOfTheAvailableMemory) {
+    const auto expectHalfOfTheAvailable = [] {
+        const int64_t before = MemAvailable();
+        const int64_t budget = BoardMemoryBudget();
+        const int64_t after = MemAvailable();
+        ASSERT_GT(std::min(before, after), 0) << "/proc/meminfo tells MemAvailable";
+        EXPECT_GE(budget, 0.45 * static_cast<double>(std::min(before, after)));
+        EXPECT_LE(budget, 0.55 * static_cast<double>(std::max(before, after)));
+    };
+    expectHalfOfTheAvailable();
+    SetBoardMemoryBudget(12345);
+    EXPECT_EQ(BoardMemoryBudget(), 12345);
+    SetBoardMemoryBudget(std::nullopt);
+    expectHalfOfTheAvailable();
 }
 
 TEST(Spray, OverwritesEveryCellAboutHalfAndIsTheSameInEveryRun) {

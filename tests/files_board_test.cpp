@@ -563,6 +563,31 @@ TEST_F(BoardFileTest, NonPositiveSizesAreRefusedBeforeAnythingChanges) {
     }
 }
 
+// A count of 1 is a board, one of 0 is refused: the rows as the columns.
+TEST_F(BoardFileTest, CountsOfOneAreReadAndZeroIsRefusedForRowsAsForColumns) {
+    const auto refused = [](const char* size) {
+        return "Неверный размер поля в файле: " + std::string(size) +
+               " (оба числа должны быть положительными)";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {CrLf({"1", "1", "1"}), "<no error>"},
+        {CrLf({"0", "1", ""}), refused("0 x 1")},
+        {CrLf({"1", "0"}), refused("1 x 0")},
+        {CrLf({"3", "0", "111"}), refused("3 x 0")},
+    };
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text);
+        FileFixture f(FieldKindId::Life);
+        EditBoard(f.session, [&](Board& b) { b.Cells[5][5] = 1; });
+        EXPECT_EQ(LoadError(f.session, text), message);
+        const bool read = message == "<no error>";
+        EXPECT_EQ(f.session.board().Cells[0][0], read);
+        EXPECT_EQ(f.session.board().Cells.Count(), read ? 2 : 1);
+        EXPECT_EQ(f.session.board().ColCount, 90);
+        EXPECT_EQ(f.session.board().RowCount, 90);
+    }
+}
+
 TEST_F(BoardFileTest, BoardWithoutRoomInMemoryIsRefusedBeforeAnythingChanges) {
     const testing::ScopedBoardBudget budget(BoardBytes(1000, 1000));
     FileFixture f(FieldKindId::Life);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the RLE, Life 1.06 and plain text pattern imports and of the Load command's entries for
 // them: placement around the centre cell, growth, run counts, the rule note, messages for malformed
-// files, the Life 1.05/1.06 choice, and that nothing outside the pattern changes.
+// files, the Life 1.05/1.06 and the RLE/plain text choices, and that nothing outside the pattern
+// changes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "files/pattern_text.h"
 #include "files_test_support.h"
 #include "support/board_budget.h"
+#include "support/board_text.h"
 
 namespace orvane {
 namespace {
@@ -484,6 +486,56 @@ INSTANTIATE_TEST_SUITE_P(
                       DetectCase{"HeaderNotFirst", "#D x\n#Life 1.06\n1 2\n", false},
                       DetectCase{"LowerCase", "#life 1.06\n1 2\n", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- RLE or plain text ---------------------------------------------------------------------------
+
+// The header is told by its "x" and "=", whatever their case and the blanks around them, and is
+// read whatever they are: the same glider from a file whose name has no ending and from text. A
+// first line that only starts with an "x", or names y first, is a plain text pattern's, refused as
+// one.
+TEST(RleDetectionTest, TheHeaderIsToldWhateverItsCaseAndBlanks) {
+    const Cells glider = {{45, 44}, {46, 45}, {44, 46}, {45, 46}, {46, 46}};
+    const struct {
+        const char* header;
+        bool rle;
+    } cases[] = {
+        {"x=3,y=3", true},
+        {"X = 3, Y = 3", true},
+        {"x = 3 , y = 3", true},
+        {"X=3, Y=3, Rule = B3/S23", true},
+        {"\tx\t=\t3,\ty\t=\t3\t", true},
+        {"  x = 3, y = 3", true},
+        {"xo = 3, y = 3", false},
+        {"y = 3, x = 3", false},
+    };
+    TempDir dir;
+    const std::string path = (dir / "glider").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        const std::string text = std::string(c.header) + "\nbo$2bo$3o!\n";
+        EXPECT_EQ(ScanForText(text) == ScanRlePattern, c.rle);
+        EXPECT_EQ(ScanForText(text) == ScanPlainTextPattern, !c.rle);
+        WriteFileBytes(path, text);
+        FileFixture f(FieldKindId::Life);
+        const FileResult r = LoadFile(f.session, path, ContentFormat());
+        TBoolField pasted;
+        const std::string pasteError =
+            testing::ErrorOf([&] { pasted = ReadPatternText(text).cells; });
+        if (c.rle) {
+            EXPECT_TRUE(r.ok) << r.error;
+            EXPECT_EQ(SetCells(f.session.board().Cells), glider);
+            EXPECT_EQ(pasteError, "<no error>");
+            EXPECT_TRUE(pasted == testing::LayerFromRows({".o.", "..o", "ooo"}));
+        } else {
+            EXPECT_FALSE(r.ok);
+            const std::string refused =
+                "Строка 1: недопустимый знак «" + std::string(1, c.header[0]) + "»";
+            EXPECT_EQ(r.error.Russian().rfind(refused, 0), 0u) << r.error.Russian();
+            EXPECT_EQ(pasteError, r.error.Russian());
+            EXPECT_TRUE(SetCells(f.session.board().Cells).empty());
+        }
+    }
+}
 
 // --- What an import leaves alone ----------------------------------------------------------------
 

@@ -52,6 +52,35 @@ TEST(PatternTextTest, RleLinesOfAtMostSeventyCharacters) {
     EXPECT_TRUE(ReadPatternText(rle).cells == wide) << "read back as written";
 }
 
+// Where the lines break, as Golly breaks them: a line takes every run that keeps it within 70
+// characters, the closing "!" included, and the run that would pass them starts the next line.
+TEST(PatternTextTest, RleLinesBreakWhereTheNextRunWouldPassSeventyCharacters) {
+    const auto times = [](const std::string& text, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += text;
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::string row;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // Runs of one character: a line of 69 takes one more, a line of 70 none.
+        {"single cells", times("o.", 70) + "o", {times("ob", 35), times("ob", 35), "o!"}},
+        {"the end alone", "oo" + times(".o", 69), {"2o" + times("bo", 34), times("bo", 35), "!"}},
+        // Runs of two: a line of 68 takes one more, a line of 69 none.
+        {"pairs", times("oo..", 18) + "oo", {times("2o2b", 17) + "2o", "2b2o!"}},
+        {"pairs after a single cell", "o" + times("..oo", 18), {"o" + times("2b2o", 17), "2b2o!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string expected = "x = " + std::to_string(c.row.size()) + ", y = 1, rule = B3/S23\n";
+        for (const std::string& line : c.lines) expected += line + "\n";
+        EXPECT_EQ(RleText(LayerFromRows({c.row})), expected);
+    }
+}
+
 TEST(PatternTextTest, EveryFormatFromText) {
     const std::vector<std::string> glider = {".o.", "..o", "ooo"};
     struct Case {
