@@ -157,43 +157,46 @@ const ContactNowCase kContactNowCases[] = {
     {"1e-15", 1e-15, false, false},
 };
 
-// A touching pair parting at the speed that after the exchange closes it to contact within t: it
-// sticks only when that contact is one now; plain and fast alike.
-TEST(Collisions, OnlyAContactNowSticks) {
+// Calls check(case, closing speed, rules) for every case, on the plain rules and on the fast ones.
+template <class Check>
+void ForEachContactNowCase(const Check& check) {
     for (const ContactNowCase& k : kContactNowCases) {
         const double w = ClosingSpeedFor(k.t);
         for (const Rules rules : {Rules::Plain, Rules::Fast}) {
             SCOPED_TRACE(::testing::Message() << "contact after " << k.what << ", rules "
                                               << (rules == Rules::Plain ? "plain" : "fast"));
-            OpenField f = FieldOf({{1, 0, 1, 0, 0, kGap}, {0, 0, 1, -w}}, rules);
-            if (rules == Rules::Plain) ResolveCollisions(f, 0.001);
-            else f.ResolveCollisionsFast(0.001);
-            EXPECT_EQ(f.Clusters.Items.size(), k.sticks ? 1u : 0u);
-            // A cluster's row moves as one: at the pair's mean velocity.
-            EXPECT_EQ((*f.Bodies)[0].VX, k.sticks ? -w / 2 : -w);
-            EXPECT_EQ((*f.Bodies)[1].VX, k.sticks ? -w / 2 : 0);
+            check(k, w, rules);
         }
     }
 }
 
+// A touching pair parting: the exchange turns it into a closing one that meets after t, and it
+// sticks only when that contact is one now.
+TEST(Collisions, OnlyAContactNowSticks) {
+    ForEachContactNowCase([](const ContactNowCase& k, double w, Rules rules) {
+        OpenField f = FieldOf({{1, 0, 1, 0, 0, kGap}, {0, 0, 1, -w}}, rules);
+        if (rules == Rules::Plain) ResolveCollisions(f, 0.001);
+        else f.ResolveCollisionsFast(0.001);
+        EXPECT_EQ(f.Clusters.Items.size(), k.sticks ? 1u : 0u);
+        // A cluster's row moves as one: at the pair's mean velocity.
+        EXPECT_EQ((*f.Bodies)[0].VX, k.sticks ? -w / 2 : -w);
+        EXPECT_EQ((*f.Bodies)[1].VX, k.sticks ? -w / 2 : 0);
+    });
+}
+
 // The same pair closing: a sub-step whose first contact is one now resolves it (the exchange sends
-// the bodies apart) and runs its whole length; a later contact ends the sub-step there, at rest
-// before the exchange.
+// the bodies apart) and runs its whole length; a later contact ends the sub-step at that contact,
+// the velocities untouched.
 TEST(Collisions, ASubStepResolvesOnlyAContactNow) {
-    for (const ContactNowCase& k : kContactNowCases) {
-        const double w = ClosingSpeedFor(k.t);
-        for (const Rules rules : {Rules::Plain, Rules::Fast}) {
-            SCOPED_TRACE(::testing::Message() << "contact after " << k.what << ", rules "
-                                              << (rules == Rules::Plain ? "plain" : "fast"));
-            OpenField f = FieldOf({{1, 0, 1, -w, 0, kGap}, {0, 0}}, rules);
-            f.G = 0;
-            f.SubSteps = 1000;
-            f.SubStep();
-            EXPECT_EQ((*f.Bodies)[0].VX, k.resolvedNow ? 0 : -w);
-            EXPECT_EQ((*f.Bodies)[1].VX, k.resolvedNow ? -w : 0);
-            EXPECT_EQ(f.Time, k.resolvedNow ? 0.5 / w / 1000 : k.t);
-        }
-    }
+    ForEachContactNowCase([](const ContactNowCase& k, double w, Rules rules) {
+        OpenField f = FieldOf({{1, 0, 1, -w, 0, kGap}, {0, 0}}, rules);
+        f.G = 0;
+        f.SubSteps = 1000;
+        f.SubStep();
+        EXPECT_EQ((*f.Bodies)[0].VX, k.resolvedNow ? 0 : -w);
+        EXPECT_EQ((*f.Bodies)[1].VX, k.resolvedNow ? -w : 0);
+        EXPECT_EQ(f.Time, k.resolvedNow ? 0.5 / w / 1000 : k.t);
+    });
 }
 
 CComplexObj& ClusterOfAll(CovGravityTrue& f) {
