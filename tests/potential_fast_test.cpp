@@ -12,10 +12,13 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/random.h"
 #include "potential/potential_internal.h"
+#include "potential/rounding.h"
 
 namespace orvane {
 namespace {
@@ -177,10 +180,12 @@ TEST_P(PotentialFast, SharesTakeTheWayTheBoundsAllow) {
     constexpr double below = 1 - 0x1p-53, above = 1 + 0x1p-52;
     auto mass = [](double m) { return [m](OpenField& f) { (*f.Bodies)[3].Mass = m; }; };
     auto G = [](double g) { return [g](OpenField& f) { f.G = g; }; };
-    auto at = [](int32_t X, double SX) {
-        return [X, SX](OpenField& f) {
-            (*f.Bodies)[5].X = X;
-            (*f.Bodies)[5].SX = SX;
+    // Body 5 at cell + offset along one axis, its other coordinate as the spray left it.
+    auto at = [](bool alongY, int32_t cell, double offset) {
+        return [=](OpenField& f) {
+            CObj& b = (*f.Bodies)[5];
+            (alongY ? b.Y : b.X) = cell;
+            (alongY ? b.SY : b.SX) = offset;
         };
     };
     // Bodies 2^21 apart along x and 2^-152 apart along y near 2^-100, G and masses 2^-60: the
@@ -198,11 +203,11 @@ TEST_P(PotentialFast, SharesTakeTheWayTheBoundsAllow) {
         };
     };
     struct Case {
-        const char* what;
+        std::string what;
         std::function<void(OpenField&)> change;
         Shares way;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"masses of their own", [](OpenField&) {}, Shares::kReciprocal},
         {"masses powers of two",
          [](OpenField& f) {
@@ -221,17 +226,46 @@ TEST_P(PotentialFast, SharesTakeTheWayTheBoundsAllow) {
         {"G below 2^-60", G(0x1p-60 * below), Shares::kDivide},
         {"G 0", G(0), Shares::kReciprocal},
         {"G infinite", G(inf), Shares::kDivide},
-        {"a body at 2^21", at(1 << 21, 0), Shares::kReciprocal},
-        {"a body past 2^21", at(1 << 21, 0x1p-31), Shares::kDivide},
-        {"a body at -2^21", at(-(1 << 21), 0), Shares::kReciprocal},
-        {"a body past -2^21", at(-(1 << 21), -0x1p-31), Shares::kDivide},
-        {"a body at 2^-100", at(0, 0x1p-100), Shares::kReciprocal},
-        {"a body nearer 0 than 2^-100", at(0, 0x1p-100 * below), Shares::kDivide},
-        {"a body at 0", at(0, 0), Shares::kReciprocal},
-        {"a body at NaN", at(0, nan), Shares::kDivide},
         {"the smallest quotients", extremes(0x1p-60, 0x1p-60, 0x1p21, 1 + 0x1p-52), Shares::kReciprocal},
         {"the largest quotients", extremes(0x1p60, 0x1p60, 1, below), Shares::kReciprocal},
     };
+    // One coordinate of one body at each bound of the positions, on either side of it, along
+    // either axis; the other axis stays inside.
+    struct Place {
+        const char* what;
+        int32_t cell;
+        double offset;
+        Shares way;
+    };
+    const Place places[] = {
+        {"at 2^21", 1 << 21, 0, Shares::kReciprocal},
+        {"just below 2^21", 1 << 21, -0x1p-31, Shares::kReciprocal},
+        {"past 2^21", 1 << 21, 0x1p-31, Shares::kDivide},
+        {"at -2^21", -(1 << 21), 0, Shares::kReciprocal},
+        {"past -2^21", -(1 << 21), -0x1p-31, Shares::kDivide},
+        {"at 2^-100", 0, 0x1p-100, Shares::kReciprocal},
+        {"nearer 0 than 2^-100", 0, 0x1p-100 * below, Shares::kDivide},
+        {"at 0", 0, 0, Shares::kReciprocal},
+        {"at NaN", 0, nan, Shares::kDivide},
+    };
+    // Bodies of one cell a few of the least doubles apart along one axis: shares of subnormal
+    // size, which only the division gives right.
+    auto subnormalsApart = [](bool alongY) {
+        return [=](OpenField& f) {
+            f.Bodies->clear();
+            for (int k = 0; k < 12; ++k) {
+                CObj b(0, 0, 0, 0, 0.3 + 0.37 * k, "", 0);
+                (alongY ? b.SY : b.SX) = k % 2 == 0 ? (3 + 2 * k) * 0x1p-1074 : 0;
+                f.Bodies->push_back(b);
+            }
+        };
+    };
+    for (const bool alongY : {false, true}) {
+        const std::string axis = alongY ? " along y" : " along x";
+        for (const Place& p : places)
+            cases.push_back({"a body " + (p.what + axis), at(alongY, p.cell, p.offset), p.way});
+        cases.push_back({"bodies subnormals apart" + axis, subnormalsApart(alongY), Shares::kDivide});
+    }
     RandomGenerator random;
     for (const Case& c : cases) {
         OpenField plain = RandomField(random, kMixes[1]);
@@ -241,6 +275,50 @@ TEST_P(PotentialFast, SharesTakeTheWayTheBoundsAllow) {
         fast.ComputeAccelerationsFast();
         EXPECT_TRUE(SameField(plain, fast)) << c.what;
         EXPECT_EQ(fast.LastShares(), c.way) << c.what;
+    }
+}
+
+// A pair's separation along x and y whose squares add up to r2 exactly: y a quarter or one of the
+// doubles just above it (their squares finer than the steps of x's), x one of the doubles nearest
+// the root of the rest.
+std::pair<double, double> SeparationOf(double r2) {
+    for (double dy = 0.25; dy < 0.25 + 16 * 0x1p-54; dy = std::nextafter(dy, 1.0)) {
+        const double root = std::sqrt(r2 - dy * dy);
+        for (const double toward : {0.0, 2.0})
+            for (double dx = root; std::fabs(dx - root) < 8 * 0x1p-52;
+                 dx = std::nextafter(dx, toward))
+                if (dx * dx + dy * dy == r2) return {dx, dy};
+    }
+    ADD_FAILURE() << "no separation gives " << r2;
+    return {0, 0};
+}
+
+// The pair force's soft core ends at the same squared separation on the fast path as on the plain
+// one: pairs at r^2 = 0.9999 exactly and at the doubles on either side, shares multiplied (masses
+// powers of two) and divided through reciprocals, each against the plain sums and the force the
+// law gives.
+TEST_P(PotentialFast, SoftCoreEndsWhereThePlainOneDoes) {
+    const double r2s[] = {std::nextafter(kSoftCoreR2, 0.0), kSoftCoreR2,
+                          std::nextafter(kSoftCoreR2, 2.0)};
+    for (const double r2 : r2s) {
+        const auto [dx, dy] = SeparationOf(r2);
+        for (const double m : {2.0, 3.0}) {
+            SCOPED_TRACE(::testing::Message() << "r2 " << r2 << ", masses 1 and " << m);
+            OpenField plain(Rules::Plain);
+            plain.G = 1;
+            CObj other(0, 0, 0, 0, m, "", 0);
+            other.SX = dx;
+            other.SY = dy;
+            plain.Bodies = std::vector<CObj>{CObj(0, 0, 0, 0, 1, "", 0), other};
+            OpenField fast = Fast(plain);
+            ComputeAccelerations(plain);
+            fast.ComputeAccelerationsFast();
+            EXPECT_TRUE(SameField(plain, fast));
+            EXPECT_EQ(fast.LastShares(), m == 2 ? Shares::kMultiply : Shares::kReciprocal);
+            const double P = r2 < 0.9999 ? 1 : r2 * std::sqrt(r2);
+            EXPECT_EQ((*fast.Bodies)[0].AX, dx * (m / P));
+            EXPECT_EQ((*fast.Bodies)[1].AY, -(dy * (m / P)) / m);
+        }
     }
 }
 
