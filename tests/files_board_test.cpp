@@ -231,8 +231,8 @@ TEST_F(BoardFileTest, RoundTripRestoresEveryFieldToFifteenDigits) {
 TEST_F(BoardFileTest, LoadingWritesStepAndTimePanels) {
     FileFixture f(FieldKindId::Potential);
     testing::LoadBoardText(f.session, CrLf({"1", "1", "0", "1", "1,5", " 42", "123,456", "0"}));
-    EXPECT_EQ(f.window.status[0], "Шаг: 42");
-    EXPECT_EQ(f.window.status[3], "Время: 1,235E+002");
+    EXPECT_EQ(f.window.status[0], Message(K::StatusStep, {42}));
+    EXPECT_EQ(f.window.status[3], Message(K::StatusTime, {"1,235E+002"}));
     EXPECT_EQ(f.window.status[1], kInitialStatusTexts[1]);
     EXPECT_EQ(f.session.StepNo(), 42);
     EXPECT_EQ(f.session.PotentialField()->G, 1.5);
