@@ -80,7 +80,7 @@ TEST_F(UndoTest, UndoOfAShrinkIsWeighedLikeAnyGrowth) {
             rc.UndoCommand();
             ADD_FAILURE() << "the 90 by 90 board came back beyond the budget";
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), NoRoomMessage(90, 90));
+            EXPECT_EQ(MessageOf(e), NoRoomMessage(90, 90));
         }
         EXPECT_EQ(State().board.ColCount, 10);
         EXPECT_TRUE(rc.CanUndo());
