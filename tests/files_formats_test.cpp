@@ -337,7 +337,9 @@ TEST_P(MalformedTest, IsRefusedWithItsLineAndChangesNothing) {
     const Board before = f.session.board();
     const testing::ScopedBoardBudget budget(BoardBytes(1024, 1024));
     const BadCase& c = GetParam();
-    EXPECT_EQ(testing::ThrownMessage([&] { EditBoard(f.session, [&](Board& b) { return c.format->import(b, c.bytes); }); }),
+    EXPECT_EQ(testing::ThrownMessage([&] {
+                  EditBoard(f.session, [&](Board& b) { return c.format->import(b, c.bytes); });
+              }),
               c.noRoomColumns ? testing::NoRoomMessage(c.noRoomColumns, c.noRoomRows) : c.message);
     testing::ExpectBoardUnchanged(f.session, before);
 }
@@ -400,7 +402,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {}, 1402, 1402},
         BadCase{"Life106FarApartBeyondTheMemory", &kLif, "#Life 1.06\n0 0\n30000 30000\n", {},
                 60002, 60002},
-        BadCase{"CellsLetter", &kCells, "!c\n.O.\n.X.\n", Line(3, Message(K::PlainBadChar, {"«X»"}))},
+        BadCase{"CellsLetter", &kCells, "!c\n.O.\n.X.\n",
+                Line(3, Message(K::PlainBadChar, {"«X»"}))},
         BadCase{"CellsLowerCaseO", &kCells, "o", Line(1, Message(K::PlainBadChar, {"«o»"}))},
         BadCase{"CellsInnerBlank", &kCells, "!\n!\nO O\n",
                 Line(3, Message(K::PlainBadChar, {Message(K::CharCode, {32})}))},
@@ -417,8 +420,8 @@ TEST(FormatBudgetTest, TheBoardTheHeaderAsksForIsWeighedAgainstTheBudgetOnBothSi
         FileFixture f(FieldKindId::Life);
         const Board before = f.session.board();
         const testing::ScopedBoardBudget budget(BoardBytes(302, 202) + spare);
-        const Message error =
-            testing::ThrownMessage([&] { EditBoard(f.session, [&](Board& b) { return ImportRlePattern(b, rle); }); });
+        const Message error = testing::ThrownMessage(
+            [&] { EditBoard(f.session, [&](Board& b) { return ImportRlePattern(b, rle); }); });
         if (spare == 0) {
             EXPECT_EQ(error, Message::Text("<no error>"));
             EXPECT_EQ(f.session.board().ColCount, 302);

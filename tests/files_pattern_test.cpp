@@ -41,7 +41,8 @@ using testing::SetCells;
 using K = MessageKey;
 
 Message ImportError(Session& s, const std::string& bytes) {
-    return testing::ThrownMessage([&] { EditBoard(s, [&](Board& b) { return ImportLifePattern(b, bytes); }); });
+    return testing::ThrownMessage(
+        [&] { EditBoard(s, [&](Board& b) { return ImportLifePattern(b, bytes); }); });
 }
 
 Message NotInteger(const char* text) { return Message(K::NotInteger, {text}); }
