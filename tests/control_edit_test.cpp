@@ -17,6 +17,7 @@
 
 using namespace orvane;
 using namespace orvane::testing;
+using K = orvane::MessageKey;
 
 namespace {
 
@@ -90,10 +91,10 @@ TEST_F(EditControlTest, ResetAfterARunAndAfterAnEdit) {
     EXPECT_TRUE(rc.CanReset());
     EXPECT_TRUE(rc.ResetCommand());
     EXPECT_FALSE(rc.Running());
-    EXPECT_EQ(window.captions[int(ActionId::Start)], "&Старт");
+    EXPECT_EQ(window.captions[int(ActionId::Start)], Message(K::ActionStart));
     EXPECT_TRUE(Cells() == start);
     EXPECT_EQ(StepNo(), 0);
-    EXPECT_EQ(window.status[0], "Шаг:") << "the texts before the first step";
+    EXPECT_EQ(window.status[0], Message(K::StatusStepTitle)) << "the texts before the first step";
     EXPECT_FALSE(rc.CanReset());
 
     // Two steps, an edit, a step: Reset goes back to the edited board at step 2.
@@ -106,7 +107,7 @@ TEST_F(EditControlTest, ResetAfterARunAndAfterAnEdit) {
     ASSERT_TRUE(rc.ResetCommand());
     EXPECT_TRUE(Cells() == edited);
     EXPECT_EQ(StepNo(), 2);
-    EXPECT_EQ(window.status[0], "Шаг: 2");
+    EXPECT_EQ(window.status[0], Message(K::StatusStep, {2}));
     // Undo brings back the board Reset replaced.
     EXPECT_TRUE(rc.UndoCommand());
     EXPECT_EQ(StepNo(), 3);
@@ -120,15 +121,15 @@ TEST_F(EditControlTest, CutAndPasteTextOnTheClipboardThread) {
     Block(88, 10);  // columns 88, 89 of the 90 by 90 board
     rc.ToggleCell(1, 11, true);
     std::string rle;
-    std::string error = "none";
+    Message error = Message::Text("none");
     ASSERT_TRUE(CopyInBackground(
         rc, {88, 10, 4, 2}, true, [&](std::string text) { rle = std::move(text); },
-        [&](const Message& e) { error = e.Russian(); }));
+        [&](const Message& e) { error = e; }));
     EXPECT_FALSE(CopyInBackground(rc, {0, 0, 1, 1}, false, nullptr, nullptr))
         << "one clipboard job at a time";
     EXPECT_EQ(Cells().Count(), 0) << "cut at once";
     ASSERT_TRUE(WaitForClipboard());
-    EXPECT_EQ(error, "");
+    EXPECT_EQ(error, Message());
     EXPECT_EQ(rle, "x = 4, y = 2, rule = B3/S23\n2o$2obo!\n");
     EXPECT_TRUE(rc.UndoCommand());
     EXPECT_EQ(Cells().Count(), 5) << "one undo brings the cut cells back";
@@ -142,20 +143,20 @@ TEST_F(EditControlTest, CutAndPasteTextOnTheClipboardThread) {
     for (const int width : {90, 91}) {
         SCOPED_TRACE(width);
         std::optional<TextPattern> read;
-        error.clear();
+        error = Message();
         const std::string text = "x = " + std::to_string(width) + ", y = 1\n" +
                                  std::to_string(width) + "o!\n";
         ASSERT_TRUE(ReadPatternInBackground(
             rc, [&text] { return std::string_view(text); }, [&](TextPattern p) { read = std::move(p); },
-            [&](const Message& e) { error = e.Russian(); }));
+            [&](const Message& e) { error = e; }));
         ASSERT_TRUE(WaitForClipboard());
         if (width == 90) {
             ASSERT_TRUE(read);
             EXPECT_EQ(read->cells.Count(), 90);
-            EXPECT_EQ(error, "");
+            EXPECT_EQ(error, Message());
         } else {
             EXPECT_FALSE(read);
-            EXPECT_EQ(error, "Образец 91 x 1 ячеек больше поля 90 x 90 ячеек");
+            EXPECT_EQ(error, Message(K::PatternLargerThanBoard, {91, 1, 90, 90}));
         }
     }
 }
@@ -165,13 +166,13 @@ TEST_F(EditControlTest, CutAndPasteTextOnTheClipboardThread) {
 TEST_F(EditControlTest, ClosingGivesAClipboardJobUpAndItReportsNothing) {
     std::atomic<int64_t> reports{0};
     bool reported = false;
-    std::string failure;
+    Message failure;
     ASSERT_TRUE(rc.Clipboard().Start(
         ClipboardJob::Kind::Copy,
         [](const ReadProgress&) { throw MessageError(Message(MessageKey::PatternTextEmpty)); },
-        [&](const Message& e) { failure = e.Russian(); }));
+        [&](const Message& e) { failure = e; }));
     ASSERT_TRUE(WaitForClipboard());
-    EXPECT_FALSE(failure.empty());
+    EXPECT_EQ(failure, Message(K::PatternTextEmpty));
 
     ASSERT_TRUE(rc.Clipboard().Start(
         ClipboardJob::Kind::Paste,

@@ -22,6 +22,7 @@
 
 using namespace orvane;
 using namespace orvane::testing;
+using K = orvane::MessageKey;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
@@ -135,8 +136,9 @@ TEST_F(ExportTest, AFailureReachesTheWindowsThreadAndATooLargePictureIsRefusedAt
     ASSERT_TRUE(rc().SavePictureCommand(missing, PictureKind::Png, {}));
     ASSERT_TRUE(WaitForExport());
     ASSERT_EQ(window.errors.size(), 1u);
-    EXPECT_EQ(window.errors[0].rfind("Не удалось записать файл " + missing + ": ", 0), 0u)
-        << window.errors[0];
+    EXPECT_EQ(window.errors[0].Key(), K::FileWriteFailed) << window.errors[0];
+    ASSERT_EQ(window.errors[0].Args().size(), 2u);
+    EXPECT_EQ(window.errors[0].Args()[0].Text(), missing);
 
     // 90 by 90 cells of 9 and a line: 900 by 900 pixels, 2.4 MiB for PNG.
     ScopedBoardBudget budget(int64_t{2} << 20);
@@ -144,10 +146,8 @@ TEST_F(ExportTest, AFailureReachesTheWindowsThreadAndATooLargePictureIsRefusedAt
         rc().SavePictureCommand((dir / "large.png").string(), PictureKind::Png, {9, true});
         ADD_FAILURE() << "a picture beyond the memory was started";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Изображение 900 x 900 пикселей не поместится в память: ему нужно 3 МиБ, а "
-                  "изображению можно отдать 2 МиБ; самый большой размер клетки, который "
-                  "помещается: 8");
+        EXPECT_EQ(MessageOf(e), Message(K::PictureBeyondMemory,
+                                        {900, 900, 3, 2, Message(K::FittingCellSize, {8})}));
     }
     EXPECT_FALSE(rc().ExportUnderWay());
     EXPECT_EQ(Files(), std::vector<std::string>{});

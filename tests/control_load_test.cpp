@@ -165,7 +165,7 @@ TEST_F(LoadTest, GivenUpAfterTheReadItPutsNothingInPlace) {
     window.Pump();
     const SessionState before = State(rc);
     const bool couldUndo = rc.CanUndo();
-    const std::string caption = window.caption;
+    const Message caption = window.caption;
     bool called = false;
     ASSERT_TRUE(rc.LoadInBackground(glider, FileFormats()[2], [&](bool) { called = true; }));
     // The load thread's last act is to post its end to the window's thread, which takes it only

@@ -21,6 +21,7 @@
 
 using namespace orvane;
 using namespace orvane::testing;
+using K = orvane::MessageKey;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
@@ -138,9 +139,9 @@ TEST_F(LongStepTest, ClearDuringAStepComesBackAtOnceAndEndsTheRun) {
 
 TEST_F(LongStepTest, ACommandDuringTheWorkersStepComesBackAtOnceAndTheStepGoesOn) {
     const std::string last = Saved("last.ov");
-    std::string error = "<not done>";
+    Message error = Message::Text("<not done>");
     ASSERT_TRUE(rc.InBackground([&] { rc.StepCommand(); },
-                                [&](const Message& e) { error = e.Russian(); }));
+                                [&](const Message& e) { error = e; }));
     ASSERT_TRUE(Wait([&] { return rc.Progress().done.load() > 1000; }));
     std::string during;
     EXPECT_LT(Slower([&](RunControl& r) { during = Saved("during.ov", &r); }), kPrompt);
@@ -148,8 +149,8 @@ TEST_F(LongStepTest, ACommandDuringTheWorkersStepComesBackAtOnceAndTheStepGoesOn
     EXPECT_TRUE(rc.StepUnderWay()) << "the Step command is taken again after the Save";
     // Selecting a kind ends stepping: the Step command is given up, quietly.
     EXPECT_LT(Slower([](RunControl& r) { r.SelectFieldKind(FieldKindId::Life); }), kPrompt);
-    ASSERT_TRUE(Wait([&] { return error != "<not done>"; }));
-    EXPECT_EQ(error, "");
+    ASSERT_TRUE(Wait([&] { return error != Message::Text("<not done>"); }));
+    EXPECT_EQ(error, Message());
     EXPECT_EQ(rc.WithSession([](Session& s) { return s.StepNo(); }), 1);
 }
 
@@ -157,13 +158,13 @@ TEST_F(LongStepTest, ACommandDuringTheWorkersStepComesBackAtOnceAndTheStepGoesOn
 // nothing recorded; the next Step command is not given up by it, and a run is left alone.
 TEST_F(LongStepTest, GivingUpTheWorkersStepKeepsTheLastCompletedStep) {
     const SessionState before = rc.WithSession([](Session& s) { return s.Save(); });
-    std::string error = "<not done>";
+    Message error = Message::Text("<not done>");
     ASSERT_TRUE(rc.InBackground([&] { rc.StepCommand(); },
-                                [&](const Message& e) { error = e.Russian(); }));
+                                [&](const Message& e) { error = e; }));
     ASSERT_TRUE(Wait([&] { return rc.Progress().done.load() > 1000; }));
     EXPECT_LT(Timed([&] { rc.GiveUpStepCommand(); }), kGiveUp);
-    ASSERT_TRUE(Wait([&] { return error != "<not done>"; }, kGiveUp));
-    EXPECT_EQ(error, "");
+    ASSERT_TRUE(Wait([&] { return error != Message::Text("<not done>"); }, kGiveUp));
+    EXPECT_EQ(error, Message());
     EXPECT_FALSE(rc.StepUnderWay());
     EXPECT_EQ(rc.WithSession([](Session& s) { return s.Save(); }), before);
 
@@ -254,9 +255,9 @@ protected:
             std::this_thread::sleep_for(1ms);
         }
     }
-    size_t Asked(const std::string& prefix) {
+    size_t Asked(Dialog::Kind kind) {
         return std::count_if(window.log.begin(), window.log.end(),
-                             [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
+                             [&](const Dialog& d) { return d.kind == kind; });
     }
 
     FakeWindow window;
@@ -299,10 +300,11 @@ TEST_F(ManyBodiesTest, ACommandAndClosingDuringTheSetUp) {
                   rc.reset();
               }),
               kGiveUp);
-    EXPECT_EQ(Asked("query:"), 1u);
+    EXPECT_EQ(Asked(Dialog::Query), 1u);
     std::vector<std::string> names;
-    for (const std::string& e : window.log)
-        if (e.rfind("ask:", 0) == 0 && e.find("|Имя:|") != std::string::npos) names.push_back(e);
+    for (const Dialog& d : window.log)
+        if (d.kind == Dialog::Ask && d.prompt == Message(K::SetUpName))
+            names.push_back(KeyAndArgs(d.caption) + "|" + d.text);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "a point asked twice";
     EXPECT_GT(names.size(), static_cast<size_t>(reached) + 50);

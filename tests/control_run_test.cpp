@@ -15,6 +15,7 @@
 
 using namespace orvane;
 using namespace orvane::testing;
+using K = orvane::MessageKey;
 using namespace std::chrono_literals;
 
 namespace {
@@ -24,9 +25,9 @@ class HookedWindow : public FakeWindow {
 public:
     void SetStatusText(int panel, const Message& text) override {
         FakeWindow::SetStatusText(panel, text);
-        if (onStatus) onStatus(panel, text.Russian());
+        if (onStatus) onStatus(panel, text);
     }
-    std::function<void(int panel, const std::string& text)> onStatus;
+    std::function<void(int panel, const Message& text)> onStatus;
 };
 
 class RunControlTest : public ::testing::Test {
@@ -61,7 +62,7 @@ protected:
 
 TEST_F(RunControlTest, StartUpIsStoppedWithThePotentialField) {
     EXPECT_FALSE(rc.Running());
-    EXPECT_EQ(window.caption, "Orvane - Orvane \"ПОТЕНЦИАЛЬНОЕ ПОЛЕ\"");
+    EXPECT_EQ(window.caption, Message(K::CaptionPotential));
     auto frame = rc.CurrentFrame();
     EXPECT_EQ(frame->ColCount, 90);
     EXPECT_EQ(frame->RowCount, 90);
@@ -75,7 +76,7 @@ TEST_F(RunControlTest, StartThenStopCountsOnlyTheRunsSteps) {
     window.showStep = "3";
     rc.StartStopCommand();
     EXPECT_TRUE(rc.Running());
-    EXPECT_EQ(window.captions[int(ActionId::Start)], "&Стоп");
+    EXPECT_EQ(window.captions[int(ActionId::Start)], Message(K::ActionStop));
     EXPECT_FALSE(window.enabled[int(ActionId::FileLoad)]);
     ASSERT_TRUE(PumpUntil([&] { return StepNo() >= 5; }));
     rc.StartStopCommand();
@@ -84,8 +85,8 @@ TEST_F(RunControlTest, StartThenStopCountsOnlyTheRunsSteps) {
     // A lone cell falls through rows 0 to 5 and wraps: its row tells how many steps were made.
     EXPECT_EQ(LoneCellRow(), (runSteps + 1) % 6);
     EXPECT_EQ(window.showStep, "1");
-    EXPECT_EQ(window.status[0], "Шаг: " + std::to_string(runSteps));
-    EXPECT_EQ(window.captions[int(ActionId::Start)], "&Старт");
+    EXPECT_EQ(window.status[0], Message(K::StatusStep, {runSteps}));
+    EXPECT_EQ(window.captions[int(ActionId::Start)], Message(K::ActionStart));
     EXPECT_TRUE(window.enabled[int(ActionId::FileLoad)]);
     EXPECT_EQ(window.indicator, clBtnFace);
     EXPECT_FALSE(window.busyCursor);
@@ -94,16 +95,16 @@ TEST_F(RunControlTest, StartThenStopCountsOnlyTheRunsSteps) {
 }
 
 TEST_F(RunControlTest, StepCommandShowsTheWaitCaptionOnlyWhileItsStepRuns) {
-    std::string captionDuring;
+    Message captionDuring;
     bool busyDuring = false;
     window.onDialog = [&] {
         captionDuring = window.captions[int(ActionId::Step)];
         busyDuring = window.busyCursor;
     };
     rc.StepCommand();  // the potential field's set-up asks for G, on this (the window's) thread
-    EXPECT_EQ(captionDuring, "ЖДИ");
+    EXPECT_EQ(captionDuring, Message(K::ActionWait));
     EXPECT_TRUE(busyDuring);
-    EXPECT_EQ(window.captions[int(ActionId::Step)], "&Шаг");
+    EXPECT_EQ(window.captions[int(ActionId::Step)], Message(K::ActionStep));
     EXPECT_FALSE(window.busyCursor);
     EXPECT_EQ(StepNo(), 1);
 }
@@ -114,7 +115,7 @@ TEST_F(RunControlTest, SelectingAKindOrResizingEndsARunButKeepsTheCaption) {
     ASSERT_TRUE(PumpUntil([&] { return StepNo() >= 2; }));
     rc.SelectFieldKind(FieldKindId::Life);
     EXPECT_FALSE(rc.Running());
-    EXPECT_EQ(window.captions[int(ActionId::Start)], "&Стоп");
+    EXPECT_EQ(window.captions[int(ActionId::Start)], Message(K::ActionStop));
     EXPECT_FALSE(window.enabled[int(ActionId::FileLoad)]);
     const int32_t after = StepNo();
     std::this_thread::sleep_for(20ms);
@@ -179,8 +180,8 @@ TEST_P(RunAheadTest, ARunWithoutADelayPassesOverRepeats) {
     window.sleepTime = c.delay;
     // Shown step 200 holds the run: after it the run thread waits for its new, long delay.
     std::atomic<bool> reached{false};
-    window.onStatus = [&](int panel, const std::string& text) {
-        if (panel != 0 || text != "Шаг: 200" || reached.load()) return;
+    window.onStatus = [&](int panel, const Message& text) {
+        if (panel != 0 || text != Message(K::StatusStep, {200}) || reached.load()) return;
         window.sleepTime = "1000000";
         reached.store(true);
     };
@@ -192,12 +193,11 @@ TEST_P(RunAheadTest, ARunWithoutADelayPassesOverRepeats) {
         SessionState state;
         uint32_t computed = 0;
         int64_t period = 0;
-        std::vector<std::string> log;
+        StatusLog log;
     };
     const Snapshot run = rc.WithSession([&](Session& s) {
         return Snapshot{s.Save(), rc.Progress().serial.load() - serialStart, s.RepeatPeriod(),
-                        std::vector<std::string>(window.statusLog.begin() + logStart,
-                                                 window.statusLog.end())};
+                        StatusLog(window.statusLog.begin() + logStart, window.statusLog.end())};
     });
     rc.StartStopCommand();
     ASSERT_EQ(run.state.StepNo, 200);
@@ -216,8 +216,8 @@ TEST_P(RunAheadTest, ARunWithoutADelayPassesOverRepeats) {
     EXPECT_EQ(run.state.PrevPopulation, plain.PrevPopulation());
     EXPECT_EQ(run.state.Births, plain.Births());
     EXPECT_EQ(run.state.Deaths, plain.Deaths());
-    EXPECT_EQ(run.log, std::vector<std::string>(plainWindow.statusLog.begin() + plainStart,
-                                                plainWindow.statusLog.end()));
+    EXPECT_EQ(run.log,
+              StatusLog(plainWindow.statusLog.begin() + plainStart, plainWindow.statusLog.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, RunAheadTest,
@@ -240,11 +240,12 @@ TEST_F(RunControlTest, ARunEndedByAnErrorLooksStopped) {
     window.showStep = "abc";  // the potential field's step reads it and fails
     rc.StartStopCommand();
     ASSERT_TRUE(PumpUntil([&] { return !rc.Running(); }));
-    ASSERT_TRUE(PumpUntil([&] { return window.captions[int(ActionId::Start)] == "&Старт"; }));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return window.captions[int(ActionId::Start)] == Message(K::ActionStart); }));
     EXPECT_TRUE(window.enabled[int(ActionId::FileLoad)]);
     EXPECT_EQ(window.indicator, clBtnFace);
     ASSERT_EQ(window.errors.size(), 1u);
-    EXPECT_EQ(window.errors[0], "'abc' is not a valid integer value");
+    EXPECT_EQ(window.errors[0], Message(K::NotInteger, {"abc"}));
     // The next Start starts a new run.
     window.showStep = "1";
     rc.StartStopCommand();
@@ -319,7 +320,7 @@ TEST_F(RunControlTest, AStepGivenUpMidwayLeavesNothingBehind) {
     struct Snapshot {
         SessionState state;
         std::vector<std::vector<CObj*>> clusters;
-        std::vector<std::string> status;
+        std::vector<Message> status;
     };
     auto snapshot = [&] {
         return rc.WithSession([&](Session& s) {
@@ -359,18 +360,18 @@ TEST_F(RunControlTest, StepOnTheWorkerWhileTheWindowPaintsAndAnswers) {
     const auto windowThread = std::this_thread::get_id();
     std::thread::id askedOn;
     window.onDialog = [&] { askedOn = std::this_thread::get_id(); };
-    std::string error = "<not done>";
+    Message error = Message::Text("<not done>");
     ASSERT_TRUE(rc.InBackground([&] { rc.StepCommand(); },
-                                [&](const Message& e) { error = e.Russian(); }));
+                                [&](const Message& e) { error = e; }));
     EXPECT_TRUE(rc.StepUnderWay());
     EXPECT_FALSE(rc.InBackground([] {}, [](const Message&) {})) << "one command at a time";
     // The window's thread paints from frames and answers the set-up while the step runs.
     int frames = 0;
     ASSERT_TRUE(PumpUntil([&] {
         frames += rc.CurrentFrame() != nullptr;
-        return error != "<not done>";
+        return error != Message::Text("<not done>");
     }));
-    EXPECT_EQ(error, "");
+    EXPECT_EQ(error, Message());
     EXPECT_GT(frames, 0);
     EXPECT_EQ(askedOn, windowThread);
     EXPECT_FALSE(rc.StepUnderWay());

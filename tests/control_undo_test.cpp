@@ -14,6 +14,7 @@
 
 using namespace orvane;
 using namespace orvane::testing;
+using K = orvane::MessageKey;
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_F(UndoTest, ClearSprayAndResizeComeBack) {
     EXPECT_EQ(State().board.ColCount, 90);
     EXPECT_TRUE(rc.UndoCommand());  // Clear, with the field kind it replaced
     ExpectSame(State(), sprayed);
-    EXPECT_EQ(window.caption, "Orvane - Orvane \"ЖИЗНЬ\"");
+    EXPECT_EQ(window.caption, Message(K::CaptionLife));
     EXPECT_TRUE(rc.UndoCommand());  // Spray
     EXPECT_EQ(State().board.Cells.Count(), 0);
     EXPECT_FALSE(rc.UndoCommand());
@@ -79,7 +80,7 @@ TEST_F(UndoTest, UndoOfAShrinkIsWeighedLikeAnyGrowth) {
             rc.UndoCommand();
             ADD_FAILURE() << "the 90 by 90 board came back beyond the budget";
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), NoRoomMessage(90, 90));
+            EXPECT_EQ(MessageOf(e), NoRoomMessage(90, 90));
         }
         EXPECT_EQ(State().board.ColCount, 10);
         EXPECT_TRUE(rc.CanUndo());
@@ -130,7 +131,7 @@ TEST_F(UndoTest, UndoDuringARunStopsItFirst) {
     ASSERT_TRUE(rc.Running());
     EXPECT_TRUE(rc.UndoCommand());
     EXPECT_FALSE(rc.Running());
-    EXPECT_EQ(window.captions[int(ActionId::Start)], "&Старт");
+    EXPECT_EQ(window.captions[int(ActionId::Start)], Message(K::ActionStart));
     EXPECT_EQ(State().board.Cells.Count(), 0);
 }
 

@@ -88,16 +88,9 @@ TEST(BoardMemory, GrowthBeyondTheBudgetIsRefusedNamingTheSizeAndTheLargestThatFi
     Board board = MakeBoard(4, 3);
     Paint(board);
     const Board before = board;
-    std::string message;
-    try {
-        ResizeBoard(board, 4000, 4000);
-    } catch (const std::runtime_error& e) {
-        message = e.what();
-    }
     // A bit a cell in each layer, 64 rows to a word, and as much again for the set-up's copy.
-    EXPECT_EQ(message,
-              "Поле 4000 x 4000 не поместится в память: ему нужно 8 МиБ, а полю можно отдать 4 "
-              "МиБ (половину доступной памяти); наибольшее квадратное поле сейчас — 3000 x 3000");
+    EXPECT_EQ(orvane::testing::ThrownMessage([&] { ResizeBoard(board, 4000, 4000); }),
+              Message(MessageKey::BoardBeyondMemory, {4000, 4000, 8, 4, 3000}));
     EXPECT_EQ(board.ColCount, 4);
     EXPECT_TRUE(board.Cells == before.Cells);
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Messages: the catalogue (one entry per key, unique ids, placeholders %1 to %n with no gap), the
 // formatting in a wording (one pass, nested messages, repeated and missing placeholders), and the
-// messages exceptions carry.
+// messages exceptions carry. The Russian wording itself is pinned in core_message_catalogue_test.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -16,6 +16,24 @@ using namespace orvane;
 using orvane::testing::Placeholders;
 
 namespace {
+
+/// A wording of the tests' own for a few keys, so that the formatting is tested apart from the
+/// catalogue's words.
+std::string Plain(MessageKey key) {
+    switch (key) {
+        case MessageKey::Text: return "%1";
+        case MessageKey::StatusStep: return "step %1";
+        case MessageKey::StatusStepOf: return "step %1/%2";
+        case MessageKey::StatusMomentum: return "p: %1 %2";
+        case MessageKey::BoardBeyondMemory: return "%1 x %2 needs %3 of %4; at most %5 x %5";
+        case MessageKey::FileOpenFailed: return "cannot open %1: %2";
+        case MessageKey::FileReadFailed: return "cannot read %1: %2";
+        case MessageKey::NotRegularFile: return "not a regular file (%1)";
+        case MessageKey::KindFolder: return "folder";
+        case MessageKey::ActionStart: return "&Start";
+        default: return "?";
+    }
+}
 
 /// A wording that names each key by its id, with the Russian's placeholders after it.
 std::string ById(MessageKey key) {
@@ -43,36 +61,40 @@ TEST(MessageCatalogue, EveryKeyHasOneEntryWithAUniqueIdAndPlaceholdersWithoutAGa
     }
 }
 
-TEST(Message, TheRussianIsTheCataloguesWordingWithTheArgumentsInPlace) {
+TEST(Message, TheWordingTakesTheArgumentsInPlace) {
     struct Case {
         Message message;
-        const char* russian;
+        const char* text;
     };
     const Case cases[] = {
-        {Message(MessageKey::StatusStep, {42}), "Шаг: 42"},
-        {Message(MessageKey::StatusStepOf, {int64_t{-2147483648LL}, 3u}), "Шаг: -2147483648/3"},
+        {Message(MessageKey::StatusStep, {42}), "step 42"},
+        {Message(MessageKey::StatusStepOf, {int64_t{-2147483648LL}, 3u}), "step -2147483648/3"},
         {Message(MessageKey::StatusMomentum, {"1.00E+000", "-2.50E-003"}),
-         "Имп.: 1.00E+000 -2.50E-003"},
+         "p: 1.00E+000 -2.50E-003"},
         // A placeholder used twice takes its argument twice.
         {Message(MessageKey::BoardBeyondMemory, {70000, 1, 9, 8, 155}),
-         "Поле 70000 x 1 не поместится в память: ему нужно 9 МиБ, а полю можно отдать 8 МиБ "
-         "(половину доступной памяти); наибольшее квадратное поле сейчас — 155 x 155"},
+         "70000 x 1 needs 9 of 8; at most 155 x 155"},
         // Nested messages, two deep, worded in the same wording.
         {Message(MessageKey::FileOpenFailed,
                  {"/tmp/x", Message(MessageKey::NotRegularFile,
                                     {Message(MessageKey::KindFolder)})}),
-         "Не удалось открыть файл /tmp/x: это не обычный файл (каталог)"},
+         "cannot open /tmp/x: not a regular file (folder)"},
         // An argument that reads like a placeholder stays as it is.
         {Message(MessageKey::FileReadFailed, {"%2%1", Message::Text("%1")}),
-         "Не удалось прочитать файл %2%1: %1"},
+         "cannot read %2%1: %1"},
         // A placeholder without its argument stays; an argument beyond the wording is not shown.
-        {Message(MessageKey::StatusStepOf, {7}), "Шаг: 7/%2"},
-        {Message(MessageKey::StatusStep, {7, 8}), "Шаг: 7"},
-        {Message(MessageKey::ActionStart), "&Старт"},
+        {Message(MessageKey::StatusStepOf, {7}), "step 7/%2"},
+        {Message(MessageKey::StatusStep, {7, 8}), "step 7"},
+        {Message(MessageKey::ActionStart), "&Start"},
         {Message::Text("No such file or directory"), "No such file or directory"},
         {Message(), ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.message.Russian(), c.russian);
+    for (const Case& c : cases) EXPECT_EQ(c.message.Format(Plain), c.text);
+    // The Russian is the same formatting in the catalogue's wording.
+    for (const Case& c : cases)
+        EXPECT_EQ(c.message.Russian(), c.message.Format([](MessageKey key) {
+            return std::string(WordingOf(key).russian);
+        }));
 }
 
 TEST(Message, FormatsInAnyWordingByTheKeys) {
@@ -99,9 +121,8 @@ TEST(Message, ExceptionsCarryTheirMessageAndSayItInRussian) {
     try {
         throw MessageException<std::invalid_argument>(message);
     } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "Недостаточно памяти для поля 3 x 4 ячеек");
-        EXPECT_EQ(MessageOf(e).Key(), MessageKey::BoardNoMemory);
-        EXPECT_EQ(MessageOf(e).Russian(), e.what());
+        EXPECT_EQ(MessageOf(e), message);
+        EXPECT_EQ(e.what(), message.Russian());
     }
     // Any other exception's text comes as a text outside the catalogue.
     const std::runtime_error foreign("Is a directory");
@@ -139,6 +160,6 @@ TEST(Message, InputExcerptCutsAtALineAndEscapesWhatIsNotText) {
 }
 
 TEST(Message, RunningOutOfMemoryIsToldInTheCataloguesWords) {
-    EXPECT_EQ(MessageOf(std::bad_alloc()).Russian(), "Недостаточно памяти");
-    EXPECT_EQ(MessageOf(std::bad_array_new_length()).Key(), MessageKey::NoMemory);
+    EXPECT_EQ(MessageOf(std::bad_alloc()), Message(MessageKey::NoMemory));
+    EXPECT_EQ(MessageOf(std::bad_array_new_length()), Message(MessageKey::NoMemory));
 }

@@ -6,8 +6,11 @@
 #include <limits>
 
 #include "core/numtext.h"
+#include "support/message_text.h"
 
 using namespace orvane;
+using orvane::testing::ThrownMessage;
+using K = orvane::MessageKey;
 
 namespace {
 
@@ -19,15 +22,6 @@ public:
 private:
     char old_;
 };
-
-std::string ErrorOf(auto f) {
-    try {
-        f();
-    } catch (const ConvertError& e) {
-        return e.what();
-    }
-    return "<no error>";
-}
 
 }  // namespace
 
@@ -41,8 +35,7 @@ TEST(StrToInt, AcceptsBlanksSignAndDigits) {
 TEST(StrToInt, RefusesEverythingElseWithTheMessage) {
     for (const char* text : {"", "abc", "1 ", "1.5", "- 1", "+", "2147483648", "-2147483649",
                              "99999999999999999999", "0x10", "1e3", " "}) {
-        EXPECT_EQ(ErrorOf([&] { StrToInt(text); }),
-                  std::string("'") + text + "' is not a valid integer value");
+        EXPECT_EQ(ThrownMessage([&] { StrToInt(text); }), Message(K::NotInteger, {text}));
     }
 }
 
@@ -50,9 +43,8 @@ TEST(StrToInt, RefusesEverythingElseWithTheMessage) {
 TEST(StrToInt, QuotesALineOfALongTextAtMost) {
     const std::string text = "12\x1b[2J" + std::string(100000, '7');
     const std::string quoted = "12\\x1B[2J" + std::string(51, '7') + "…";
-    EXPECT_EQ(ErrorOf([&] { StrToInt(text); }), "'" + quoted + "' is not a valid integer value");
-    EXPECT_EQ(ErrorOf([&] { StrToFloat(text); }),
-              "'" + quoted + "' is not a valid floating point value");
+    EXPECT_EQ(ThrownMessage([&] { StrToInt(text); }), Message(K::NotInteger, {quoted}));
+    EXPECT_EQ(ThrownMessage([&] { StrToFloat(text); }), Message(K::NotFloat, {quoted}));
 }
 
 TEST(StrToFloat, ReadsBothSeparatorsAndExponents) {
@@ -66,8 +58,7 @@ TEST(StrToFloat, ReadsBothSeparatorsAndExponents) {
 TEST(StrToFloat, RefusesMalformedAndOverflowingTexts) {
     for (const char* text : {"", "abc", ".", "1e", "1,5,5", "1 000", "1e5x", "--1", "1E400",
                              "-1e999", "nan", "inf"}) {
-        EXPECT_EQ(ErrorOf([&] { StrToFloat(text); }),
-                  std::string("'") + text + "' is not a valid floating point value");
+        EXPECT_EQ(ThrownMessage([&] { StrToFloat(text); }), Message(K::NotFloat, {text}));
     }
 }
 
@@ -129,7 +120,5 @@ TEST(Cp1251, NamesComeBackByteForByte) {
 }
 
 TEST(Cp1251, RefusesACharacterItCannotHold) {
-    const std::string error = ErrorOf([] { Utf8ToCp1251("Ωmega"); });
-    EXPECT_NE(error.find("Ω"), std::string::npos) << error;
-    EXPECT_NE(error.find("Windows-1251"), std::string::npos) << error;
+    EXPECT_EQ(ThrownMessage([] { Utf8ToCp1251("Ωmega"); }), Message(K::NotCp1251, {"Ω"}));
 }

@@ -22,6 +22,7 @@ using testing::EditBoard;
 using testing::EditState;
 using testing::RowsOf;
 using testing::SplitCrLf;
+using K = MessageKey;
 
 // Makes the session's board 3 by 2 with cells (0, 0) and (2, 1).
 void DrawSmallBoard(Session& s) {
@@ -34,13 +35,23 @@ void DrawSmallBoard(Session& s) {
 }
 
 // What a file's reader must report when it throws.
-std::string LoadError(Session& s, const std::string& bytes) {
-    try {
-        testing::LoadBoardText(s, bytes);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "<no error>";
+Message LoadError(Session& s, const std::string& bytes) {
+    return testing::ThrownMessage([&] { testing::LoadBoardText(s, bytes); });
+}
+
+// The messages of a file that ends too early: the layer broken off in its row, the line missing.
+Message Ended(Message what) { return Message(K::FileEndedEarly, {std::move(what)}); }
+Message BrokenOff(const char* layer, int row, int rows) {
+    return Ended(Message(K::LayerBrokenOff, {layer, row, rows}));
+}
+Message NoLine(int line, MessageArg what) { return Ended(Message(K::MissingLine, {line, what})); }
+Message BodyPart(int index, int count, MessageArg part) {
+    return Message(K::BodyPart, {index, count, std::move(part)});
+}
+Message NotInteger(const char* text) { return Message(K::NotInteger, {text}); }
+Message NotFloat(const char* text) { return Message(K::NotFloat, {text}); }
+Message BadSize(const char* columns, const char* rows) {
+    return Message(K::BoardFileBadSize, {columns, rows});
 }
 
 // A potential field as after its first step: one body, step 1, a marked cell.
@@ -231,8 +242,8 @@ TEST_F(BoardFileTest, RoundTripRestoresEveryFieldToFifteenDigits) {
 TEST_F(BoardFileTest, LoadingWritesStepAndTimePanels) {
     FileFixture f(FieldKindId::Potential);
     testing::LoadBoardText(f.session, CrLf({"1", "1", "0", "1", "1,5", " 42", "123,456", "0"}));
-    EXPECT_EQ(f.window.status[0], "Шаг: 42");
-    EXPECT_EQ(f.window.status[3], "Время: 1,235E+002");
+    EXPECT_EQ(f.window.status[0], Message(K::StatusStep, {42}));
+    EXPECT_EQ(f.window.status[3], Message(K::StatusTime, {"1,235E+002"}));
     EXPECT_EQ(f.window.status[1], kInitialStatusTexts[1]);
     EXPECT_EQ(f.session.StepNo(), 42);
     EXPECT_EQ(f.session.PotentialField()->G, 1.5);
@@ -339,7 +350,7 @@ TEST_F(BoardFileTest, BadFirstLineChangesNothing) {
     EditBoard(s, [&](Board& b) { b.Cells[1][1] = 1; });
     SetStepNo(s, 9);
     const TBoolField before = s.board().Cells;
-    EXPECT_EQ(LoadError(s, CrLf({"abc", "2", "100", "001"})), "'abc' is not a valid integer value");
+    EXPECT_EQ(LoadError(s, CrLf({"abc", "2", "100", "001"})), NotInteger("abc"));
     EXPECT_EQ(s.board().ColCount, 90);
     EXPECT_EQ(s.board().Cells, before);
     EXPECT_EQ(s.StepNo(), 9);
@@ -349,9 +360,9 @@ TEST_F(BoardFileTest, BadFirstLineChangesNothing) {
 
 TEST_F(BoardFileTest, EmptyFileAndEmptySizeLinesGiveTheEmptyTextError) {
     FileFixture f(FieldKindId::Life);
-    EXPECT_EQ(LoadError(f.session, ""), "'' is not a valid integer value");
-    EXPECT_EQ(LoadError(f.session, "3\r\n"), "'' is not a valid integer value");
-    EXPECT_EQ(LoadError(f.session, "3\r\n 2x\r\n"), "' 2x' is not a valid integer value");
+    EXPECT_EQ(LoadError(f.session, ""), NotInteger(""));
+    EXPECT_EQ(LoadError(f.session, "3\r\n"), NotInteger(""));
+    EXPECT_EQ(LoadError(f.session, "3\r\n 2x\r\n"), NotInteger(" 2x"));
 }
 
 TEST_F(BoardFileTest, PotentialSectionIsIgnoredWhileLifeIsCurrent) {
@@ -411,7 +422,7 @@ TEST_F(BoardFileTest, FileEndingAfterCellsLeavesThePotentialFieldAlone) {
 struct ShortCase {
     const char* name;
     std::string file;
-    std::string message;
+    Message message;
 };
 
 class ShortFileTest : public ::testing::TestWithParam<ShortCase> {};
@@ -422,7 +433,6 @@ TEST_P(ShortFileTest, FileEndingInsideABlockOrTheSectionIsRefused) {
     EXPECT_EQ(LoadError(f.session, GetParam().file), GetParam().message);
 }
 
-const std::string kEnded = "Файл кончился раньше времени: ";
 const std::string kHead = CrLf({"3", "2", "100", "001"});
 const std::string kTrail = CrLf({"000", "100"});
 const std::string kNumbers = CrLf({"2,5", " 1", "0,125"});
@@ -430,23 +440,22 @@ const std::string kNumbers = CrLf({"2,5", " 1", "0,125"});
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShortFileTest,
     ::testing::Values(
-        ShortCase{"CellsRowMissing", CrLf({"3", "2", "100"}),
-                  kEnded + "блок Cells оборван в строке поля 2 из 2"},
-        ShortCase{"CellsRowCut", "3\r\n2\r\n100\r\n0", kEnded + "блок Cells оборван в строке поля 2 из 2"},
-        ShortCase{"NoCellsAtAll", CrLf({"3", "2"}), kEnded + "блок Cells оборван в строке поля 1 из 2"},
-        ShortCase{"FirstCellsRowCut", "3\r\n2\r\n10", kEnded + "блок Cells оборван в строке поля 1 из 2"},
-        ShortCase{"TrailCut", kHead + "000\r\n", kEnded + "блок Trail оборван в строке поля 2 из 2"},
-        ShortCase{"TrailRowCut", kHead + "0", kEnded + "блок Trail оборван в строке поля 1 из 2"},
-        ShortCase{"NoG", kHead + kTrail, kEnded + "нет строки 7 (G)"},
-        ShortCase{"NoStep", kHead + kTrail + "2,5\r\n", kEnded + "нет строки 8 (номер шага)"},
-        ShortCase{"NoTime", kHead + kTrail + "2,5\r\n 1\r\n", kEnded + "нет строки 9 (время)"},
-        ShortCase{"NoCount", kHead + kTrail + kNumbers, kEnded + "нет строки 10 (число тел)"},
-        ShortCase{"NoBody", kHead + kTrail + kNumbers + "1\r\n", kEnded + "нет строки 11 (тело 1 из 1: имя)"},
+        ShortCase{"CellsRowMissing", CrLf({"3", "2", "100"}), BrokenOff("Cells", 2, 2)},
+        ShortCase{"CellsRowCut", "3\r\n2\r\n100\r\n0", BrokenOff("Cells", 2, 2)},
+        ShortCase{"NoCellsAtAll", CrLf({"3", "2"}), BrokenOff("Cells", 1, 2)},
+        ShortCase{"FirstCellsRowCut", "3\r\n2\r\n10", BrokenOff("Cells", 1, 2)},
+        ShortCase{"TrailCut", kHead + "000\r\n", BrokenOff("Trail", 2, 2)},
+        ShortCase{"TrailRowCut", kHead + "0", BrokenOff("Trail", 1, 2)},
+        ShortCase{"NoG", kHead + kTrail, NoLine(7, "G")},
+        ShortCase{"NoStep", kHead + kTrail + "2,5\r\n", NoLine(8, Message(K::PartStepNo))},
+        ShortCase{"NoTime", kHead + kTrail + "2,5\r\n 1\r\n", NoLine(9, Message(K::PartTime))},
+        ShortCase{"NoCount", kHead + kTrail + kNumbers, NoLine(10, Message(K::PartBodyCount))},
+        ShortCase{"NoBody", kHead + kTrail + kNumbers + "1\r\n",
+                  NoLine(11, BodyPart(1, 1, Message(K::PartName)))},
         ShortCase{"BodyCut",
                   kHead + kTrail + kNumbers + CrLf({"1", "Sun", "255", "1", "0", "0", "0", "1", "0", "0", "0"}),
-                  kEnded + "нет строки 21 (тело 1 из 1: AY)"},
-        ShortCase{"EmptyLineIsNotANumber", kHead + kTrail + CrLf({"", " 1"}),
-                  "'' is not a valid floating point value"}),
+                  NoLine(21, BodyPart(1, 1, "AY"))},
+        ShortCase{"EmptyLineIsNotANumber", kHead + kTrail + CrLf({"", " 1"}), NotFloat("")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardFileTest, ShortFileKeepsWhatWasReadBeforeTheEnd) {
@@ -468,8 +477,7 @@ TEST_F(BoardFileTest, ZeroMassIsRefused) {
         const std::string text = kHead + kTrail + kNumbers +
                                  CrLf({"2", "A", "1", "0", "0", "0", "0", "3", "0", "0", "0", "0",
                                        "\xC1", "1", "0", "0", "0", "0", mass, "0", "0", "0", "0"});
-        EXPECT_EQ(LoadError(f.session, text),
-                  "Тело 2 («Б», запись со строки 22) имеет нулевую массу (строка 28)")
+        EXPECT_EQ(LoadError(f.session, text), Message(K::BodyZeroMass, {2, "Б", 22, 28}))
             << mass;
         EXPECT_EQ(f.session.PotentialField()->Bodies->size(), 1u);
     }
@@ -479,9 +487,9 @@ TEST_F(BoardFileTest, RealsThatOverflowADoubleAreRefused) {
     FileFixture f(FieldKindId::Potential);
     const std::string body = CrLf({"1", "A", "1", "0", "0", "1e309", "0", "3", "0", "0", "0", "0"});
     EXPECT_EQ(LoadError(f.session, kHead + kTrail + kNumbers + body),
-              "'1e309' is not a valid floating point value");
+              NotFloat("1e309"));
     EXPECT_EQ(LoadError(f.session, kHead + kTrail + CrLf({"-2E400"})),
-              "'-2E400' is not a valid floating point value");
+              NotFloat("-2E400"));
     // The largest double and tiny values still read.
     FileFixture g(FieldKindId::Potential);
     testing::LoadBoardText(g.session, kHead + kTrail + CrLf({"1,79769313486231E308", " 1", "4,9E-324", "0"}));
@@ -549,11 +557,10 @@ TEST_F(BoardFileTest, FacingSidesMeetingAsThePairPartsAreNoContact) {
 }
 
 TEST_F(BoardFileTest, NonPositiveSizesAreRefusedBeforeAnythingChanges) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {CrLf({"0", "2", "", ""}), "Неверный размер поля в файле: 0 x 2 (оба числа должны быть положительными)"},
-        {CrLf({"3", "-2", "100"}), "Неверный размер поля в файле: 3 x -2 (оба числа должны быть положительными)"},
-        {CrLf({"-2147483648", "0"}),
-         "Неверный размер поля в файле: -2147483648 x 0 (оба числа должны быть положительными)"}};
+    const std::vector<std::pair<std::string, Message>> cases = {
+        {CrLf({"0", "2", "", ""}), BadSize("0", "2")},
+        {CrLf({"3", "-2", "100"}), BadSize("3", "-2")},
+        {CrLf({"-2147483648", "0"}), BadSize("-2147483648", "0")}};
     for (const auto& [text, message] : cases) {
         FileFixture f(FieldKindId::Life);
         EditBoard(f.session, [&](Board& b) { b.Cells[0][0] = 1; });
@@ -565,22 +572,19 @@ TEST_F(BoardFileTest, NonPositiveSizesAreRefusedBeforeAnythingChanges) {
 
 // A count of 1 is a board, one of 0 is refused: the rows as the columns.
 TEST_F(BoardFileTest, CountsOfOneAreReadAndZeroIsRefusedForRowsAsForColumns) {
-    const auto refused = [](const char* size) {
-        return "Неверный размер поля в файле: " + std::string(size) +
-               " (оба числа должны быть положительными)";
-    };
-    const std::pair<std::string, std::string> cases[] = {
-        {CrLf({"1", "1", "1"}), "<no error>"},
-        {CrLf({"0", "1", ""}), refused("0 x 1")},
-        {CrLf({"1", "0"}), refused("1 x 0")},
-        {CrLf({"3", "0", "111"}), refused("3 x 0")},
+    const Message none = Message::Text("<no error>");
+    const std::pair<std::string, Message> cases[] = {
+        {CrLf({"1", "1", "1"}), none},
+        {CrLf({"0", "1", ""}), BadSize("0", "1")},
+        {CrLf({"1", "0"}), BadSize("1", "0")},
+        {CrLf({"3", "0", "111"}), BadSize("3", "0")},
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);
         FileFixture f(FieldKindId::Life);
         EditBoard(f.session, [&](Board& b) { b.Cells[5][5] = 1; });
         EXPECT_EQ(LoadError(f.session, text), message);
-        const bool read = message == "<no error>";
+        const bool read = message == none;
         EXPECT_EQ(f.session.board().Cells[0][0], read);
         EXPECT_EQ(f.session.board().Cells.Count(), read ? 2 : 1);
         EXPECT_EQ(f.session.board().ColCount, 90);

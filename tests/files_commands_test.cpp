@@ -24,6 +24,14 @@ using testing::EditState;
 using testing::ReadFileBytes;
 using testing::TempDir;
 using testing::WriteFileBytes;
+using K = MessageKey;
+
+Message OpenFailed(const std::string& path, Message reason) {
+    return Message(K::FileOpenFailed, {path, std::move(reason)});
+}
+Message WriteFailed(const std::string& path, Message reason) {
+    return Message(K::FileWriteFailed, {path, std::move(reason)});
+}
 
 class FileCommandsTest : public ::testing::Test {
 protected:
@@ -37,8 +45,8 @@ TEST_F(FileCommandsTest, BoardFileLoadsAndNamesTheFileInTheCaption) {
     FileFixture f(FieldKindId::Life);
     const FileResult r = LoadFile(f.session, path, FileFormats()[0]);
     EXPECT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.caption, "Orvane - файл " + path);
-    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.caption, Message(K::CaptionFile, {path}));
+    EXPECT_EQ(r.error, Message());
     EXPECT_EQ(f.session.board().Cells[0][0], 1);
     EXPECT_EQ(f.session.board().Cells[2][1], 1);
     EXPECT_EQ(f.session.board().Cells.Count(), 2);
@@ -60,13 +68,13 @@ TEST_F(FileCommandsTest, TheChosenFormatDecidesNotTheExtension) {
     FileFixture asBoard(FieldKindId::Life);
     const FileResult r2 = LoadFile(asBoard.session, lif, FileFormats()[0]);
     EXPECT_FALSE(r2.ok);
-    EXPECT_EQ(r2.error, "'#Life 1.05' is not a valid integer value");
-    EXPECT_EQ(r2.caption, "");
+    EXPECT_EQ(r2.error, Message(K::NotInteger, {"#Life 1.05"}));
+    EXPECT_EQ(r2.caption, Message());
 
     FileFixture glider(FieldKindId::Life);
     const FileResult r3 = LoadFile(glider.session, lif, FileFormats()[1]);
     EXPECT_TRUE(r3.ok) << r3.error;
-    EXPECT_EQ(r3.caption, "Orvane - файл " + lif);
+    EXPECT_EQ(r3.caption, Message(K::CaptionFile, {lif}));
     EXPECT_EQ(glider.session.board().Cells.Count(), 5);
 }
 
@@ -75,12 +83,13 @@ TEST_F(FileCommandsTest, MissingFileAndDirectoryAreReported) {
     const std::string path = (dir / "none.ov").string();
     const FileResult missing = LoadFile(f.session, path, FileFormats()[0]);
     EXPECT_FALSE(missing.ok);
-    EXPECT_EQ(missing.error, "Не удалось открыть файл " + path + ": No such file or directory");
+    EXPECT_EQ(missing.error, OpenFailed(path, Message::Text("No such file or directory")));
 
     const FileResult directory = LoadFile(f.session, dir.path().string(), FileFormats()[0]);
     EXPECT_FALSE(directory.ok);
     EXPECT_EQ(directory.error,
-              "Не удалось открыть файл " + dir.path().string() + ": это не обычный файл (каталог)");
+              OpenFailed(dir.path().string(),
+                         Message(K::NotRegularFile, {Message(K::KindFolder)})));
 
     EXPECT_EQ(f.session.board().Cells.Count(), 0);
 }
@@ -91,8 +100,8 @@ TEST_F(FileCommandsTest, FailedLoadKeepsWhatWasReadAndGivesNoCaption) {
     FileFixture f(FieldKindId::Potential);
     const FileResult r = LoadFile(f.session, path, FileFormats()[0]);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.caption, "");
-    EXPECT_EQ(r.error, "Файл кончился раньше времени: блок Trail оборван в строке поля 1 из 2");
+    EXPECT_EQ(r.caption, Message());
+    EXPECT_EQ(r.error, Message(K::FileEndedEarly, {Message(K::LayerBrokenOff, {"Trail", 1, 2})}));
     EXPECT_EQ(f.session.board().ColCount, 100);
     EXPECT_EQ(f.session.board().Cells.Count(), 200);
 }
@@ -165,7 +174,7 @@ TEST_F(FileCommandsTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
         ASSERT_TRUE(limit.ok());
         const FileResult r = SaveFile(f.session, path);
         EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.error, "Не удалось записать файл " + path + ": File too large");
+        EXPECT_EQ(r.error, WriteFailed(path, Message::Text("File too large")));
     }
     EXPECT_EQ(ReadFileBytes(path), old);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"keep.ov"});
@@ -178,7 +187,7 @@ TEST_F(FileCommandsTest, AReadOnlyFileIsNotReplaced) {
     FileFixture f(FieldKindId::Life);
     const FileResult r = SaveFile(f.session, path);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, "Не удалось записать файл " + path + ": файл только для чтения, он не заменён");
+    EXPECT_EQ(r.error, WriteFailed(path, Message(K::ReadOnlyNotReplaced)));
     EXPECT_EQ(ReadFileBytes(path), "old");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"kept.ov"});
 }
@@ -210,7 +219,7 @@ TEST_F(FileCommandsTest, FailedRenameLeavesTheTargetAndNoTemporary) {
     FileFixture f(FieldKindId::Life);
     const FileResult r = SaveFile(f.session, target.string());
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, "Не удалось записать файл " + target.string() + ": Is a directory");
+    EXPECT_EQ(r.error, WriteFailed(target.string(), Message::Text("Is a directory")));
     EXPECT_EQ(ReadFileBytes(target / "inside"), "x");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"folder.ov"});
 }
@@ -220,7 +229,7 @@ TEST_F(FileCommandsTest, SaveIntoAMissingFolderFailsWithThePath) {
     FileFixture f(FieldKindId::Life);
     const FileResult r = SaveFile(f.session, path);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, "Не удалось записать файл " + path + ": No such file or directory");
+    EXPECT_EQ(r.error, WriteFailed(path, Message::Text("No such file or directory")));
     EXPECT_TRUE(dir.Entries().empty());
 }
 

@@ -68,7 +68,7 @@ TEST(PatternFilesTest, GosperGunRleIsPlacedCentredAndFiresAGliderEvery30Generati
     const FileResult r = LoadFile(f.session, DataDir() + "/files/gosper_glider_gun.rle",
                                   FileFormats()[2]);
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.note, "");  // B3/S23 is Conway's rule
+    EXPECT_EQ(r.note, Message());  // B3/S23 is Conway's rule
     EXPECT_EQ(f.session.board().ColCount, 90);
     const Cells gun = SetCells(f.session.board().Cells);
     ASSERT_EQ(gun.size(), 36u);
@@ -145,7 +145,7 @@ TEST_P(SameGliderTest, LandsOnTheSameCellsAsTheLife105Glider) {
     FileFixture f(FieldKindId::Life);
     const FileResult r = LoadFile(f.session, path, FileFormats()[GetParam().entry - 1]);
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.caption, "Orvane - файл " + path);
+    EXPECT_EQ(r.caption, Message(MessageKey::CaptionFile, {path}));
     const Cells expected = {{45, 44}, {46, 45}, {44, 46}, {45, 46}, {46, 46}};
     EXPECT_EQ(SetCells(f.session.board().Cells), expected);
     EXPECT_EQ(f.session.board().ColCount, 90);
@@ -273,9 +273,9 @@ TEST_P(RuleTest, OnlyARuleOtherThanConwaysGivesANoteAndThePatternIsPlacedAnyway)
         EditBoard(f.session, [&](Board& b) { return ImportRlePattern(b, "x = 1, y = 1, rule = " + GetParam().rule + "\no!"); });
     EXPECT_EQ(f.session.board().Cells[45][45], 1);
     if (GetParam().conway)
-        EXPECT_EQ(r.note, "");
+        EXPECT_EQ(r.note, Message());
     else
-        EXPECT_EQ(r.note, "Правило образца " + GetParam().rule + " отличается от правил игры «Жизнь»");
+        EXPECT_EQ(r.note, Message(MessageKey::PatternRuleNote, {GetParam().rule}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -304,14 +304,14 @@ TEST(RuleNoteTest, LoadFilePassesTheNoteOnFromEveryFormatWithARule) {
         FileFixture f(FieldKindId::Life);
         const FileResult r = LoadFile(f.session, path, FileFormats()[c.entry - 1]);
         ASSERT_TRUE(r.ok) << r.error;
-        EXPECT_EQ(r.note, "Правило образца " + c.rule + " отличается от правил игры «Жизнь»");
+        EXPECT_EQ(r.note, Message(MessageKey::PatternRuleNote, {c.rule}));
         EXPECT_EQ(f.session.board().Cells[45][45], 1);
         EXPECT_EQ(f.window.status[0], kInitialStatusTexts[0]);  // the caller shows the note
     }
     const std::string path = (dir / "conway.lif").string();
     WriteFileBytes(path, "#Life 1.05\n#R 23/3\n*\n");
     FileFixture f(FieldKindId::Life);
-    EXPECT_EQ(LoadFile(f.session, path, FileFormats()[1]).note, "");
+    EXPECT_EQ(LoadFile(f.session, path, FileFormats()[1]).note, Message());
 }
 
 // --- Malformed files and patterns too big -------------------------------------------------------
@@ -320,7 +320,7 @@ struct BadCase {
     const char* name;
     const Format* format;
     std::string bytes;
-    std::string message;
+    Message message;
     /// A pattern too big for the memory: the board size the one check refuses (message unused).
     int64_t noRoomColumns = 0, noRoomRows = 0;
 };
@@ -337,71 +337,78 @@ TEST_P(MalformedTest, IsRefusedWithItsLineAndChangesNothing) {
     const Board before = f.session.board();
     const testing::ScopedBoardBudget budget(BoardBytes(1024, 1024));
     const BadCase& c = GetParam();
-    EXPECT_EQ(testing::ErrorOf([&] { EditBoard(f.session, [&](Board& b) { return c.format->import(b, c.bytes); }); }),
+    EXPECT_EQ(testing::ThrownMessage([&] {
+                  EditBoard(f.session, [&](Board& b) { return c.format->import(b, c.bytes); });
+              }),
               c.noRoomColumns ? testing::NoRoomMessage(c.noRoomColumns, c.noRoomRows) : c.message);
     testing::ExpectBoardUnchanged(f.session, before);
 }
 
-const std::string kHeader = "неверный заголовок RLE, ожидается «x = ширина, y = высота»";
-const std::string kCount = "неверный счётчик повторов в RLE";
-const std::string kPair = "ожидались два целых числа «x y» (Life 1.06)";
-const std::string kTooLong =
-    "образец не помещается на поле: сторона поля не может быть больше 2147483647 ячеек";
-const std::string kCellsChars = " в образце, допустимы «.», «O» и «*»";
+using K = MessageKey;
+const Message kNoHeader(K::RleNoHeader);
+const Message kHeader(K::RleBadHeader);
+const Message kCount(K::RleBadCount);
+const Message kPair(K::Life106BadLine);
+const Message kTooLong(K::PatternSideTooLong, {2147483647});
+
+// The message of line n of a pattern file.
+Message Line(int n, Message what) { return Message(K::PatternLine, {n, std::move(what)}); }
+// The message of a pattern that needs a board side beyond the largest one.
+Message TooLarge(const char* columns, int rows) {
+    return Message(K::PatternTooLarge, {columns, rows, 2147483647});
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, MalformedTest,
     ::testing::Values(
-        BadCase{"RleEmptyFile", &kRle, "", "В файле нет заголовка RLE «x = ширина, y = высота»"},
-        BadCase{"RleOnlyComments", &kRle, "#C a\n#N b\n",
-                "В файле нет заголовка RLE «x = ширина, y = высота»"},
-        BadCase{"RleNoHeader", &kRle, "#C a\nbo$2bo$3o!", "Строка 2: " + kHeader},
-        BadCase{"RleNegativeWidth", &kRle, "x = -3, y = 1\no!", "Строка 1: " + kHeader},
-        BadCase{"RleNoHeight", &kRle, "\nx = 3\no!", "Строка 2: " + kHeader},
-        BadCase{"RleHeightNotANumber", &kRle, "x = 3, y = two\no!", "Строка 1: " + kHeader},
-        BadCase{"RleZeroCount", &kRle, "x = 3, y = 1\n#C\n0o!", "Строка 3: " + kCount},
-        BadCase{"RleCountBeforeEnd", &kRle, "x = 3, y = 1\n3o\n2!", "Строка 3: " + kCount},
-        BadCase{"RleCountAtEndOfFile", &kRle, "x = 3, y = 1\r\n3o2", "Строка 2: " + kCount},
+        BadCase{"RleEmptyFile", &kRle, "", kNoHeader},
+        BadCase{"RleOnlyComments", &kRle, "#C a\n#N b\n", kNoHeader},
+        BadCase{"RleNoHeader", &kRle, "#C a\nbo$2bo$3o!", Line(2, kHeader)},
+        BadCase{"RleNegativeWidth", &kRle, "x = -3, y = 1\no!", Line(1, kHeader)},
+        BadCase{"RleNoHeight", &kRle, "\nx = 3\no!", Line(2, kHeader)},
+        BadCase{"RleHeightNotANumber", &kRle, "x = 3, y = two\no!", Line(1, kHeader)},
+        BadCase{"RleZeroCount", &kRle, "x = 3, y = 1\n#C\n0o!", Line(3, kCount)},
+        BadCase{"RleCountBeforeEnd", &kRle, "x = 3, y = 1\n3o\n2!", Line(3, kCount)},
+        BadCase{"RleCountAtEndOfFile", &kRle, "x = 3, y = 1\r\n3o2", Line(2, kCount)},
         BadCase{"RleStrangeCharacter", &kRle, "x = 3, y = 1\nbo$\n2b%!",
-                "Строка 3: недопустимый знак «%» в RLE"},
+                Line(3, Message(K::RleBadChar, {"«%»"}))},
         BadCase{"RleByteOutsideAscii", &kRle, "x = 3, y = 1\n\xC0!",
-                "Строка 2: недопустимый знак с кодом 192 в RLE"},
+                Line(2, Message(K::RleBadChar, {Message(K::CharCode, {192})}))},
         BadCase{"RleHugeCount", &kRle, "x = 1, y = 1\n99999999999999999999999o!",
-                "Строка 2: " + kTooLong},
-        BadCase{"RleHugeRowCount", &kRle, "x = 1, y = 1\no\n4000000000$o!", "Строка 3: " + kTooLong},
+                Line(2, kTooLong)},
+        BadCase{"RleHugeRowCount", &kRle, "x = 1, y = 1\no\n4000000000$o!", Line(3, kTooLong)},
         BadCase{"RleRowPastTheLargestSide", &kRle, "x = 0, y = 0\n2147483647bo!",
-                "Строка 2: " + kTooLong},
+                Line(2, kTooLong)},
         BadCase{"RleBeyond32Bits", &kRle, "x = 0, y = 0\n1500000000b!",
-                "Образец не помещается на поле: ему нужно поле 3000000000 x 2 ячеек, а сторона поля "
-                "не может быть больше 2147483647 ячеек"},
+                TooLarge("3000000000", 2)},
         BadCase{"RleBeyondTheMemory", &kRle, "x = 2000, y = 2000\no!",
-                "", 2002, 2002},
+                {}, 2002, 2002},
         // The header asks for 100002 x 100002: refused by the budget before a layer is made.
-        BadCase{"RleHugeHeaderBeyondTheMemory", &kRle, "x = 100000, y = 100000\n100000o!", "",
+        BadCase{"RleHugeHeaderBeyondTheMemory", &kRle, "x = 100000, y = 100000\n100000o!", {},
                 100002, 100002},
         // The side limit on both sides: 2 * (1073741822 + 1) passes it (and meets the budget),
         // 2 * (1073741823 + 1) does not.
-        BadCase{"RleSideWithinTheLimit", &kRle, "x = 0, y = 0\n1073741822bo!", "", 2147483646, 90},
+        BadCase{"RleSideWithinTheLimit", &kRle, "x = 0, y = 0\n1073741822bo!", {}, 2147483646, 90},
         BadCase{"RleSideOneBeyondTheLimit", &kRle, "x = 0, y = 0\n1073741823bo!",
-                "Образец не помещается на поле: ему нужно поле 2147483648 x 2 ячеек, а сторона поля "
-                "не может быть больше 2147483647 ячеек"},
-        BadCase{"Life106Word", &kLif, "#Life 1.06\n0 0\n1 x\n", "Строка 3: " + kPair},
-        BadCase{"Life106OneNumber", &kLif, "#Life 1.06\n\n  5  \n", "Строка 3: " + kPair},
-        BadCase{"Life106ThreeNumbers", &kLif, "#Life 1.06\r\n1 2 3\r\n", "Строка 2: " + kPair},
+                TooLarge("2147483648", 2)},
+        BadCase{"Life106Word", &kLif, "#Life 1.06\n0 0\n1 x\n", Line(3, kPair)},
+        BadCase{"Life106OneNumber", &kLif, "#Life 1.06\n\n  5  \n", Line(3, kPair)},
+        BadCase{"Life106ThreeNumbers", &kLif, "#Life 1.06\r\n1 2 3\r\n", Line(2, kPair)},
         BadCase{"Life106Beyond32BitIntegers", &kLif, "#Life 1.06\n2147483648 0\n",
-                "Строка 2: " + kPair},
+                Line(2, kPair)},
         BadCase{"Life106TooWide", &kLif, "#Life 1.06\n2147483647 0\n",
-                "Образец не помещается на поле: ему нужно поле 4294967296 x 2 ячеек, а сторона поля "
-                "не может быть больше 2147483647 ячеек"},
+                TooLarge("4294967296", 2)},
         BadCase{"Life106BeyondTheMemory", &kLif, "#Life 1.06\n0 0\n-700 700\n",
-                "", 1402, 1402},
-        BadCase{"Life106FarApartBeyondTheMemory", &kLif, "#Life 1.06\n0 0\n30000 30000\n", "",
+                {}, 1402, 1402},
+        BadCase{"Life106FarApartBeyondTheMemory", &kLif, "#Life 1.06\n0 0\n30000 30000\n", {},
                 60002, 60002},
-        BadCase{"CellsLetter", &kCells, "!c\n.O.\n.X.\n", "Строка 3: недопустимый знак «X»" + kCellsChars},
-        BadCase{"CellsLowerCaseO", &kCells, "o", "Строка 1: недопустимый знак «o»" + kCellsChars},
-        BadCase{"CellsInnerBlank", &kCells, "!\n!\nO O\n", "Строка 3: недопустимый знак с кодом 32" + kCellsChars},
+        BadCase{"CellsLetter", &kCells, "!c\n.O.\n.X.\n",
+                Line(3, Message(K::PlainBadChar, {"«X»"}))},
+        BadCase{"CellsLowerCaseO", &kCells, "o", Line(1, Message(K::PlainBadChar, {"«o»"}))},
+        BadCase{"CellsInnerBlank", &kCells, "!\n!\nO O\n",
+                Line(3, Message(K::PlainBadChar, {Message(K::CharCode, {32})}))},
         BadCase{"CellsBeyondTheMemory", &kCells, std::string(20000, 'O'),
-                "", 20002, 90}),
+                {}, 20002, 90}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The budget on both sides: a board of exactly the budget is made, one byte less refuses it.
@@ -413,10 +420,10 @@ TEST(FormatBudgetTest, TheBoardTheHeaderAsksForIsWeighedAgainstTheBudgetOnBothSi
         FileFixture f(FieldKindId::Life);
         const Board before = f.session.board();
         const testing::ScopedBoardBudget budget(BoardBytes(302, 202) + spare);
-        const std::string error =
-            testing::ErrorOf([&] { EditBoard(f.session, [&](Board& b) { return ImportRlePattern(b, rle); }); });
+        const Message error = testing::ThrownMessage(
+            [&] { EditBoard(f.session, [&](Board& b) { return ImportRlePattern(b, rle); }); });
         if (spare == 0) {
-            EXPECT_EQ(error, "<no error>");
+            EXPECT_EQ(error, Message::Text("<no error>"));
             EXPECT_EQ(f.session.board().ColCount, 302);
             EXPECT_EQ(f.session.board().RowCount, 202);
             EXPECT_EQ(SetCells(f.session.board().Cells), (Cells{{1, 1}}));
@@ -519,19 +526,19 @@ TEST(RleDetectionTest, TheHeaderIsToldWhateverItsCaseAndBlanks) {
         FileFixture f(FieldKindId::Life);
         const FileResult r = LoadFile(f.session, path, ContentFormat());
         TBoolField pasted;
-        const std::string pasteError =
-            testing::ErrorOf([&] { pasted = ReadPatternText(text).cells; });
+        const Message pasteError =
+            testing::ThrownMessage([&] { pasted = ReadPatternText(text).cells; });
         if (c.rle) {
             EXPECT_TRUE(r.ok) << r.error;
             EXPECT_EQ(SetCells(f.session.board().Cells), glider);
-            EXPECT_EQ(pasteError, "<no error>");
+            EXPECT_EQ(pasteError, Message::Text("<no error>"));
             EXPECT_TRUE(pasted == testing::LayerFromRows({".o.", "..o", "ooo"}));
         } else {
             EXPECT_FALSE(r.ok);
-            const std::string refused =
-                "Строка 1: недопустимый знак «" + std::string(1, c.header[0]) + "»";
-            EXPECT_EQ(r.error.Russian().rfind(refused, 0), 0u) << r.error.Russian();
-            EXPECT_EQ(pasteError, r.error.Russian());
+            const Message refused =
+                Line(1, Message(K::PlainBadChar, {"«" + std::string(1, c.header[0]) + "»"}));
+            EXPECT_EQ(r.error, refused);
+            EXPECT_EQ(pasteError, refused);
             EXPECT_TRUE(SetCells(f.session.board().Cells).empty());
         }
     }

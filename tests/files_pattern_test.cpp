@@ -38,9 +38,14 @@ using testing::EditState;
 
 using testing::SetCells;
 
-std::string ImportError(Session& s, const std::string& bytes) {
-    return testing::ErrorOf([&] { EditBoard(s, [&](Board& b) { return ImportLifePattern(b, bytes); }); });
+using K = MessageKey;
+
+Message ImportError(Session& s, const std::string& bytes) {
+    return testing::ThrownMessage(
+        [&] { EditBoard(s, [&](Board& b) { return ImportLifePattern(b, bytes); }); });
 }
+
+Message NotInteger(const char* text) { return Message(K::NotInteger, {text}); }
 
 struct OffsetCase {
     std::string line;
@@ -65,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PatternOffsetTest,
 
 struct BadOffsetCase {
     std::string line;
-    std::string message;
+    Message message;
 };
 
 class BadPatternOffsetTest : public ::testing::TestWithParam<BadOffsetCase> {};
@@ -75,20 +80,20 @@ TEST_P(BadPatternOffsetTest, FailsWithTheConversionError) {
         ReadPatternOffset(GetParam().line);
         FAIL() << "no error for " << GetParam().line;
     } catch (const ConvertError& e) {
-        EXPECT_EQ(std::string(e.what()), GetParam().message);
+        EXPECT_EQ(MessageOf(e), GetParam().message);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadPatternOffsetTest,
-    ::testing::Values(BadOffsetCase{"#P -3  -2", "'' is not a valid integer value"},
-                      BadOffsetCase{"#P", "'' is not a valid integer value"},
-                      BadOffsetCase{"#P ", "'' is not a valid integer value"},
-                      BadOffsetCase{"#P 12", "'' is not a valid integer value"},
-                      BadOffsetCase{"#P  1 2", "'' is not a valid integer value"},
-                      BadOffsetCase{"#P a 1", "'a' is not a valid integer value"},
-                      BadOffsetCase{"#P 1 2x 3", "'2x' is not a valid integer value"},
-                      BadOffsetCase{"#P 2147483648 0", "'2147483648' is not a valid integer value"}));
+    ::testing::Values(BadOffsetCase{"#P -3  -2", NotInteger("")},
+                      BadOffsetCase{"#P", NotInteger("")},
+                      BadOffsetCase{"#P ", NotInteger("")},
+                      BadOffsetCase{"#P 12", NotInteger("")},
+                      BadOffsetCase{"#P  1 2", NotInteger("")},
+                      BadOffsetCase{"#P a 1", NotInteger("a")},
+                      BadOffsetCase{"#P 1 2x 3", NotInteger("2x")},
+                      BadOffsetCase{"#P 2147483648 0", NotInteger("2147483648")}));
 
 TEST(LifePatternTest, GliderLandsAroundTheCentre) {
     FileFixture f(FieldKindId::Life);
@@ -235,16 +240,16 @@ TEST(LifePatternTest, UnreadableOffsetChangesNothing) {
     const Board before = f.session.board();
     // The good rows before the bad line are not placed either: the first pass fails first.
     EXPECT_EQ(ImportError(f.session, CrLf({"#P 0 0", "****", "#P -3  -2", "*"})),
-              "'' is not a valid integer value");
+              NotInteger(""));
     ExpectBoardUnchanged(f.session, before);
-    EXPECT_EQ(ImportError(f.session, CrLf({"#P 10", "*"})), "'' is not a valid integer value");
+    EXPECT_EQ(ImportError(f.session, CrLf({"#P 10", "*"})), NotInteger(""));
     ExpectBoardUnchanged(f.session, before);
 }
 
 struct HugeCase {
     const char* name;
     std::string pattern;
-    std::string message;
+    Message message;
 };
 
 class HugePatternTest : public ::testing::TestWithParam<HugeCase> {};
@@ -257,17 +262,19 @@ TEST_P(HugePatternTest, IsRefusedBeforeAnythingChanges) {
     ExpectBoardUnchanged(f.session, before);
 }
 
-const std::string kNoRoom = "Образец не помещается на поле: ему нужно поле ";
-const std::string kSide = " ячеек, а сторона поля не может быть больше 2147483647 ячеек";
+// A pattern that needs a board of columns by rows, a side beyond the largest one.
+Message NoRoom(const char* columns, const char* rows) {
+    return Message(K::PatternTooLarge, {columns, rows, 2147483647});
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HugePatternTest,
     ::testing::Values(
-        HugeCase{"WidestOffset", CrLf({"#P 2147483647 0", "*"}), kNoRoom + "4294967296 x 2" + kSide},
-        HugeCase{"MostNegativeOffset", CrLf({"#P -2147483648 0", ""}), kNoRoom + "4294967296 x 2" + kSide},
-        HugeCase{"JustTooWide", CrLf({"#P 1073741823 0", "**"}), kNoRoom + "2147483650 x 2" + kSide},
-        HugeCase{"TooTall", CrLf({"#P 0 1073741823", "*"}), kNoRoom + "2 x 2147483648" + kSide},
-        HugeCase{"LowestOffset", CrLf({"#P 0 -2147483648", "*"}), kNoRoom + "2 x 4294967298" + kSide}),
+        HugeCase{"WidestOffset", CrLf({"#P 2147483647 0", "*"}), NoRoom("4294967296", "2")},
+        HugeCase{"MostNegativeOffset", CrLf({"#P -2147483648 0", ""}), NoRoom("4294967296", "2")},
+        HugeCase{"JustTooWide", CrLf({"#P 1073741823 0", "**"}), NoRoom("2147483650", "2")},
+        HugeCase{"TooTall", CrLf({"#P 0 1073741823", "*"}), NoRoom("2", "2147483648")},
+        HugeCase{"LowestOffset", CrLf({"#P 0 -2147483648", "*"}), NoRoom("2", "4294967298")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LifePatternTest, GrowthIsWeighedByTheOneMemoryCheck) {
@@ -294,7 +301,7 @@ TEST(LifePatternTest, MemoryThatCannotBeHadIsReportedAndChangesNothing) {
     const Board before = f.session.board();
     // 2^31 - 2 squared bytes in each layer is far beyond any machine.
     EXPECT_EQ(ImportError(f.session, CrLf({"#P 1073741822 1073741822", "*"})),
-              "Недостаточно памяти для поля 2147483646 x 2147483646 ячеек");
+              Message(K::BoardNoMemory, {2147483646, 2147483646}));
     ExpectBoardUnchanged(f.session, before);
 }
 

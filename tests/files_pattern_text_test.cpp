@@ -21,6 +21,7 @@ namespace orvane {
 namespace {
 
 using testing::LayerFromRows;
+using K = MessageKey;
 
 TEST(PatternTextTest, RleOfCells) {
     struct Case {
@@ -104,9 +105,7 @@ TEST(PatternTextTest, EveryFormatFromText) {
         SCOPED_TRACE(c.name);
         const TextPattern p = ReadPatternText(c.text);
         EXPECT_TRUE(p.cells == LayerFromRows(glider));
-        const std::string note = p.note.Russian();
-        EXPECT_EQ(note.find(c.note) != std::string::npos, true) << note;
-        EXPECT_EQ(note.empty(), std::string(c.note).empty()) << note;
+        EXPECT_EQ(p.note, *c.note ? Message(K::PatternRuleNote, {c.note}) : Message());
     }
 }
 
@@ -114,19 +113,26 @@ TEST(PatternTextTest, EveryFormatFromText) {
 TEST(PatternTextTest, BadTextGivesThePatternFilesErrors) {
     struct Case {
         const char* text;
-        const char* message;
+        int line;  // the line a file's error names; 0 for text with no live cell
     };
     const Case cases[] = {
-        {"x = 3, y = 3\nbo$2b\x01o!\n", "Строка 2: "},
-        {"#Life 1.06\n0 1\nzero one\n", "Строка 3: "},
-        {"..O\n.X.\n", "Строка 2: "},
-        {"x = 3, y = 3\n3b!\n", "В тексте нет ни одной живой клетки"},
-        {"", "В тексте нет ни одной живой клетки"},
-        {"#P 0 0\n*\n#P 0 0\n.\n", "В тексте нет ни одной живой клетки"},
+        {"x = 3, y = 3\nbo$2b\x01o!\n", 2},
+        {"#Life 1.06\n0 1\nzero one\n", 3},
+        {"..O\n.X.\n", 2},
+        {"x = 3, y = 3\n3b!\n", 0},
+        {"", 0},
+        {"#P 0 0\n*\n#P 0 0\n.\n", 0},
     };
     for (const Case& c : cases) {
-        const std::string error = testing::ErrorOf([&] { ReadPatternText(c.text); });
-        EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.text << " -> " << error;
+        SCOPED_TRACE(c.text);
+        const Message error = testing::ThrownMessage([&] { ReadPatternText(c.text); });
+        if (c.line == 0) {
+            EXPECT_EQ(error, Message(K::PatternTextEmpty));
+            continue;
+        }
+        EXPECT_EQ(error.Key(), K::PatternLine) << ::testing::PrintToString(error);
+        ASSERT_EQ(error.Args().size(), 2u);
+        EXPECT_EQ(error.Args()[0].Text(), std::to_string(c.line));
     }
 }
 
@@ -144,17 +150,17 @@ TEST(PatternTextLimitsTest, APatternOfTheLimitsIsReadAndOneCellMoreIsRefused) {
     const char* glider = "x = 3, y = 3\nbo$2bo$3o!\n";
     const struct {
         PatternTextLimits limits;
-        const char* error;
+        Message error;
     } cases[] = {
-        {{3, 3}, ""},
-        {{2, 3}, "Образец 3 x 3 ячеек больше поля 2 x 3 ячеек"},
-        {{3, 2}, "Образец 3 x 3 ячеек больше поля 3 x 2 ячеек"},
+        {{3, 3}, Message::Text("<no error>")},
+        {{2, 3}, Message(MessageKey::PatternLargerThanBoard, {3, 3, 2, 3})},
+        {{3, 2}, Message(MessageKey::PatternLargerThanBoard, {3, 3, 3, 2})},
     };
     for (const auto& c : cases) {
-        const std::string error = testing::ErrorOf([&] {
+        const Message error = testing::ThrownMessage([&] {
             EXPECT_EQ(ReadPatternText(glider, c.limits).cells.Columns(), 3);
         });
-        EXPECT_EQ(error, *c.error ? c.error : "<no error>");
+        EXPECT_EQ(error, c.error);
     }
 }
 
@@ -162,8 +168,8 @@ TEST(PatternTextLimitsTest, APatternOfTheLimitsIsReadAndOneCellMoreIsRefused) {
 // for them (60002 x 60002) is never asked for, however small the budget.
 TEST(PatternTextLimitsTest, CellsFarApartAreRefusedByTheLimitsBeforeAnyLayerIsMade) {
     const testing::ScopedBoardBudget budget(BoardBytes(16, 16));
-    EXPECT_EQ(testing::ErrorOf([] { ReadPatternText(kFarApart, {90, 90}); }),
-              "Образец 30001 x 30001 ячеек больше поля 90 x 90 ячеек");
+    EXPECT_EQ(testing::ThrownMessage([] { ReadPatternText(kFarApart, {90, 90}); }),
+              Message(MessageKey::PatternLargerThanBoard, {30001, 30001, 90, 90}));
 }
 
 // The memory a pattern takes is its live cells' box at a bit a cell, weighed against the budget
@@ -181,9 +187,8 @@ TEST(PatternTextLimitsTest, TheLiveCellsBoxIsWeighedAgainstTheBudgetOnBothSides)
     }
     {
         const testing::ScopedBoardBudget budget(layer - 1);
-        EXPECT_EQ(testing::ErrorOf([&] { ReadPatternText(wide); }),
-                  "Образец 30001 x 1 ячеек не поместится в память: ему нужно 1 МиБ, а можно "
-                  "отдать 0 МиБ (половину доступной памяти)");
+        EXPECT_EQ(testing::ThrownMessage([&] { ReadPatternText(wide); }),
+                  Message(MessageKey::PatternBeyondMemory, {30001, 1, 1, 0}));
     }
     const testing::ScopedBoardBudget budget(8);
     EXPECT_EQ(ReadPatternText("x = 1, y = 1\n2000000000bo!").cells.Columns(), 1);
@@ -197,8 +202,10 @@ TEST(PatternTextLimitsTest, RandomBytesGiveAMessageOfALineAtMost) {
     for (char& c : bytes) c = static_cast<char>(random.NextInt(256));
     // A "#P" line makes it Life 1.05, whose offset is quoted.
     bytes.replace(1000, 4, "\n#P ");
-    const std::string error = testing::ErrorOf([&] { ReadPatternText(bytes); });
-    EXPECT_NE(error.find("is not a valid integer value"), std::string::npos) << error;
+    const Message message = testing::ThrownMessage([&] { ReadPatternText(bytes); });
+    EXPECT_EQ(message.Key(), MessageKey::NotInteger) << ::testing::PrintToString(message);
+    // The text as shown: its length and its bytes are what a terminal or a text box gets.
+    const std::string error = message.Russian();
     EXPECT_LT(error.size(), 300u);
     for (const char c : error) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << error;
 }

@@ -27,10 +27,18 @@
 namespace orvane {
 namespace {
 
-using testing::ErrorOf;
 using testing::HangGuard;
 using testing::TempDir;
+using testing::ThrownMessage;
 using testing::WriteFileBytes;
+using K = MessageKey;
+
+Message NotRegular(MessageKey kind) { return Message(K::NotRegularFile, {Message(kind)}); }
+Message Bytes(int64_t n) { return Message(K::SizeBytes, {n}); }
+Message MiB(int64_t n) { return Message(K::SizeMiB, {n}); }
+Message TooLarge(Message size, Message limit) {
+    return Message(K::FileTooLarge, {std::move(size), std::move(limit)});
+}
 
 constexpr int64_t kMiB = int64_t{1} << 20;
 
@@ -43,7 +51,7 @@ size_t OpenDescriptors() {
 }
 
 struct KindCase {
-    const char* what;  // the refusal's words for it
+    MessageKey what;  // the refusal's words for it
     bool allowPipe;
     // Makes the file in the folder and gives its path; empty where this machine cannot make one.
     std::function<std::string(const TempDir&)> make;
@@ -77,31 +85,32 @@ TEST(ReadWholeFileTest, AnythingButARegularFileIsRefusedAtOnceUnread) {
         return [path](const TempDir&) { return std::string(path); };
     };
     const KindCase cases[] = {
-        {"канал", false, MakeFifo},  // no writer: opening it the usual way would wait for one
-        {"символьное устройство", false, fixed("/dev/zero")},
-        {"символьное устройство", true, fixed("/dev/zero")},
-        {"символьное устройство", true, fixed("/dev/null")},
-        {"каталог", false, [](const TempDir& d) { return d.path().string(); }},
-        {"каталог", true, [](const TempDir& d) { return d.path().string(); }},
-        {"сокет", true, MakeSocket},
-        {"блочное устройство", true, MakeBlockDevice},
+        {K::KindPipe, false, MakeFifo},  // no writer: opening it the usual way would wait for one
+        {K::KindCharDevice, false, fixed("/dev/zero")},
+        {K::KindCharDevice, true, fixed("/dev/zero")},
+        {K::KindCharDevice, true, fixed("/dev/null")},
+        {K::KindFolder, false, [](const TempDir& d) { return d.path().string(); }},
+        {K::KindFolder, true, [](const TempDir& d) { return d.path().string(); }},
+        {K::KindSocket, true, MakeSocket},
+        {K::KindBlockDevice, true, MakeBlockDevice},
     };
     HangGuard guard;
     TempDir dir;
     const size_t descriptors = OpenDescriptors();
     for (const KindCase& c : cases) {
         const std::string path = c.make(dir);
-        SCOPED_TRACE(std::string(c.what) + (c.allowPipe ? ", pipes allowed: " : ": ") + path);
+        const char* what = WordingOf(c.what).id;
+        SCOPED_TRACE(std::string(what) + (c.allowPipe ? ", pipes allowed: " : ": ") + path);
         if (path.empty()) {  // a device node needs root
-            std::printf("not made here: %s\n", c.what);
+            std::printf("not made here: %s\n", what);
             continue;
         }
         ReadOptions options;
         options.allowPipe = c.allowPipe;
         int calls = 0;
         options.progress = [&](int64_t, int64_t) { return ++calls > 0; };
-        EXPECT_EQ(ErrorOf([&] { ReadWholeFile(path, options); }),
-                  "Не удалось открыть файл " + path + ": это не обычный файл (" + c.what + ")");
+        EXPECT_EQ(ThrownMessage([&] { ReadWholeFile(path, options); }),
+                  Message(K::FileOpenFailed, {path, NotRegular(c.what)}));
         EXPECT_EQ(calls, 0);
     }
     EXPECT_EQ(OpenDescriptors(), descriptors);
@@ -111,32 +120,30 @@ struct SizeCase {
     int64_t size;
     int64_t maxBytes;
     std::optional<int64_t> budget;  // the board memory budget while it is read
-    std::string reason;             // after "Не удалось открыть файл <path>: "; empty: it is read
+    Message reason;                 // why opening it fails; empty: it is read
 };
 
 TEST(ReadWholeFileTest, ARegularFileIsReadUpToTheLimitAndRefusedBeyondItUnread) {
     constexpr int64_t kBudget = ReadOptions::kBoardMemoryBudget;
     const SizeCase cases[] = {
-        {0, 0, {}, ""},
-        {1000, 1000, {}, ""},
-        {1001, 1000, {}, "файл слишком велик (1001 байт), прочитать можно не больше 1000 байт"},
-        {4096, kBudget, 4096, ""},
-        {4097, kBudget, 4096,
-         "файл слишком велик (4097 байт), прочитать можно не больше 4096 байт"},
+        {0, 0, {}, Message()},
+        {1000, 1000, {}, Message()},
+        {1001, 1000, {}, TooLarge(Bytes(1001), Bytes(1000))},
+        {4096, kBudget, 4096, Message()},
+        {4097, kBudget, 4096, TooLarge(Bytes(4097), Bytes(4096))},
         // From a mebibyte on sizes are given in whole ones, the file's rounded up, the limit's down.
-        {kMiB, kMiB - 1, {}, "файл слишком велик (1 МиБ), прочитать можно не больше 1048575 байт"},
-        {3 * kMiB + 1, 3 * kMiB, {}, "файл слишком велик (4 МиБ), прочитать можно не больше 3 МиБ"},
+        {kMiB, kMiB - 1, {}, TooLarge(MiB(1), Bytes(1048575))},
+        {3 * kMiB + 1, 3 * kMiB, {}, TooLarge(MiB(4), MiB(3))},
         // Reading it would take seconds and two gigabytes; it is a hole on the disk.
-        {2048 * kMiB, kBudget, 1024 * kMiB,
-         "файл слишком велик (2048 МиБ), прочитать можно не больше 1024 МиБ"},
+        {2048 * kMiB, kBudget, 1024 * kMiB, TooLarge(MiB(2048), MiB(1024))},
     };
     TempDir dir;
     const size_t descriptors = OpenDescriptors();
     for (const SizeCase& c : cases) {
         SCOPED_TRACE("size " + std::to_string(c.size) + ", limit " + std::to_string(c.maxBytes));
         const std::string path = (dir / ("file" + std::to_string(c.size))).string();
-        const std::string bytes(c.reason.empty() ? static_cast<size_t>(c.size) : 0, 'x');
-        if (c.reason.empty()) {
+        const std::string bytes(c.reason.Empty() ? static_cast<size_t>(c.size) : 0, 'x');
+        if (c.reason.Empty()) {
             WriteFileBytes(path, bytes);
         } else {
             const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
@@ -150,11 +157,11 @@ TEST(ReadWholeFileTest, ARegularFileIsReadUpToTheLimitAndRefusedBeyondItUnread) 
         options.maxBytes = c.maxBytes;
         int calls = 0;
         options.progress = [&](int64_t, int64_t) { return ++calls > 0; };
-        if (c.reason.empty()) {
+        if (c.reason.Empty()) {
             EXPECT_EQ(ReadWholeFile(path, options), bytes);
         } else {
-            EXPECT_EQ(ErrorOf([&] { ReadWholeFile(path, options); }),
-                      "Не удалось открыть файл " + path + ": " + c.reason);
+            EXPECT_EQ(ThrownMessage([&] { ReadWholeFile(path, options); }),
+                      Message(K::FileOpenFailed, {path, c.reason}));
             EXPECT_EQ(calls, 0);
         }
     }
@@ -165,12 +172,13 @@ TEST(ReadWholeFileTest, APipeIsReadToItsEndWhenAllowedAndUpToTheLimit) {
     struct Case {
         size_t bytes;
         bool allowPipe;
-        std::string error;  // after the path; empty: it is read
+        MessageKey failure;  // opening or reading, with the path and the reason
+        Message reason;      // empty: it is read
     } cases[] = {
-        {1000, true, ""},
-        {0, true, ""},
-        {1001, true, "Не удалось прочитать файл %: данных больше, чем можно прочитать (1000 байт)"},
-        {10, false, "Не удалось открыть файл %: это не обычный файл (канал)"},
+        {1000, true, K::Text, Message()},
+        {0, true, K::Text, Message()},
+        {1001, true, K::FileReadFailed, Message(K::MoreDataThanAllowed, {Bytes(1000)})},
+        {10, false, K::FileOpenFailed, NotRegular(K::KindPipe)},
     };
     HangGuard guard;
     const size_t descriptors = OpenDescriptors();
@@ -191,14 +199,13 @@ TEST(ReadWholeFileTest, APipeIsReadToItsEndWhenAllowedAndUpToTheLimit) {
             calls.emplace_back(done, total);
             return true;
         };
-        if (c.error.empty()) {
+        if (c.reason.Empty()) {
             EXPECT_EQ(ReadWholeFile(path, options), bytes);
             for (const auto& [done, total] : calls) EXPECT_EQ(total, 0);  // unknown
             EXPECT_EQ(calls.empty() ? 0 : calls.back().first, static_cast<int64_t>(c.bytes));
         } else {
-            std::string expected = c.error;
-            expected.replace(expected.find('%'), 1, path);
-            EXPECT_EQ(ErrorOf([&] { ReadWholeFile(path, options); }), expected);
+            EXPECT_EQ(ThrownMessage([&] { ReadWholeFile(path, options); }),
+                      Message(c.failure, {path, c.reason}));
         }
         ::close(ends[0]);
     }

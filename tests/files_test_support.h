@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the file tests: a session on a fake window, CR LF texts built from lines, the set cells
-// of a layer, the message of a failing load, a temporary directory that disappears with the test,
-// and a guard against a test that blocks.
+// of a layer, a temporary directory that disappears with the test, and a guard against a test that
+// blocks.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,17 +55,6 @@ inline std::set<std::pair<int, int>> SetCells(const TBoolField& layer) {
         for (int r = 0; r < layer.Rows(); ++r)
             if (layer[c][r]) cells.insert({c, r});
     return cells;
-}
-
-/// The message of the error the action throws, or "<no error>".
-template <class Action>
-std::string ErrorOf(Action&& action) {
-    try {
-        action();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "<no error>";
 }
 
 /// Compares everything a refused load must leave as it was.

@@ -31,10 +31,10 @@ extern char** environ;
 namespace orvane {
 namespace {
 
-using testing::ErrorOf;
 using testing::HangGuard;
 using testing::ReadFileBytes;
 using testing::TempDir;
+using testing::ThrownMessage;
 using testing::WriteFileBytes;
 
 std::set<std::string> EntrySet(const TempDir& dir) {
@@ -68,13 +68,13 @@ TEST(WriteFileReplacingTest, ALinkChainThatLoopsOrRunsTooLongIsRefusedAndNothing
         for (const auto& [name, to] : c.links) std::filesystem::create_symlink(to, dir / name);
         const std::set<std::string> before = EntrySet(dir);
         const std::string path = (dir / c.links.back().first).string();
-        const std::string error = ErrorOf([&] { WriteFileReplacing(path, "new"); });
+        const Message error = ThrownMessage([&] { WriteFileReplacing(path, "new"); });
         if (c.written) {
-            EXPECT_EQ(error, "<no error>");
+            EXPECT_EQ(error, Message::Text("<no error>"));
             EXPECT_EQ(ReadFileBytes(dir / "file"), "new");
         } else {
-            EXPECT_EQ(error,
-                      "Не удалось записать файл " + path + ": Too many levels of symbolic links");
+            EXPECT_EQ(error, Message(MessageKey::FileWriteFailed,
+                                     {path, Message::Text("Too many levels of symbolic links")}));
             EXPECT_EQ(ReadFileBytes(dir / "file"), "old");
         }
         EXPECT_EQ(EntrySet(dir), before);

@@ -191,19 +191,25 @@ TEST_F(BatchPictureTest, PicturesBeyondTheLimitAreRefusedAtOnceNamingTheLargestC
         const char* arguments;
         const char* picture;
         int cellSize;         // of a picture written
-        const char* refusal;  // empty: written; else the start of the message
+        // Empty: written; else the message, its arguments up to the first the machine decides.
+        Message refusal;
     };
     const Case cases[] = {
-        {"--size 1024 2 --spray --cell 3", "--gif", 3, ""},
+        {"--size 1024 2 --spray --cell 3", "--gif", 3, Message()},
         {"--size 1025 2 --cell 3", "--gif", 0,
-         "Изображение 4100 x 8 пикселей не поместится в GIF: сторона не может быть больше 4096 "
-         "пикселей; самый большой размер клетки, который помещается: 2"},
+         Message(MessageKey::PictureSideTooLong,
+                 {4100, 8, "GIF", 4096, Message(MessageKey::FittingCellSize, {2})})},
         // Some 4 TiB of pixels: more than any machine this runs on has.
         {"--size 300 300 --cell 4096", "--png", 0,
-         "Изображение 1229100 x 1229100 пикселей не поместится в память: ему нужно "},
+         Message(MessageKey::PictureBeyondMemory, {1229100, 1229100})},
+    };
+    // The runner prints the message's Russian: known up to the first argument not given.
+    const auto knownStart = [](const Message& m) {
+        const std::string text = m.Russian();
+        return text.substr(0, text.find('%'));
     };
     for (const Case& c : cases) {
-        const bool written = std::string(c.refusal).empty();
+        const bool written = c.refusal.Empty();
         const fs::path picture = dir / (c.picture == std::string("--gif") ? "x.gif" : "x.png");
         const std::string run = written ? " --steps 2 --output " + P("end.ov") : " --steps 1000000000";
         ASSERT_EQ(WEXITSTATUS(Batch(std::string("--kind life ") + c.arguments + " " + c.picture +
@@ -214,8 +220,8 @@ TEST_F(BatchPictureTest, PicturesBeyondTheLimitAreRefusedAtOnceNamingTheLargestC
             std::ifstream err(dir / "err.txt");
             std::string message;
             std::getline(err, message);
-            EXPECT_EQ(message.rfind(std::string("orvane-batch: ") + c.refusal, 0), 0u) << message;
-            EXPECT_NE(message.find("самый большой размер клетки, который помещается: "),
+            EXPECT_EQ(message.rfind("orvane-batch: " + knownStart(c.refusal), 0), 0u) << message;
+            EXPECT_NE(message.find(knownStart(Message(MessageKey::FittingCellSize))),
                       std::string::npos)
                 << message;
             EXPECT_FALSE(fs::exists(picture)) << c.arguments;

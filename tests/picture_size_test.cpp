@@ -17,18 +17,17 @@ namespace orvane {
 namespace {
 
 using testing::ScopedBoardBudget;
+using K = MessageKey;
 
 constexpr int64_t kNoLimit = std::numeric_limits<int64_t>::max();
 
-std::string Refusal(int64_t columns, int64_t rows, PictureLayout layout,
-                    const PictureLimits& limits) {
-    try {
-        CheckPictureSize(columns, rows, layout, limits);
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "<fits>";
+const Message kFits = Message::Text("<no error>");
+
+Message Refusal(int64_t columns, int64_t rows, PictureLayout layout, const PictureLimits& limits) {
+    return testing::ThrownMessage([&] { CheckPictureSize(columns, rows, layout, limits); });
 }
+
+Message Fitting(int cellSize) { return Message(K::FittingCellSize, {cellSize}); }
 
 TEST(PictureSizeTest, TheEncodersBytesAreTheWholePictureAndOneRow) {
     // 100 by 50 cells of 4 pixels and a grid line: 500 by 250 pixels.
@@ -42,14 +41,13 @@ TEST(PictureSizeTest, TheMemoryBoundHoldsAtItsLastByte) {
     const int64_t needed = PictureBytes(100, 100, {4, true}, kPngLimits);
     {
         ScopedBoardBudget budget(needed);
-        EXPECT_EQ(Refusal(100, 100, {4, true}, kPngLimits), "<fits>");
+        EXPECT_EQ(Refusal(100, 100, {4, true}, kPngLimits), kFits);
     }
     ScopedBoardBudget budget(needed - 1);
     // 500 by 500 pixels need 750000 + 9500 bytes, just over the budget; 3 pixels a cell and a
     // line make 400 by 400, which fit.
     EXPECT_EQ(Refusal(100, 100, {4, true}, kPngLimits),
-              "Изображение 500 x 500 пикселей не поместится в память: ему нужно 1 МиБ, а "
-              "изображению можно отдать 0 МиБ; самый большой размер клетки, который помещается: 3");
+              Message(K::PictureBeyondMemory, {500, 500, 1, 0, Fitting(3)}));
     EXPECT_EQ(LargestFittingCellSize(100, 100, true, kPngLimits, needed - 1, 4096), 3);
     EXPECT_EQ(LargestFittingCellSize(100, 100, true, kPngLimits, needed, 4096), 4);
 }
@@ -57,9 +55,7 @@ TEST(PictureSizeTest, TheMemoryBoundHoldsAtItsLastByte) {
 TEST(PictureSizeTest, APictureNoCellSizeFitsSaysSo) {
     ScopedBoardBudget budget(PictureBytes(1000, 1000, {1, false}, kPngLimits) - 1);
     EXPECT_EQ(Refusal(1000, 1000, {1, false}, kPngLimits),
-              "Изображение 1000 x 1000 пикселей не поместится в память: ему нужно 3 МиБ, а "
-              "изображению можно отдать 2 МиБ; оно не поместится даже при одном пикселе на "
-              "клетку");
+              Message(K::PictureBeyondMemory, {1000, 1000, 3, 2, Message(K::NothingFits)}));
 }
 
 // The sides, with memory enough for any picture.
@@ -69,27 +65,24 @@ TEST(PictureSizeTest, TheFormatsSideBoundHoldsAtItsLastPixel) {
         const PictureLimits* limits;
         int64_t columns;       // the widest board that fits at cellSize
         int32_t cellSize;
-        const char* refusal;   // of one column more
+        Message refusal;       // of one column more
     };
     const Case cases[] = {
         // 524160 * 4097 = 2147483520 <= 2^31 - 1 < 524161 * 4097.
         {&kPngLimits, 524160, 4096,
-         "Изображение 2147487617 x 4097 пикселей не поместится в PNG: сторона не может быть "
-         "больше 2147483647 пикселей; самый большой размер клетки, который помещается: 4095"},
-        {&kGifLimits, 1024, 3,
-         "Изображение 4100 x 4 пикселей не поместится в GIF: сторона не может быть больше 4096 "
-         "пикселей; самый большой размер клетки, который помещается: 2"},
+         Message(K::PictureSideTooLong, {"2147487617", 4097, "PNG", 2147483647, Fitting(4095)})},
+        {&kGifLimits, 1024, 3, Message(K::PictureSideTooLong, {4100, 4, "GIF", 4096, Fitting(2)})},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Refusal(c.columns, 1, {c.cellSize, true}, *c.limits), "<fits>");
+        EXPECT_EQ(Refusal(c.columns, 1, {c.cellSize, true}, *c.limits), kFits);
         EXPECT_EQ(Refusal(c.columns + 1, 1, {c.cellSize, true}, *c.limits), c.refusal);
         // Rows are held to the same side.
-        EXPECT_EQ(Refusal(1, c.columns, {c.cellSize, true}, *c.limits), "<fits>");
-        EXPECT_NE(Refusal(1, c.columns + 1, {c.cellSize, true}, *c.limits), "<fits>");
+        EXPECT_EQ(Refusal(1, c.columns, {c.cellSize, true}, *c.limits), kFits);
+        EXPECT_NE(Refusal(1, c.columns + 1, {c.cellSize, true}, *c.limits), kFits);
     }
     // One pixel a cell, no grid: the side is the board's.
-    EXPECT_EQ(Refusal(kMaxPngSide, 1, {1, false}, kPngLimits), "<fits>");
-    EXPECT_NE(Refusal(kMaxPngSide + 1, 1, {1, false}, kPngLimits), "<fits>");
+    EXPECT_EQ(Refusal(kMaxPngSide, 1, {1, false}, kPngLimits), kFits);
+    EXPECT_NE(Refusal(kMaxPngSide + 1, 1, {1, false}, kPngLimits), kFits);
 }
 
 }  // namespace

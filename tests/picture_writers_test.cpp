@@ -14,6 +14,7 @@
 #include "picture/png_writer.h"
 #include "picture/svg_writer.h"
 #include "support/board_text.h"
+#include "support/message_text.h"
 #include "support/png_rows.h"
 
 namespace orvane {
@@ -144,9 +145,9 @@ TEST(PngTest, LibpngsReasonIsInItsFailureAndWidthsBeyondItsDefaultLimitAreWritte
         PngBytes(kMaxPngSide + 1, 1, rows);
         ADD_FAILURE() << "a side beyond PNG's was written";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Не удалось построить изображение PNG: Invalid image width in IHDR; Image width "
-                  "exceeds user limit in IHDR; Invalid IHDR data");
+        EXPECT_EQ(MessageOf(e), Message(MessageKey::PngFailed,
+                                        {"Invalid image width in IHDR; Image width exceeds user "
+                                         "limit in IHDR; Invalid IHDR data"}));
     }
     EXPECT_EQ(rowsAsked, 0) << "refused before any row was made";
 

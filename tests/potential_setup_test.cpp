@@ -14,12 +14,22 @@ namespace {
 
 using namespace potential_detail;
 
+using testing::Dialog;
 using testing::FakeWindow;
 using testing::PointAnswer;
+using K = MessageKey;
 constexpr auto Ok = PointAnswer::Ok;
 constexpr auto All = PointAnswer::All;
 
-const std::string kCaption = "Запрос данных для точки ";
+// The caption of the questions about the point in column c, row r.
+Message Point(int c, int r) { return Message(K::SetUpPointCaption, {c, r}); }
+
+// The question about the point in column c, row r, with the text its edit box offers.
+Dialog Ask(int c, int r, MessageKey label, const std::string& text) {
+    return {Dialog::Ask, Point(c, r), label, text};
+}
+
+const Dialog kGQuery = {Dialog::Query, K::SetUpGravityCaption, K::SetUpGravityPrompt, "1"};
 
 // A board of 3 columns by 6 rows with points at [0][5], [2][1] and [2][3].
 struct Rig {
@@ -47,9 +57,9 @@ struct Rig {
         Answer({{name, close}, {"", close}, {mass, close}, {vx, close}, {vy, close}});
     }
     StepCounts Step() { return field.Step(board, {}, {nullptr, &window}); }
-    size_t Count(const std::string& label) const {
-        return std::count_if(window.log.begin(), window.log.end(), [&](const std::string& e) {
-            return e.find("|" + label + "|") != std::string::npos;
+    size_t Count(MessageKey label) const {
+        return std::count_if(window.log.begin(), window.log.end(), [&](const Dialog& d) {
+            return d.kind == Dialog::Ask && d.prompt == label;
         });
     }
 };
@@ -63,25 +73,24 @@ TEST(PlaceBodies, PointsColumnByColumnWithCarriedDefaults) {
     // The set-up on its own: a step would move the bodies on at once.
     rig.field.PlaceBodies(rig.window, rig.board);
 
-    const std::vector<std::string> expected = {
-        "query:Ввод Гравитационной постоянной|G=|1",
-        "ask:" + kCaption + "0, 5|Имя:|",
-        "ask:" + kCaption + "0, 5|Выберите Цвет|<hidden>",
-        "color:0",
-        "ask:" + kCaption + "0, 5|Масса:|1",
-        "ask:" + kCaption + "0, 5|Скорость по оси X:|0",
-        "ask:" + kCaption + "0, 5|Скорость по оси Y:|0",
-        "ask:" + kCaption + "2, 1|Имя:|A",
-        "ask:" + kCaption + "2, 1|Выберите Цвет|<hidden>",
-        "color:11",
-        "ask:" + kCaption + "2, 1|Масса:|2.5",
-        "ask:" + kCaption + "2, 1|Скорость по оси X:|1",
-        "ask:" + kCaption + "2, 1|Скорость по оси Y:|-1",
-        "ask:" + kCaption + "2, 3|Имя:|B",
+    const std::vector<Dialog> expected = {
+        kGQuery,
+        Ask(0, 5, K::SetUpName, ""),
+        Ask(0, 5, K::SetUpColor, "<hidden>"),
+        {Dialog::Color, {}, {}, "0"},
+        Ask(0, 5, K::SetUpMass, "1"),
+        Ask(0, 5, K::SetUpVelocityX, "0"),
+        Ask(0, 5, K::SetUpVelocityY, "0"),
+        Ask(2, 1, K::SetUpName, "A"),
+        Ask(2, 1, K::SetUpColor, "<hidden>"),
+        {Dialog::Color, {}, {}, "11"},
+        Ask(2, 1, K::SetUpMass, "2.5"),
+        Ask(2, 1, K::SetUpVelocityX, "1"),
+        Ask(2, 1, K::SetUpVelocityY, "-1"),
+        Ask(2, 3, K::SetUpName, "B"),
     };
     ASSERT_GE(rig.window.log.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(rig.window.log.begin(),
-                                       rig.window.log.begin() + expected.size()),
+    EXPECT_EQ(std::vector<Dialog>(rig.window.log.begin(), rig.window.log.begin() + expected.size()),
               expected);
 
     ASSERT_EQ(rig.field.Bodies->size(), 3u);
@@ -116,8 +125,8 @@ TEST(PlaceBodies, MassForAllStopsOnlyTheMassQuestion) {
     rig.Step();
     ASSERT_EQ(rig.field.Bodies->size(), 3u);
     for (const CObj& b : *rig.field.Bodies) EXPECT_EQ(b.Mass, 5);
-    EXPECT_EQ(rig.Count("Масса:"), 1u);
-    EXPECT_EQ(rig.Count("Имя:"), 3u);
+    EXPECT_EQ(rig.Count(K::SetUpMass), 1u);
+    EXPECT_EQ(rig.Count(K::SetUpName), 3u);
     EXPECT_EQ((*rig.field.Bodies)[2].VX, 5);
     EXPECT_EQ((*rig.field.Bodies)[2].VY, 6);
     EXPECT_TRUE(rig.window.pointAnswers.empty());
@@ -134,7 +143,7 @@ TEST(PlaceBodies, EverythingForAllAsksNothingLater) {
         EXPECT_EQ(b.Color, 255u);
         EXPECT_EQ(b.Mass, -2);
     }
-    EXPECT_EQ(rig.Count("Имя:"), 1u);
+    EXPECT_EQ(rig.Count(K::SetUpName), 1u);
     EXPECT_EQ(rig.window.log.size(), 1u + 6u);  // G, five questions and the picker
 }
 
@@ -201,9 +210,9 @@ TEST(PlaceBodies, ZeroMassIsAskedAgain) {
     rig.Answer({{"B", Ok}, {"", Ok}, {"0", Ok}, {"0", Ok}});
     rig.Answer({{"C", Ok}, {"", Ok}, {"0", Ok}, {"0", Ok}});
     rig.Step();
-    EXPECT_EQ(rig.Count("Масса:"), 1u);
-    EXPECT_EQ(rig.Count("Масса не может быть нулевой. Масса:"), 2u);
-    EXPECT_EQ(rig.window.log[5], "ask:" + kCaption + "0, 5|Масса не может быть нулевой. Масса:|0");
+    EXPECT_EQ(rig.Count(K::SetUpMass), 1u);
+    EXPECT_EQ(rig.Count(K::SetUpZeroMass), 2u);
+    EXPECT_EQ(rig.window.log[5], Ask(0, 5, K::SetUpZeroMass, "0"));
     ASSERT_EQ(rig.field.Bodies->size(), 3u);
     for (const CObj& b : *rig.field.Bodies) EXPECT_EQ(b.Mass, 7);
 }
@@ -224,14 +233,16 @@ TEST(PlaceBodies, NamesAreStoredAsWindows1251) {
     ASSERT_EQ(rig.field.Bodies->size(), 2u);
     EXPECT_EQ((*rig.field.Bodies)[0].Name, "\xCB\xF3\xED\xE0");
     // The carried name is offered back as the window's text.
-    EXPECT_EQ(rig.window.log[7], "ask:" + kCaption + "2, 1|Имя:|Луна");
+    EXPECT_EQ(rig.window.log[7], Ask(2, 1, K::SetUpName, "Луна"));
 }
 
 
-// The entries of the log from `from` on that ask about the point at "column, row".
-size_t AskedAbout(const FakeWindow& window, size_t from, const std::string& point) {
+// The entries of the log from `from` on that ask about the point in column c, row r.
+size_t AskedAbout(const FakeWindow& window, size_t from, int c, int r) {
     return std::count_if(window.log.begin() + static_cast<std::ptrdiff_t>(from), window.log.end(),
-                         [&](const std::string& e) { return e.find(kCaption + point + "|") != std::string::npos; });
+                         [&](const Dialog& d) {
+                             return d.kind == Dialog::Ask && d.caption == Point(c, r);
+                         });
 }
 
 // A command comes while the second point is asked about: the set-up gives up at the next point, and
@@ -244,7 +255,7 @@ TEST(PlaceBodies, GivenUpForACommandKeepsItsAnswers) {
     rig.AnswerPoint("A", "2", "0", "0");
     rig.AnswerPoint("B", "3", "0", "0");
     rig.window.onDialog = [&] {
-        if (rig.window.log.back().find(kCaption + "2, 1|") != std::string::npos)
+        if (rig.window.log.back().caption == Point(2, 1))
             progress.preempt.store(true);
     };
     EXPECT_THROW(rig.field.Step(rig.board, {}, {&progress, &rig.window}), StepCancelled);
@@ -254,7 +265,7 @@ TEST(PlaceBodies, GivenUpForACommandKeepsItsAnswers) {
         EXPECT_FALSE(rig.Trail[c][r]);
     }
     EXPECT_EQ(rig.Cells.Count(), 3);
-    EXPECT_EQ(AskedAbout(rig.window, 0, "2, 3"), 0u);
+    EXPECT_EQ(AskedAbout(rig.window, 0, 2, 3), 0u);
 
     rig.window.onDialog = nullptr;
     progress.preempt.store(false);
@@ -266,11 +277,11 @@ TEST(PlaceBodies, GivenUpForACommandKeepsItsAnswers) {
     const size_t before = rig.window.log.size();
     EXPECT_EQ(rig.field.Step(rig.board, {}, {&progress, &rig.window}).Population, 3);
 
-    EXPECT_EQ(rig.window.log[before], "ask:" + kCaption + "1, 0|Имя:|B") << "carried from B";
-    EXPECT_EQ(AskedAbout(rig.window, before, "2, 1"), 0u);
-    EXPECT_EQ(AskedAbout(rig.window, before, "2, 3"), 5u);
+    EXPECT_EQ(rig.window.log[before], Ask(1, 0, K::SetUpName, "B")) << "carried from B";
+    EXPECT_EQ(AskedAbout(rig.window, before, 2, 1), 0u);
+    EXPECT_EQ(AskedAbout(rig.window, before, 2, 3), 5u);
     EXPECT_EQ(std::count_if(rig.window.log.begin(), rig.window.log.end(),
-                            [](const std::string& e) { return e.rfind("query:", 0) == 0; }),
+                            [](const Dialog& d) { return d.kind == Dialog::Query; }),
               1);
     EXPECT_EQ(rig.field.G, 0);
     ASSERT_EQ(rig.field.Bodies->size(), 3u);
@@ -293,8 +304,8 @@ TEST(PlaceBodies, GivenUpForGoodStartsAfresh) {
     for (int i = 0; i < 3; ++i) rig.AnswerPoint("", "1", "0", "0");
     const size_t before = rig.window.log.size();
     rig.field.Step(rig.board, {}, {&progress, &rig.window});
-    EXPECT_EQ(rig.window.log[before], "query:Ввод Гравитационной постоянной|G=|1");
-    EXPECT_EQ(AskedAbout(rig.window, before, "0, 5"), 5u);
+    EXPECT_EQ(rig.window.log[before], kGQuery);
+    EXPECT_EQ(AskedAbout(rig.window, before, 0, 5), 5u);
 }
 
 }  // namespace

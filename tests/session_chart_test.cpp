@@ -12,6 +12,7 @@
 
 using namespace orvane;
 using namespace orvane::testing;
+using K = orvane::MessageKey;
 
 namespace {
 
@@ -36,13 +37,13 @@ TEST(ChartData, ShownStepsOfLifeAddPopulationBirthsAndDeaths) {
     for (int i = 0; i < 6; ++i) session.DoStep(StepSettings::From(window));
     const auto& series = window.chart.AllSeries();
     ASSERT_EQ(series.size(), 3u);
-    EXPECT_EQ(series[0].name, "Популяция");
+    EXPECT_EQ(series[0].name, Message(K::ChartPopulation));
     ASSERT_EQ(series[0].points.size(), 3u);  // steps 2, 4 and 6
     EXPECT_EQ(series[0].points[1].x, 4);
     EXPECT_EQ(series[0].points[1].y, 3);
     EXPECT_EQ(series[1].points[1].y, 2);
     EXPECT_EQ(series[2].points[1].y, 2);
-    EXPECT_EQ(window.chart.XTitle(), "Шаг");
+    EXPECT_EQ(window.chart.XTitle(), Message(K::ChartStep));
 }
 
 TEST(ChartData, NothingIsAddedWhileHidden) {
@@ -65,7 +66,7 @@ TEST(ChartData, PotentialFieldChartsEnergyMomentumAndClustersAgainstTime) {
     session.DoStep(StepSettings::From(window));
     const auto& series = window.chart.AllSeries();
     ASSERT_EQ(series[0].points.size(), 2u);
-    EXPECT_EQ(window.chart.XTitle(), "Время");
+    EXPECT_EQ(window.chart.XTitle(), Message(K::ChartTime));
     EXPECT_EQ(series[0].points[1].x, session.PotentialField()->Time);
     // The status bar rounds every term to ten decimals; so does the chart.
     EXPECT_NEAR(series[0].points[1].y, 2.3125, 1e-9);  // m v^2 / 2 of the lone body
@@ -92,7 +93,7 @@ TEST(ChartData, StaysBoundedAndStartsAfreshForAnotherKindOrAnEarlierStep) {
     f.Kind = FieldKindId::Potential;
     chart.Add(f);
     EXPECT_EQ(chart.Kind(), FieldKindId::Potential);
-    EXPECT_EQ(chart.AllSeries()[0].name, "Энергия");
+    EXPECT_EQ(chart.AllSeries()[0].name, Message(K::ChartEnergy));
 }
 
 TEST(ChartData, ClearStartsTheGivenKindsSeriesWithNoPoints) {
@@ -103,20 +104,20 @@ TEST(ChartData, ClearStartsTheGivenKindsSeriesWithNoPoints) {
     chart.Add(f);
     struct Case {
         FieldKindId kind;
-        const char* x;
-        std::vector<std::string> names;
+        MessageKey x;
+        std::vector<MessageKey> names;
     };
-    const std::vector<std::string> cells{"Популяция", "Рождаемость", "Смертность"};
-    for (const Case& c : {Case{FieldKindId::Potential, "Время",
-                               {"Энергия", "Импульс", "Составные объекты"}},
-                          Case{FieldKindId::Gravity, "Шаг", cells},
-                          Case{FieldKindId::Life, "Шаг", cells}}) {
+    const std::vector<MessageKey> cells{K::ChartPopulation, K::ChartBirths, K::ChartDeaths};
+    for (const Case& c : {Case{FieldKindId::Potential, K::ChartTime,
+                               {K::ChartEnergy, K::ChartMomentum, K::ChartClusters}},
+                          Case{FieldKindId::Gravity, K::ChartStep, cells},
+                          Case{FieldKindId::Life, K::ChartStep, cells}}) {
         chart.Clear(c.kind);
         EXPECT_EQ(chart.Kind(), c.kind);
-        EXPECT_EQ(chart.XTitle(), c.x);
+        EXPECT_EQ(chart.XTitle(), Message(c.x));
         ASSERT_EQ(chart.AllSeries().size(), c.names.size());
         for (size_t i = 0; i < c.names.size(); ++i) {
-            EXPECT_EQ(chart.AllSeries()[i].name, c.names[i]);
+            EXPECT_EQ(chart.AllSeries()[i].name, Message(c.names[i]));
             EXPECT_TRUE(chart.AllSeries()[i].points.empty());
         }
         EXPECT_TRUE(chart.Table().empty());

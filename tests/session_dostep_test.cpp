@@ -11,6 +11,7 @@
 
 using namespace orvane;
 using namespace orvane::testing;
+using K = orvane::MessageKey;
 
 namespace {
 
@@ -23,9 +24,8 @@ protected:
             for (auto [c, r] : cells) b.Cells[c][r] = 1;
         });
     }
-    static std::string Counts(int births, int deaths) {
-        return "Рождаемость (шт.): " + std::to_string(births) + ", смертность (шт.): " +
-               std::to_string(deaths) + ", прирост (шт.): " + std::to_string(births - deaths);
+    static Message Counts(int births, int deaths) {
+        return Message(K::StatusBirthsDeaths, {births, deaths, births - deaths});
     }
 
     FakeWindow window;
@@ -39,23 +39,23 @@ TEST_F(SessionTest, StartsNinetyByNinetyWithThePotentialField) {
     EXPECT_EQ(session.board().RowCount, 90);
     EXPECT_EQ(session.board().Cells.Count(), 0);
     EXPECT_TRUE(session.PotentialFieldCurrent());
-    EXPECT_EQ(window.caption, "Orvane - Orvane \"ПОТЕНЦИАЛЬНОЕ ПОЛЕ\"");
+    EXPECT_EQ(window.caption, Message(K::CaptionPotential));
 }
 
 TEST_F(SessionTest, BlinkerNotesBirthThenStationary) {
     session.SelectFieldKind(FieldKindId::Life);
     Set({{10, 9}, {10, 10}, {10, 11}});
     session.DoStep(StepSettings::From(window));
-    EXPECT_EQ(window.status[0], "Шаг: 1");
-    EXPECT_EQ(window.status[1], "Популяция (шт.): 3");
+    EXPECT_EQ(window.status[0], Message(K::StatusStep, {1}));
+    EXPECT_EQ(window.status[1], Message(K::StatusPopulation, {3}));
     EXPECT_EQ(window.status[2], Counts(2, 2));
-    EXPECT_EQ(window.status[3], "Зарождение (шаг.): 1");
-    EXPECT_EQ(window.status[5], "Стационар:");
+    EXPECT_EQ(window.status[3], Message(K::StatusBirthStep, {1}));
+    EXPECT_EQ(window.status[5], Message(K::StatusStationaryTitle));
     for (int step = 2; step <= 3; ++step) {
         session.DoStep(StepSettings::From(window));
-        EXPECT_EQ(window.status[5], "Стационар (шаг.): " + std::to_string(step));
+        EXPECT_EQ(window.status[5], Message(K::StatusStationaryStep, {step}));
     }
-    EXPECT_EQ(window.status[4], "Смерть:");
+    EXPECT_EQ(window.status[4], Message(K::StatusDeathTitle));
 }
 
 TEST_F(SessionTest, LoneCellDiesWithoutANote) {
@@ -71,10 +71,10 @@ TEST_F(SessionTest, DiagonalIsBornThenDies) {
     session.SelectFieldKind(FieldKindId::Life);
     Set({{4, 4}, {5, 5}, {6, 6}});
     session.DoStep(StepSettings::From(window));
-    EXPECT_EQ(window.status[1], "Популяция (шт.): 1");
-    EXPECT_EQ(window.status[3], "Зарождение (шаг.): 1");
+    EXPECT_EQ(window.status[1], Message(K::StatusPopulation, {1}));
+    EXPECT_EQ(window.status[3], Message(K::StatusBirthStep, {1}));
     session.DoStep(StepSettings::From(window));
-    EXPECT_EQ(window.status[4], "Смерть (шаг.): 2");
+    EXPECT_EQ(window.status[4], Message(K::StatusDeathStep, {2}));
 }
 
 TEST_F(SessionTest, ShowEveryNthStepComparesWithThePreviousStep) {
@@ -83,13 +83,13 @@ TEST_F(SessionTest, ShowEveryNthStepComparesWithThePreviousStep) {
     window.showStep = "5";
     for (int i = 1; i <= 7; ++i) session.DoStep(StepSettings::From(window));
     EXPECT_EQ(window.repaints, 1);
-    EXPECT_EQ(window.status[0], "Шаг: 5");
-    EXPECT_EQ(window.status[5], "Стационар (шаг.): 5");
+    EXPECT_EQ(window.status[0], Message(K::StatusStep, {5}));
+    EXPECT_EQ(window.status[5], Message(K::StatusStationaryStep, {5}));
     EditBoard(session, [&](Board& b) { b.Cells.Fill(0); });
     for (int i = 8; i <= 10; ++i) session.DoStep(StepSettings::From(window));
     // Steps 9 and 10 both have no population, so step 10 gets no death note.
-    EXPECT_EQ(window.status[0], "Шаг: 10");
-    EXPECT_EQ(window.status[4], "Смерть:");
+    EXPECT_EQ(window.status[0], Message(K::StatusStep, {10}));
+    EXPECT_EQ(window.status[4], Message(K::StatusDeathTitle));
     EXPECT_EQ(window.repaints, 2);
 }
 
@@ -100,7 +100,7 @@ TEST_F(SessionTest, UnreadableShowEveryStopsOnlyTheDisplay) {
         window.showStep = text;
         const TBoolField before = session.board().Cells;
         const int repaints = window.repaints;
-        const std::string status0 = window.status[0];
+        const Message status0 = window.status[0];
         session.DoStep(StepSettings::From(window));
         EXPECT_FALSE(session.board().Cells == before) << text;
         EXPECT_EQ(window.repaints, repaints) << text;
@@ -110,7 +110,7 @@ TEST_F(SessionTest, UnreadableShowEveryStopsOnlyTheDisplay) {
     EXPECT_EQ(session.PrevPopulation(), 3);
     window.showStep = "-3";
     session.DoStep(StepSettings::From(window));
-    EXPECT_EQ(window.status[0], "Шаг: 3");
+    EXPECT_EQ(window.status[0], Message(K::StatusStep, {3}));
 }
 
 TEST_F(SessionTest, IndicatorRedIsTheStepNumber) {
@@ -144,7 +144,7 @@ TEST(StepSettingsTest, TheStepReadsNothingFromTheToolBar) {
     while (session.board().Cells.Count() == 0 && ++guard < 1000)
         session.DoStep({"1", true});
     EXPECT_EQ(session.board().Cells.Count(), 4);
-    EXPECT_EQ(window.status[0], "Шаг: " + std::to_string(session.StepNo()));
+    EXPECT_EQ(window.status[0], Message(K::StatusStep, {session.StepNo()}));
 
     session.SelectFieldKind(FieldKindId::Potential);
     EditState(session, [](SessionState& state) {
@@ -154,8 +154,8 @@ TEST(StepSettingsTest, TheStepReadsNothingFromTheToolBar) {
         state.Potential.Bodies = {CObj(4, 5, 0, 0, 1, "", 0)};
     });
     session.DoStep({"1", false});
-    EXPECT_EQ(window.status[0], "Шаг: " + std::to_string(session.StepNo()));
-    EXPECT_EQ(window.status[4], "Энер: 0.00000E+000");
+    EXPECT_EQ(window.status[0], Message(K::StatusStep, {session.StepNo()}));
+    EXPECT_EQ(window.status[4], Message(K::StatusEnergy, {"0.00000E+000"}));
     EXPECT_EQ(session.board().Cells.Count(), 1);
 }
 
@@ -165,7 +165,7 @@ TEST_F(SessionTest, VacuumSeedsTheFourDiagonalsAndCountsFourBirths) {
     int guard = 0;
     while (session.board().Cells.Count() == 0 && ++guard < 1000) session.DoStep(StepSettings::From(window));
     ASSERT_EQ(session.board().Cells.Count(), 4);
-    EXPECT_EQ(window.status[1], "Популяция (шт.): 0");
+    EXPECT_EQ(window.status[1], Message(K::StatusPopulation, {0}));
     EXPECT_EQ(window.status[2], Counts(4, 0));
     // The four cells are the corners of a 3 by 3 square.
     int minC = 90, minR = 90;
@@ -205,9 +205,9 @@ TEST_F(SessionTest, VacuumOnAFullBoardDrawsNothing) {
 
 TEST_F(SessionTest, PotentialFieldShowsClustersAndNoNotes) {
     session.DoStep(StepSettings::From(window));  // the set-up asks for G only: the board is empty
-    EXPECT_EQ(window.status[2], "Составнх объектов (шт.): 0");
-    EXPECT_EQ(window.status[1], "Популяция (шт.): 0");
-    EXPECT_NE(window.status[4].rfind("Энер: ", 0), std::string::npos);
+    EXPECT_EQ(window.status[2], Message(K::StatusClusters, {0}));
+    EXPECT_EQ(window.status[1], Message(K::StatusPopulation, {0}));
+    EXPECT_EQ(window.status[4].Key(), K::StatusEnergy);
 }
 
 TEST_F(SessionTest, ClearKeepsPreviousPopulationAndCounters) {
@@ -218,20 +218,20 @@ TEST_F(SessionTest, ClearKeepsPreviousPopulationAndCounters) {
     session.ClearBoard();
     EXPECT_EQ(session.board().Cells.Count() + session.board().Trail.Count(), 0);
     EXPECT_EQ(session.StepNo(), 0);
-    EXPECT_EQ(window.status[0], "Шаг: 0");
-    EXPECT_EQ(window.status[3], "");
+    EXPECT_EQ(window.status[0], Message(K::StatusStep, {0}));
+    EXPECT_EQ(window.status[3], Message());
     EXPECT_EQ(window.status[2], Counts(2, 2));
     EXPECT_EQ(session.PrevPopulation(), 3);
     session.DoStep(StepSettings::From(window));
-    EXPECT_EQ(window.status[4], "Смерть (шаг.): 1");
+    EXPECT_EQ(window.status[4], Message(K::StatusDeathStep, {1}));
 }
 
 TEST_F(SessionTest, FieldKindSelectionKeepsLifeAndRenewsThePotentialField) {
     session.SelectFieldKind(FieldKindId::Life);
     const COrvane* life = session.FieldKind();
-    EXPECT_EQ(window.caption, "Orvane - Orvane \"ЖИЗНЬ\"");
+    EXPECT_EQ(window.caption, Message(K::CaptionLife));
     session.SelectFieldKind(FieldKindId::Gravity);
-    EXPECT_EQ(window.caption, "Orvane - Orvane \"ГРАВИТАЦИЯ\"");
+    EXPECT_EQ(window.caption, Message(K::CaptionGravity));
     EXPECT_EQ(window.checkedKind, FieldKindId::Gravity);
     session.SelectFieldKind(FieldKindId::Life);
     EXPECT_EQ(session.FieldKind(), life);
@@ -273,7 +273,7 @@ TEST_F(PotentialStatusTest, PanelsFollowTheDisplayPeriod) {
     Bodies({Body(4, 5, 0, 0)});
     SetStepNo(6);
     session.DoStep(StepSettings::From(window));
-    EXPECT_EQ(window.status[0], "Шаг: 7/3");
+    EXPECT_EQ(window.status[0], Message(K::StatusStepOf, {7, 3}));
     for (int panel = 3; panel <= 5; ++panel)
         EXPECT_EQ(window.status[panel], kInitialStatusTexts[panel]);
 
@@ -282,22 +282,22 @@ TEST_F(PotentialStatusTest, PanelsFollowTheDisplayPeriod) {
     session.DoStep(StepSettings::From(window));
     // The steps left until the next shown step, then the driver's own text on a shown step.
     ASSERT_GE(window.statusLog.size(), 5u);
-    EXPECT_EQ(window.statusLog[0], "0:Шаг: 10/10");
-    EXPECT_EQ(window.status[0], "Шаг: 10");
-    EXPECT_EQ(window.status[3], "Время: 0.0000E+000");
-    EXPECT_EQ(window.status[4], "Энер: 0.00000E+000");
-    EXPECT_EQ(window.status[5], "Имп.: 0.00E+000 0.00E+000");
+    EXPECT_EQ(window.statusLog[0], std::pair(0, Message(K::StatusStepOf, {10, 10})));
+    EXPECT_EQ(window.status[0], Message(K::StatusStep, {10}));
+    EXPECT_EQ(window.status[3], Message(K::StatusTime, {"0.0000E+000"}));
+    EXPECT_EQ(window.status[4], Message(K::StatusEnergy, {"0.00000E+000"}));
+    EXPECT_EQ(window.status[5], Message(K::StatusMomentum, {"0.00E+000", "0.00E+000"}));
 }
 
 TEST_F(PotentialStatusTest, EnergyAndMomentumOfAMovingBody) {
     Bodies({Body(2, 5, 1.5, -0.25, 2)});
     session.DoStep(StepSettings::From(window));
-    EXPECT_EQ(window.status[3], "Время: 3.3333E-001");
-    EXPECT_EQ(window.status[4], "Энер: 2.31250E+000");
-    EXPECT_EQ(window.status[5], "Имп.: 3.00E+000 -5.00E-001");
+    EXPECT_EQ(window.status[3], Message(K::StatusTime, {"3.3333E-001"}));
+    EXPECT_EQ(window.status[4], Message(K::StatusEnergy, {"2.31250E+000"}));
+    EXPECT_EQ(window.status[5], Message(K::StatusMomentum, {"3.00E+000", "-5.00E-001"}));
     session.DoStep(StepSettings::From(window));
-    EXPECT_EQ(window.status[4], "Энер: 2.31250E+000");
-    EXPECT_EQ(window.status[5], "Имп.: 3.00E+000 -5.00E-001");
+    EXPECT_EQ(window.status[4], Message(K::StatusEnergy, {"2.31250E+000"}));
+    EXPECT_EQ(window.status[5], Message(K::StatusMomentum, {"3.00E+000", "-5.00E-001"}));
 }
 
 TEST_F(PotentialStatusTest, BadDisplayPeriods) {
@@ -330,8 +330,9 @@ TEST_F(PotentialStatusTest, NegativePeriodAtTheSmallestStepNumber) {
     SetStepNo(INT32_MAX);
     window.statusLog.clear();
     session.DoStep(StepSettings::From(window));
-    EXPECT_EQ(window.statusLog.at(0), "0:Шаг: -2147483648/-1");
-    EXPECT_EQ(window.status[3], "Время: 0.0000E+000");
+    EXPECT_EQ(window.statusLog.at(0),
+              std::pair(0, Message(K::StatusStepOf, {"-2147483648", "-1"})));
+    EXPECT_EQ(window.status[3], Message(K::StatusTime, {"0.0000E+000"}));
 }
 
 // --- The fast rules against the plain ones, as the driver shows them -----------------------------
@@ -346,12 +347,12 @@ TEST(FastRulesInTheDriver, NotesCountersAndBoardsAreThoseOfThePlainRules) {
             s.SelectFieldKind(kind);
             s.Resize(37, 29);
             s.Spray();
-            std::vector<std::string> shown;
+            std::vector<Message> shown;
             for (int step = 0; step < 40; ++step) {
                 // Drawing between steps, as the window does.
                 s.ToggleCell(step % 37, (step * 7) % 29);
                 s.DoStep(StepSettings::From(window));
-                for (const std::string& text : window.status) shown.push_back(text);
+                for (const Message& text : window.status) shown.push_back(text);
             }
             return std::pair{shown, s.board().Cells};
         };

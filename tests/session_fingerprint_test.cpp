@@ -2,7 +2,7 @@
 // A stored fingerprint of results: fixed Life, Gravity and potential-field scenes (the last with
 // clusters, and one large enough for its accelerations to be shared among threads) are stepped
 // through the step driver on one thread and on several, and everything they leave (layers,
-// counters, bodies to the last bit, clusters, status texts of every step) is hashed and compared
+// counters, bodies to the last bit, clusters, status messages of every step) is hashed and compared
 // with the hash kept here. Any change of results, however small, fails the scene by name. Change a hash only for a change of
 // results that is meant, and say so in the commit.
 #include <gtest/gtest.h>
@@ -35,6 +35,17 @@ public:
         Add(static_cast<int64_t>(s.size()));
         Add(s.data(), s.size());
     }
+    // A message by its key's id and its arguments, so that a changed wording changes no hash.
+    void Add(const Message& m) {
+        Add(std::string(WordingOf(m.Key()).id));
+        Add(static_cast<int64_t>(m.Args().size()));
+        for (const MessageArg& arg : m.Args()) {
+            if (arg.Nested())
+                Add(*arg.Nested());
+            else
+                Add(arg.Text());
+        }
+    }
     uint64_t Value() const { return hash_; }
 
 private:
@@ -56,7 +67,7 @@ struct Scene {
         for (int i = 0; i < n; ++i) {
             session.DoStep(StepSettings::From(window));
             print.Add(int64_t{session.StepNo()});
-            for (const std::string& text : window.status) print.Add(text);
+            for (const Message& text : window.status) print.Add(text);
         }
     }
 
@@ -108,7 +119,7 @@ TEST_P(FingerprintTest, LifeWithTheVacuum) {
     scene.window.vacuum = true;
     scene.window.showStep = "7";
     scene.Steps(60);
-    EXPECT_EQ(scene.Finish(), 15599903516030656012ull);
+    EXPECT_EQ(scene.Finish(), 10141698855403884878ull);
 }
 
 TEST_P(FingerprintTest, Gravity) {
@@ -116,7 +127,7 @@ TEST_P(FingerprintTest, Gravity) {
     scene.session.Resize(33, 20);
     scene.session.Spray();
     scene.Steps(25);
-    EXPECT_EQ(scene.Finish(), 6217994528465647348ull);
+    EXPECT_EQ(scene.Finish(), 9244685217507185092ull);
 }
 
 // Thirty-six bodies set up through the dialogs, meeting and sticking together by step 90.
@@ -132,7 +143,7 @@ TEST_P(FingerprintTest, PotentialFieldWithClusters) {
     scene.window.showStep = "10";
     scene.Steps(90);
     EXPECT_GT(scene.session.PotentialField()->Clusters.Items.size(), 0u);
-    EXPECT_EQ(scene.Finish(), 2373020041054255525ull);
+    EXPECT_EQ(scene.Finish(), 15642007181648290598ull);
 }
 
 // Enough bodies for the accelerations to be shared among threads; each starts near its cell's edge
@@ -154,7 +165,7 @@ TEST_P(FingerprintTest, PotentialFieldShared) {
             }
     });
     scene.Steps(2);
-    EXPECT_EQ(scene.Finish(), 11367952653854459845ull);
+    EXPECT_EQ(scene.Finish(), 10430607501839699761ull);
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, FingerprintTest, ::testing::Values(1, 2, 3, 7, 16));

@@ -19,6 +19,7 @@
 
 using namespace orvane;
 using namespace orvane::testing;
+using K = orvane::MessageKey;
 
 namespace {
 
@@ -79,7 +80,7 @@ void Prepare(Session& session, FieldKindId kind, int32_t columns, int32_t rows,
 
 /// What a run leaves behind.
 struct Outcome {
-    std::vector<std::string> statusLog;
+    StatusLog statusLog;
     std::vector<std::string> figures;
     int repaints = 0;
     TColor indicator = 0;
@@ -243,7 +244,7 @@ TEST_P(PassBounds, PassesWholePeriodsWithinEveryBound) {
     ASSERT_EQ(session.RepeatPeriod(), period);
 
     const SessionState before = session.Save();
-    const std::vector<std::string> log = window.statusLog;
+    const StatusLog log = window.statusLog;
     const int repaints = window.repaints;
     EXPECT_EQ(session.PassOverRepeats({c.showEvery, false}, c.limit), c.passed);
     EXPECT_EQ(int64_t{session.StepNo()}, int64_t{c.known} + c.passed);
@@ -322,8 +323,8 @@ TEST(PassOverRepeats, TheShownStepAfterAPassIsComputed) {
     EXPECT_EQ(window.repaints, 0);
     EXPECT_EQ(session.PassOverRepeats(settings, kNoLimit), 0);
     session.DoStep(settings);
-    EXPECT_EQ(window.status[0], "Шаг: 1000");
-    EXPECT_EQ(window.status[5], "Стационар (шаг.): 1000");
+    EXPECT_EQ(window.status[0], Message(K::StatusStep, {1000}));
+    EXPECT_EQ(window.status[5], Message(K::StatusStationaryStep, {1000}));
     EXPECT_EQ(window.repaints, 1);
 }
 

@@ -8,6 +8,7 @@
 
 using namespace orvane;
 using namespace orvane::testing;
+using K = orvane::MessageKey;
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST(SessionState, AKindWithoutThePotentialFieldIsKeptWithAnEmptyOne) {
     session.Restore(gravity);
     EXPECT_EQ(session.Kind(), FieldKindId::Gravity);
     EXPECT_FALSE(session.PotentialFieldCurrent());
-    EXPECT_EQ(window.caption, "Orvane - Orvane \"ГРАВИТАЦИЯ\"");
+    EXPECT_EQ(window.caption, Message(K::CaptionGravity));
     EXPECT_TRUE(session.board().Cells[3][4]);
     EXPECT_TRUE(session.Save() == gravity);
 }

@@ -265,7 +265,7 @@ TEST_F(WindowTest, SizeBeyondTheMemoryIsRefusedWithTheCheckMessage) {
     ModalAnswers dialogs({answers.Size("300", "9", true), answers.Message(QMessageBox::Ok)});
     Trigger("acFieldLen");
     EXPECT_TRUE(dialogs.AllAnswered());
-    EXPECT_EQ(answers.seen.value(1), "Orvane|" + QString::fromStdString(orvane::testing::NoRoomMessage(300, 300)));
+    EXPECT_EQ(answers.seen.value(1), "Orvane|" + QString::fromStdString(orvane::testing::NoRoomMessage(300, 300).Russian()));
     EXPECT_EQ(window->Run().CurrentFrame()->ColCount, 90);
     EXPECT_TRUE(Cell(1, 1));
 }

@@ -5,10 +5,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
-#include <string>
 
 #include "core/board_memory.h"
+#include "support/message_text.h"
 
 namespace orvane::testing {
 
@@ -20,13 +19,8 @@ struct ScopedBoardBudget {
 };
 
 /// The message the one check gives for growing a board to columns by rows.
-inline std::string NoRoomMessage(int64_t columns, int64_t rows) {
-    try {
-        CheckBoardGrowth(columns, rows, 0, 0);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "<fits>";
+inline Message NoRoomMessage(int64_t columns, int64_t rows) {
+    return ThrownMessage([&] { CheckBoardGrowth(columns, rows, 0, 0); });
 }
 
 }  // namespace orvane::testing

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A window for tests: records what the logic writes, each message in the catalogue's Russian as
-// the batch runner prints it, and answers the set-up dialogs from scripted answers.
+// A window for tests: records what the logic writes, each message as its key and arguments, and
+// answers the set-up dialogs from scripted answers.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/window.h"
@@ -24,6 +26,32 @@ struct PointAnswer {
     Close close = Ok;
 };
 
+/// One dialog the logic showed.
+struct Dialog {
+    enum Kind { Query, Ask, Color };
+    Kind kind = Query;
+    Message caption;
+    Message prompt;
+    /// The text offered (the point question's "<hidden>" without its edit box), or the picker's
+    /// preset colour.
+    std::string text;
+    bool operator==(const Dialog&) const = default;
+};
+
+inline void PrintTo(const Dialog& d, std::ostream* out) {
+    *out << (d.kind == Dialog::Query ? "query " : d.kind == Dialog::Ask ? "ask " : "color ");
+    if (d.kind != Dialog::Color) {
+        PrintKeyAndArgs(d.caption, out);
+        *out << " | ";
+        PrintKeyAndArgs(d.prompt, out);
+        *out << " | ";
+    }
+    *out << '"' << d.text << '"';
+}
+
+/// The status texts as written: (panel, text), in order.
+using StatusLog = std::vector<std::pair<int, Message>>;
+
 class FakeWindow : public IWindow {
     std::mutex mutex_;
     template <class F>
@@ -34,7 +62,7 @@ class FakeWindow : public IWindow {
 
 public:
     FakeWindow() {
-        for (int i = 0; i < StatusPanelCount; ++i) status[i] = Message(kInitialStatusTexts[i]).Russian();
+        for (int i = 0; i < StatusPanelCount; ++i) status[i] = Message(kInitialStatusTexts[i]);
     }
 
     std::string ShowStepText() override { return Locked([&] { return showStep; }); }
@@ -45,29 +73,29 @@ public:
     bool VacuumOn() override { return Locked([&] { return vacuum; }); }
     void SetVacuumOn(bool on) override { Locked([&] { vacuum = on; }); }
     void ShowFieldKind(FieldKindId kind, const Message& text) override {
-        Locked([&] { checkedKind = kind, caption = text.Russian(); });
+        Locked([&] { checkedKind = kind, caption = text; });
     }
     void SetCaption(const Message& text) override {
-        Locked([&] { caption = text.Russian(); });
+        Locked([&] { caption = text; });
     }
     void SetStatusText(int panel, const Message& text) override {
         Locked([&] {
-            status[panel] = text.Russian();
-            statusLog.push_back(std::to_string(panel) + ":" + status[panel]);
+            status[panel] = text;
+            statusLog.emplace_back(panel, text);
         });
     }
     void RepaintGrid() override { Locked([&] { ++repaints; }); }
     void SetUpBoardChanged(bool) override { RepaintGrid(); }
     void SetIndicatorColor(TColor color) override { Locked([&] { indicator = color; }); }
     void SetActionCaption(ActionId action, const Message& text) override {
-        Locked([&] { captions[static_cast<int>(action)] = text.Russian(); });
+        Locked([&] { captions[static_cast<int>(action)] = text; });
     }
     void SetActionEnabled(ActionId action, bool enabled) override {
         Locked([&] { this->enabled[static_cast<int>(action)] = enabled; });
     }
     void SetBusyCursor(bool busy) override { Locked([&] { busyCursor = busy; }); }
     void ReportError(const Message& message) override {
-        Locked([&] { errors.push_back(message.Russian()); });
+        Locked([&] { errors.push_back(message); });
     }
     void PostToWindowThread(std::function<void()> task) override {
         Locked([&] { posted.push_back(std::move(task)); });
@@ -95,7 +123,7 @@ public:
     std::string InputQuery(const Message& c, const Message& prompt,
                            const std::string& defaultText) override {
         std::lock_guard lock(mutex_);
-        log.push_back("query:" + c.Russian() + "|" + prompt.Russian() + "|" + defaultText);
+        log.push_back({Dialog::Query, c, prompt, defaultText});
         if (onDialog) onDialog();
         if (queryAnswers.empty()) return defaultText;
         std::string answer = queryAnswers.front();
@@ -105,8 +133,7 @@ public:
     bool AskPointValue(const Message& c, const Message& label, std::string& text,
                        bool showEdit) override {
         std::lock_guard lock(mutex_);
-        log.push_back("ask:" + c.Russian() + "|" + label.Russian() + "|" +
-                      (showEdit ? text : std::string("<hidden>")));
+        log.push_back({Dialog::Ask, c, label, showEdit ? text : std::string("<hidden>")});
         if (onDialog) onDialog();
         if (pointAnswers.empty()) {
             if (!answerEveryPoint)
@@ -122,7 +149,7 @@ public:
     }
     TColor PickColor(TColor preset) override {
         std::lock_guard lock(mutex_);
-        log.push_back("color:" + std::to_string(preset));
+        log.push_back({Dialog::Color, {}, {}, std::to_string(preset)});
         if (colorAnswers.empty()) return preset;
         const int answer = colorAnswers.front();
         colorAnswers.pop_front();
@@ -134,12 +161,13 @@ public:
     std::string sleepTime = "0";
     bool vacuum = false;
     FieldKindId checkedKind = FieldKindId::Potential;
-    std::string caption;
-    std::string status[StatusPanelCount];
-    std::vector<std::string> statusLog;  // "panel:text", in the order written
+    Message caption;
+    Message status[StatusPanelCount];
+    StatusLog statusLog;
     int repaints = 0;
     TColor indicator = clBtnFace;
-    std::string captions[3] = {"&Шаг", "&Старт", "&Загрузить"};
+    Message captions[3] = {MessageKey::ActionStep, MessageKey::ActionStart,
+                           MessageKey::ActionLoad};
     bool enabled[3] = {true, true, true};
     bool busyCursor = false;
 
@@ -148,8 +176,8 @@ public:
     std::deque<int> colorAnswers;  // -1 cancels the picker
     bool forAll = false;           // the point dialog's hidden choice
     bool answerEveryPoint = false;  // unscripted point questions take the offered answer
-    std::vector<std::string> log;
-    std::vector<std::string> errors;
+    std::vector<Dialog> log;
+    std::vector<Message> errors;
     std::function<void()> onDialog;  // called (under the fake's lock) whenever a dialog shows
     std::deque<std::function<void()>> posted;
 };
