@@ -144,6 +144,8 @@ int main(int argc, char* argv[]) {
     // Life: a glider gun's left half, a glider and a blinker, a few steps on.
     RunControl& rc = window.Run();
     window.findChild<QAction*>("miIsLife")->trigger();
+    // The rows draw the cells, one string a row.
+    // clang-format off
     const char* art[] = {
         "........................O...........",
         "......................O.O...........",
@@ -155,6 +157,7 @@ int main(int argc, char* argv[]) {
         "...........O...O....................",
         "............OO......................",
     };
+    // clang-format on
     for (int r = 0; r < 9; ++r)
         for (int c = 0; art[r][c]; ++c)
             if (art[r][c] == 'O') rc.ToggleCell(c + 10, r + 10);

@@ -54,6 +54,12 @@ private:
     std::vector<MessageArg> args_;
 };
 
+/// An integer type, whose values a message writes in decimal: neither a character nor a truth
+/// value, whose text is made by whoever knows what it stands for.
+template <class N>
+concept DecimalNumber = std::is_integral_v<N> && !std::is_same_v<N, bool> &&
+                        !std::is_same_v<N, char>;
+
 /// One argument: a text put in as it is (a number already written as the number rules want it, a
 /// path, a name from a file) or a message worded in the reader's language.
 class MessageArg {
@@ -61,10 +67,8 @@ public:
     MessageArg(std::string text) : text_(std::move(text)) {}
     MessageArg(std::string_view text) : text_(text) {}
     MessageArg(const char* text) : text_(text) {}
-    /// An integer, in decimal with "-" for negatives: the same in every language. A character or
-    /// a truth value is no number: its text is made by whoever knows what it stands for.
-    template <class N>
-        requires(std::is_integral_v<N> && !std::is_same_v<N, bool> && !std::is_same_v<N, char>)
+    /// An integer, in decimal with "-" for negatives: the same in every language.
+    template <DecimalNumber N>
     MessageArg(N number) : text_(Decimal(static_cast<int64_t>(number))) {}
     MessageArg(Message message) : nested_(std::make_shared<const Message>(std::move(message))) {}
 

@@ -40,10 +40,13 @@ Board BoardOf(const std::vector<std::string>& rows) {
 }
 
 TEST(BoardRegionTest, CopyClearAndDrawWrapAcrossTheEdges) {
+    // The rows draw the cells, one string a row.
+    // clang-format off
     Board board = BoardOf({"o...o",
                            ".....",
                            "....o",
                            "o...."});
+    // clang-format on
     board.Trail[1][1] = true;
     // Columns 4, 0, 1 and rows 2, 3, 0: across both edges.
     const CellRect rect{4, 2, 3, 3};
@@ -63,11 +66,14 @@ TEST(BoardRegionTest, CopyClearAndDrawWrapAcrossTheEdges) {
 // A 3 by 2 selection across the right and bottom edges of a 6 by 5 board, turned and mirrored;
 // what it turns into replaces what was there.
 TEST(BoardRegionTest, ASelectionTurnsAndMirrorsAboutItsCentre) {
+    // The rows draw the cells, one string a row.
+    // clang-format off
     const std::vector<std::string> start = {"o.....",
                                             "..o...",
                                             "......",
                                             "......",
                                             "....oo"};
+    // clang-format on
     // The selection: columns 4, 5, 0 and rows 4, 0.
     const CellRect selection{4, 4, 3, 2};
     struct Case {

@@ -15,6 +15,8 @@ packages=(
   libpng-dev libgif-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   clang libclang-rt-14-dev
+  # The sources' layout (tools/format.sh): Debian 12's clang-format, version 14.
+  clang-format
   # The desktop tests: a real X server, input and the close box (x_close is built on Xlib).
   xvfb xauth fonts-dejavu-core xdotool libx11-dev
   # The clipboard as other programs see it.
