@@ -10,7 +10,7 @@
 #include "core/numtext.h"
 #include "core/random.h"
 #include "fields/gravity.h"
-#include "fields/gravity_fast.h"
+#include "fields/falling_columns_fast.h"
 #include "fields/life.h"
 #include "fields/life_fast.h"
 #include "session/vacuum.h"
@@ -121,7 +121,7 @@ void Session::SelectFieldKind(FieldKindId kind) {
             break;
         case FieldKindId::Gravity:
             window_.ShowFieldKind(kind, Message(MessageKey::CaptionGravity));
-            if (!gravity_) gravity_ = NewCellRule<CovGravity, CovGravityFast>(rules_, threads_);
+            if (!gravity_) gravity_ = NewCellRule<CovGravity, CovFallingColumnsFast>(rules_, threads_);
             break;
         case FieldKindId::Potential:
             window_.ShowFieldKind(kind, Message(MessageKey::CaptionPotential));

@@ -17,7 +17,7 @@
 
 #include "core/board.h"
 #include "core/window.h"
-#include "fields/orvane.h"
+#include "fields/field_rule.h"
 #include "fields/workers.h"
 #include "potential/potential_field.h"
 #include "session/repeat_watch.h"
