@@ -90,7 +90,10 @@ BENCHMARK(BM_LifePlain)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(BM_LifeFast)->Apply(ThreadsAndLoad)->Iterations(3000)->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_GravityPlain)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FallingColumnsFast)->Apply(ThreadsAndLoad)->Iterations(5000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_FallingColumnsFast)
+    ->Apply(ThreadsAndLoad)
+    ->Iterations(5000)
+    ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_LifeSmall)->Apply(SmallBoards)->Iterations(100000)->Unit(benchmark::kMicrosecond)
     ->UseRealTime();

@@ -63,12 +63,7 @@ constexpr std::array<FieldKind, kFieldKindCount> kFieldKinds = {{
      .hasBodies = false},
 }};
 
-constexpr bool InIdOrder() {
-    for (size_t i = 0; i < kFieldKinds.size(); ++i)
-        if (FieldKindIndex(kFieldKinds[i].id) != i) return false;
-    return true;
-}
-static_assert(InIdOrder(), "the entries are in the order of FieldKindId");
+static_assert(InFieldKindOrder(kFieldKinds), "the entries are in the order of FieldKindId");
 
 }  // namespace
 

@@ -91,6 +91,15 @@ const FieldKind* FieldKindByBatchName(std::string_view name);
 /// The position of the kind in FieldKinds().
 constexpr size_t FieldKindIndex(FieldKindId id) { return static_cast<size_t>(id); }
 
+/// Whether a table's rows, each with the id of a kind, are in the order of the ids, as they are
+/// looked up by FieldKindIndex: one row per kind.
+template <class Row>
+constexpr bool InFieldKindOrder(const std::array<Row, kFieldKindCount>& rows) {
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (FieldKindIndex(rows[i].id) != i) return false;
+    return true;
+}
+
 /// The kind current at start-up, and after Clear.
 inline constexpr FieldKindId kStartUpFieldKind = FieldKindId::Potential;
 

@@ -25,8 +25,9 @@ LifeRuleReading Unreadable(std::string_view text, Message reason) {
 }
 
 LifeRuleReading BadChar(std::string_view text, size_t at) {
+    const int64_t position = static_cast<int64_t>(at) + 1;
     return Unreadable(text, Message(MessageKey::LifeRuleBadChar,
-                                    {static_cast<int64_t>(at + 1), InputExcerpt(text.substr(at, 1))}));
+                                    {position, InputExcerpt(text.substr(at, 1))}));
 }
 
 }  // namespace
@@ -49,7 +50,8 @@ LifeRuleReading ReadLifeRule(std::string_view text) {
             seen[part] = true;
             ++at;
             TakeCounts(text, at, part == 0 ? rule.birth : rule.survival);
-            if (at < text.size() && text[at] == '/' && at + 1 < text.size() && !seen[1 - part]) ++at;
+            const bool between = at + 1 < text.size() && !seen[1 - part];
+            if (between && text[at] == '/') ++at;
         }
         return {rule, {}};
     }

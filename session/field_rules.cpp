@@ -16,7 +16,7 @@ namespace orvane {
 namespace {
 
 struct RuleMaker {
-    FieldKindId kind;
+    FieldKindId id;
     std::unique_ptr<COrvane> (*make)(Rules rules, int threads);
 };
 
@@ -36,12 +36,7 @@ constexpr std::array<RuleMaker, kFieldKindCount> kRuleMakers = {{
     {FieldKindId::Gravity, NewCellRule<CovGravity, CovFallingColumnsFast>},
 }};
 
-constexpr bool InIdOrder() {
-    for (size_t i = 0; i < kRuleMakers.size(); ++i)
-        if (FieldKindIndex(kRuleMakers[i].kind) != i) return false;
-    return true;
-}
-static_assert(InIdOrder(), "the makers are in the order of the table of field kinds");
+static_assert(InFieldKindOrder(kRuleMakers), "the makers are in the order of the table of kinds");
 
 }  // namespace
 

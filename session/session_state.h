@@ -15,8 +15,8 @@
 namespace orvane {
 
 /// What the session keeps itself: the layers (one bit per cell, as the board keeps them), the step
-/// counter and the counters, the current field kind and Life's rule. The rest of its state is in its
-/// fields.
+/// counter and the counters, the current field kind and Life's rule. The rest of its state is in
+/// its fields.
 struct BoardAndCounters {
     Board board;
     int32_t StepNo = 0;

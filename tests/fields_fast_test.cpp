@@ -184,7 +184,8 @@ TEST(FastRulesKernels, EveryTargetStepsEveryPartOfAColumnAsThePlainRules) {
                     CovGravity gravity;
                     CovFallingColumnsFast fallingColumnsFast(1);
                     COrvane& plain = kind == 0 ? static_cast<COrvane&>(life) : gravity;
-                    COrvane& fast = kind == 0 ? static_cast<COrvane&>(lifeFast) : fallingColumnsFast;
+                    COrvane& fast =
+                        kind == 0 ? static_cast<COrvane&>(lifeFast) : fallingColumnsFast;
                     Board a = start, b = start;
                     for (int step = 0; step < 3; ++step) {
                         ASSERT_EQ(StepOnce(plain, a), StepOnce(fast, b)) << "step " << step;

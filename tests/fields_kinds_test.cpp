@@ -83,7 +83,8 @@ TEST(FieldKinds, TheSettingsMenuAndTheBatchRunnerNameThemAsBefore) {
 }
 
 TEST(FieldKinds, ABatchNameIsMatchedExactly) {
-    for (const char* name : {"", "Life", "LIFE", " life", "life ", "lif", "lifes", "potential field"})
+    for (const char* name :
+         {"", "Life", "LIFE", " life", "life ", "lif", "lifes", "potential field"})
         EXPECT_EQ(FieldKindByBatchName(name), nullptr) << '"' << name << '"';
 }
 
