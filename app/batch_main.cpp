@@ -49,7 +49,7 @@ struct UsageError {
 };
 
 struct Options {
-    FieldKindId kind = FieldKindId::Potential;
+    FieldKindId kind = kStartUpFieldKind;
     std::optional<std::pair<std::string, std::string>> size;
     bool spray = false;
     bool vacuum = false;
@@ -78,10 +78,9 @@ Options ParseOptions(int argc, char** argv) {
         const std::string& a = args[i];
         if (a == "--kind") {
             const std::string& k = value(i);
-            if (k == "potential") o.kind = FieldKindId::Potential;
-            else if (k == "life") o.kind = FieldKindId::Life;
-            else if (k == "gravity") o.kind = FieldKindId::Gravity;
-            else throw UsageError{"unknown kind '" + k + "'"};
+            const FieldKind* kind = FieldKindByBatchName(k);
+            if (!kind) throw UsageError{"unknown kind '" + k + "'"};
+            o.kind = kind->id;
         } else if (a == "--size") {
             const std::string& c = value(i);
             o.size = {c, value(i)};

@@ -9,7 +9,7 @@
 #include "busy_processes.h"
 #include "core/random.h"
 #include "fields/gravity.h"
-#include "fields/gravity_fast.h"
+#include "fields/falling_columns_fast.h"
 #include "fields/life.h"
 #include "fields/life_fast.h"
 
@@ -57,9 +57,9 @@ void BM_GravityPlain(benchmark::State& state) {
     CovGravity gravity;
     RunSteps(state, gravity);
 }
-void BM_GravityFast(benchmark::State& state) {
+void BM_FallingColumnsFast(benchmark::State& state) {
     const BusyProcesses busy(state.range(1) ? BusyProcesses::ForAllButOne() : 0);
-    CovGravityFast gravity(static_cast<int>(state.range(0)));
+    CovFallingColumnsFast gravity(static_cast<int>(state.range(0)));
     RunSteps(state, gravity);
 }
 // Arg 0, 1: the board's columns and rows; then threads and busy as above.
@@ -90,7 +90,10 @@ BENCHMARK(BM_LifePlain)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(BM_LifeFast)->Apply(ThreadsAndLoad)->Iterations(3000)->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_GravityPlain)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GravityFast)->Apply(ThreadsAndLoad)->Iterations(5000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_FallingColumnsFast)
+    ->Apply(ThreadsAndLoad)
+    ->Iterations(5000)
+    ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_LifeSmall)->Apply(SmallBoards)->Iterations(100000)->Unit(benchmark::kMicrosecond)
     ->UseRealTime();

@@ -10,7 +10,7 @@
 #include <chrono>
 
 #include "core/random.h"
-#include "fields/gravity_fast.h"
+#include "fields/falling_columns_fast.h"
 #include "fields/life_fast.h"
 #include "session/repeat_watch.h"
 
@@ -52,7 +52,7 @@ void BM_WatchGliderOnEmptyLife(benchmark::State& state) {
     WatchSteps(state, life, Glider);
 }
 void BM_WatchSprayedGravity(benchmark::State& state) {
-    CovGravityFast gravity(1);
+    CovFallingColumnsFast gravity(1);
     WatchSteps(state, gravity, Sprayed);
 }
 

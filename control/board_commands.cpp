@@ -18,7 +18,7 @@ void RunControl::ClearCommand() {
         RecordLocked();
         session_.ClearBoard();
     }
-    SelectFieldKind(FieldKindId::Potential);
+    SelectFieldKind(kStartUpFieldKind);
 }
 
 void RunControl::SprayCommand() {

@@ -26,7 +26,7 @@ RunControl::RunControl(IWindow& window)
         PublishLocked();
     }
     thread_ = NewRunThread();
-    SelectFieldKind(FieldKindId::Potential);
+    SelectFieldKind(kStartUpFieldKind);
 }
 
 RunControl::~RunControl() {

@@ -35,11 +35,15 @@ enum class MessageKey : uint16_t {
     StatusMomentum,
     PatternRuleNote,
 
-    // The window's caption and the captions of the actions a run changes.
+    // The window's caption, the field kinds' menu items and the captions of the actions a run
+    // changes.
     CaptionLife,
     CaptionGravity,
     CaptionPotential,
     CaptionFile,
+    MenuKindPotential,
+    MenuKindLife,
+    MenuKindGravity,
     ActionStep,
     ActionStart,
     ActionStop,
@@ -82,6 +86,13 @@ enum class MessageKey : uint16_t {
     NotFloat,
     NotCp1251,
     NoCp1251Conversion,
+
+    // Life's rule as text.
+    LifeRuleUnreadable,
+    LifeRuleEmpty,
+    LifeRuleBadChar,
+    LifeRuleNoSlash,
+    LifeRuleNotConway,
 
     // The board and the memory.
     BoardSizeNotPositive,

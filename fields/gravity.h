@@ -3,7 +3,7 @@
 // cells fall one row per step and pass from the bottom row to the top.
 #pragma once
 
-#include "orvane.h"
+#include "field_rule.h"
 
 namespace orvane {
 

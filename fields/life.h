@@ -2,7 +2,7 @@
 // Conway's Life (birth on 3, survival on 2 or 3) on a board glued at its edges.
 #pragma once
 
-#include "orvane.h"
+#include "field_rule.h"
 
 namespace orvane {
 

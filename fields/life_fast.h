@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cell_kernels.h"
-#include "orvane.h"
+#include "field_rule.h"
 #include "workers.h"
 
 namespace orvane {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/numtext.h"
+#include "fields/life_rule.h"
 
 namespace orvane {
 
@@ -14,25 +15,6 @@ namespace {
 constexpr int64_t kMaxSide = std::numeric_limits<int32_t>::max();
 
 int64_t Abs(int64_t v) { return v < 0 ? -v : v; }
-
-// Reads "b3", "s23" and the like from the front of part; false when part does not start so.
-bool TakeRulePart(std::string_view& part, char& letter, std::string& digits) {
-    if (part.empty() || (part[0] != 'b' && part[0] != 's')) return false;
-    letter = part[0];
-    size_t i = 1;
-    while (i < part.size() && part[i] >= '0' && part[i] <= '9') ++i;
-    digits.assign(part.substr(1, i - 1));
-    part.remove_prefix(i);
-    if (!part.empty() && part[0] == '/') part.remove_prefix(1);
-    return true;
-}
-
-// Digits as a set, so that "23" and "32" are the same condition.
-std::string DigitSet(std::string digits) {
-    std::sort(digits.begin(), digits.end());
-    digits.erase(std::unique(digits.begin(), digits.end()), digits.end());
-    return digits;
-}
 
 }  // namespace
 
@@ -179,30 +161,7 @@ bool IsConwayRule(std::string_view rule) {
     // Golly's bounded-grid suffix ("B3/S23:T100,100") names a topology, not a rule; the board is
     // glued at its edges whatever the file says.
     if (const size_t colon = text.find(':'); colon != std::string::npos) text.resize(colon);
-    if (text == "life") return true;
-
-    std::string birth, survival;
-    std::string_view rest = text;
-    if (!rest.empty() && (rest[0] == 'b' || rest[0] == 's')) {
-        char first = 0, second = 0;
-        std::string firstDigits, secondDigits;
-        if (!TakeRulePart(rest, first, firstDigits) || !TakeRulePart(rest, second, secondDigits) ||
-            !rest.empty() || first == second)
-            return false;
-        birth = first == 'b' ? firstDigits : secondDigits;
-        survival = first == 's' ? firstDigits : secondDigits;
-    } else {
-        // The older notation puts survival first: "23/3".
-        const size_t slash = rest.find('/');
-        if (slash == std::string_view::npos) return false;
-        survival.assign(rest.substr(0, slash));
-        birth.assign(rest.substr(slash + 1));
-        const auto digitsOnly = [](const std::string& s) {
-            return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-        };
-        if (!digitsOnly(survival) || !digitsOnly(birth)) return false;
-    }
-    return DigitSet(birth) == "3" && DigitSet(survival) == "23";
+    return text == "life" || ReadLifeRule(text).rule == kConwayRule;
 }
 
 Message RuleNote(std::string_view rule) {

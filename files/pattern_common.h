@@ -146,9 +146,9 @@ int64_t RoomFor(int64_t offset, int64_t extent);
 ImportResult ImportPattern(Board& board, std::string_view bytes, const ReadProgress* progress,
                            PatternScan scan);
 
-/// True for Conway's rule in the usual spellings: "B3/S23" (either part first, slash optional),
-/// the older survival/birth "23/3", digits in any order, any letter case, a ":..." topology suffix
-/// ignored; also the name "Life".
+/// True for Conway's rule in the spellings ReadLifeRule reads (fields/life_rule.h): "B3/S23"
+/// (either part first, slash optional), the older survival/birth "23/3", digits in any order, any
+/// letter case; blanks anywhere and a ":..." topology suffix ignored; also the name "Life".
 bool IsConwayRule(std::string_view rule);
 
 /// The status-bar note for a pattern's rule: empty for Conway's rule or an empty text, otherwise

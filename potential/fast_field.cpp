@@ -242,7 +242,7 @@ void FastField::BuildGrid() {
     for (uint32_t k = 0; k < n; ++k) byCell_[cellStart_[cellOf_[k]] + later_[cellOf_[k]]++] = k;
 }
 
-void FastField::LaterNeighbours(uint32_t i, bool planOrder, std::vector<uint32_t>& later) const {
+void FastField::LaterNeighbours(uint32_t i, bool plainOrder, std::vector<uint32_t>& later) const {
     later.clear();
     const uint32_t column = cellOf_[i] % gridColumns_;
     const uint32_t row = cellOf_[i] / gridColumns_;
@@ -257,7 +257,7 @@ void FastField::LaterNeighbours(uint32_t i, bool planOrder, std::vector<uint32_t
             }
         }
     }
-    if (planOrder) std::sort(later.begin(), later.end());
+    if (plainOrder) std::sort(later.begin(), later.end());
 }
 
 }  // namespace orvane::potential_detail

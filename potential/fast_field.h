@@ -80,10 +80,10 @@ private:
     }
 
     // Calls visit(a, b) for every pair that may meet within the horizon (with touchingOnly: whose
-    // boxes may touch now), in the plain order (i, then j) or, without planOrder, in any order,
+    // boxes may touch now), in the plain order (i, then j) or, without plainOrder, in any order,
     // until visit returns false.
     template <class Visit>
-    void ForEachCandidate(double horizon, bool touchingOnly, bool planOrder, Visit visit);
+    void ForEachCandidate(double horizon, bool touchingOnly, bool plainOrder, Visit visit);
     // What the candidates of a horizon are looked for with, once PrepareCandidates has set it up:
     // the grid, every pair of the bounds (not on the grid), or every pair.
     enum class Search { kGrid, kBounded, kEveryPair };
@@ -92,7 +92,7 @@ private:
     // scratch; false when visit ended the search. Rows of one search may be visited on several
     // threads at once, each with scratch of its own.
     template <class Visit>
-    bool CandidatesOfRows(Search search, bool planOrder, uint32_t begin, uint32_t end,
+    bool CandidatesOfRows(Search search, bool plainOrder, uint32_t begin, uint32_t end,
                           std::vector<uint32_t>& later, Visit visit) const;
     // Positions X + SX and Y + SY of every body.
     void UpdatePositions();
@@ -106,9 +106,9 @@ private:
     bool Near(uint32_t i, uint32_t j) const;
     // A grid of square cells at least as wide as the widest reach bound, so that the candidates of
     // a body lie in its own cell and the eight around it; and those of body i that come later than
-    // it, into later_, ascending with planOrder.
+    // it, into later_, ascending with plainOrder.
     void BuildGrid();
-    void LaterNeighbours(uint32_t i, bool planOrder, std::vector<uint32_t>& later) const;
+    void LaterNeighbours(uint32_t i, bool plainOrder, std::vector<uint32_t>& later) const;
     Motion MotionOf(uint32_t k) const {
         return {X_[k], Y_[k], px_[k], py_[k], VX_[k], VY_[k], AX_[k], AY_[k]};
     }
@@ -182,13 +182,13 @@ inline FastField::Search FastField::PrepareCandidates(double horizon, bool touch
 }
 
 template <class Visit>
-bool FastField::CandidatesOfRows(Search search, bool planOrder, uint32_t begin, uint32_t end,
+bool FastField::CandidatesOfRows(Search search, bool plainOrder, uint32_t begin, uint32_t end,
                                  std::vector<uint32_t>& later, Visit visit) const {
     const uint32_t n = n_;
     for (uint32_t i = begin; i < end; ++i) {
         if (search == Search::kGrid) {
             if (i == begin || i % kGiveUpRows == 0) ThrowIfGiveUpAsked();
-            LaterNeighbours(i, planOrder, later);
+            LaterNeighbours(i, plainOrder, later);
             for (uint32_t j : later)
                 if (!visit(i, j)) return false;
             continue;
@@ -201,8 +201,8 @@ bool FastField::CandidatesOfRows(Search search, bool planOrder, uint32_t begin, 
 }
 
 template <class Visit>
-void FastField::ForEachCandidate(double horizon, bool touchingOnly, bool planOrder, Visit visit) {
-    CandidatesOfRows(PrepareCandidates(horizon, touchingOnly), planOrder, 0, n_, later_, visit);
+void FastField::ForEachCandidate(double horizon, bool touchingOnly, bool plainOrder, Visit visit) {
+    CandidatesOfRows(PrepareCandidates(horizon, touchingOnly), plainOrder, 0, n_, later_, visit);
 }
 
 /// Phase 1 of the plain contacts over the given pairs only (ascending, and a superset of the pairs

@@ -9,7 +9,7 @@
 
 #include "bodies.h"
 #include "fast_field.h"
-#include "fields/orvane.h"
+#include "fields/field_rule.h"
 #include "set_up_answers.h"
 #include "fields/workers.h"
 

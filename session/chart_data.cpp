@@ -3,7 +3,8 @@
 #include "chart_data.h"
 
 #include <charconv>
-#include <cmath>
+
+#include "fields/field_kinds.h"
 
 namespace orvane {
 
@@ -12,37 +13,22 @@ ChartData::ChartData(size_t capacity) : capacity_(capacity < 2 ? 2 : capacity) {
 void ChartData::Start(FieldKindId kind) {
     kind_ = kind;
     table_.clear();
-    if (kind == FieldKindId::Potential)
-        series_ = {{MessageKey::ChartEnergy, {}},
-                   {MessageKey::ChartMomentum, {}},
-                   {MessageKey::ChartClusters, {}}};
-    else
-        series_ = {{MessageKey::ChartPopulation, {}},
-                   {MessageKey::ChartBirths, {}},
-                   {MessageKey::ChartDeaths, {}}};
+    series_.clear();
+    for (const ChartLine& line : FieldKindOf(kind).chart.lines) series_.push_back({line.name, {}});
 }
 
 void ChartData::Clear(FieldKindId kind) { Start(kind); }
 
-Message ChartData::XTitle() const {
-    return kind_ == FieldKindId::Potential ? MessageKey::ChartTime : MessageKey::ChartStep;
-}
+Message ChartData::XTitle() const { return FieldKindOf(kind_).chart.xTitle; }
 
 void ChartData::Add(const StepFigures& f) {
-    const bool potential = f.Kind == FieldKindId::Potential;
-    const double x = potential ? f.Time : static_cast<double>(f.StepNo);
+    const ChartSeries& chart = FieldKindOf(f.Kind).chart;
+    const double x = FigureValue(f, chart.x);
     const std::vector<Point>& first = series_.front().points;
     if (f.Kind != kind_ || (!first.empty() && x < first.back().x)) Start(f.Kind);
 
-    if (potential) {
-        series_[0].points.push_back({x, f.Energy});
-        series_[1].points.push_back({x, std::hypot(f.MomentumX, f.MomentumY)});
-        series_[2].points.push_back({x, static_cast<double>(f.Births)});
-    } else {
-        series_[0].points.push_back({x, static_cast<double>(f.Population)});
-        series_[1].points.push_back({x, static_cast<double>(f.Births)});
-        series_[2].points.push_back({x, static_cast<double>(f.Deaths)});
-    }
+    for (size_t i = 0; i < chart.lines.size(); ++i)
+        series_[i].points.push_back({x, FigureValue(f, chart.lines[i].figure)});
     if (series_.front().points.size() > capacity_) Thin();
     table_.push_back({x, series_[0].points.back().y, series_[1].points.back().y,
                       series_[2].points.back().y});

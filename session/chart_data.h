@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The live chart's data: the figures of shown steps as a few bounded series (population, births
-// and deaths against the step for the cell rules; energy, momentum and clusters against the time
-// for the potential field).
+// The live chart's data: the figures of shown steps as a few bounded series, those the table of
+// field kinds gives the kind (population, births and deaths against the step for the cell rules;
+// energy, momentum and clusters against the time for the potential field).
 #pragma once
 
 #include <array>

@@ -25,7 +25,7 @@ LoadedFile StartExample(const Session& session, const FileFormat& format, FieldK
         ResizeBoard(load.board, 1, 1);
     else
         ResizeBoard(load.board, session.board().ColCount, session.board().RowCount);
-    if (kind == FieldKindId::Potential) load.potential = std::make_unique<CovGravityTrue>();
+    if (FieldKindOf(kind).hasBodies) load.potential = std::make_unique<CovGravityTrue>();
     return load;
 }
 

@@ -9,10 +9,7 @@
 #include "core/board_memory.h"
 #include "core/numtext.h"
 #include "core/random.h"
-#include "fields/gravity.h"
-#include "fields/gravity_fast.h"
-#include "fields/life.h"
-#include "fields/life_fast.h"
+#include "session/field_rules.h"
 #include "session/vacuum.h"
 
 namespace orvane {
@@ -23,11 +20,7 @@ namespace {
 int32_t Increment(int32_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v) + 1u); }
 int32_t Decrement(int32_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v) - 1u); }
 
-template <class Plain, class Fast>
-std::unique_ptr<COrvane> NewCellRule(Rules rules, int threads) {
-    if (rules == Rules::Plain) return std::make_unique<Plain>();
-    return std::make_unique<Fast>(threads);
-}
+constexpr size_t kPotentialIndex = FieldKindIndex(FieldKindId::Potential);
 }  // namespace
 
 Session::Session(IWindow& window, Rules rules, int threads)
@@ -35,22 +28,23 @@ Session::Session(IWindow& window, Rules rules, int threads)
     Resize(90, 90);
 }
 
-COrvane* Session::CurrentField() const {
-    switch (own_.Kind) {
-        case FieldKindId::Life: return life_.get();
-        case FieldKindId::Gravity: return gravity_.get();
-        case FieldKindId::Potential: return potential_.get();
-    }
-    return nullptr;
+COrvane* Session::CurrentField() const { return fields_[FieldKindIndex(own_.Kind)].get(); }
+
+CovGravityTrue* Session::Potential() const {
+    return static_cast<CovGravityTrue*>(fields_[kPotentialIndex].get());
 }
 
-std::unique_ptr<CovGravityTrue> Session::NewPotentialField() const {
-    return std::make_unique<CovGravityTrue>(rules_, threads_);
+std::string Session::LifeRuleText() const { return orvane::LifeRuleText(own_.lifeRule); }
+
+void Session::SetLifeRule(std::string_view text) {
+    LifeRuleReading reading = ReadLifeFieldRule(text);
+    if (!reading.rule) throw MessageError(std::move(reading.error));
+    own_.lifeRule = *reading.rule;
 }
 
 SessionState Session::Save() const {
     SessionState state{own_, {}};
-    if (potential_) state.Potential = PotentialState::Save(*potential_);
+    if (Potential()) state.Potential = PotentialState::Save(*Potential());
     return state;
 }
 
@@ -62,8 +56,9 @@ void Session::Restore(const SessionState& state) {
     BoardAndCounters copy = state;
     own_ = std::move(copy);
     SelectFieldKind(state.Kind);
-    if (state.Kind != FieldKindId::Potential) potential_ = NewPotentialField();
-    state.Potential.Restore(*potential_);
+    // The saved potential field comes back into a field made anew, whichever kind is current.
+    fields_[kPotentialIndex] = NewFieldRule(FieldKindId::Potential, rules_, threads_);
+    state.Potential.Restore(*Potential());
 }
 
 void Session::Resize(int32_t columns, int32_t rows) {
@@ -89,12 +84,13 @@ void Session::PutLoaded(Board board, CovGravityTrue* read, std::optional<int32_t
     own_.board = std::move(board);
     repeat_.Forget();
     if (read && PotentialFieldCurrent()) {
-        potential_->G = read->G;
-        potential_->Time = read->Time;
+        CovGravityTrue& potential = *Potential();
+        potential.G = read->G;
+        potential.Time = read->Time;
         if (read->Bodies) {
             // The clusters point into the bodies they are replaced with.
-            potential_->Clusters.FreeAll();
-            potential_->Bodies = std::move(read->Bodies);
+            potential.Clusters.FreeAll();
+            potential.Bodies = std::move(read->Bodies);
         }
     }
     if (stepNo) {
@@ -114,20 +110,10 @@ void Session::ClearBoard() {
 }
 
 void Session::SelectFieldKind(FieldKindId kind) {
-    switch (kind) {
-        case FieldKindId::Life:
-            window_.ShowFieldKind(kind, Message(MessageKey::CaptionLife));
-            if (!life_) life_ = NewCellRule<CovLife, CovLifeFast>(rules_, threads_);
-            break;
-        case FieldKindId::Gravity:
-            window_.ShowFieldKind(kind, Message(MessageKey::CaptionGravity));
-            if (!gravity_) gravity_ = NewCellRule<CovGravity, CovGravityFast>(rules_, threads_);
-            break;
-        case FieldKindId::Potential:
-            window_.ShowFieldKind(kind, Message(MessageKey::CaptionPotential));
-            potential_ = NewPotentialField();
-            break;
-    }
+    const orvane::FieldKind& entry = FieldKindOf(kind);
+    window_.ShowFieldKind(kind, Message(entry.caption));
+    std::unique_ptr<COrvane>& field = fields_[FieldKindIndex(kind)];
+    if (!field || entry.newAtEverySelection) field = NewFieldRule(kind, rules_, threads_);
     own_.Kind = kind;
     repeat_.Forget();
 }
@@ -156,8 +142,10 @@ void Session::DoStep(const StepSettings& settings) {
         StepProgress& progress;
         ~Quiet() { progress.phase.store(StepProgress::Quiet, std::memory_order_relaxed); }
     } quiet{progress_};
+    const orvane::FieldKind& kind = FieldKindOf(own_.Kind);
+    const bool motion = kind.status == StepStatus::BodyMotion;
     StepContext context{&progress_, &window_};
-    context.shown = PotentialFieldCurrent() && ShownPotentialStep(settings.showEvery);
+    context.shown = motion && ShownPotentialStep(settings.showEvery);
     StepCounts counts;
     try {
         const StepCounts last{own_.PrevPopulation, own_.Births, own_.Deaths};
@@ -170,11 +158,11 @@ void Session::DoStep(const StepSettings& settings) {
     }
     own_.Births = counts.Births;
     own_.Deaths = counts.Deaths;
-    if (PotentialFieldCurrent()) ShowPotentialStatus(settings.showEvery);
+    if (motion) ShowPotentialStatus(settings.showEvery);
     if (settings.vacuum) vacuum_.Run(own_.board, SharedRandom(), own_.Births);
-    // The vacuum draws random numbers and the potential field keeps bodies besides the layers:
-    // their boards never repeat as a board of the cells alone does.
-    if (settings.vacuum || PotentialFieldCurrent()) repeat_.Forget();
+    // The vacuum draws random numbers and some kinds keep state besides the layers: their boards
+    // never repeat as a board of the cells alone does.
+    if (settings.vacuum || !kind.repeatsPassOver) repeat_.Forget();
     else repeat_.Observe(own_.board, own_.StepNo, counts.Population);
     Display(counts.Population, settings.showEvery);
     own_.PrevPopulation = counts.Population;
@@ -215,9 +203,9 @@ void Session::ShowPotentialStatus(const std::string& showEvery) {
     window_.SetStatusText(0, Message(MessageKey::StatusStepOf, {own_.StepNo, N - remainder}));
     if (remainder != 0) return;
 
-    window_.SetStatusText(3, Message(MessageKey::StatusTime, {FormatSci(potential_->Time, 5)}));
+    window_.SetStatusText(3, Message(MessageKey::StatusTime, {FormatSci(Potential()->Time, 5)}));
     // Taken within the step, which knew from the same text that it was a shown one.
-    const CovGravityTrue::Totals& t = potential_->ShownStepTotals().value();
+    const CovGravityTrue::Totals& t = Potential()->ShownStepTotals().value();
     window_.SetStatusText(4, Message(MessageKey::StatusEnergy, {FormatSci(t.E, 6)}));
     window_.SetStatusText(
         5, Message(MessageKey::StatusMomentum, {FormatSci(t.Px, 3), FormatSci(t.Py, 3)}));
@@ -245,10 +233,10 @@ StepFigures Session::Figures(int32_t population) const {
     f.Population = population;
     f.Births = own_.Births;
     f.Deaths = own_.Deaths;
-    if (PotentialFieldCurrent()) {
+    if (FieldKindOf(own_.Kind).status == StepStatus::BodyMotion) {
         // The step has just written these sums to the status bar: they are not summed again.
-        const CovGravityTrue::Totals& totals = potential_->ShownStepTotals().value();
-        f.Time = potential_->Time;
+        const CovGravityTrue::Totals& totals = Potential()->ShownStepTotals().value();
+        f.Time = Potential()->Time;
         f.Energy = totals.E;
         f.MomentumX = totals.Px;
         f.MomentumY = totals.Py;
@@ -271,7 +259,7 @@ void Session::Display(int32_t population, const std::string& showEvery) {
     window_.SetStatusText(0, Message(MessageKey::StatusStep, {own_.StepNo}));
     window_.SetStatusText(1, Message(MessageKey::StatusPopulation, {population}));
     if (window_.WantsStepFigures()) window_.StepShown(Figures(population));
-    if (PotentialFieldCurrent()) {
+    if (FieldKindOf(own_.Kind).status == StepStatus::BodyMotion) {
         window_.SetStatusText(2, Message(MessageKey::StatusClusters, {own_.Births}));
         return;
     }

@@ -3,21 +3,24 @@
 // counters, the field kinds), kept private, and the operations on it that are not about threads:
 // one step with its statistics (DoStep), the periods of a Life or Gravity board that repeats passed
 // over (PassOverRepeats), resizing, Spray, Clear's board part, a drawn cell, a load put in place,
-// the field-kind selection, and the state saved and restored whole (SessionState).
+// the field-kind selection, Life's rule, and the state saved and restored whole (SessionState).
 // It is the one place that writes the status panels; the rules and the file readers only report.
 //
 // A Session is not thread-safe by itself; the run control keeps the run thread, the step worker and
 // the window's thread apart around it.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/board.h"
 #include "core/window.h"
-#include "fields/orvane.h"
+#include "fields/field_kinds.h"
+#include "fields/field_rule.h"
 #include "fields/workers.h"
 #include "potential/potential_field.h"
 #include "session/repeat_watch.h"
@@ -63,10 +66,16 @@ public:
     /// The current field kind's rule, null before the first selection; it follows the kind.
     const COrvane* FieldKind() const { return CurrentField(); }
     /// Null until the potential field is first selected; it may be current or not.
-    const CovGravityTrue* PotentialField() const { return potential_.get(); }
+    const CovGravityTrue* PotentialField() const { return Potential(); }
     bool PotentialFieldCurrent() const {
-        return own_.Kind == FieldKindId::Potential && potential_;
+        return FieldKindOf(own_.Kind).hasBodies && Potential();
     }
+    /// Life's rule in its canonical text ("B3/S23").
+    std::string LifeRuleText() const;
+    /// Sets Life's rule from its text (see ReadLifeFieldRule); a text that is no rule, or a rule
+    /// the Life field does not run, is refused with a MessageError saying why, and nothing
+    /// changes.
+    void SetLifeRule(std::string_view text);
 
     /// Progress of the step under way, for a window that waits for it, and the requests to give
     /// the step up, which other threads write while the step runs.
@@ -150,7 +159,8 @@ private:
     void Display(int32_t population, const std::string& showEvery);
     StepFigures Figures(int32_t population) const;
     COrvane* CurrentField() const;
-    std::unique_ptr<CovGravityTrue> NewPotentialField() const;
+    /// The potential field's rule, as its maker made it (see field_rules.h).
+    CovGravityTrue* Potential() const;
 
     IWindow& window_;
     const Rules rules_;
@@ -159,9 +169,8 @@ private:
     /// Its Kind is the one field-kind identity: the current rule is the field of this kind, once
     /// selected.
     BoardAndCounters own_;
-    std::unique_ptr<COrvane> life_;
-    std::unique_ptr<COrvane> gravity_;
-    std::unique_ptr<CovGravityTrue> potential_;
+    /// Each kind's rule, by its place in the table of field kinds; null until first selected.
+    std::array<std::unique_ptr<COrvane>, kFieldKindCount> fields_;
     /// Watches the Life and Gravity steps since the board's last change for a repeat.
     RepeatWatch repeat_;
     FastVacuum vacuum_;

@@ -8,19 +8,23 @@
 
 #include "core/board.h"
 #include "core/window.h"
+#include "fields/field_kinds.h"
+#include "fields/life_rule.h"
 #include "potential/potential_state.h"
 
 namespace orvane {
 
 /// What the session keeps itself: the layers (one bit per cell, as the board keeps them), the step
-/// counter and the counters, and the current field kind. The rest of its state is in its fields.
+/// counter and the counters, the current field kind and Life's rule. The rest of its state is in
+/// its fields.
 struct BoardAndCounters {
     Board board;
     int32_t StepNo = 0;
     int32_t PrevPopulation = 0;
     int32_t Births = 0;
     int32_t Deaths = 0;
-    FieldKindId Kind = FieldKindId::Potential;
+    FieldKindId Kind = kStartUpFieldKind;
+    LifeRule lifeRule = kConwayRule;
 
     bool operator==(const BoardAndCounters&) const = default;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo: a stroke, Clear, Spray, Load, resizing and a potential-field Step are taken back
-// and brought back whole; a run is stopped first; the history keeps to its memory budget.
+// and brought back whole, Life's rule with them; a run is stopped first; the history keeps to its
+// memory budget.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -34,6 +35,17 @@ protected:
         EXPECT_EQ(a.Kind, b.Kind);
         EXPECT_EQ(a.Deaths, b.Deaths);
         EXPECT_TRUE(a.Potential == b.Potential);
+        EXPECT_TRUE(a.lifeRule == b.lifeRule);
+    }
+    std::string LifeRule() {
+        return rc.WithSession([](Session& s) { return s.LifeRuleText(); });
+    }
+    /// Only Conway's rule can be set yet: a state of its own carries another.
+    void PutHighLifeOnLife() {
+        SessionState state = State();
+        state.Kind = FieldKindId::Life;
+        state.lifeRule = ReadLifeRule("B36/S23").rule.value();
+        rc.WithSession([&](Session& s) { s.Restore(state); });
     }
 
     FakeWindow window;
@@ -152,4 +164,18 @@ TEST(History, KeepsToItsBudgetButAlwaysTheLastState) {
     EXPECT_GE(undone, 1);
     EXPECT_LE(undone, 3);
     EXPECT_EQ(session.StepNo(), 10 - undone);
+}
+
+TEST_F(UndoTest, UndoAndResetBringLifesRuleBackWithTheBoard) {
+    PutHighLifeOnLife();
+    rc.SprayCommand();
+    rc.WithSession([](Session& s) { s.SetLifeRule("B3/S23"); });
+    EXPECT_TRUE(rc.UndoCommand());  // Spray, with the rule of the state before it
+    EXPECT_EQ(LifeRule(), "B36/S23");
+
+    rc.StepCommand();
+    rc.WithSession([](Session& s) { s.SetLifeRule("23/3"); });
+    EXPECT_EQ(LifeRule(), "B3/S23");
+    EXPECT_TRUE(rc.ResetCommand());  // to the board before the step, with its rule
+    EXPECT_EQ(LifeRule(), "B36/S23");
 }

@@ -11,7 +11,7 @@
 
 #include "core/random.h"
 #include "fields/gravity.h"
-#include "fields/gravity_fast.h"
+#include "fields/falling_columns_fast.h"
 #include "fields/life.h"
 #include "fields/life_fast.h"
 #include "support/kernel_targets.h"
@@ -99,7 +99,7 @@ TEST_P(FastRules, LifeMatchesThePlainRule) {
 
 TEST_P(FastRules, GravityMatchesThePlainRule) {
     CovGravity plain;
-    CovGravityFast fast(GetParam());
+    CovFallingColumnsFast fast(GetParam());
     ExpectSameSteps(plain, fast, 12, "gravity");
 }
 
@@ -111,7 +111,7 @@ TEST_P(FastRules, LifeMatchesThePlainRuleInChunks) {
 
 TEST_P(FastRules, GravityMatchesThePlainRuleInChunks) {
     CovGravity plain;
-    CovGravityFast fast(GetParam());
+    CovFallingColumnsFast fast(GetParam());
     ExpectSameStepsOnChunkedBoards(plain, fast, kGravityChunked, "gravity");
 }
 
@@ -125,7 +125,7 @@ TEST_P(FastRules, GravityMatchesOnEveryColumnOfUpToTwelveRows) {
             for (int32_t r = 0; r < rows; ++r) a.Cells[c][r] = (c >> r) & 1;
         Board b = a;
         CovGravity plain;
-        CovGravityFast fast(GetParam());
+        CovFallingColumnsFast fast(GetParam());
         for (int step = 0; step < rows + 1; ++step) {
             ASSERT_EQ(StepOnce(plain, a), StepOnce(fast, b)) << rows << " rows, step " << step;
             ASSERT_TRUE(a.Cells == b.Cells) << rows << " rows, step " << step;
@@ -182,9 +182,10 @@ TEST(FastRulesKernels, EveryTargetStepsEveryPartOfAColumnAsThePlainRules) {
                     CovLife life;
                     CovLifeFast lifeFast(1);
                     CovGravity gravity;
-                    CovGravityFast gravityFast(1);
+                    CovFallingColumnsFast fallingColumnsFast(1);
                     COrvane& plain = kind == 0 ? static_cast<COrvane&>(life) : gravity;
-                    COrvane& fast = kind == 0 ? static_cast<COrvane&>(lifeFast) : gravityFast;
+                    COrvane& fast =
+                        kind == 0 ? static_cast<COrvane&>(lifeFast) : fallingColumnsFast;
                     Board a = start, b = start;
                     for (int step = 0; step < 3; ++step) {
                         ASSERT_EQ(StepOnce(plain, a), StepOnce(fast, b)) << "step " << step;
@@ -220,7 +221,7 @@ TEST(FastRulesAtTheLimit, TheTallestColumnStepsLikeAShortOne) {
     for (int kind = 0; kind < 2; ++kind) {
         SCOPED_TRACE(kind == 0 ? "Life" : "Gravity");
         CovLifeFast life;
-        CovGravityFast gravity;
+        CovFallingColumnsFast gravity;
         COrvane& rule = kind == 0 ? static_cast<COrvane&>(life) : gravity;
         // The last step left cells only near the seam (its population said so).
         for (int64_t r = -100; r < 100; ++r) tall.Cells[0][static_cast<int32_t>((r + kTall) % kTall)] = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The session's snapshot: what Save takes is what Restore puts back, in the same session or in
-// another, clusters and field kind included; and a state without a potential field is one.
+// another, clusters, field kind and Life's rule included; and a state without a potential field is
+// one. Life's rule is set from its texts, and a text refused changes nothing.
 #include <gtest/gtest.h>
 
 #include "session/session.h"
@@ -79,4 +80,47 @@ TEST(SessionState, AKindWithoutThePotentialFieldIsKeptWithAnEmptyOne) {
     EXPECT_EQ(window.caption, Message(K::CaptionGravity));
     EXPECT_TRUE(session.board().Cells[3][4]);
     EXPECT_TRUE(session.Save() == gravity);
+}
+
+TEST(SessionState, LifesRuleIsSetFromAnyOfItsFormsAndShownCanonically) {
+    FakeWindow window;
+    Session session(window);
+    EXPECT_EQ(session.LifeRuleText(), "B3/S23");
+    for (const char* text : {"b3/s23", "23/3", "B3/S32"}) {
+        session.SetLifeRule(text);
+        EXPECT_EQ(session.LifeRuleText(), "B3/S23") << text;
+    }
+    // Refused with its reason, a text changes nothing of the state.
+    const SessionState before = session.Save();
+    struct Case {
+        const char* text;
+        MessageKey key;
+    };
+    for (const Case& c : {Case{"B36/S23", MessageKey::LifeRuleNotConway},
+                          Case{"B3/S2x", MessageKey::LifeRuleUnreadable},
+                          Case{"", MessageKey::LifeRuleUnreadable}}) {
+        try {
+            session.SetLifeRule(c.text);
+            ADD_FAILURE() << c.text << " was taken";
+        } catch (const MessageError& e) {
+            EXPECT_EQ(e.What().Key(), c.key) << c.text;
+        }
+        EXPECT_TRUE(session.Save() == before) << c.text;
+        EXPECT_EQ(session.LifeRuleText(), "B3/S23");
+    }
+}
+
+TEST(SessionState, LifesRuleIsPartOfTheStateSavedAndRestored) {
+    FakeWindow window;
+    Session session(window);
+    session.SelectFieldKind(FieldKindId::Life);
+    SessionState state = session.Save();
+    EXPECT_TRUE(state.lifeRule == kConwayRule);
+    // Only Conway's rule can be set yet: a state of its own carries another.
+    state.lifeRule = ReadLifeRule("B36/S23").rule.value();
+    session.Restore(state);
+    EXPECT_EQ(session.LifeRuleText(), "B36/S23");
+    EXPECT_TRUE(session.Save() == state);
+    session.SetLifeRule("B3/S23");
+    EXPECT_FALSE(session.Save() == state);
 }

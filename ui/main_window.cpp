@@ -104,7 +104,7 @@ TfmOrvane::TfmOrvane(QWidget* parent, QSettings* settings)
     widgets.step = acStep;
     widgets.start = acStart;
     widgets.fileLoad = acFileLoad;
-    widgets.kinds = {miIsGravityTrue, miIsLife, miIsGravity};
+    widgets.kinds = miFieldKinds;
     widgets.askBeginVal = fmAskBeginVal;
     bridge_ = new TWindowBridge(widgets, this);
     connect(bridge_, &TWindowBridge::FileLoadAllowed, this, [this](bool allowed) {
@@ -171,11 +171,9 @@ void TfmOrvane::WireActions() {
     });
     connect(mnExamples, &TExamplesMenu::ExampleChosen, this, &TfmOrvane::OpenExample);
     connect(miChart, &QAction::toggled, this, &TfmOrvane::ChartShown);
-    connect(miIsGravityTrue, &QAction::triggered, this,
-            [this] { SelectFieldKind(FieldKindId::Potential); });
-    connect(miIsLife, &QAction::triggered, this, [this] { SelectFieldKind(FieldKindId::Life); });
-    connect(miIsGravity, &QAction::triggered, this,
-            [this] { SelectFieldKind(FieldKindId::Gravity); });
+    for (const FieldKind& kind : FieldKinds())
+        connect(miFieldKinds[FieldKindIndex(kind.id)], &QAction::triggered, this,
+                [this, id = kind.id] { SelectFieldKind(id); });
     connect(acSavePicture, &QAction::triggered, this, &TfmOrvane::acSavePictureExecute);
     connect(acRecordAnimation, &QAction::triggered, this, &TfmOrvane::acRecordAnimationExecute);
     connect(acSaveChartData, &QAction::triggered, this, &TfmOrvane::acSaveChartDataExecute);
@@ -286,8 +284,9 @@ void TfmOrvane::UpdateEnabled() {
     acStep->setEnabled(free || workerJob_ == WorkerJob::Step);
     acStart->setEnabled(free);
     for (QAction* edit : {acClear, acSpray, acFieldLen, acFileSave, acSavePicture,
-                          acRecordAnimation, miIsGravityTrue, miIsLife, miIsGravity})
+                          acRecordAnimation})
         edit->setEnabled(!loading);
+    for (QAction* item : miFieldKinds) item->setEnabled(!loading);
     acFileLoad->setEnabled(fileLoadEnabled_ && !loading);
     mnRecent->setEnabled(fileLoadEnabled_ && !loading && !recent_.Paths().isEmpty());
     acUndo->setEnabled(rc_ && rc_->CanUndo() && !loading);

@@ -163,9 +163,9 @@ private:
     QAction* acRedo;
     QAction* acReset;
     QAction* miChart;
-    QAction* miIsGravityTrue;
-    QAction* miIsLife;
-    QAction* miIsGravity;
+    /// The settings menu's radio items of the field kinds (miIsGravityTrue, miIsLife, miIsGravity),
+    /// by their place in the table of field kinds.
+    std::array<QAction*, kFieldKindCount> miFieldKinds;
     QActionGroup* fieldKinds_;
     QAction* acSavePicture;
     QAction* acRecordAnimation;

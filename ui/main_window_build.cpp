@@ -19,6 +19,7 @@
 #include "examples_menu.h"
 #include "form_font.h"
 #include "icons.h"
+#include "library_texts.h"
 #include "main_window.h"
 #include "run_indicator.h"
 #include "status_panels.h"
@@ -93,15 +94,15 @@ void TfmOrvane::CreateActions() {
     miChart->setObjectName("miChart");
     miChart->setShortcut(QKeySequence("Ctrl+H"));
 
-    miIsGravityTrue = NewAction(this, "miIsGravityTrue", QKeySequence("Ctrl+P"));
-    miIsLife = NewAction(this, "miIsLife", QKeySequence("Ctrl+L"));
-    miIsGravity = NewAction(this, "miIsGravity", QKeySequence("Ctrl+G"));
     fieldKinds_ = new QActionGroup(this);
-    for (QAction* item : {miIsGravityTrue, miIsLife, miIsGravity}) {
+    for (const FieldKind& kind : FieldKinds()) {
+        QAction* item = NewAction(this, std::string(kind.itemName).c_str(),
+                                  QKeySequence(QString::fromUtf8(kind.shortcut)));
         item->setCheckable(true);
         fieldKinds_->addAction(item);
+        miFieldKinds[FieldKindIndex(kind.id)] = item;
     }
-    miIsGravityTrue->setChecked(true);
+    miFieldKinds[FieldKindIndex(kStartUpFieldKind)]->setChecked(true);
 
     acSavePicture = NewAction(this, "acSavePicture");
     acRecordAnimation = NewAction(this, "acRecordAnimation");
@@ -122,7 +123,9 @@ void TfmOrvane::CreateActions() {
 
     // Shortcuts work wherever the focus is in the window, also while a menu is closed.
     addActions({acStep, acStart, acClear, acSpray, acVacuum, acFieldLen, acAbout, acFileSave,
-                acFileLoad, acUndo, acRedo, acReset, miIsGravityTrue, miIsLife, miIsGravity, miChart});
+                acFileLoad, acUndo, acRedo, acReset});
+    for (QAction* item : miFieldKinds) addAction(item);
+    addAction(miChart);
 }
 
 void TfmOrvane::CreateMenus() {
@@ -148,7 +151,7 @@ void TfmOrvane::CreateMenus() {
     menuBar()->addMenu(mnPlay);
 
     mnSettings = NewMenu(this, "N3");
-    mnSettings->addActions({miIsGravityTrue, miIsLife, miIsGravity});
+    for (QAction* item : miFieldKinds) mnSettings->addAction(item);
     mnSettings->addSeparator();
     mnSettings->addAction(acFieldLen);
     mnSettings->addSeparator();
@@ -266,9 +269,8 @@ void TfmOrvane::RetranslateUi() {
     // The dock gives its title to its action: the action's own text comes after.
     dkChart->setWindowTitle(tr("График"));
     miChart->setText(tr("&График"));
-    miIsGravityTrue->setText(tr("&Потенциальное поле"));
-    miIsLife->setText(tr("&Жизнь"));
-    miIsGravity->setText(tr("&Гравитация"));
+    for (const FieldKind& kind : FieldKinds())
+        miFieldKinds[FieldKindIndex(kind.id)]->setText(LibraryText(kind.itemText));
     acSavePicture->setText(tr("Сохранить &изображение…"));
     acRecordAnimation->setText(tr("Записать &анимацию…"));
     acSaveChartData->setText(tr("Сохранить &данные графика…"));

@@ -11,20 +11,13 @@
 #include <cmath>
 #include <limits>
 
+#include "fields/field_kinds.h"
 #include "form_font.h"
 #include "library_texts.h"
 
 namespace orvane {
 
 namespace {
-
-/// Which value axis each of ChartData's series is drawn against. Births and deaths are counted
-/// alike and share one; the potential field's energy, momentum and cluster count have nothing in
-/// common.
-std::vector<int> AxesOfSeries(FieldKindId kind) {
-    if (kind == FieldKindId::Potential) return {0, 1, 2};
-    return {0, 1, 1};
-}
 
 /// 1, 2 or 5 times a power of ten, the smallest such not below raw.
 double RoundTick(double raw) {
@@ -85,7 +78,10 @@ void TStepChart::Rebuild(const ChartData& data) {
     lines_.clear();
 
     kind_ = data.Kind();
-    axisOf_ = AxesOfSeries(data.Kind());
+    axisOf_.clear();
+    // Figures counted alike share an axis; the table of field kinds tells which.
+    for (const ChartLine& line : FieldKindOf(data.Kind()).chart.lines)
+        axisOf_.push_back(line.axis);
 
     const std::vector<ChartData::Series>& all = data.AllSeries();
     for (size_t i = 0; i < all.size(); ++i) {

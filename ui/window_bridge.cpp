@@ -121,7 +121,7 @@ void TWindowBridge::SetVacuumOn(bool on) {
 
 void TWindowBridge::ShowFieldKind(FieldKindId kind, const Message& caption) {
     Post([this, kind, caption] {
-        w_.kinds[static_cast<size_t>(kind)]->setChecked(true);
+        w_.kinds[FieldKindIndex(kind)]->setChecked(true);
         ShowCaption(caption);
         emit FieldKindShown(kind);
     });

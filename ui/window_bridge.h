@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/window.h"
+#include "fields/field_kinds.h"
 
 class QAction;
 class QLabel;
@@ -39,8 +40,8 @@ struct BridgeWidgets {
     QAction* step = nullptr;
     QAction* start = nullptr;
     QAction* fileLoad = nullptr;
-    /// The field kinds' radio items: potential field, Life, Gravity.
-    std::array<QAction*, 3> kinds{};
+    /// The field kinds' radio items, by their place in the table of field kinds.
+    std::array<QAction*, kFieldKindCount> kinds{};
     TfmAskBeginVal* askBeginVal = nullptr;
 };
 

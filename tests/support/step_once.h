@@ -2,7 +2,7 @@
 // One step of a cell rule on a board, with the counters it reports.
 #pragma once
 
-#include "fields/orvane.h"
+#include "fields/field_rule.h"
 
 namespace orvane::testing {
 

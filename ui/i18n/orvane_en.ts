@@ -459,6 +459,62 @@
     </message>
 </context>
 <context>
+    <name>life_rule.bad_char</name>
+    <message>
+        <source>на месте %1 не может стоять «%2»</source>
+        <translation>&quot;%2&quot; cannot stand at position %1</translation>
+    </message>
+</context>
+<context>
+    <name>life_rule.empty</name>
+    <message>
+        <source>текст пуст</source>
+        <translation>the text is empty</translation>
+    </message>
+</context>
+<context>
+    <name>life_rule.no_slash</name>
+    <message>
+        <source>нет «/» между выживанием и рождением</source>
+        <translation>there is no &quot;/&quot; between survival and birth</translation>
+    </message>
+</context>
+<context>
+    <name>life_rule.not_conway</name>
+    <message>
+        <source>Правило %1 не правило Конвея: поле «Жизнь» идёт только по правилу B3/S23</source>
+        <translation>The rule %1 is not Conway&apos;s: the Life field runs by the rule B3/S23 alone</translation>
+    </message>
+</context>
+<context>
+    <name>life_rule.unreadable</name>
+    <message>
+        <source>«%1» не правило игры «Жизнь» (вида B3/S23 или 23/3): %2</source>
+        <translation>&quot;%1&quot; is not a rule of the Game of Life (written as B3/S23 or 23/3): %2</translation>
+    </message>
+</context>
+<context>
+    <name>menu.kind.gravity</name>
+    <message>
+        <source>&amp;Гравитация</source>
+        <translation>&amp;Gravity</translation>
+    </message>
+</context>
+<context>
+    <name>menu.kind.life</name>
+    <message>
+        <source>&amp;Жизнь</source>
+        <translation>&amp;Life</translation>
+    </message>
+</context>
+<context>
+    <name>menu.kind.potential</name>
+    <message>
+        <source>&amp;Потенциальное поле</source>
+        <translation>&amp;Potential field</translation>
+    </message>
+</context>
+<context>
     <name>orvane::TBoardSelection</name>
     <message>
         <source>Выделение: %1 × %2</source>
@@ -797,18 +853,6 @@ A name may consist of Russian and Latin letters, digits and common signs.</trans
     <message>
         <source>График</source>
         <translation>Chart</translation>
-    </message>
-    <message>
-        <source>&amp;Потенциальное поле</source>
-        <translation>&amp;Potential field</translation>
-    </message>
-    <message>
-        <source>&amp;Жизнь</source>
-        <translation>&amp;Life</translation>
-    </message>
-    <message>
-        <source>&amp;Гравитация</source>
-        <translation>&amp;Gravity</translation>
     </message>
     <message>
         <source>Сохранить &amp;изображение…</source>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The gravity rule in closed form (see gravity_fast.h).
+// The Gravity rule's fast form, the falling columns, in closed form (see falling_columns_fast.h).
 //
 // The plain sweep handles the pairs (p, p - 1) from the bottom up and then the pair (0, bottom). A
 // pair changes only when its lower cell p is empty and its upper cell occupied; then the occupied
@@ -9,7 +9,7 @@
 // where rows b .. bottom are that resting run, thus takes the value of cell r - 1, and row 0 empties.
 // The last pair then sees row 0 empty (unless the column was full, which nothing changes) and moves
 // the bottom cell, if occupied, to the top.
-#include "gravity_fast.h"
+#include "falling_columns_fast.h"
 
 #include "cell_kernels.h"
 
@@ -23,7 +23,7 @@ constexpr int64_t kChunkWords = 4096;
 
 }  // namespace
 
-StepCounts CovGravityFast::Step(Board& board, const StepCounts&, const StepContext&) {
+StepCounts CovFallingColumnsFast::Step(Board& board, const StepCounts&, const StepContext&) {
     const int32_t columns = board.ColCount;
     const int32_t rows = board.RowCount;
     TBoolField& Cells = board.Cells;
