@@ -58,23 +58,23 @@ TEST(FieldKinds, TheSettingsMenuAndTheBatchRunnerNameThemAsBefore) {
         FieldKindId id;
         const char* item;
         const char* shortcut;
-        const char* menuText;
-        const char* caption;
+        MessageKey menuText;
+        MessageKey caption;
         const char* batch;
     };
     for (const Case& c : {
-             Case{FieldKindId::Potential, "miIsGravityTrue", "Ctrl+P", "&Потенциальное поле",
-                  "Orvane - Orvane \"ПОТЕНЦИАЛЬНОЕ ПОЛЕ\"", "potential"},
-             Case{FieldKindId::Life, "miIsLife", "Ctrl+L", "&Жизнь", "Orvane - Orvane \"ЖИЗНЬ\"",
-                  "life"},
-             Case{FieldKindId::Gravity, "miIsGravity", "Ctrl+G", "&Гравитация",
-                  "Orvane - Orvane \"ГРАВИТАЦИЯ\"", "gravity"},
+             Case{FieldKindId::Potential, "miIsGravityTrue", "Ctrl+P", MessageKey::MenuKindPotential,
+                  MessageKey::CaptionPotential, "potential"},
+             Case{FieldKindId::Life, "miIsLife", "Ctrl+L", MessageKey::MenuKindLife,
+                  MessageKey::CaptionLife, "life"},
+             Case{FieldKindId::Gravity, "miIsGravity", "Ctrl+G", MessageKey::MenuKindGravity,
+                  MessageKey::CaptionGravity, "gravity"},
          }) {
         const FieldKind& kind = FieldKindOf(c.id);
         EXPECT_EQ(kind.itemName, c.item);
         EXPECT_EQ(kind.shortcut, c.shortcut);
-        EXPECT_EQ(Message(kind.itemText).Russian(), c.menuText);
-        EXPECT_EQ(Message(kind.caption).Russian(), c.caption);
+        EXPECT_EQ(kind.itemText, c.menuText);
+        EXPECT_EQ(kind.caption, c.caption);
         const FieldKind* found = FieldKindByBatchName(c.batch);
         ASSERT_NE(found, nullptr) << c.batch;
         EXPECT_EQ(found->id, c.id);

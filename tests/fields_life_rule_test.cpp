@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fields/life_rule.h"
+#include "support/message_text.h"
 
 using namespace orvane;
 
@@ -78,7 +79,7 @@ TEST(LifeRuleText, ATextThatIsNoRuleIsRefusedNamingWhatIsWrong) {
             EXPECT_EQ(reason->Args()[1].Text(), c.character);
         }
     }
-    EXPECT_EQ(ReadLifeRule("B3/S2x").error.Russian(),
-              "«B3/S2x» не правило игры «Жизнь» (вида B3/S23 или 23/3): на месте 6 не может "
-              "стоять «x»");
+    EXPECT_EQ(ReadLifeRule("B3/S2x").error,
+              Message(MessageKey::LifeRuleUnreadable,
+                      {"B3/S2x", Message(MessageKey::LifeRuleBadChar, {"6", "x"})}));
 }

@@ -47,7 +47,7 @@ TEST(FieldRules, ASelectionMakesTheRuleAnewOnlyForTheKindsTheTableSaysSo) {
         // A rule made anew is made while the old one still lives: it has another address.
         session.SelectFieldKind(kind.id);
         EXPECT_EQ(session.FieldKind() != first, kind.newAtEverySelection) << kind.batchName;
-        EXPECT_EQ(window.caption, Message(kind.caption).Russian());
+        EXPECT_EQ(window.caption, Message(kind.caption));
         EXPECT_EQ(window.checkedKind, kind.id);
     }
 }
