@@ -8,7 +8,6 @@
 
 #include "core/board_memory.h"
 #include "core/numtext.h"
-#include "core/random.h"
 #include "fields/gravity.h"
 #include "fields/gravity_fast.h"
 #include "fields/life.h"
@@ -72,7 +71,7 @@ void Session::Resize(int32_t columns, int32_t rows) {
 }
 
 void Session::Spray() {
-    orvane::Spray(own_.board, SharedRandom());
+    orvane::Spray(own_.board, random_);
     repeat_.Forget();
     window_.RepaintGrid();
 }
@@ -132,21 +131,21 @@ void Session::SelectFieldKind(FieldKindId kind) {
     repeat_.Forget();
 }
 
-void Session::DoClosingStep(const StepSettings& settings) {
+StepReport Session::DoClosingStep(const StepSettings& settings) {
     // The step makes a generation without counting it: the watch's step numbers would no longer
     // count generations.
     repeat_.Forget();
     const int32_t stepNo = own_.StepNo;
     own_.StepNo = Decrement(stepNo);
     try {
-        DoStep(settings);
+        return DoStep(settings);
     } catch (const StepCancelled&) {
         own_.StepNo = stepNo;
         throw;
     }
 }
 
-void Session::DoStep(const StepSettings& settings) {
+StepReport Session::DoStep(const StepSettings& settings) {
     const int32_t stepNo = own_.StepNo;
     own_.StepNo = Increment(own_.StepNo);
     progress_.Report(StepProgress::Quiet, 0, 0);
@@ -157,6 +156,7 @@ void Session::DoStep(const StepSettings& settings) {
         ~Quiet() { progress.phase.store(StepProgress::Quiet, std::memory_order_relaxed); }
     } quiet{progress_};
     StepContext context{&progress_, &window_};
+    context.format = format_;
     context.shown = PotentialFieldCurrent() && ShownPotentialStep(settings.showEvery);
     StepCounts counts;
     try {
@@ -171,13 +171,23 @@ void Session::DoStep(const StepSettings& settings) {
     own_.Births = counts.Births;
     own_.Deaths = counts.Deaths;
     if (PotentialFieldCurrent()) ShowPotentialStatus(settings.showEvery);
-    if (settings.vacuum) vacuum_.Run(own_.board, SharedRandom(), own_.Births);
+    if (settings.vacuum) vacuum_.Run(own_.board, random_, own_.Births);
     // The vacuum draws random numbers and the potential field keeps bodies besides the layers:
     // their boards never repeat as a board of the cells alone does.
     if (settings.vacuum || PotentialFieldCurrent()) repeat_.Forget();
     else repeat_.Observe(own_.board, own_.StepNo, counts.Population);
-    Display(counts.Population, settings.showEvery);
+    StepReport report;
+    report.shown = Display(counts.Population, settings.showEvery);
+    report.stepNo = own_.StepNo;
+    report.population = counts.Population;
+    if (PotentialFieldCurrent()) {
+        report.clusters = own_.Births;
+    } else {
+        report.births = own_.Births;
+        report.deaths = own_.Deaths;
+    }
     own_.PrevPopulation = counts.Population;
+    return report;
 }
 
 std::optional<int64_t> NextShownStep(const std::string& showEvery, int32_t stepNo) {
@@ -215,12 +225,12 @@ void Session::ShowPotentialStatus(const std::string& showEvery) {
     window_.SetStatusText(0, Message(MessageKey::StatusStepOf, {own_.StepNo, N - remainder}));
     if (remainder != 0) return;
 
-    window_.SetStatusText(3, Message(MessageKey::StatusTime, {FormatSci(potential_->Time, 5)}));
+    window_.SetStatusText(3, Message(MessageKey::StatusTime, {FormatSci(potential_->Time, 5, format_)}));
     // Taken within the step, which knew from the same text that it was a shown one.
     const CovGravityTrue::Totals& t = potential_->ShownStepTotals().value();
-    window_.SetStatusText(4, Message(MessageKey::StatusEnergy, {FormatSci(t.E, 6)}));
+    window_.SetStatusText(4, Message(MessageKey::StatusEnergy, {FormatSci(t.E, 6, format_)}));
     window_.SetStatusText(
-        5, Message(MessageKey::StatusMomentum, {FormatSci(t.Px, 3), FormatSci(t.Py, 3)}));
+        5, Message(MessageKey::StatusMomentum, {FormatSci(t.Px, 3, format_), FormatSci(t.Py, 3, format_)}));
 }
 
 void Session::ShowStepNo() {
@@ -228,7 +238,7 @@ void Session::ShowStepNo() {
 }
 
 void Session::ShowLoadedTime(double time) {
-    window_.SetStatusText(3, Message(MessageKey::StatusTime, {FormatSci(time, 4)}));
+    window_.SetStatusText(3, Message(MessageKey::StatusTime, {FormatSci(time, 4, format_)}));
 }
 
 void Session::ShowLoadNote(const Message& note) { window_.SetStatusText(2, note); }
@@ -256,13 +266,13 @@ StepFigures Session::Figures(int32_t population) const {
     return f;
 }
 
-void Session::Display(int32_t population, const std::string& showEvery) {
+bool Session::Display(int32_t population, const std::string& showEvery) {
     int32_t n = 0;
-    if (!TryStrToInt(showEvery, n) || n == 0) return;
-    if (n != -1 && own_.StepNo % n != 0) return;
+    if (!TryStrToInt(showEvery, n) || n == 0) return false;
+    if (n != -1 && own_.StepNo % n != 0) return false;
 
-    const int32_t blue = SharedRandom().NextInt(255);
-    const int32_t green = SharedRandom().NextInt(255);
+    const int32_t blue = random_.NextInt(255);
+    const int32_t green = random_.NextInt(255);
     const int32_t red = ((own_.StepNo % 255) + 255) % 255;
     window_.SetIndicatorColor(static_cast<TColor>(red + 256 * green + 65536 * blue));
     window_.RepaintGrid();
@@ -273,7 +283,7 @@ void Session::Display(int32_t population, const std::string& showEvery) {
     if (window_.WantsStepFigures()) window_.StepShown(Figures(population));
     if (PotentialFieldCurrent()) {
         window_.SetStatusText(2, Message(MessageKey::StatusClusters, {own_.Births}));
-        return;
+        return true;
     }
     window_.SetStatusText(2, Message(MessageKey::StatusBirthsDeaths,
                                      {own_.Births, own_.Deaths, int64_t{own_.Births} - own_.Deaths}));
@@ -283,6 +293,7 @@ void Session::Display(int32_t population, const std::string& showEvery) {
         window_.SetStatusText(4, Message(MessageKey::StatusDeathStep, {own_.StepNo}));
     else if (own_.PrevPopulation == population && population != 0)
         window_.SetStatusText(5, Message(MessageKey::StatusStationaryStep, {own_.StepNo}));
+    return true;
 }
 
 }  // namespace orvane

@@ -16,12 +16,15 @@
 #include <string>
 
 #include "core/board.h"
+#include "core/numtext.h"
+#include "core/random.h"
 #include "core/window.h"
 #include "fields/orvane.h"
 #include "fields/workers.h"
 #include "potential/potential_field.h"
 #include "session/repeat_watch.h"
 #include "session/session_state.h"
+#include "session/step_report.h"
 #include "session/vacuum.h"
 
 namespace orvane {
@@ -68,6 +71,14 @@ public:
         return own_.Kind == FieldKindId::Potential && potential_;
     }
 
+    /// The session's own generator: Spray, the vacuum and the indicator's colours draw from it.
+    RandomGenerator& Random() { return random_; }
+    const RandomGenerator& Random() const { return random_; }
+    /// How the session writes reals: its status texts, the board files saved from it and the
+    /// set-up's presets. The user's (LC_NUMERIC) unless set; set it while no step runs.
+    const NumberFormat& Format() const { return format_; }
+    void SetFormat(NumberFormat format) { format_ = format; }
+
     /// Progress of the step under way, for a window that waits for it, and the requests to give
     /// the step up, which other threads write while the step runs.
     StepProgress& Progress() { return progress_; }
@@ -88,11 +99,12 @@ public:
 
     /// One step: count it, apply the current rule, the vacuum when it is on, then on every N-th
     /// step (N from settings.showEvery) the indicator, the repaint and the status texts. A step
-    /// given up (StepCancelled) leaves the session as it was before the step.
-    void DoStep(const StepSettings& settings);
+    /// given up (StepCancelled) leaves the session as it was before the step. Reports whether it
+    /// was shown and its counts.
+    StepReport DoStep(const StepSettings& settings);
     /// Stop's closing step: the step counter is taken back by one first, so that the step shows
     /// the number of the last step again. Given up, it leaves the counter as it was.
-    void DoClosingStep(const StepSettings& settings);
+    StepReport DoClosingStep(const StepSettings& settings);
 
     /// The period of a Life or Gravity board that has come back to an earlier state since its
     /// last change (see RepeatWatch), 0 while none is known.
@@ -147,7 +159,8 @@ private:
     /// Panel 0 with the steps left to the next shown one and, on a shown step, the time, energy
     /// and momentum; throws on a show-every text that is not a non-zero integer.
     void ShowPotentialStatus(const std::string& showEvery);
-    void Display(int32_t population, const std::string& showEvery);
+    /// Shows a step that the show-every text shows; returns whether it did.
+    bool Display(int32_t population, const std::string& showEvery);
     StepFigures Figures(int32_t population) const;
     COrvane* CurrentField() const;
     std::unique_ptr<CovGravityTrue> NewPotentialField() const;
@@ -165,6 +178,8 @@ private:
     /// Watches the Life and Gravity steps since the board's last change for a repeat.
     RepeatWatch repeat_;
     FastVacuum vacuum_;
+    RandomGenerator random_;
+    NumberFormat format_ = NumberFormat::Locale();
 
     StepProgress progress_;
     std::function<void(const Session&)> onShownStep_;

@@ -27,7 +27,6 @@ using testing::WriteFileBytes;
 
 class FileCommandsTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetDecimalSeparator(','); }
     TempDir dir;
 };
 
