@@ -22,6 +22,8 @@ struct StepReport {
     /// The steps counted without computing them just before this one, since the board repeats
     /// (see Session::PassOverRepeats); 0 for a step asked for alone.
     int64_t passedOver = 0;
+
+    bool operator==(const StepReport&) const = default;
 };
 
 }  // namespace orvane
