@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,20 +39,22 @@ struct Outcome {
 
 constexpr int64_t kSteps = 500;
 
-// A sprayed Life board with the vacuum on, its reals written with a point.
-Outcome VacuumLife() {
+// Runs kSteps steps of a new session that `prepare` sets up, its reals written in `format`.
+Outcome RunSession(NumberFormat format, const StepSettings& settings,
+                   const std::function<void(Session&)>& prepare) {
     StatusWindow window;
     Session session(window, Rules::Fast, 2);
-    session.SetFormat({'.'});
-    session.SelectFieldKind(FieldKindId::Life);
-    session.Resize(256, 192);
-    session.Spray();
+    session.SetFormat(format);
+    prepare(session);
     Outcome out;
-    RunSteps(session, {"3", true}, kSteps, [&](const StepReport& report, int64_t) {
+    RunSteps(session, settings, kSteps, [&](const StepReport& report, int64_t) {
         out.reports.push_back(report);
         out.status.push_back(window.status);
     });
-    out.board = BoardFileFormat().write({session.board(), nullptr, session.StepNo(), session.Format()});
+    const CovGravityTrue* potential =
+        session.PotentialFieldCurrent() ? session.PotentialField() : nullptr;
+    out.board =
+        BoardFileFormat().write({session.board(), potential, session.StepNo(), session.Format()});
     out.stepNo = session.StepNo();
     out.prevPopulation = session.PrevPopulation();
     out.births = session.Births();
@@ -60,28 +63,23 @@ Outcome VacuumLife() {
     return out;
 }
 
+// A sprayed Life board with the vacuum on, its reals written with a point.
+Outcome VacuumLife() {
+    return RunSession({'.'}, {"3", true}, [](Session& session) {
+        session.SelectFieldKind(FieldKindId::Life);
+        session.Resize(256, 192);
+        session.Spray();
+    });
+}
+
 // The potential field of the clusters example, its reals written with a comma.
 Outcome Clusters() {
-    StatusWindow window;
-    Session session(window, Rules::Fast, 2);
-    session.SetFormat({','});
-    session.SelectFieldKind(FieldKindId::Potential);
-    const FileResult loaded =
-        LoadFile(session, ORVANE_SOURCE_DIR "/examples/clusters.ov", BoardFileFormat());
-    EXPECT_TRUE(loaded.ok) << loaded.error;
-    Outcome out;
-    RunSteps(session, {"4", false}, kSteps, [&](const StepReport& report, int64_t) {
-        out.reports.push_back(report);
-        out.status.push_back(window.status);
+    return RunSession({','}, {"4", false}, [](Session& session) {
+        session.SelectFieldKind(FieldKindId::Potential);
+        const FileResult loaded =
+            LoadFile(session, ORVANE_SOURCE_DIR "/examples/clusters.ov", BoardFileFormat());
+        EXPECT_TRUE(loaded.ok) << loaded.error;
     });
-    out.board = BoardFileFormat().write(
-        {session.board(), session.PotentialField(), session.StepNo(), session.Format()});
-    out.stepNo = session.StepNo();
-    out.prevPopulation = session.PrevPopulation();
-    out.births = session.Births();
-    out.deaths = session.Deaths();
-    out.random = session.Random();
-    return out;
 }
 
 void ExpectSame(const Outcome& alone, const Outcome& beside, const char* name) {
