@@ -241,8 +241,9 @@ int Run(Options& o) {
     auto lastReport = std::chrono::steady_clock::now();
     RunTiming timing;
     timing.Start();
+    const StepSettings settings{o.showEvery, o.vacuum};
     const RunTotals totals =
-        RunSteps(session, {o.showEvery, o.vacuum}, steps, [&](const StepReport& step, int64_t done) {
+        RunSteps(session, settings, steps, [&](const StepReport& step, int64_t done) {
             timing.Stop(session);
             if (step.shown) {
                 std::string line = window.Status(0);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts of the program: the integer and real readers, the general number format, the
-// scientific and fixed texts of the status bar, SimpleRoundTo, the decimal separator, and the
-// Windows-1251 conversion of body names. Everything that reads or writes a number goes through here.
+// scientific and fixed texts of the status bar, SimpleRoundTo, the number format (the decimal
+// separator) that every writer of reals is handed, and the Windows-1251 conversion of body names.
+// Everything that reads or writes a number goes through here.
 #pragma once
 
 #include <cstdint>

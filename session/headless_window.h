@@ -37,10 +37,13 @@ public:
 
     // The set-up's questions, answered as a user who closes every dialog and takes the presets
     // for all points: the default G, the preset texts and colour.
-    std::string InputQuery(const Message&, const Message&, const std::string& defaultText) override {
+    std::string InputQuery(const Message&, const Message&,
+                           const std::string& defaultText) override {
         return defaultText;
     }
-    bool AskPointValue(const Message&, const Message&, std::string&, bool) override { return false; }
+    bool AskPointValue(const Message&, const Message&, std::string&, bool) override {
+        return false;
+    }
     TColor PickColor(TColor preset) override { return preset; }
     void SetUpBoardChanged(bool) override {}
 };

@@ -225,12 +225,14 @@ void Session::ShowPotentialStatus(const std::string& showEvery) {
     window_.SetStatusText(0, Message(MessageKey::StatusStepOf, {own_.StepNo, N - remainder}));
     if (remainder != 0) return;
 
-    window_.SetStatusText(3, Message(MessageKey::StatusTime, {FormatSci(potential_->Time, 5, format_)}));
+    window_.SetStatusText(3,
+                          Message(MessageKey::StatusTime, {FormatSci(potential_->Time, 5, format_)}));
     // Taken within the step, which knew from the same text that it was a shown one.
     const CovGravityTrue::Totals& t = potential_->ShownStepTotals().value();
     window_.SetStatusText(4, Message(MessageKey::StatusEnergy, {FormatSci(t.E, 6, format_)}));
     window_.SetStatusText(
-        5, Message(MessageKey::StatusMomentum, {FormatSci(t.Px, 3, format_), FormatSci(t.Py, 3, format_)}));
+        5, Message(MessageKey::StatusMomentum,
+                   {FormatSci(t.Px, 3, format_), FormatSci(t.Py, 3, format_)}));
 }
 
 void Session::ShowStepNo() {

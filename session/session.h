@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The step driver: the board's state as the main window owns it (the layers, the step counter, the
 // counters, the field kinds), kept private, and the operations on it that are not about threads:
-// one step with its statistics (DoStep), the periods of a Life or Gravity board that repeats passed
-// over (PassOverRepeats), resizing, Spray, Clear's board part, a drawn cell, a load put in place,
-// the field-kind selection, and the state saved and restored whole (SessionState).
+// one step with its statistics, reported (DoStep), the periods of a Life or Gravity board that
+// repeats passed over (PassOverRepeats), resizing, Spray, Clear's board part, a drawn cell, a load
+// put in place, the field-kind selection, and the state saved and restored whole (SessionState).
+// It owns its random generator and its number format, so sessions side by side do not disturb
+// each other.
 // It is the one place that writes the status panels; the rules and the file readers only report.
 //
 // A Session is not thread-safe by itself; the run control keeps the run thread, the step worker and

@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             orvane::ReadBoardFile({board, potential ? &field : nullptr}, text, report);
         }
         std::string Text() const {
-            return orvane::BoardFileText({board, potential ? &field : nullptr, report.StepNo.value_or(0),
-                                         orvane::NumberFormat{','}});
+            return orvane::BoardFileText({board, potential ? &field : nullptr,
+                                          report.StepNo.value_or(0), orvane::NumberFormat{','}});
         }
     };
     Loaded once(potential);
