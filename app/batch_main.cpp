@@ -15,9 +15,10 @@
 #include "batch_window.h"
 #include "core/board_memory.h"
 #include "core/numtext.h"
-#include "session/session.h"
 #include "session/load_save.h"
 #include "session/pictures.h"
+#include "session/run_loop.h"
+#include "session/session.h"
 
 using namespace orvane;
 
@@ -148,7 +149,8 @@ void CheckAnswers(Options& o) {
 }
 
 // What --time reports: the time spent in the steps alone (not in printing), the sub-steps the
-// potential field ran and the body pairs its accelerations visited.
+// potential field ran and the body pairs its accelerations visited. A step's time includes passing
+// over the repeats before it, a matter of a few operations.
 struct RunTiming {
     std::chrono::steady_clock::time_point started;
     double seconds = 0;
@@ -199,7 +201,6 @@ PictureLayout Layout(const Options& o) {
 }
 
 int Run(Options& o) {
-    if (o.separator) SetDecimalSeparator(*o.separator);
     CheckAnswers(o);
     const int32_t steps = StrToInt(o.steps);
     if (steps < 0) throw UsageError{"--steps must not be negative"};
@@ -209,6 +210,7 @@ int Run(Options& o) {
 
     BatchWindow window(o.answers);
     Session session(window);
+    if (o.separator) session.SetFormat({*o.separator});
     if (o.size) session.Resize(StrToInt(o.size->first), StrToInt(o.size->second));
     session.SelectFieldKind(o.kind);
     if (!o.input.empty()) {
@@ -237,29 +239,25 @@ int Run(Options& o) {
     const bool progress = isatty(STDERR_FILENO) && steps > 1;
     auto lastReport = std::chrono::steady_clock::now();
     RunTiming timing;
-    int64_t passedOver = 0;
+    timing.Start();
     const StepSettings settings{o.showEvery, o.vacuum};
-    // 64-bit, so that a run of 2^31 - 1 steps ends.
-    for (int64_t i = 1; i <= steps; ++i) {
-        // The last step of the run is always computed; so is every shown one.
-        const int64_t passed = session.PassOverRepeats(settings, steps - i);
-        i += passed;
-        passedOver += passed;
-        timing.Start();
-        session.DoStep(settings);
-        timing.Stop(session);
-        if (window.TakeShown()) {
-            std::string line = window.Status(0);
-            for (int panel = 1; panel <= 5; ++panel) line += "\t" + window.Status(panel);
-            std::cout << line << '\n';
-        }
-        if (progress && std::chrono::steady_clock::now() - lastReport > std::chrono::milliseconds(500)) {
-            lastReport = std::chrono::steady_clock::now();
-            std::cerr << "\rшаг " << i << " из " << steps << std::flush;
-        }
-    }
+    const RunTotals totals =
+        RunSteps(session, settings, steps, [&](const StepReport& step, int64_t done) {
+            timing.Stop(session);
+            if (step.shown) {
+                std::string line = window.Status(0);
+                for (int panel = 1; panel <= 5; ++panel) line += "\t" + window.Status(panel);
+                std::cout << line << '\n';
+            }
+            if (progress &&
+                std::chrono::steady_clock::now() - lastReport > std::chrono::milliseconds(500)) {
+                lastReport = std::chrono::steady_clock::now();
+                std::cerr << "\rшаг " << done << " из " << steps << std::flush;
+            }
+            timing.Start();
+        });
     if (progress) std::cerr << "\r\033[K" << std::flush;
-    if (o.time) timing.Report(session, passedOver, std::cerr);
+    if (o.time) timing.Report(session, totals.passedOver, std::cerr);
     std::cout.flush();
     if (!o.output.empty()) {
         const FileResult saved = SaveFile(session, o.output);

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window of the headless runner: it keeps the status texts and answers the potential field's
-// set-up once for all points; the steps take their settings from the command line, not from a tool
-// bar.
+// The window of the batch runner: the headless window that keeps the status texts and answers the
+// potential field's set-up from the command line once for all points.
 #pragma once
 
 #include <map>
 #include <string>
 
-#include "core/window.h"
+#include "session/headless_window.h"
 
 namespace orvane {
 
@@ -22,39 +21,18 @@ struct SetupAnswers {
     std::string vy = "0";
 };
 
-class BatchWindow : public IWindow {
+class BatchWindow : public HeadlessWindow {
 public:
     explicit BatchWindow(SetupAnswers answers) : answers_(std::move(answers)) {
         for (int i = 0; i < StatusPanelCount; ++i)
             status_[i] = Message(kInitialStatusTexts[i]).Russian();
     }
 
-    /// True once per shown step: the indicator is recoloured exactly on those.
-    bool TakeShown() {
-        const bool shown = shown_;
-        shown_ = false;
-        return shown;
-    }
     const std::string& Status(int panel) const { return status_[panel]; }
 
-    std::string ShowStepText() override { return {}; }
-    void SetShowStepText(const std::string&) override {}
-    std::string SleepTimeText() override { return "0"; }
-    bool VacuumOn() override { return false; }
-    void SetVacuumOn(bool) override {}
-    void ShowFieldKind(FieldKindId, const Message&) override {}
-    void SetCaption(const Message&) override {}
     void SetStatusText(int panel, const Message& text) override {
         status_[panel] = text.Russian();
     }
-    void RepaintGrid() override {}
-    void SetIndicatorColor(TColor) override { shown_ = true; }
-    void SetActionCaption(ActionId, const Message&) override {}
-    void SetActionEnabled(ActionId, bool) override {}
-    void SetBusyCursor(bool) override {}
-    void ReportError(const Message&) override {}
-    void PostToWindowThread(std::function<void()> task) override { task(); }
-
     std::string InputQuery(const Message&, const Message&, const std::string&) override {
         return answers_.G;
     }
@@ -68,12 +46,10 @@ public:
         return false;
     }
     TColor PickColor(TColor) override { return answers_.color; }
-    void SetUpBoardChanged(bool) override {}
 
 private:
     SetupAnswers answers_;
     std::string status_[StatusPanelCount];
-    bool shown_ = false;
 };
 
 }  // namespace orvane

@@ -199,6 +199,9 @@ public:
 
     /// How far the step under way has come; readable from any thread at any time.
     const StepProgress& Progress() const { return session_.Progress(); }
+    /// How the session writes reals; it never changes while the window runs, so any thread may
+    /// read it.
+    const NumberFormat& Format() const { return session_.Format(); }
 
     /// Takes back (or brings back) the last command that changed the board other than by a run:
     /// a stroke, Clear, Spray, Load, resizing or the Step command. During a run, the run is stopped

@@ -6,7 +6,6 @@
 #include <langinfo.h>
 #include <locale.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -16,9 +15,6 @@
 namespace orvane {
 
 namespace {
-
-// 0 means "not chosen yet": the locale's separator is read at first use.
-std::atomic<char> g_separator{0};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -59,17 +55,6 @@ char LocaleDecimalSeparator() {
     freelocale(loc);
     return sep;
 }
-
-char DecimalSeparator() {
-    char sep = g_separator.load(std::memory_order_relaxed);
-    if (sep == 0) {
-        sep = LocaleDecimalSeparator();
-        g_separator.store(sep, std::memory_order_relaxed);
-    }
-    return sep;
-}
-
-void SetDecimalSeparator(char sep) { g_separator.store(sep, std::memory_order_relaxed); }
 
 bool TryStrToInt(std::string_view text, int32_t& value) {
     size_t i = 0;
@@ -131,7 +116,7 @@ double StrToFloat(std::string_view text) {
 
 std::string IntToStr(int64_t value) { return std::to_string(value); }
 
-std::string FloatToStr(double value) {
+std::string FloatToStr(double value, NumberFormat format) {
     if (!std::isfinite(value)) return NonFiniteText(value);
     if (value == 0) return "0";
     // 15 significant digits: d.dddddddddddddde±x, then trailing zeros go.
@@ -145,7 +130,7 @@ std::string FloatToStr(double value) {
     std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
-    const char sep = DecimalSeparator();
+    const char sep = format.decimalSeparator;
     std::string out;
     if (exponent >= -4 && exponent < 15) {
         if (exponent < 0) {
@@ -173,20 +158,20 @@ std::string FloatToStr(double value) {
     return negative ? "-" + out : out;
 }
 
-std::string FormatSci(double value, int significantDigits) {
+std::string FormatSci(double value, int significantDigits, NumberFormat format) {
     if (!std::isfinite(value)) return NonFiniteText(value);
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*e", significantDigits - 1, value);
-    return SciFromPrintf(buf, DecimalSeparator());
+    return SciFromPrintf(buf, format.decimalSeparator);
 }
 
-std::string FormatFixed2(double value) {
+std::string FormatFixed2(double value, NumberFormat format) {
     if (!std::isfinite(value)) return NonFiniteText(value);
     char buf[400];
     std::snprintf(buf, sizeof buf, "%.2f", value);
     std::string s(buf);
     for (char& c : s)
-        if (c == '.') c = DecimalSeparator();
+        if (c == '.') c = format.decimalSeparator;
     return s;
 }
 

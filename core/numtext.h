@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts of the program: the integer and real readers, the general number format, the
-// scientific and fixed texts of the status bar, SimpleRoundTo, the decimal separator, and the
-// Windows-1251 conversion of body names. Everything that reads or writes a number goes through here.
+// scientific and fixed texts of the status bar, SimpleRoundTo, the number format (the decimal
+// separator) that every writer of reals is handed, and the Windows-1251 conversion of body names.
+// Everything that reads or writes a number goes through here.
 #pragma once
 
 #include <cstdint>
@@ -18,12 +19,18 @@ public:
     explicit ConvertError(Message message) : MessageError(std::move(message)) {}
 };
 
-/// The decimal separator used for writing reals; read from LC_NUMERIC of the user's environment at
-/// first use unless set explicitly (tests and the batch runner set it).
-char DecimalSeparator();
-void SetDecimalSeparator(char sep);
 /// The separator of the user's LC_NUMERIC, without changing the process locale.
 char LocaleDecimalSeparator();
+
+/// How reals are written: each writer is handed the format of whoever it writes for (a session,
+/// the window), so that two sessions in one process may write differently.
+struct NumberFormat {
+    char decimalSeparator = '.';
+
+    /// The user's: the separator of LC_NUMERIC.
+    static NumberFormat Locale() { return {LocaleDecimalSeparator()}; }
+    bool operator==(const NumberFormat&) const = default;
+};
 
 /// Reads an integer: leading blanks, an optional sign, digits, nothing after. Anything else, or a
 /// value outside the 32-bit range, throws "'text' is not a valid integer value".
@@ -41,14 +48,14 @@ std::string IntToStr(int64_t value);
 
 /// The general number format: 15 significant digits, as short as possible (e.g. "1", "-2,25",
 /// "0,0001", "1E-5", "1E15", "1,5E20").
-std::string FloatToStr(double value);
+std::string FloatToStr(double value, NumberFormat format);
 
 /// "%1.Ke": K significant digits, one before the separator, "E", the exponent's sign and at least
 /// three digits (123.456 with K = 5 gives "1.2346E+002").
-std::string FormatSci(double value, int significantDigits);
+std::string FormatSci(double value, int significantDigits, NumberFormat format);
 
 /// "%.2f": fixed notation with two decimals.
-std::string FormatFixed2(double value);
+std::string FormatFixed2(double value, NumberFormat format);
 
 /// Rounding to ten decimal places used by the potential field before comparisons:
 /// Trunc(x / 1e-10 + 0.5) * 1e-10. Where the truncation does not fit a signed 64-bit integer

@@ -125,9 +125,4 @@ void RandomGenerator::Jump(uint64_t draws) {
     for (int w = 0; w < 4; ++w) s_[w] = sum[w];
 }
 
-RandomGenerator& SharedRandom() {
-    static RandomGenerator generator;
-    return generator;
-}
-
 }  // namespace orvane

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's one pseudo-random generator (Spray, the vacuum, the run indicator). It starts from
-// the same fixed state in every program run and is never reseeded, so the same commands on the same
-// board give the same patterns.
+// The pseudo-random generator of a session (Spray, the vacuum, the run indicator). Every one starts
+// from the same fixed state and is never reseeded, so the same commands on the same board give the
+// same patterns, and sessions side by side do not disturb each other's.
 #pragma once
 
 #include <cstdint>
 
 namespace orvane {
 
-/// xoshiro256** with a fixed start state. Not thread-safe: its users hold the board lock.
+/// xoshiro256** with a fixed start state. Not thread-safe: its session's users hold the board lock.
 class RandomGenerator {
 public:
     RandomGenerator();
@@ -43,8 +43,5 @@ private:
 
     uint64_t s_[4];
 };
-
-/// The shared instance.
-RandomGenerator& SharedRandom();
 
 }  // namespace orvane

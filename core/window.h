@@ -3,7 +3,8 @@
 // the indicator, the chart's figures), what it reads from the tool bar, how commands report back,
 // and the set-up's questions (core/setup_questions.h). Every text crosses as a message
 // (core/message.h), which the window words in its language by the key. The Qt window implements
-// all of them as IWindow; tests use a fake; the batch runner a console stand-in. The rules and the
+// all of them as IWindow; tests use a fake; hosts without a window derive from HeadlessWindow
+// (session/headless_window.h), whose every member does nothing. The rules and the
 // file readers see none of this but the set-up's questions; the step driver writes every status
 // panel.
 //

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/board.h"
+#include "core/numtext.h"
 #include "core/progress.h"
 #include "core/setup_questions.h"
 
@@ -29,6 +30,8 @@ struct StepContext {
     /// field's sums over every pair of bodies) takes them within the step, so that giving the
     /// step up puts them back with it.
     bool shown = false;
+    /// How the set-up's questions write their preset reals: the session's number format.
+    NumberFormat format = {};
 };
 
 /// Which rules a field kind runs: the fast ones, or the plain ones, which follow the rules as they

@@ -142,9 +142,9 @@ std::string BoardFileText(const SaveSource& source) {
     if (!field || !field->Bodies) return out;
     out.reserve(out.size() * 2 + 64 + field->Bodies->size() * 200);
     AppendLayer(out, board.Trail, columns, rows);
-    AppendLine(out, FloatToStr(field->G));
+    AppendLine(out, FloatToStr(field->G, source.format));
     AppendLine(out, " " + IntToStr(source.StepNo));
-    AppendLine(out, FloatToStr(field->Time));
+    AppendLine(out, FloatToStr(field->Time, source.format));
     AppendLine(out, IntToStr(static_cast<int64_t>(field->Bodies->size())));
     for (const CObj& b : *field->Bodies) {
         AppendLine(out, b.Name);
@@ -152,13 +152,13 @@ std::string BoardFileText(const SaveSource& source) {
         AppendLine(out, IntToStr(static_cast<int32_t>(b.Color)));
         AppendLine(out, IntToStr(b.X));
         AppendLine(out, IntToStr(b.Y));
-        AppendLine(out, FloatToStr(b.VX));
-        AppendLine(out, FloatToStr(b.VY));
-        AppendLine(out, FloatToStr(b.Mass));
-        AppendLine(out, FloatToStr(b.SX));
-        AppendLine(out, FloatToStr(b.SY));
-        AppendLine(out, FloatToStr(b.AX));
-        AppendLine(out, FloatToStr(b.AY));
+        AppendLine(out, FloatToStr(b.VX, source.format));
+        AppendLine(out, FloatToStr(b.VY, source.format));
+        AppendLine(out, FloatToStr(b.Mass, source.format));
+        AppendLine(out, FloatToStr(b.SX, source.format));
+        AppendLine(out, FloatToStr(b.SY, source.format));
+        AppendLine(out, FloatToStr(b.AX, source.format));
+        AppendLine(out, FloatToStr(b.AY, source.format));
     }
     return out;
 }

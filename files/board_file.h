@@ -11,7 +11,7 @@
 
 namespace orvane {
 
-/// The file's text: lines ended by CR LF, reals in the general number format with the current
+/// The file's text: lines ended by CR LF, reals in the general number format with the source's
 /// decimal separator, body names as their raw Windows-1251 bytes. The potential section is written
 /// only when the source has a potential field with its bodies.
 std::string BoardFileText(const SaveSource& source);

@@ -12,6 +12,7 @@
 
 #include "core/board.h"
 #include "core/message.h"
+#include "core/numtext.h"
 #include "files/file_text.h"
 
 namespace orvane {
@@ -42,6 +43,8 @@ struct SaveSource {
     const Board& board;
     const CovGravityTrue* potential = nullptr;
     int32_t StepNo = 0;
+    /// How the reals are written: the format of the session saved.
+    NumberFormat format;
 };
 
 struct FileFormat {

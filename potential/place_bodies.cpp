@@ -49,7 +49,7 @@ double ReadMass(PointDialog& dialog, bool& askAgain) {
     return mass;
 }
 
-void AskPoint(PointDialog& dialog, PointAnswers& a) {
+void AskPoint(PointDialog& dialog, PointAnswers& a, NumberFormat format) {
     if (a.askName) {
         a.askName = dialog.Ask(MessageKey::SetUpName, Cp1251ToUtf8(a.name));
         a.name = Utf8ToCp1251(dialog.edit);
@@ -62,22 +62,23 @@ void AskPoint(PointDialog& dialog, PointAnswers& a) {
         a.color = picked;
     }
     if (a.askMass) {
-        a.askMass = dialog.Ask(MessageKey::SetUpMass, FloatToStr(a.mass));
+        a.askMass = dialog.Ask(MessageKey::SetUpMass, FloatToStr(a.mass, format));
         a.mass = ReadMass(dialog, a.askMass);
     }
     if (a.askVX) {
-        a.askVX = dialog.Ask(MessageKey::SetUpVelocityX, FloatToStr(a.vx));
+        a.askVX = dialog.Ask(MessageKey::SetUpVelocityX, FloatToStr(a.vx, format));
         a.vx = StrToFloat(dialog.edit);
     }
     if (a.askVY) {
-        a.askVY = dialog.Ask(MessageKey::SetUpVelocityY, FloatToStr(a.vy));
+        a.askVY = dialog.Ask(MessageKey::SetUpVelocityY, FloatToStr(a.vy, format));
         a.vy = StrToFloat(dialog.edit);
     }
 }
 
 }  // namespace
 
-void CovGravityTrue::PlaceBodies(ISetUpQuestions& questions, Board& board, StepProgress* progress) {
+void CovGravityTrue::PlaceBodies(ISetUpQuestions& questions, Board& board, NumberFormat format,
+                                 StepProgress* progress) {
     const std::optional<SetUpAnswers> kept = std::exchange(setUpAnswers_, std::nullopt);
     Bodies.emplace();
     Clusters.FreeAll();
@@ -89,7 +90,7 @@ void CovGravityTrue::PlaceBodies(ISetUpQuestions& questions, Board& board, StepP
     G = kept ? kept->G
              : StrToFloat(questions.InputQuery(Message(MessageKey::SetUpGravityCaption),
                                                Message(MessageKey::SetUpGravityPrompt),
-                                               FloatToStr(G)));
+                                               FloatToStr(G, format)));
 
     TBoolField& Cells = board.Cells;
     TBoolField& Trail = board.Trail;
@@ -133,7 +134,7 @@ void CovGravityTrue::PlaceBodies(ISetUpQuestions& questions, Board& board, StepP
             questions.SetUpBoardChanged(false);
 
             dialog.caption = Message(MessageKey::SetUpPointCaption, {column, row});
-            AskPoint(dialog, answers);
+            AskPoint(dialog, answers, format);
             Bodies->emplace_back(column, row, answers.vx, answers.vy, answers.mass, answers.name,
                                  answers.color);
             ++placed;

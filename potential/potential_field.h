@@ -65,7 +65,9 @@ private:
     /// The set-up: G and one body per occupied cell, as the questions are answered. Gives up
     /// (StepCancelled) between two points when progress asks it to; given up for a command (not for
     /// good), it keeps its answers, and the next set-up asks only the points not answered yet.
-    void PlaceBodies(ISetUpQuestions& questions, Board& board, StepProgress* progress = nullptr);
+    /// The questions' preset reals are written in `format`.
+    void PlaceBodies(ISetUpQuestions& questions, Board& board, NumberFormat format,
+                     StepProgress* progress = nullptr);
 
     // The fast operations one at a time (Step keeps the bodies in the fast field's arrays for all
     // its sub-steps instead): the plain ones' results, with the pair loops vectorised, shared among

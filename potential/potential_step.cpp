@@ -300,7 +300,7 @@ StepCounts CovGravityTrue::Step(Board& board, const StepCounts& last, const Step
             throw MessageException<std::logic_error>(Message(MessageKey::SetUpNoOneToAsk));
         const StepRollback beforeSetUp(*this, board);
         try {
-            PlaceBodies(*context.questions, board, context.progress);
+            PlaceBodies(*context.questions, board, context.format, context.progress);
         } catch (const StepCancelled&) {
             beforeSetUp.Restore(*this, board);
             throw;

@@ -127,7 +127,8 @@ FileResult SaveFile(const Session& session, const std::string& path) {
         const CovGravityTrue* potential =
             session.PotentialFieldCurrent() ? session.PotentialField() : nullptr;
         WriteFileReplacing(path,
-                           BoardFileFormat().write({session.board(), potential, session.StepNo()}));
+                           BoardFileFormat().write(
+                               {session.board(), potential, session.StepNo(), session.Format()}));
     });
 }
 

@@ -67,7 +67,7 @@ void Session::Resize(int32_t columns, int32_t rows) {
 }
 
 void Session::Spray() {
-    orvane::Spray(own_.board, SharedRandom());
+    orvane::Spray(own_.board, random_);
     repeat_.Forget();
     window_.RepaintGrid();
 }
@@ -118,21 +118,21 @@ void Session::SelectFieldKind(FieldKindId kind) {
     repeat_.Forget();
 }
 
-void Session::DoClosingStep(const StepSettings& settings) {
+StepReport Session::DoClosingStep(const StepSettings& settings) {
     // The step makes a generation without counting it: the watch's step numbers would no longer
     // count generations.
     repeat_.Forget();
     const int32_t stepNo = own_.StepNo;
     own_.StepNo = Decrement(stepNo);
     try {
-        DoStep(settings);
+        return DoStep(settings);
     } catch (const StepCancelled&) {
         own_.StepNo = stepNo;
         throw;
     }
 }
 
-void Session::DoStep(const StepSettings& settings) {
+StepReport Session::DoStep(const StepSettings& settings) {
     const int32_t stepNo = own_.StepNo;
     own_.StepNo = Increment(own_.StepNo);
     progress_.Report(StepProgress::Quiet, 0, 0);
@@ -145,6 +145,7 @@ void Session::DoStep(const StepSettings& settings) {
     const orvane::FieldKind& kind = FieldKindOf(own_.Kind);
     const bool motion = kind.status == StepStatus::BodyMotion;
     StepContext context{&progress_, &window_};
+    context.format = format_;
     context.shown = motion && ShownPotentialStep(settings.showEvery);
     StepCounts counts;
     try {
@@ -159,13 +160,23 @@ void Session::DoStep(const StepSettings& settings) {
     own_.Births = counts.Births;
     own_.Deaths = counts.Deaths;
     if (motion) ShowPotentialStatus(settings.showEvery);
-    if (settings.vacuum) vacuum_.Run(own_.board, SharedRandom(), own_.Births);
+    if (settings.vacuum) vacuum_.Run(own_.board, random_, own_.Births);
     // The vacuum draws random numbers and some kinds keep state besides the layers: their boards
     // never repeat as a board of the cells alone does.
     if (settings.vacuum || !kind.repeatsPassOver) repeat_.Forget();
     else repeat_.Observe(own_.board, own_.StepNo, counts.Population);
-    Display(counts.Population, settings.showEvery);
+    StepReport report;
+    report.shown = Display(counts.Population, settings.showEvery);
+    report.stepNo = own_.StepNo;
+    report.population = counts.Population;
+    if (motion) {
+        report.clusters = own_.Births;
+    } else {
+        report.births = own_.Births;
+        report.deaths = own_.Deaths;
+    }
     own_.PrevPopulation = counts.Population;
+    return report;
 }
 
 std::optional<int64_t> NextShownStep(const std::string& showEvery, int32_t stepNo) {
@@ -203,12 +214,14 @@ void Session::ShowPotentialStatus(const std::string& showEvery) {
     window_.SetStatusText(0, Message(MessageKey::StatusStepOf, {own_.StepNo, N - remainder}));
     if (remainder != 0) return;
 
-    window_.SetStatusText(3, Message(MessageKey::StatusTime, {FormatSci(Potential()->Time, 5)}));
+    window_.SetStatusText(3,
+                          Message(MessageKey::StatusTime, {FormatSci(Potential()->Time, 5, format_)}));
     // Taken within the step, which knew from the same text that it was a shown one.
     const CovGravityTrue::Totals& t = Potential()->ShownStepTotals().value();
-    window_.SetStatusText(4, Message(MessageKey::StatusEnergy, {FormatSci(t.E, 6)}));
+    window_.SetStatusText(4, Message(MessageKey::StatusEnergy, {FormatSci(t.E, 6, format_)}));
     window_.SetStatusText(
-        5, Message(MessageKey::StatusMomentum, {FormatSci(t.Px, 3), FormatSci(t.Py, 3)}));
+        5, Message(MessageKey::StatusMomentum,
+                   {FormatSci(t.Px, 3, format_), FormatSci(t.Py, 3, format_)}));
 }
 
 void Session::ShowStepNo() {
@@ -216,7 +229,7 @@ void Session::ShowStepNo() {
 }
 
 void Session::ShowLoadedTime(double time) {
-    window_.SetStatusText(3, Message(MessageKey::StatusTime, {FormatSci(time, 4)}));
+    window_.SetStatusText(3, Message(MessageKey::StatusTime, {FormatSci(time, 4, format_)}));
 }
 
 void Session::ShowLoadNote(const Message& note) { window_.SetStatusText(2, note); }
@@ -244,13 +257,13 @@ StepFigures Session::Figures(int32_t population) const {
     return f;
 }
 
-void Session::Display(int32_t population, const std::string& showEvery) {
+bool Session::Display(int32_t population, const std::string& showEvery) {
     int32_t n = 0;
-    if (!TryStrToInt(showEvery, n) || n == 0) return;
-    if (n != -1 && own_.StepNo % n != 0) return;
+    if (!TryStrToInt(showEvery, n) || n == 0) return false;
+    if (n != -1 && own_.StepNo % n != 0) return false;
 
-    const int32_t blue = SharedRandom().NextInt(255);
-    const int32_t green = SharedRandom().NextInt(255);
+    const int32_t blue = random_.NextInt(255);
+    const int32_t green = random_.NextInt(255);
     const int32_t red = ((own_.StepNo % 255) + 255) % 255;
     window_.SetIndicatorColor(static_cast<TColor>(red + 256 * green + 65536 * blue));
     window_.RepaintGrid();
@@ -261,7 +274,7 @@ void Session::Display(int32_t population, const std::string& showEvery) {
     if (window_.WantsStepFigures()) window_.StepShown(Figures(population));
     if (FieldKindOf(own_.Kind).status == StepStatus::BodyMotion) {
         window_.SetStatusText(2, Message(MessageKey::StatusClusters, {own_.Births}));
-        return;
+        return true;
     }
     window_.SetStatusText(2, Message(MessageKey::StatusBirthsDeaths,
                                      {own_.Births, own_.Deaths, int64_t{own_.Births} - own_.Deaths}));
@@ -271,6 +284,7 @@ void Session::Display(int32_t population, const std::string& showEvery) {
         window_.SetStatusText(4, Message(MessageKey::StatusDeathStep, {own_.StepNo}));
     else if (own_.PrevPopulation == population && population != 0)
         window_.SetStatusText(5, Message(MessageKey::StatusStationaryStep, {own_.StepNo}));
+    return true;
 }
 
 }  // namespace orvane

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The step driver: the board's state as the main window owns it (the layers, the step counter, the
 // counters, the field kinds), kept private, and the operations on it that are not about threads:
-// one step with its statistics (DoStep), the periods of a Life or Gravity board that repeats passed
-// over (PassOverRepeats), resizing, Spray, Clear's board part, a drawn cell, a load put in place,
-// the field-kind selection, Life's rule, and the state saved and restored whole (SessionState).
+// one step with its statistics, reported (DoStep), the periods of a Life or Gravity board that
+// repeats passed over (PassOverRepeats), resizing, Spray, Clear's board part, a drawn cell, a load
+// put in place, the field-kind selection, Life's rule, and the state saved and restored whole
+// (SessionState). It owns its random generator and its number format, so sessions side by side do
+// not disturb each other.
 // It is the one place that writes the status panels; the rules and the file readers only report.
 //
 // A Session is not thread-safe by itself; the run control keeps the run thread, the step worker and
@@ -18,6 +20,8 @@
 #include <string_view>
 
 #include "core/board.h"
+#include "core/numtext.h"
+#include "core/random.h"
 #include "core/window.h"
 #include "fields/field_kinds.h"
 #include "fields/field_rule.h"
@@ -25,6 +29,7 @@
 #include "potential/potential_field.h"
 #include "session/repeat_watch.h"
 #include "session/session_state.h"
+#include "session/step_report.h"
 #include "session/vacuum.h"
 
 namespace orvane {
@@ -77,6 +82,14 @@ public:
     /// changes.
     void SetLifeRule(std::string_view text);
 
+    /// The session's own generator: Spray, the vacuum and the indicator's colours draw from it.
+    RandomGenerator& Random() { return random_; }
+    const RandomGenerator& Random() const { return random_; }
+    /// How the session writes reals: its status texts, the board files saved from it and the
+    /// set-up's presets. The user's (LC_NUMERIC) unless set; set it while no step runs.
+    const NumberFormat& Format() const { return format_; }
+    void SetFormat(NumberFormat format) { format_ = format; }
+
     /// Progress of the step under way, for a window that waits for it, and the requests to give
     /// the step up, which other threads write while the step runs.
     StepProgress& Progress() { return progress_; }
@@ -97,11 +110,12 @@ public:
 
     /// One step: count it, apply the current rule, the vacuum when it is on, then on every N-th
     /// step (N from settings.showEvery) the indicator, the repaint and the status texts. A step
-    /// given up (StepCancelled) leaves the session as it was before the step.
-    void DoStep(const StepSettings& settings);
+    /// given up (StepCancelled) leaves the session as it was before the step. Reports whether it
+    /// was shown and its counts.
+    StepReport DoStep(const StepSettings& settings);
     /// Stop's closing step: the step counter is taken back by one first, so that the step shows
     /// the number of the last step again. Given up, it leaves the counter as it was.
-    void DoClosingStep(const StepSettings& settings);
+    StepReport DoClosingStep(const StepSettings& settings);
 
     /// The period of a Life or Gravity board that has come back to an earlier state since its
     /// last change (see RepeatWatch), 0 while none is known.
@@ -156,7 +170,8 @@ private:
     /// Panel 0 with the steps left to the next shown one and, on a shown step, the time, energy
     /// and momentum; throws on a show-every text that is not a non-zero integer.
     void ShowPotentialStatus(const std::string& showEvery);
-    void Display(int32_t population, const std::string& showEvery);
+    /// Shows a step that the show-every text shows; returns whether it did.
+    bool Display(int32_t population, const std::string& showEvery);
     StepFigures Figures(int32_t population) const;
     COrvane* CurrentField() const;
     /// The potential field's rule, as its maker made it (see field_rules.h).
@@ -174,6 +189,8 @@ private:
     /// Watches the Life and Gravity steps since the board's last change for a repeat.
     RepeatWatch repeat_;
     FastVacuum vacuum_;
+    RandomGenerator random_;
+    NumberFormat format_ = NumberFormat::Locale();
 
     StepProgress progress_;
     std::function<void(const Session&)> onShownStep_;

@@ -28,7 +28,6 @@ namespace {
 class LoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetDecimalSeparator('.');
         dir_ = std::filesystem::temp_directory_path() / ("orvane-load-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
     }

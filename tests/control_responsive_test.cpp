@@ -32,7 +32,6 @@ namespace {
 class LongStepTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetDecimalSeparator('.');
         dir_ = std::filesystem::temp_directory_path() /
                ("orvane-responsive-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
@@ -240,7 +239,6 @@ constexpr milliseconds kInsideASubStep = 4 * kGiveUp;
 class ManyBodiesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetDecimalSeparator('.');
         rc->ResizeCommand(450, 450);
         rc->SprayCommand();
         ASSERT_GT(rc->WithSession([](Session& s) { return s.board().Cells.Count(); }), 100'000);

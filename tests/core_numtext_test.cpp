@@ -14,14 +14,8 @@ using K = orvane::MessageKey;
 
 namespace {
 
-class WithSeparator {
-public:
-    explicit WithSeparator(char sep) : old_(DecimalSeparator()) { SetDecimalSeparator(sep); }
-    ~WithSeparator() { SetDecimalSeparator(old_); }
-
-private:
-    char old_;
-};
+constexpr NumberFormat kPoint{'.'};
+constexpr NumberFormat kComma{','};
 
 }  // namespace
 
@@ -63,37 +57,33 @@ TEST(StrToFloat, RefusesMalformedAndOverflowingTexts) {
 }
 
 TEST(FloatToStr, GeneralFormatWithFifteenDigits) {
-    WithSeparator comma(',');
     const std::pair<double, const char*> cases[] = {
         {1, "1"},          {-2.25, "-2,25"},        {0.0001, "0,0001"},   {0.00001, "1E-5"},
         {1e15, "1E15"},    {1.5e20, "1,5E20"},      {0, "0"},             {-0.0, "0"},
         {0.1, "0,1"},      {1.0 / 3, "0,333333333333333"}, {123456789012345.0, "123456789012345"},
         {999999999999999.9, "1E15"}, {2.5e-7, "2,5E-7"}, {-1234.5, "-1234,5"}, {100, "100"}};
-    for (auto [value, text] : cases) EXPECT_EQ(FloatToStr(value), text) << value;
+    for (auto [value, text] : cases) EXPECT_EQ(FloatToStr(value, kComma), text) << value;
 }
 
 TEST(FloatToStr, RoundTripsThroughTheReaderToFifteenDigits) {
-    WithSeparator point('.');
     for (double v : {0.1, 1.0 / 3, -7.25e-12, 6.02214076e23, 123.456789012345678}) {
-        const double back = StrToFloat(FloatToStr(v));
+        const double back = StrToFloat(FloatToStr(v, kPoint));
         EXPECT_NEAR(back, v, std::fabs(v) * 1e-14) << v;
     }
 }
 
 TEST(FormatSci, SignificantDigitsAndThreeDigitExponent) {
-    WithSeparator point('.');
-    EXPECT_EQ(FormatSci(123.456, 5), "1.2346E+002");
-    EXPECT_EQ(FormatSci(0.5, 5), "5.0000E-001");
-    EXPECT_EQ(FormatSci(2.3125, 6), "2.31250E+000");
-    EXPECT_EQ(FormatSci(3, 3), "3.00E+000");
-    EXPECT_EQ(FormatSci(-0.5, 3), "-5.00E-001");
-    EXPECT_EQ(FormatSci(0, 4), "0.000E+000");
-    EXPECT_EQ(FormatSci(1.5e200, 4), "1.500E+200");
-    EXPECT_EQ(FormatSci(std::nan(""), 4), "NAN");
-    WithSeparator comma(',');
-    EXPECT_EQ(FormatSci(123.456, 5), "1,2346E+002");
-    EXPECT_EQ(FormatFixed2(0.456), "0,46");
-    EXPECT_EQ(FormatFixed2(-2), "-2,00");
+    EXPECT_EQ(FormatSci(123.456, 5, kPoint), "1.2346E+002");
+    EXPECT_EQ(FormatSci(0.5, 5, kPoint), "5.0000E-001");
+    EXPECT_EQ(FormatSci(2.3125, 6, kPoint), "2.31250E+000");
+    EXPECT_EQ(FormatSci(3, 3, kPoint), "3.00E+000");
+    EXPECT_EQ(FormatSci(-0.5, 3, kPoint), "-5.00E-001");
+    EXPECT_EQ(FormatSci(0, 4, kPoint), "0.000E+000");
+    EXPECT_EQ(FormatSci(1.5e200, 4, kPoint), "1.500E+200");
+    EXPECT_EQ(FormatSci(std::nan(""), 4, kPoint), "NAN");
+    EXPECT_EQ(FormatSci(123.456, 5, kComma), "1,2346E+002");
+    EXPECT_EQ(FormatFixed2(0.456, kComma), "0,46");
+    EXPECT_EQ(FormatFixed2(-2, kComma), "-2,00");
 }
 
 TEST(SimpleRoundTo, RoundsToTenDecimalsAndKeepsWhatItCannotRound) {

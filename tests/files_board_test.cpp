@@ -76,11 +76,7 @@ void SetStepNo(Session& s, int32_t stepNo) {
     EditState(s, [&](SessionState& state) { state.StepNo = stepNo; });
 }
 
-class BoardFileTest : public ::testing::Test {
-protected:
-    void SetUp() override { SetDecimalSeparator(','); }
-    void TearDown() override { SetDecimalSeparator(','); }
-};
+class BoardFileTest : public ::testing::Test {};
 
 TEST_F(BoardFileTest, LifeBoardIsWrittenAsFourCrLfLines) {
     FileFixture f(FieldKindId::Life);
@@ -120,11 +116,11 @@ TEST_F(BoardFileTest, PotentialSectionFollowsTheCellsWithEveryField) {
     EXPECT_EQ(SplitCrLf(testing::SavedText(f.session)), expected);
 }
 
-TEST_F(BoardFileTest, WriterUsesTheCurrentDecimalSeparator) {
+TEST_F(BoardFileTest, WriterUsesTheSessionsDecimalSeparator) {
     FileFixture f(FieldKindId::Potential);
     DrawSmallBoard(f.session);
     GivePotentialState(f.session);
-    SetDecimalSeparator('.');
+    f.session.SetFormat({'.'});
     const std::vector<std::string> lines = SplitCrLf(testing::SavedText(f.session));
     ASSERT_EQ(lines.size(), 21u);
     EXPECT_EQ(lines[6], "2.5");
@@ -157,10 +153,11 @@ TEST_F(BoardFileTest, FileAfterOneRealPotentialStep) {
         EXPECT_EQ(lines[92 + r], trailRows[r]) << "Trail row " << r;
     }
     const std::vector<std::string> tail(lines.begin() + 182, lines.end());
+    const NumberFormat n = s.Format();
     const std::vector<std::string> expected = {
-        "3", " 1", FloatToStr(s.PotentialField()->Time), "1",
-        "Star", "65280", IntToStr(b.X), IntToStr(b.Y), FloatToStr(b.VX), FloatToStr(b.VY), "2",
-        FloatToStr(b.SX), FloatToStr(b.SY), FloatToStr(b.AX), FloatToStr(b.AY)};
+        "3", " 1", FloatToStr(s.PotentialField()->Time, n), "1",
+        "Star", "65280", IntToStr(b.X), IntToStr(b.Y), FloatToStr(b.VX, n), FloatToStr(b.VY, n), "2",
+        FloatToStr(b.SX, n), FloatToStr(b.SY, n), FloatToStr(b.AX, n), FloatToStr(b.AY, n)};
     EXPECT_EQ(tail, expected);
     EXPECT_EQ(b.VX, 0.5);
 }
@@ -198,7 +195,7 @@ TEST_F(BoardFileTest, RoundTripRestoresEveryFieldToFifteenDigits) {
         state.Potential.Clusters.emplace_back();
     });
     ASSERT_EQ(t.PotentialField()->Clusters.Items.size(), 1u);
-    SetDecimalSeparator('.');  // reading does not depend on the separator of the writer
+    t.SetFormat({'.'});  // reading does not depend on the separator of the writer
     testing::LoadBoardText(t, text);
 
     EXPECT_EQ(t.board().ColCount, 7);
@@ -210,7 +207,7 @@ TEST_F(BoardFileTest, RoundTripRestoresEveryFieldToFifteenDigits) {
         }
     EXPECT_EQ(t.StepNo(), 1234567);
     const CovGravityTrue& back = *t.PotentialField();
-    const auto rounded = [](double v) { return StrToFloat(FloatToStr(v)); };
+    const auto rounded = [](double v) { return StrToFloat(FloatToStr(v, NumberFormat{','})); };
     EXPECT_EQ(back.G, rounded(field.G));
     EXPECT_NEAR(back.G, 1.0 / 3.0, 1e-15);
     EXPECT_EQ(back.Time, rounded(field.Time));
@@ -235,7 +232,7 @@ TEST_F(BoardFileTest, RoundTripRestoresEveryFieldToFifteenDigits) {
     // 0.1 + 0.2 is 0.30000000000000004: fifteen digits bring back 0.3.
     EXPECT_EQ((*back.Bodies)[0].VX, 0.3);
     // Writing what was read gives the same text again.
-    SetDecimalSeparator(',');
+    t.SetFormat({','});
     EXPECT_EQ(testing::SavedText(t), text);
 }
 
@@ -315,7 +312,6 @@ struct RowCase {
 class BoardRowTest : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(BoardRowTest, RowsAreReadCharacterByCharacter) {
-    SetDecimalSeparator(',');
     FileFixture f(FieldKindId::Life);
     EditBoard(f.session, [&](Board& b) { b.Cells.Fill(1); });  // a cell the file reads as "0" must come out clear
     testing::LoadBoardText(f.session, GetParam().file);
@@ -385,9 +381,9 @@ TEST_F(BoardFileTest, PotentialSectionIsIgnoredWhileLifeIsCurrent) {
 
 TEST_F(BoardFileTest, BothDecimalSeparatorsAreRead) {
     for (const char sep : {',', '.'}) {
-        SetDecimalSeparator(sep);
         for (const char* g : {"0,5", "0.5", "5E-1", "+0.5e0", " 0,5 "}) {
             FileFixture f(FieldKindId::Potential);
+            f.session.SetFormat({sep});
             testing::LoadBoardText(f.session, CrLf({"1", "1", "1", "0", g, "1", "2.25", "0"}));
             EXPECT_EQ(f.session.PotentialField()->G, 0.5) << g << " with " << sep;
             EXPECT_EQ(f.session.PotentialField()->Time, 2.25);
@@ -428,7 +424,6 @@ struct ShortCase {
 class ShortFileTest : public ::testing::TestWithParam<ShortCase> {};
 
 TEST_P(ShortFileTest, FileEndingInsideABlockOrTheSectionIsRefused) {
-    SetDecimalSeparator(',');
     FileFixture f(FieldKindId::Potential);
     EXPECT_EQ(LoadError(f.session, GetParam().file), GetParam().message);
 }

@@ -35,7 +35,6 @@ Message WriteFailed(const std::string& path, Message reason) {
 
 class FileCommandsTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetDecimalSeparator(','); }
     TempDir dir;
 };
 

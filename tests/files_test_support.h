@@ -30,6 +30,9 @@ namespace orvane::testing {
 struct FileFixture {
     explicit FileFixture(FieldKindId kind = FieldKindId::Potential, Rules rules = Rules::Fast)
         : session(window, rules) {
+        // A comma, as the program's home locale writes reals: a point where the session's
+        // separator belongs shows in the text.
+        session.SetFormat({','});
         session.SelectFieldKind(kind);
     }
     FakeWindow window;
@@ -45,7 +48,7 @@ inline void LoadBoardText(Session& session, std::string_view bytes) {
 inline std::string SavedText(const Session& session) {
     const CovGravityTrue* potential =
         session.PotentialFieldCurrent() ? session.PotentialField() : nullptr;
-    return BoardFileFormat().write({session.board(), potential, session.StepNo()});
+    return BoardFileFormat().write({session.board(), potential, session.StepNo(), session.Format()});
 }
 
 /// The (column, row) pairs of the layer's set cells.

@@ -44,7 +44,6 @@ struct Rig {
     OpenField field;
 
     Rig() {
-        SetDecimalSeparator('.');
         Cells[0][5] = Cells[2][1] = Cells[2][3] = true;
         window.queryAnswers = {"0"};  // G = 0 keeps the bodies still after the set-up
     }
@@ -71,7 +70,7 @@ TEST(PlaceBodies, PointsColumnByColumnWithCarriedDefaults) {
     rig.AnswerPoint("B", "3", "0.5", "0");
     rig.AnswerPoint("C", "4", "0", "0.25");
     // The set-up on its own: a step would move the bodies on at once.
-    rig.field.PlaceBodies(rig.window, rig.board);
+    rig.field.PlaceBodies(rig.window, rig.board, NumberFormat{'.'});
 
     const std::vector<Dialog> expected = {
         kGQuery,

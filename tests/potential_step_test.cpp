@@ -43,8 +43,6 @@ struct Rig {
     int32_t Births = -1;
     int32_t Deaths = 42;
 
-    Rig() { SetDecimalSeparator('.'); }
-
     // A field already set up with these bodies, their cells drawn.
     CovGravityTrue Field(std::vector<CObj> bodies, double G = 1, Rules rules = Rules::Fast) {
         CovGravityTrue f(rules);
@@ -268,7 +266,7 @@ TEST(PotentialLimits, HugeForcesStayDefined) {
                                  1e300);
     rig.Step(f);
     EXPECT_EQ(rig.Population, 3);
-    EXPECT_FALSE(FormatSci(EnergyAndMomentum(f).E, 6).empty());
+    EXPECT_FALSE(FormatSci(EnergyAndMomentum(f).E, 6, NumberFormat{'.'}).empty());
 }
 
 // Everything the step leaves behind, bit for bit.

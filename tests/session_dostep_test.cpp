@@ -135,7 +135,6 @@ TEST(StepSettingsTest, TheStepReadsNothingFromTheToolBar) {
             return false;
         }
     };
-    SetDecimalSeparator('.');
     NoToolBar window;
     Session session(window);
     session.SelectFieldKind(FieldKindId::Life);
@@ -197,9 +196,9 @@ TEST_F(SessionTest, VacuumOnAFullBoardDrawsNothing) {
     session.SelectFieldKind(FieldKindId::Gravity);
     window.vacuum = true;
     window.showStep = "0";  // no indicator draws either
-    RandomGenerator copy = SharedRandom();
+    RandomGenerator copy = session.Random();
     session.DoStep(StepSettings::From(window));
-    EXPECT_EQ(SharedRandom().NextReal(), copy.NextReal());
+    EXPECT_EQ(session.Random().NextReal(), copy.NextReal());
     EXPECT_EQ(session.Births(), 0);
 }
 
@@ -248,7 +247,7 @@ namespace {
 
 class PotentialStatusTest : public SessionTest {
 protected:
-    PotentialStatusTest() { SetDecimalSeparator('.'); }
+    PotentialStatusTest() { session.SetFormat({'.'}); }
     // A field already set up with these bodies, their cells drawn.
     void Bodies(std::vector<CObj> bodies) {
         EditState(session, [&](SessionState& state) {
@@ -340,7 +339,6 @@ TEST_F(PotentialStatusTest, NegativePeriodAtTheSmallestStepNumber) {
 TEST(FastRulesInTheDriver, NotesCountersAndBoardsAreThoseOfThePlainRules) {
     for (const FieldKindId kind : {FieldKindId::Life, FieldKindId::Gravity}) {
         auto run = [&](bool plain) {
-            SharedRandom() = RandomGenerator();
             FakeWindow window;
             window.vacuum = true;
             Session s(window, plain ? Rules::Plain : Rules::Fast);

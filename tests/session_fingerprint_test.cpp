@@ -58,8 +58,7 @@ struct Scene {
     Fingerprint print;
 
     Scene(FieldKindId kind, int threads) : session(window, Rules::Fast, threads) {
-        SetDecimalSeparator('.');
-        SharedRandom() = RandomGenerator();
+        session.SetFormat({'.'});
         session.SelectFieldKind(kind);
     }
 

@@ -121,7 +121,7 @@ Outcome RunCase(const RepeatCase& c, bool ahead) {
     out.figures = window.figures;
     out.repaints = window.repaints;
     out.indicator = window.indicator;
-    out.random = SharedRandom();
+    out.random = session.Random();
     out.end = session.Save();
     out.period = session.RepeatPeriod();
     return out;
@@ -133,9 +133,7 @@ class RepeatTable : public ::testing::TestWithParam<RepeatCase> {};
 
 TEST_P(RepeatTable, RunningAheadShowsWhatSteppingShows) {
     const RepeatCase& c = GetParam();
-    const RandomGenerator start = SharedRandom();
     const Outcome plain = RunCase(c, false);
-    SharedRandom() = start;
     const Outcome ahead = RunCase(c, true);
 
     EXPECT_EQ(plain.passed, 0);
@@ -398,10 +396,10 @@ TEST(PassOverRepeats, NeverWithTheVacuumOn) {
     Session session(window, Rules::Fast, 1);
     Prepare(session, FieldKindId::Gravity, 10, 10, {});
     EditBoard(session, [](Board& b) { b.Cells.Fill(true); });
-    const RandomGenerator random = SharedRandom();
+    const RandomGenerator random = session.Random();
     for (int i = 0; i < 20; ++i) session.DoStep({"0", true});
     EXPECT_EQ(session.board().Cells.Count(), 100);
-    EXPECT_TRUE(SharedRandom() == random);
+    EXPECT_TRUE(session.Random() == random);
     EXPECT_EQ(session.RepeatPeriod(), 0);
     EXPECT_EQ(session.PassOverRepeats({"0", false}, 100), 0);
     // A period found without the vacuum is not used by a step that has it on.

@@ -34,7 +34,6 @@ protected:
     // Two heavy bodies touching at a corner of a 2 by 2 board: after a first, short step every
     // Step runs ten million sub-steps, seconds on any machine.
     void HeavyPair() {
-        SetDecimalSeparator('.');
         window->Run().ResizeCommand(2, 2);
         Click(1, 0);
         Click(0, 1);

@@ -53,10 +53,12 @@ QString Form(const QString& text) {
     return QString(text).replace(number, "#");
 }
 
+// The window's session writes in the user's format; the panels are measured in it.
+const NumberFormat kFormat = NumberFormat::Locale();
+
 class TextsTest : public WindowTest, public ::testing::WithParamInterface<Language> {
 protected:
     void SetUp() override {
-        SetDecimalSeparator('.');
         // English by the menu, as a user changes it: the widths follow the change.
         SetLanguage(Language::Russian);
         WindowTest::SetUp();
@@ -84,7 +86,7 @@ TEST_P(TextsTest, EveryPanelHoldsItsLongestTextsAndItsFormsWidth) {
     for (int i = 0; i < StatusPanelCount; ++i) {
         QLabel* panel = PanelLabel(i);
         EXPECT_GE(panel->width(), kFormPanelWidths[i]) << i;
-        const std::vector<Message> texts = LongestStatusTexts(i, panel->fontMetrics());
+        const std::vector<Message> texts = LongestStatusTexts(i, panel->fontMetrics(), kFormat);
         ASSERT_GE(texts.size(), 2u) << i;
         for (const Message& text : texts) {
             const QString shown = LibraryText(text);
@@ -104,7 +106,7 @@ TEST_P(TextsTest, TheLongestTextsHaveTheExtremeNumbers) {
     const QFontMetrics metrics = PanelLabel(0)->fontMetrics();
     auto all = [&](int panel) {
         std::string joined;
-        for (const Message& text : LongestStatusTexts(panel, metrics))
+        for (const Message& text : LongestStatusTexts(panel, metrics, kFormat))
             joined += text.Russian() + "\n";
         return joined;
     };
@@ -114,10 +116,10 @@ TEST_P(TextsTest, TheLongestTextsHaveTheExtremeNumbers) {
     for (int panel : {3, 4, 5, 6}) EXPECT_NE(all(panel).find("E+308"), std::string::npos) << panel;
     EXPECT_NE(all(2).find("…"), std::string::npos);  // a rule longer than the note shows
     // Panels 0 to 6, and no others.
-    EXPECT_FALSE(LongestStatusTexts(0, metrics).empty());
-    EXPECT_FALSE(LongestStatusTexts(StatusPanelCount - 1, metrics).empty());
-    EXPECT_TRUE(LongestStatusTexts(-1, metrics).empty());
-    EXPECT_TRUE(LongestStatusTexts(StatusPanelCount, metrics).empty());
+    EXPECT_FALSE(LongestStatusTexts(0, metrics, kFormat).empty());
+    EXPECT_FALSE(LongestStatusTexts(StatusPanelCount - 1, metrics, kFormat).empty());
+    EXPECT_TRUE(LongestStatusTexts(-1, metrics, kFormat).empty());
+    EXPECT_TRUE(LongestStatusTexts(StatusPanelCount, metrics, kFormat).empty());
 }
 
 TEST_P(TextsTest, WhatTheProgramWritesIsOfTheFormsMeasured) {
@@ -168,7 +170,7 @@ TEST_P(TextsTest, WhatTheProgramWritesIsOfTheFormsMeasured) {
 
     for (int i = 0; i < StatusPanelCount; ++i) {
         std::set<QString> forms;
-        for (const Message& text : LongestStatusTexts(i, PanelLabel(i)->fontMetrics()))
+        for (const Message& text : LongestStatusTexts(i, PanelLabel(i)->fontMetrics(), kFormat))
             forms.insert(Form(LibraryText(text)));
         // Clear empties panels 3 to 5: no width to measure.
         for (const QString& text : seen[i]) {

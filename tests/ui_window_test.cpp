@@ -378,7 +378,7 @@ TEST_F(WindowTest, SavesAndLoadsThroughTheFileDialog) {
 }
 
 TEST_F(WindowTest, FirstPotentialStepAsksForEveryPointThenHoverShowsTheBody) {
-    SetDecimalSeparator('.');
+    window->Run().WithSession([](Session& s) { s.SetFormat({'.'}); });
     Click(2, 3);
     Click(2, 6);
     Click(5, 4);

@@ -12,10 +12,11 @@
 
 namespace orvane {
 
-std::string BodyStatusText(const CObj& b) {
-    return IntToStr(b.X) + "-" + IntToStr(b.Y) + " m=" + FormatSci(b.Mass, 4) +
-           " vX=" + FormatSci(b.VX, 3) + " vY=" + FormatSci(b.VY, 3) + " aX=" + FormatSci(b.AX, 4) +
-           " aY=" + FormatSci(b.AY, 4) + " sX=" + FormatFixed2(b.SX) + " sY=" + FormatFixed2(b.SY);
+std::string BodyStatusText(const CObj& b, NumberFormat f) {
+    return IntToStr(b.X) + "-" + IntToStr(b.Y) + " m=" + FormatSci(b.Mass, 4, f) +
+           " vX=" + FormatSci(b.VX, 3, f) + " vY=" + FormatSci(b.VY, 3, f) +
+           " aX=" + FormatSci(b.AX, 4, f) + " aY=" + FormatSci(b.AY, 4, f) +
+           " sX=" + FormatFixed2(b.SX, f) + " sY=" + FormatFixed2(b.SY, f);
 }
 
 TBoardStroke::TBoardStroke(TBoardGrid* grid, QLabel* hover, std::function<RunControl*()> run,
@@ -69,10 +70,13 @@ void TBoardStroke::ShowHover(int column, int row) {
     QString hint;
     const std::shared_ptr<Frame> frame = rc->CurrentFrame();
     if (const CObj* b = frame ? frame->BodyAt(column, row) : nullptr) {
-        text = QString::fromStdString(BodyStatusText(*b));
+        // The pointer's texts are written as the session writes its status texts.
+        const NumberFormat format = rc->Format();
+        text = QString::fromStdString(BodyStatusText(*b, format));
         hint = QString::fromStdString(
-            Cp1251ToUtf8(b->Name) + " sX=" + FormatFixed2(b->SX) + " sY=" + FormatFixed2(b->SY) +
-            " V=" + FormatSci(std::sqrt(b->VX * b->VX + b->VY * b->VY), 3));
+            Cp1251ToUtf8(b->Name) + " sX=" + FormatFixed2(b->SX, format) +
+            " sY=" + FormatFixed2(b->SY, format) +
+            " V=" + FormatSci(std::sqrt(b->VX * b->VX + b->VY * b->VY), 3, format));
     }
     hover_->setText(text);
     grid_->SetHint(hint);

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "core/numtext.h"
+
 class QLabel;
 
 namespace orvane {
@@ -17,8 +19,8 @@ class RunControl;
 class TBoardGrid;
 
 /// What the status bar shows of a body under the pointer: its cell, mass, velocity, acceleration
-/// and offsets.
-std::string BodyStatusText(const CObj& body);
+/// and offsets, its reals in the format given.
+std::string BodyStatusText(const CObj& body, NumberFormat format);
 
 class TBoardStroke : public QObject {
     Q_OBJECT

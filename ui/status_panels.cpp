@@ -139,7 +139,8 @@ char WidestRuleCharacter(const QFontMetrics& metrics) {
 
 }  // namespace
 
-std::vector<Message> LongestStatusTexts(int panel, const QFontMetrics& metrics) {
+std::vector<Message> LongestStatusTexts(int panel, const QFontMetrics& metrics,
+                                        NumberFormat format) {
     if (panel < 0 || panel >= StatusPanelCount) return {};
     const auto asText = [](auto value) { return IntToStr(value); };
     // Steps, populations, births, deaths and cells are 32-bit counters; a growth (births less
@@ -153,8 +154,8 @@ std::vector<Message> LongestStatusTexts(int panel, const QFontMetrics& metrics) 
     // Reals at both ends of the double's range, of either sign.
     const auto real = [&](int digits) {
         return FormatSci(Widest({-DBL_MAX, DBL_MAX, -DBL_TRUE_MIN}, metrics,
-                                [&](double v) { return FormatSci(v, digits); }),
-                         digits);
+                                [&](double v) { return FormatSci(v, digits, format); }),
+                         digits, format);
     };
 
     std::vector<Message> texts{kInitialStatusTexts[panel]};
@@ -192,10 +193,10 @@ std::vector<Message> LongestStatusTexts(int panel, const QFontMetrics& metrics) 
             body.X = body.Y = counter;
             body.Mass = body.VX = body.VY = body.AX = body.AY =
                 Widest({-DBL_MAX, DBL_MAX, -DBL_TRUE_MIN}, metrics,
-                       [](double v) { return FormatSci(v, 4); });
+                       [&](double v) { return FormatSci(v, 4, format); });
             // A body's offset from its cell's centre stays within the cell's neighbours.
             body.SX = body.SY = -9.99;
-            texts.push_back(Message::Text(BodyStatusText(body)));
+            texts.push_back(Message::Text(BodyStatusText(body, format)));
             break;
         }
         default:
@@ -237,7 +238,9 @@ int TStatusPanels::TextWidth(int panel, const QString& text) const {
 void TStatusPanels::FitToTexts() {
     for (int i = 0; i < StatusPanelCount; ++i) {
         int width = kFormPanelWidths[i];
-        for (const Message& text : LongestStatusTexts(i, panels_[i]->fontMetrics()))
+        // The window's session writes in the user's format.
+        for (const Message& text :
+             LongestStatusTexts(i, panels_[i]->fontMetrics(), NumberFormat::Locale()))
             width = std::max(width, TextWidth(i, LibraryText(text)));
         panels_[i]->setMinimumWidth(width);
     }

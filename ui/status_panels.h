@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numtext.h"
 #include "core/window.h"
 
 class QFontMetrics;
@@ -23,8 +24,9 @@ inline constexpr int kFormPanelWidths[StatusPanelCount] = {80, 130, 350, 130, 14
 /// the panel's writers use, every number in it the widest that a board, its bodies and its
 /// counters can reach, and a pattern's rule in the widest characters rules are written in (the
 /// pointer's panel, which the window writes itself, as texts outside the catalogue). None for a
-/// panel that does not exist.
-std::vector<Message> LongestStatusTexts(int panel, const QFontMetrics& metrics);
+/// panel that does not exist. Reals are written in the format given.
+std::vector<Message> LongestStatusTexts(int panel, const QFontMetrics& metrics,
+                                        NumberFormat format);
 
 /// The panels (sbPanel0 to sbPanel6) and whatever is appended after them, in order, in rows: as
 /// many as fit side by side, each at its own width; a row's spare width goes to the last panel,

@@ -26,7 +26,6 @@ void CheckBoard(const orvane::Board& board) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    orvane::SetDecimalSeparator(',');
     // Far below the memory boards may take, so that the fuzzer spends its time on the format, not
     // on zero-filling layers.
     orvane::SetBoardMemoryBudget(orvane::BoardBytes(1024, 1024));
@@ -47,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             orvane::ReadBoardFile({board, potential ? &field : nullptr}, text, report);
         }
         std::string Text() const {
-            return orvane::BoardFileText({board, potential ? &field : nullptr, report.StepNo.value_or(0)});
+            return orvane::BoardFileText({board, potential ? &field : nullptr,
+                                          report.StepNo.value_or(0), orvane::NumberFormat{','}});
         }
     };
     Loaded once(potential);
