@@ -8,22 +8,22 @@ namespace orvane {
 
 void CovGravityTrue::ComputeAccelerationsFast() {
     if (!Bodies) return;
-    fast_.Load(*Bodies, G);
-    fast_.Accelerations(workers_);
-    fast_.Store(*Bodies);
+    fast_->Load(*Bodies, G);
+    fast_->Accelerations(workers_);
+    fast_->Store(*Bodies);
 }
 
 double CovGravityTrue::FirstCollisionTimeFast(double H) {
     if (!Bodies) return -1;
-    fast_.Load(*Bodies, G);
-    return fast_.FirstCollisionTime(H, false, workers_);
+    fast_->Load(*Bodies, G);
+    return fast_->FirstCollisionTime(H, false, workers_);
 }
 
 double CovGravityTrue::FirstCollisionTimeOutsideClustersFast(double H) {
     if (!Bodies) return -1;
-    fast_.Load(*Bodies, G);
-    fast_.TakeClusters(*Bodies, Clusters);
-    return fast_.FirstCollisionTime(H, true, workers_);
+    fast_->Load(*Bodies, G);
+    fast_->TakeClusters(*Bodies, Clusters);
+    return fast_->FirstCollisionTime(H, true, workers_);
 }
 
 void CovGravityTrue::ResolveCollisionsFast(double dt) {
@@ -34,10 +34,10 @@ void CovGravityTrue::ResolveCollisionsFast(double dt) {
         potential_detail::ResolveCollisions(*this, dt);
         return;
     }
-    fast_.Load(*Bodies, G);
-    fast_.ResolveCollisions(dt);
-    fast_.Store(*Bodies);
-    fast_.GiveClusters(*Bodies, Clusters);
+    fast_->Load(*Bodies, G);
+    fast_->ResolveCollisions(dt);
+    fast_->Store(*Bodies);
+    fast_->GiveClusters(*Bodies, Clusters);
 }
 
 }  // namespace orvane

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "bodies.h"
-#include "fast_field.h"
 #include "fields/field_rule.h"
 #include "set_up_answers.h"
 #include "fields/workers.h"
@@ -19,6 +19,7 @@ namespace orvane {
 constexpr int RoundDigit = -10;
 
 namespace potential_detail {
+class FastField;
 class OpenField;
 /// How a sub-step ends: with the cell pass and the loop going on, with the cell pass as the last
 /// thing the loop does (nothing moves any more), or at once (a collision brought everything to
@@ -32,8 +33,9 @@ class CovGravityTrue : public COrvane {
 public:
     /// The plain rules are the reference; the fast ones give the same bodies, time and clusters to
     /// the last bit, on `threads` threads, which results never depend on.
-    explicit CovGravityTrue(Rules rules = Rules::Fast, int threads = DefaultThreads())
-        : rules_(rules), workers_(threads) {}
+    explicit CovGravityTrue(Rules rules = Rules::Fast, int threads = DefaultThreads());
+    ~CovGravityTrue() override;
+    CovGravityTrue(CovGravityTrue&& other);
 
     double G = 0;
     /// Absent until the set-up (the first step) or a file load creates it.
@@ -87,7 +89,8 @@ private:
 
     Rules rules_;
     Workers workers_;
-    potential_detail::FastField fast_;
+    // Behind a pointer, so that the fast field's kernels and vectors stay inside this folder.
+    std::unique_ptr<potential_detail::FastField> fast_;
     std::optional<Totals> shownTotals_;
     std::optional<potential_detail::SetUpAnswers> setUpAnswers_;
 };

@@ -5,6 +5,7 @@
 // one at a time. No header outside potential/ includes this one.
 #pragma once
 
+#include "fast_field.h"
 #include "potential_field.h"
 
 namespace orvane::potential_detail {
@@ -55,7 +56,7 @@ public:
     using CovGravityTrue::SubStepLoop;
 
     /// How the last fast accelerations took the pair forces' shares.
-    Shares LastShares() const { return fast_.LastShares(); }
+    Shares LastShares() const { return fast_->LastShares(); }
 };
 
 }  // namespace orvane::potential_detail

@@ -229,10 +229,10 @@ void CheckProgress(StepProgress* progress, int32_t k, int32_t subSteps) {
 
 SubStepEnd CovGravityTrue::SubStep() {
     if (rules_ == Rules::Plain || !Bodies) return RunSubStep(*this, PlainOperations{*this});
-    fast_.Load(*Bodies, G);
-    const SubStepEnd end = RunSubStep(*this, FastOperations{*this, fast_, workers_});
-    fast_.Store(*Bodies);
-    fast_.GiveClusters(*Bodies, Clusters);
+    fast_->Load(*Bodies, G);
+    const SubStepEnd end = RunSubStep(*this, FastOperations{*this, *fast_, workers_});
+    fast_->Store(*Bodies);
+    fast_->GiveClusters(*Bodies, Clusters);
     return end;
 }
 
@@ -259,30 +259,30 @@ void CovGravityTrue::SubStepLoop(Board& board, StepProgress* progress, int32_t l
     }
     // The same loop on the fast field, which holds the bodies for the whole step, passing over
     // the sub-steps that only repeat earlier ones.
-    fast_.Load(*Bodies, G);
-    fast_.WatchFor(progress);
+    fast_->Load(*Bodies, G);
+    fast_->WatchFor(progress);
     struct Unwatch {
         potential_detail::FastField& fast;
         ~Unwatch() { fast.WatchFor(nullptr); }
-    } unwatch{fast_};
+    } unwatch{*fast_};
     Clusters.FreeAll();
     potential_detail::SubStepRepeat repeat;
     while (!moved && k < SubSteps && k < limit) {
         k = k + 1;
         CheckProgress(progress, k, SubSteps);
-        const SubStepEnd end = RunSubStep(*this, FastOperations{*this, fast_, workers_});
+        const SubStepEnd end = RunSubStep(*this, FastOperations{*this, *fast_, workers_});
         if (end == SubStepEnd::Abandon) break;
-        if (k == 1 || AnyCrossing(ArrayCells{fast_}))
-            CellPass(ArrayCells{fast_}, columns, rows, Cells, Trail, previous, moved);
+        if (k == 1 || AnyCrossing(ArrayCells{*fast_}))
+            CellPass(ArrayCells{*fast_}, columns, rows, Cells, Trail, previous, moved);
         if (end == SubStepEnd::LastPass) break;
         if (moved) continue;
-        if (const int64_t passed = repeat.After(fast_, Time, SubSteps, k, limit)) {
+        if (const int64_t passed = repeat.After(*fast_, Time, SubSteps, k, limit)) {
             k += static_cast<int32_t>(passed);
             if (progress) progress->Report(StepProgress::SubSteps, k, SubSteps);
         }
     }
-    fast_.Store(*Bodies);
-    fast_.GiveClusters(*Bodies, Clusters);
+    fast_->Store(*Bodies);
+    fast_->GiveClusters(*Bodies, Clusters);
 }
 
 const CObj* CovGravityTrue::BodyAt(int32_t column, int32_t row) const {

@@ -1,45 +1,38 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of the file readers with clang and runs each for a number of seconds
-# over a copy of its seed corpus (the seeds in tests/data/fuzz stay as they are).
+# over a copy of its seed corpus, tests/data/fuzz/<target without fuzz_> (the seeds stay as they
+# are).
 #
 #   tools/fuzz.sh [seconds per target, default 30] [target ...]
 #
-# Targets: fuzz_board_file, fuzz_life_pattern, fuzz_life_file, fuzz_rle_pattern, fuzz_plain_pattern,
-# fuzz_pattern_text (all by default). Crash inputs land in build-fuzz/fuzz-findings/<target>/; the
-# run stops with a non-zero status when one is found.
+# The targets are files/fuzz/fuzz_*.cpp (all by default). They are built in build-fuzz/, or in the
+# AddressSanitizer build ORVANE_FUZZ_BUILD names (./test's, which builds them beside its tests).
+# Crash inputs land in <build>/fuzz-findings/<target>/; the run stops with a non-zero status when
+# one is found.
 set -euo pipefail
 
 seconds="${1:-30}"
 shift || true
 targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then
-  targets=(fuzz_board_file fuzz_life_pattern fuzz_life_file fuzz_rle_pattern fuzz_plain_pattern
-           fuzz_pattern_text)
-fi
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ORVANE_FUZZ_BUILD:-$root/build-fuzz}"
 
-generator=()
-[ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" "${generator[@]}" -DORVANE_FUZZ=ON -DORVANE_GUI=OFF \
-  -DORVANE_BENCH=OFF >/dev/null
-cmake --build "$build" -j2 --target "${targets[@]}"
+# A build folder of its own holds the fuzz targets and what they link only.
+options=(-DORVANE_SANITIZE=address -DORVANE_FUZZ=ON)
+[ -f "$build/CMakeCache.txt" ] ||
+  options+=(-G Ninja -DORVANE_GUI=OFF -DORVANE_TESTS=OFF -DORVANE_BENCH=OFF)
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" "${options[@]}" >/dev/null
+[ ${#targets[@]} -gt 0 ] || mapfile -t targets <"$build/fuzz_targets.txt"
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 
 # Runs one target over its corpus; each libFuzzer run uses one core, so the targets run as many
 # at a time as there are cores.
 fuzz_one() {
-  local target=$1 seeds
-  case "$target" in
-    fuzz_board_file) seeds="$root/tests/data/fuzz/board" ;;
-    fuzz_life_pattern) seeds="$root/tests/data/fuzz/pattern" ;;
-    fuzz_life_file) seeds="$root/tests/data/fuzz/life_file" ;;
-    fuzz_rle_pattern) seeds="$root/tests/data/fuzz/rle" ;;
-    fuzz_plain_pattern) seeds="$root/tests/data/fuzz/cells" ;;
-    fuzz_pattern_text) seeds="$root/tests/data/fuzz/text" ;;
-    *) echo "unknown target: $target" >&2; return 2 ;;
-  esac
+  local target=$1
+  local seeds="$root/tests/data/fuzz/${target#fuzz_}"
+  [ -d "$seeds" ] || { echo "no seeds for $target: $seeds" >&2; return 2; }
   local corpus="$build/fuzz-corpus/$target"
   local findings="$build/fuzz-findings/$target"
   mkdir -p "$corpus" "$findings"
