@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // orvane-batch: runs a board for many steps without a window, printing the status texts of every
-// shown step, and writes the board (and its picture or animation, when asked) at the end. Exit status: 0 done, 1 a load, option or step error,
-// 2 bad usage.
+// shown step, and writes the board (and its picture or animation, when asked) at the end. Exit
+// status: 0 done, 1 a load, option or step error, 2 bad usage.
 #include <unistd.h>
 
 #include <chrono>
@@ -42,7 +42,8 @@ const char* const kUsage =
     "--png writes the final board as a picture, --gif the board at the start and at every shown\n"
     "step as an animation (each frame shown --gif-delay ms, at least 20); one pixel per cell, or\n"
     "with --cell N, N pixels per cell with the window's grid lines between them. A picture larger\n"
-    "than its format holds or than the memory allows is refused before the run, naming the largest\n"
+    "than its format holds or than the memory allows is refused before the run, naming the "
+    "largest\n"
     "cell size that fits.\n";
 
 struct UsageError {
@@ -161,7 +162,8 @@ struct RunTiming {
 
     void Start() { started = std::chrono::steady_clock::now(); }
     void Stop(Session& session) {
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        seconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         ++steps;
         cells += static_cast<double>(session.board().ColCount) * session.board().RowCount;
         if (!session.PotentialFieldCurrent() || !session.PotentialField()->Bodies) return;
@@ -184,10 +186,10 @@ struct RunTiming {
             out << line;
         }
         if (passedOver > 0) {
-            std::snprintf(line, sizeof line,
-                          "orvane-batch: %lld steps passed over: the board repeats every %lld steps\n",
-                          static_cast<long long>(passedOver),
-                          static_cast<long long>(session.RepeatPeriod()));
+            std::snprintf(
+                line, sizeof line,
+                "orvane-batch: %lld steps passed over: the board repeats every %lld steps\n",
+                static_cast<long long>(passedOver), static_cast<long long>(session.RepeatPeriod()));
             out << line;
         }
     }
@@ -231,7 +233,8 @@ int Run(Options& o) {
         animation.emplace(session, layout, gifDelay);
         session.SetOnShownStep([&](const Session& shown) {
             if (!animation->Full() && !animation->Add(shown))
-                std::cerr << "orvane-batch: анимация достигла предела в " << (kAnimationByteCap >> 20)
+                std::cerr << "orvane-batch: анимация достигла предела в "
+                          << (kAnimationByteCap >> 20)
                           << " МиБ, следующие шаги в неё не записаны\n";
         });
     }

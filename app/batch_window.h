@@ -30,9 +30,7 @@ public:
 
     const std::string& Status(int panel) const { return status_[panel]; }
 
-    void SetStatusText(int panel, const Message& text) override {
-        status_[panel] = text.Russian();
-    }
+    void SetStatusText(int panel, const Message& text) override { status_[panel] = text.Russian(); }
     std::string InputQuery(const Message&, const Message&, const std::string&) override {
         return answers_.G;
     }

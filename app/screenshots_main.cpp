@@ -14,21 +14,21 @@
 #include <QDir>
 #include <QImageReader>
 #include <QInputDialog>
-#include <QMenu>
-#include <QScreen>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <vector>
 
+#include "core/board_region.h"
 #include "ui/about_dialog.h"
 #include "ui/ask_begin_val_dialog.h"
-#include "core/board_region.h"
 #include "ui/board_grid.h"
 #include "ui/field_length_dialog.h"
 #include "ui/form_font.h"
@@ -262,9 +262,11 @@ int main(int argc, char* argv[]) {
     file->popup(window.mapToGlobal(QPoint(8, 24)));
     QTest::qWait(300);
     file->setActiveAction(recent->menuAction());
-    recent->popup(file->geometry().topRight() + QPoint(0, file->actionGeometry(recent->menuAction()).top()));
+    recent->popup(file->geometry().topRight() +
+                  QPoint(0, file->actionGeometry(recent->menuAction()).top()));
     QTest::qWait(300);
-    SaveScreen(window.frameGeometry().united(recent->geometry()).adjusted(0, 0, 0, 40), "recent_files.png");
+    SaveScreen(window.frameGeometry().united(recent->geometry()).adjusted(0, 0, 0, 40),
+               "recent_files.png");
     recent->hide();
     file->hide();
 

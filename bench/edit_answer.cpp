@@ -2,10 +2,10 @@
 // How long the window leaves its event loop unanswered while the editor copies, pastes, turns,
 // places, cuts and deletes a sprayed Life board of the side given (90 when none): a timer ticks
 // every 100 ms, and the largest gap between two ticks from the command to its end, and to a second
-// after it, is printed with the command's own time and the peak resident memory (VmHWM, reset before each
-// command), and the time one paint of the board takes while the paste floats. Run it under a real
-// X server for the clipboard as the desktop has it; given "paste" after the side, it only pastes
-// what another program put on the clipboard onto an empty board.
+// after it, is printed with the command's own time and the peak resident memory (VmHWM, reset
+// before each command), and the time one paint of the board takes while the paste floats. Run it
+// under a real X server for the clipboard as the desktop has it; given "paste" after the side, it
+// only pastes what another program put on the clipboard onto an empty board.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -61,13 +61,15 @@ void Measure(const char* what, Command command, Done done) {
     qint64 gapToEnd = 0, gap = 0;
     for (size_t i = 1; i < ticks.size(); ++i) {
         gap = std::max(gap, ticks[i] - ticks[i - 1]);
-        if (ticks[i - 1] < end) gapToEnd = std::max(gapToEnd, std::min(ticks[i], end) - ticks[i - 1]);
+        if (ticks[i - 1] < end)
+            gapToEnd = std::max(gapToEnd, std::min(ticks[i], end) - ticks[i - 1]);
     }
-    std::printf("%-30s click %5lld ms, to the end %5lld ms, largest gap %5lld ms to the end, "
-                "%5lld ms with a second more, RSS %5ld -> peak %5ld MiB\n",
-                what, static_cast<long long>(ownMs), static_cast<long long>(end - start),
-                static_cast<long long>(gapToEnd), static_cast<long long>(gap), before / 1024,
-                StatusKiB("VmHWM:") / 1024);
+    std::printf(
+        "%-30s click %5lld ms, to the end %5lld ms, largest gap %5lld ms to the end, "
+        "%5lld ms with a second more, RSS %5ld -> peak %5ld MiB\n",
+        what, static_cast<long long>(ownMs), static_cast<long long>(end - start),
+        static_cast<long long>(gapToEnd), static_cast<long long>(gap), before / 1024,
+        StatusKiB("VmHWM:") / 1024);
     std::fflush(stdout);
 }
 
@@ -107,20 +109,28 @@ int main(int argc, char** argv) {
     if (argc < 3 || std::string(argv[2]) != "paste") {
         action("acSpray");
         action("acSelectAll");
-        Measure("Copy", [&] { action("acCopy"); }, clipboardDone);
+        Measure(
+            "Copy", [&] { action("acCopy"); }, clipboardDone);
         std::printf("clipboard: %lld characters\n",
                     static_cast<long long>(QGuiApplication::clipboard()->text().size()));
-        Measure("Delete", [&] { action("acDelete"); }, now);
+        Measure(
+            "Delete", [&] { action("acDelete"); }, now);
         action("acUndo");
-        Measure("Cut", [&] { action("acCut"); }, clipboardDone);
+        Measure(
+            "Cut", [&] { action("acCut"); }, clipboardDone);
     }
-    Measure("Paste (read, floated)", [&] { action("acPaste"); }, clipboardDone);
+    Measure(
+        "Paste (read, floated)", [&] { action("acPaste"); }, clipboardDone);
     if (!selection.Floating()) return 1;
     QTest::mouseMove(view, QPoint(5, 5));
     // What the floating pattern's drawing costs, apart from the commands.
-    Measure("Paint with the paste floating", [&] { view->repaint(); }, now);
-    Measure("Turn the floating paste", [&] { action("acRotateClockwise"); }, now);
-    Measure("Turn it back", [&] { action("acRotateAnticlockwise"); }, now);
-    Measure("Place it", [&] { QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(5, 5)); }, now);
+    Measure(
+        "Paint with the paste floating", [&] { view->repaint(); }, now);
+    Measure(
+        "Turn the floating paste", [&] { action("acRotateClockwise"); }, now);
+    Measure(
+        "Turn it back", [&] { action("acRotateAnticlockwise"); }, now);
+    Measure(
+        "Place it", [&] { QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(5, 5)); }, now);
     return 0;
 }

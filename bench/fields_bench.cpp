@@ -8,8 +8,8 @@
 
 #include "busy_processes.h"
 #include "core/random.h"
-#include "fields/gravity.h"
 #include "fields/falling_columns_fast.h"
+#include "fields/gravity.h"
 #include "fields/life.h"
 #include "fields/life_fast.h"
 
@@ -67,7 +67,8 @@ void BM_LifeSmall(benchmark::State& state) {
     const BusyProcesses busy(state.range(3) ? BusyProcesses::ForAllButOne() : 0);
     CovLifeFast life(static_cast<int>(state.range(2)));
     RunSteps(state, life,
-             SprayedBoard(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1))));
+             SprayedBoard(static_cast<int32_t>(state.range(0)),
+                          static_cast<int32_t>(state.range(1))));
 }
 
 // One thread and the default number, quiet and busy.
@@ -87,7 +88,10 @@ void SmallBoards(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(BM_LifePlain)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LifeFast)->Apply(ThreadsAndLoad)->Iterations(3000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_LifeFast)
+    ->Apply(ThreadsAndLoad)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_GravityPlain)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FallingColumnsFast)
@@ -95,7 +99,10 @@ BENCHMARK(BM_FallingColumnsFast)
     ->Iterations(5000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_LifeSmall)->Apply(SmallBoards)->Iterations(100000)->Unit(benchmark::kMicrosecond)
+BENCHMARK(BM_LifeSmall)
+    ->Apply(SmallBoards)
+    ->Iterations(100000)
+    ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -33,8 +33,8 @@ void ShownStepRepaint(benchmark::State& state) {
         QPixmap painted = grid->viewport()->grab();
         benchmark::DoNotOptimize(painted);
     }
-    state.counters["cells_in_view"] =
-        static_cast<double>(rc.CurrentFrame()->Cells.Columns()) * rc.CurrentFrame()->Cells.Rows();
+    state.counters["cells_in_view"] = static_cast<double>(rc.CurrentFrame()->Cells.Columns()) *
+                                      rc.CurrentFrame()->Cells.Rows();
 }
 
 /// One window with a sprayed 20000 by 20000 Life board for the zoomed-out benchmarks: spraying
@@ -91,7 +91,8 @@ BENCHMARK(ReducedFrame)->Arg(2)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(WholeBoardRepaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

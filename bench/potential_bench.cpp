@@ -21,14 +21,15 @@ using potential_detail::OpenField;
 
 namespace {
 
-// A field on the rules the benchmark's argument `arg` names: plain (0) or fast on that many threads.
+// A field on the rules the benchmark's argument `arg` names: plain (0) or fast on that many
+// threads.
 OpenField FieldFor(const benchmark::State& state, int arg = 0) {
     const auto threads = static_cast<int>(state.range(arg));
     return threads == 0 ? OpenField(Rules::Plain, 1) : OpenField(Rules::Fast, threads);
 }
 
-// One body of mass 1 at rest in every cell a Spray of the board occupies, in the set-up's order; the
-// generator starts afresh, as in a new orvane-batch --spray.
+// One body of mass 1 at rest in every cell a Spray of the board occupies, in the set-up's order;
+// the generator starts afresh, as in a new orvane-batch --spray.
 void SprayBodies(CovGravityTrue& field, int32_t side) {
     Board board;
     ResizeBoard(board, side, side);
@@ -62,8 +63,10 @@ void BM_Accelerations(benchmark::State& state) {
     if (state.range(1) == 1)
         for (CObj& b : *field.Bodies) b.Mass = 0.5 + 4 * random.NextReal();
     for (auto _ : state) {
-        if (state.range(0) == 0) ComputeAccelerations(field);
-        else field.ComputeAccelerationsFast();
+        if (state.range(0) == 0)
+            ComputeAccelerations(field);
+        else
+            field.ComputeAccelerationsFast();
         benchmark::DoNotOptimize(field.Bodies->front().AX);
     }
     const int64_t n = static_cast<int64_t>(field.Bodies->size());
@@ -105,7 +108,8 @@ void BM_Step(benchmark::State& state) {
         field.Step(board, {}, {&progress, nullptr});
         subSteps += progress.done.load();
     }
-    state.counters["sub_steps"] = static_cast<double>(subSteps) / static_cast<double>(state.iterations());
+    state.counters["sub_steps"] = static_cast<double>(subSteps) /
+                                  static_cast<double>(state.iterations());
     state.SetItemsProcessed(subSteps);
 }
 
@@ -133,7 +137,8 @@ void BM_SprayedStep(benchmark::State& state) {
         subSteps += progress.done.load();
     }
     state.counters["bodies"] = static_cast<double>(start.Bodies->size());
-    state.counters["sub_steps"] = static_cast<double>(subSteps) / static_cast<double>(state.iterations());
+    state.counters["sub_steps"] = static_cast<double>(subSteps) /
+                                  static_cast<double>(state.iterations());
     state.SetItemsProcessed(subSteps);
 }
 
@@ -142,27 +147,48 @@ void AccelerationArgs(benchmark::internal::Benchmark* b) {
     for (const int ownMasses : {0, 1}) {
         b->Args({0, ownMasses, 0});
         for (const int busy : {0, 1})
-            for (const int threads : bench::OneAndDefaultThreads()) b->Args({threads, ownMasses, busy});
+            for (const int threads : bench::OneAndDefaultThreads())
+                b->Args({threads, ownMasses, busy});
     }
 }
 
 }  // namespace
 
 BENCHMARK(BM_Accelerations)->Apply(AccelerationArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SubStep)->ArgName("threads")->Arg(0)->Arg(1)->Arg(2)->Iterations(3)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Step)->ArgName("threads")->Arg(0)->Arg(1)->Arg(2)->Iterations(1)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SubStep)
+    ->ArgName("threads")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Step)
+    ->ArgName("threads")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The whole steps of boards of 4 by 4, 6 by 6, 12 by 12 and 20 by 20 (about 8, 18, 70 and 200
 // bodies; below 512 bodies one thread and two run alike), plain where that ends within a minute;
 // then the plain and the fast first sub-steps of the larger boards, for the ratio.
-BENCHMARK(BM_SprayedStep)->ArgNames({"side", "threads", "limit"})
-    ->Args({4, 0, 0})->Args({4, 2, 0})
-    ->Args({6, 0, 0})->Args({6, 2, 0})
-    ->Args({12, 2, 0})->Args({20, 2, 0})
-    ->Args({12, 0, 20000})->Args({12, 2, 20000})
-    ->Args({20, 0, 2000})->Args({20, 2, 2000})
-    ->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_SprayedStep)
+    ->ArgNames({"side", "threads", "limit"})
+    ->Args({4, 0, 0})
+    ->Args({4, 2, 0})
+    ->Args({6, 0, 0})
+    ->Args({6, 2, 0})
+    ->Args({12, 2, 0})
+    ->Args({20, 2, 0})
+    ->Args({12, 0, 20000})
+    ->Args({12, 2, 20000})
+    ->Args({20, 0, 2000})
+    ->Args({20, 2, 2000})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

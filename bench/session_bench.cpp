@@ -29,7 +29,8 @@ void WatchSteps(benchmark::State& state, COrvane& kind, Start start) {
         RandomGenerator random;
         Spray(board, random);
     } else {
-        for (auto [c, r] : {std::pair{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}) board.Cells[c][r] = true;
+        for (auto [c, r] : {std::pair{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}})
+            board.Cells[c][r] = true;
     }
     RepeatWatch watch;
     int64_t stepNo = 0;
@@ -59,7 +60,10 @@ void BM_WatchSprayedGravity(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_WatchSprayedLife)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WatchGliderOnEmptyLife)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WatchGliderOnEmptyLife)
+    ->Iterations(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WatchSprayedGravity)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -144,10 +144,11 @@ bool RunControl::StartLoadThread(const std::string& path, const FileFormat& form
         return false;
     }
     return load_.Start(std::move(*started), path, format,
-                       [this, finish = std::move(finish), loaded = std::move(loaded)](
-                           LoadedFile read) {
-                           const FileResult result = WithSessionEndingSteps(
-                               [&](Session& s) { return finish(s, std::move(read)); });
+                       [this, finish = std::move(finish),
+                        loaded = std::move(loaded)](LoadedFile read) {
+                           const FileResult result = WithSessionEndingSteps([&](Session& s) {
+                               return finish(s, std::move(read));
+                           });
                            loaded(ReportLoad(result));
                        });
 }
@@ -182,8 +183,9 @@ bool RunControl::SavePictureCommand(const std::string& path, PictureKind kind,
     {
         CommandLock lock(*this, Stepping::Pauses);
         CheckPictureFits(session_.board(), kind, layout);
-        copied = CatchWriteErrors(
-            path, [&] { copy = std::make_shared<const PictureCopy>(CopyForPicture(session_)); });
+        copied = CatchWriteErrors(path, [&] {
+            copy = std::make_shared<const PictureCopy>(CopyForPicture(session_));
+        });
     }
     if (!copied.ok) {
         window_.ReportError(copied.error);

@@ -31,8 +31,8 @@ public:
     /// The job under way stops at its next report and done is not called; no job starts
     /// afterwards (the program is closing). Any thread.
     void GiveUp() { job_.GiveUp(); }
-    /// The last job started, and how far it has come (rows written, or bytes read, of all); readable
-    /// from any thread at any time.
+    /// The last job started, and how far it has come (rows written, or bytes read, of all);
+    /// readable from any thread at any time.
     Kind JobKind() const { return kind_.load(std::memory_order_relaxed); }
     int64_t Done() const { return job_.Done(); }
     int64_t Total() const { return job_.Total(); }

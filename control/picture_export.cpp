@@ -32,11 +32,10 @@ bool PictureExport::Start(std::shared_ptr<const PictureCopy> copy, const std::st
             FileResult written;
             try {
                 written = CatchWriteErrors(path, [&] {
-                    const std::string bytes =
-                        StillPictureBytes(picture, kind, [&](int64_t rows) {
-                            rowsDone_.store(static_cast<int32_t>(rows), std::memory_order_relaxed);
-                            heed();
-                        });
+                    const std::string bytes = StillPictureBytes(picture, kind, [&](int64_t rows) {
+                        rowsDone_.store(static_cast<int32_t>(rows), std::memory_order_relaxed);
+                        heed();
+                    });
                     // The file is touched only once the picture is whole; its writing is not given
                     // up, so the file is then either the old one or the new one.
                     heed();

@@ -10,15 +10,10 @@
 namespace orvane {
 
 RunControl::RunControl(IWindow& window)
-    : window_(window),
-      questions_(window),
-      stepWindow_(window, questions_, [this] { PublishLocked(); },
-                  [this] { return AbandonQuestion(); }),
-      session_(stepWindow_),
-      export_(window),
-      load_(window),
-      clipboard_(window),
-      worker_(window) {
+    : window_(window), questions_(window),
+      stepWindow_(
+          window, questions_, [this] { PublishLocked(); }, [this] { return AbandonQuestion(); }),
+      session_(stepWindow_), export_(window), load_(window), clipboard_(window), worker_(window) {
     // The session starts 90 by 90: the start-up's ResizeBoard creates the first run thread, and the
     // start-up selection of the potential field replaces it at once.
     {
@@ -52,9 +47,7 @@ void RunControl::CancelStep() {
     load_.GiveUp();
     clipboard_.GiveUp();
     session_.Progress().cancel.store(true);
-    {
-        std::lock_guard wake(stepperMutex_);
-    }
+    { std::lock_guard wake(stepperMutex_); }
     stepperWake_.notify_all();
 }
 
@@ -62,9 +55,7 @@ void RunControl::EndRunThread() {
     // A potential-field step can take minutes: the thread's step is given up between two of its
     // sub-steps rather than waited for.
     session_.Progress().cancel.store(true);
-    {
-        std::lock_guard wake(stepperMutex_);
-    }
+    { std::lock_guard wake(stepperMutex_); }
     stepperWake_.notify_all();
     thread_.reset();
     if (!shuttingDown_.load() && commandsWaiting_.load() == 0)
@@ -93,9 +84,7 @@ RunControl::CommandLock::~CommandLock() {
         rc_.session_.Progress().cancel.store(false);
         rc_.session_.Progress().preempt.store(false);
     }
-    {
-        std::lock_guard wake(rc_.stepperMutex_);
-    }
+    { std::lock_guard wake(rc_.stepperMutex_); }
     rc_.stepperWake_.notify_all();
 }
 

@@ -52,11 +52,11 @@
 //   go of the lock. A command that only pauses stepping (a stroke, an edit, Spray, Save) lets the
 //   step be taken again afresh once it is done, so a run goes on from the board as the command
 //   left it; one that ends stepping (a field-kind selection, resizing, Clear, loading, undo, Reset)
-//   ends the run thread as well and a step of the step worker is given up for good. The steppers (the run
-//   thread, the step worker) wait while a command waits, so the command is never starved of the
-//   lock. Giving up the step worker's step (Escape, the Step button while it reads "ЖДИ") pauses
-//   stepping as a stroke does, but the worker's step, counting the give-ups, then ends instead of
-//   being taken again; a run goes on.
+//   ends the run thread as well and a step of the step worker is given up for good. The steppers
+//   (the run thread, the step worker) wait while a command waits, so the command is never starved
+//   of the lock. Giving up the step worker's step (Escape, the Step button while it reads "ЖДИ")
+//   pauses stepping as a stroke does, but the worker's step, counting the give-ups, then ends
+//   instead of being taken again; a run goes on.
 // - The rule: nothing holds the board lock for more than 0.2 s while a command waits. A
 //   potential-field step looks for the request between its sub-steps and inside every loop that
 //   grows with the bodies or their pairs: the accelerations once per block of rows (on either
@@ -68,8 +68,8 @@
 //   over the old ones; it takes 0.2 s only on boards of several billion cells.
 // - Painting and hovering never take the board lock: they read the last published Frame
 //   (frame.h), a copy of the cells in the window's view made under the lock whenever the logic
-//   asks for a repaint. A step that runs for minutes never stops the window from painting; the set-up
-//   publishes a few times a second and before every question, so that it stays linear in the
+//   asks for a repaint. A step that runs for minutes never stops the window from painting; the
+//   set-up publishes a few times a second and before every question, so that it stays linear in the
 //   number of bodies.
 // - Every text a thread hands the window (status texts, captions, errors, set-up questions) is a
 //   message (core/message.h): a key of the catalogue in core/message_catalogue.cpp with its
@@ -78,10 +78,10 @@
 // - The run thread checks for a pause only between two steps, so a paused thread never holds half
 //   a step. It is told to end through a flag that also wakes it from its delay.
 // - Nothing waits for the window's thread except a set-up question (window_questions.h), which is
-//   posted there and waited for in short slices; a thread whose step is to end abandons its question
-//   and its step is given up, so ending the run thread or closing cannot lock up. A window's thread
-//   that waits for the board lock asks the waiting questions meanwhile, since the step that holds
-//   the lock may be waiting for one of them.
+//   posted there and waited for in short slices; a thread whose step is to end abandons its
+//   question and its step is given up, so ending the run thread or closing cannot lock up. A
+//   window's thread that waits for the board lock asks the waiting questions meanwhile, since the
+//   step that holds the lock may be waiting for one of them.
 // - Closing gives every step up for good; the program ends within the time one sub-step, one body
 //   of the set-up or a run's delay takes to notice, unless a modal dialog waits for its answer.
 #pragma once
@@ -97,8 +97,8 @@
 #include <vector>
 
 #include "control/clipboard_job.h"
-#include "control/frame.h"
 #include "control/file_load.h"
+#include "control/frame.h"
 #include "control/history.h"
 #include "control/picture_export.h"
 #include "control/reset_point.h"
@@ -338,7 +338,7 @@ private:
     std::shared_ptr<Frame> frame_;
     BoardView view_;  // guarded by frameMutex_
 
-    History history_;  // guarded by the board lock
+    History history_;   // guarded by the board lock
     ResetPoint reset_;  // guarded by the board lock
     // The animation being recorded and where it goes; guarded by the board lock, since the
     // steppers add its frames.

@@ -8,7 +8,8 @@ namespace orvane {
 
 void StepWindow::SetUpBoardChanged(bool finished) {
     setUpUnshown_ = true;
-    if (finished || std::chrono::steady_clock::now() - setUpShown_ >= std::chrono::milliseconds(100))
+    if (finished ||
+        std::chrono::steady_clock::now() - setUpShown_ >= std::chrono::milliseconds(100))
         ShowSetUpBoard();
 }
 

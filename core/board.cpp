@@ -59,8 +59,8 @@ Message NoMemoryMessage(int32_t columns, int32_t rows) {
 
 void ResizeBoard(Board& board, int32_t columns, int32_t rows) {
     if (columns <= 0 || rows <= 0)
-        throw MessageException<std::invalid_argument>(
-            Message(MessageKey::BoardSizeNotPositive, {columns, rows}));
+        throw MessageException<std::invalid_argument>(Message(MessageKey::BoardSizeNotPositive,
+                                                              {columns, rows}));
     if (columns == board.ColCount && rows == board.RowCount) return;
     // Linux hands out address space freely and kills the process when the zeroed pages are
     // touched, so the memory is weighed before anything is allocated.
@@ -87,8 +87,7 @@ void Spray(Board& board, RandomGenerator& random) {
         for (int32_t w = 0; w < words; ++w) {
             const int32_t bits = std::min(64, board.RowCount - 64 * w);
             uint64_t word = 0;
-            for (int32_t b = 0; b < bits; ++b)
-                word |= uint64_t{random.NextReal() >= 0.5} << b;
+            for (int32_t b = 0; b < bits; ++b) word |= uint64_t{random.NextReal() >= 0.5} << b;
             column[w] = word;
         }
     }

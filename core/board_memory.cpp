@@ -45,8 +45,10 @@ int64_t LargestSquareSide(int64_t budget) {
     int64_t lo = 0, hi = kMaxSide;
     while (lo < hi) {
         const int64_t mid = lo + (hi - lo + 1) / 2;
-        if (BoardBytes(mid, mid) <= budget) lo = mid;
-        else hi = mid - 1;
+        if (BoardBytes(mid, mid) <= budget)
+            lo = mid;
+        else
+            hi = mid - 1;
     }
     return lo;
 }
@@ -85,8 +87,8 @@ void CheckBoardGrowth(int64_t columns, int64_t rows, int64_t currentColumns, int
     const int64_t budget = BoardMemoryBudget();
     if (needed <= budget) return;
     throw MessageError(Message(MessageKey::BoardBeyondMemory,
-                               {columns, rows, needed / kMiB + (needed % kMiB != 0),
-                                budget / kMiB, LargestSquareSide(budget)}));
+                               {columns, rows, needed / kMiB + (needed % kMiB != 0), budget / kMiB,
+                                LargestSquareSide(budget)}));
 }
 
 }  // namespace orvane

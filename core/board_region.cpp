@@ -92,9 +92,11 @@ void ReverseColumn(const TBoolField& field, int32_t c, uint64_t* out) {
     // Reversed whole, the column's rows end at the top of its last word: shifted back by the
     // rows its last word lacks.
     std::vector<uint64_t> reversed(static_cast<size_t>(words));
-    for (int32_t w = 0; w < words; ++w) reversed[static_cast<size_t>(w)] = ReverseBits(in[words - 1 - w]);
+    for (int32_t w = 0; w < words; ++w)
+        reversed[static_cast<size_t>(w)] = ReverseBits(in[words - 1 - w]);
     const int64_t pad = int64_t{words} * 64 - field.Rows();
-    for (int32_t w = 0; w < words; ++w) out[w] = BitsAt(reversed.data(), words, pad + int64_t{w} * 64);
+    for (int32_t w = 0; w < words; ++w)
+        out[w] = BitsAt(reversed.data(), words, pad + int64_t{w} * 64);
     if (words > 0) out[words - 1] &= field.LastWordMask();
 }
 
@@ -150,10 +152,10 @@ void DrawPattern(Board& board, const TBoolField& pattern, int32_t left, int32_t 
     const CellRect rect{left, top, pattern.Columns(), pattern.Rows()};
     ForEachSpan(rect, board.ColCount, board.RowCount, [&](const Span& s) {
         const uint64_t* from = pattern.ColumnWords(s.column);
-        CopyBits(board.Cells.ColumnWords(s.boardColumn), board.Cells.WordsPerColumn(),
-                 s.boardRow, from, pattern.WordsPerColumn(), s.row, s.rows, BitOp::Or);
-        CopyBits(board.Trail.ColumnWords(s.boardColumn), board.Trail.WordsPerColumn(),
-                 s.boardRow, from, pattern.WordsPerColumn(), s.row, s.rows, BitOp::AndNot);
+        CopyBits(board.Cells.ColumnWords(s.boardColumn), board.Cells.WordsPerColumn(), s.boardRow,
+                 from, pattern.WordsPerColumn(), s.row, s.rows, BitOp::Or);
+        CopyBits(board.Trail.ColumnWords(s.boardColumn), board.Trail.WordsPerColumn(), s.boardRow,
+                 from, pattern.WordsPerColumn(), s.row, s.rows, BitOp::AndNot);
     });
 }
 
@@ -199,7 +201,8 @@ std::optional<CellRect> TurnRect(Board& board, const CellRect& rect, Turn turn) 
     const TBoolField trail = TurnedField(CopyRect(board.Trail, rect), turn);
     ClearRect(board, rect);
     ForEachSpan(*to, board.ColCount, board.RowCount, [&](const Span& s) {
-        for (auto [layer, from] : {std::pair{&board.Cells, &cells}, std::pair{&board.Trail, &trail}})
+        for (auto [layer, from] :
+             {std::pair{&board.Cells, &cells}, std::pair{&board.Trail, &trail}})
             CopyBits(layer->ColumnWords(s.boardColumn), layer->WordsPerColumn(), s.boardRow,
                      from->ColumnWords(s.column), from->WordsPerColumn(), s.row, s.rows,
                      BitOp::Set);

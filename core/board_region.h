@@ -35,8 +35,8 @@ void DrawPattern(Board& board, const TBoolField& pattern, int32_t left, int32_t 
 /// (about the vertical middle) or top to bottom (about the horizontal middle).
 enum class Turn { Clockwise, Anticlockwise, LeftRight, TopBottom };
 
-/// The field turned or mirrored whole: a quarter turn swaps its width and height, cell (i, j) going to
-/// (rows - 1 - j, i) clockwise and to (j, columns - 1 - i) anticlockwise.
+/// The field turned or mirrored whole: a quarter turn swaps its width and height, cell (i, j) going
+/// to (rows - 1 - j, i) clockwise and to (j, columns - 1 - i) anticlockwise.
 TBoolField TurnedField(const TBoolField& field, Turn turn);
 
 /// The rectangle the cells of rect occupy once turned about its centre: a quarter turn swaps width

@@ -63,8 +63,8 @@ TBoolField ReduceLayer(const TBoolField& layer, int64_t left, int64_t top, int32
     for (int64_t i = 0; i < blockColumns; ++i) {
         std::fill(acc.begin(), acc.end(), 0);
         const int64_t from = std::max<int64_t>(left + i * scale, 0);
-        const int64_t to = std::min<int64_t>({left + (i + 1) * scale, left + columns,
-                                              int64_t{layer.Columns()}});
+        const int64_t to =
+            std::min<int64_t>({left + (i + 1) * scale, left + columns, int64_t{layer.Columns()}});
         bool any = false;
         for (int64_t c = from; c < to; ++c) {
             OrRows(layer.ColumnWords(static_cast<int32_t>(c)), layer.WordsPerColumn(), top,

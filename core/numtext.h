@@ -38,8 +38,8 @@ int32_t StrToInt(std::string_view text);
 /// The same without throwing; false where StrToInt would throw.
 bool TryStrToInt(std::string_view text, int32_t& value);
 
-/// Reads a real: blanks, optional sign, digits with an optional decimal separator (either "." or ","),
-/// optional exponent, blanks. A malformed text or one whose value overflows a double throws
+/// Reads a real: blanks, optional sign, digits with an optional decimal separator (either "." or
+/// ","), optional exponent, blanks. A malformed text or one whose value overflows a double throws
 /// "'text' is not a valid floating point value".
 double StrToFloat(std::string_view text);
 

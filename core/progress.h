@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How a long step reaches the one who waits for it: how far it has come, and the requests to give it
-// up, which it heeds between two of its parts.
+// How a long step reaches the one who waits for it: how far it has come, and the requests to give
+// it up, which it heeds between two of its parts.
 #pragma once
 
 #include <atomic>

@@ -110,7 +110,8 @@ void RandomGenerator::Jump(uint64_t draws) {
         }
         JumpTables t{CharacteristicPolynomial(bits), {}};
         t.pow[0] = {2, 0, 0, 0};
-        for (size_t j = 1; j < t.pow.size(); ++j) t.pow[j] = MultiplyModulo(t.pow[j - 1], t.pow[j - 1], t.p);
+        for (size_t j = 1; j < t.pow.size(); ++j)
+            t.pow[j] = MultiplyModulo(t.pow[j - 1], t.pow[j - 1], t.p);
         return t;
     }();
     Poly r{1, 0, 0, 0};

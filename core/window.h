@@ -30,13 +30,13 @@ enum class ActionId { Step, Start, FileLoad };
 /// The field kinds, as the three radio items of the settings menu name them.
 enum class FieldKindId { Potential, Life, Gravity };
 
-/// The status bar's panels: 0 step, 1 population, 2 births/deaths or clusters, 3 birth note or time,
-/// 4 death note or energy, 5 stationary note or momentum, 6 the cell under the pointer.
+/// The status bar's panels: 0 step, 1 population, 2 births/deaths or clusters, 3 birth note or
+/// time, 4 death note or energy, 5 stationary note or momentum, 6 the cell under the pointer.
 constexpr int StatusPanelCount = 7;
 inline constexpr MessageKey kInitialStatusTexts[StatusPanelCount] = {
-    MessageKey::StatusStepTitle,  MessageKey::StatusPopulationTitle,
+    MessageKey::StatusStepTitle,         MessageKey::StatusPopulationTitle,
     MessageKey::StatusBirthsDeathsTitle, MessageKey::StatusBirthTitle,
-    MessageKey::StatusDeathTitle, MessageKey::StatusStationaryTitle,
+    MessageKey::StatusDeathTitle,        MessageKey::StatusStationaryTitle,
     MessageKey::StatusPointerTitle};
 
 /// The figures of one shown step, for a window that charts them.
@@ -46,7 +46,7 @@ struct StepFigures {
     int32_t Population = 0;
     int32_t Births = 0;  // the number of clusters in the potential field
     int32_t Deaths = 0;
-    double Time = 0;     // the potential field only
+    double Time = 0;  // the potential field only
     double Energy = 0;
     double MomentumX = 0;
     double MomentumY = 0;

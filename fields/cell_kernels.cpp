@@ -167,8 +167,8 @@ void NextColumn(const ColumnStep& s, int32_t words, uint64_t lastMask, int64_t c
     const size_t start = TailStart(static_cast<size_t>(words));
     const size_t end = TailEnd(static_cast<size_t>(words));
     const V lastOld = hn::LoadU(d, s.col + start);
-    const V lastRows = hn::IfThenElse(hn::FirstN(d, n - 1), hn::Set(d, ~uint64_t{0}),
-                                      hn::Set(d, lastMask));
+    const V lastRows =
+        hn::IfThenElse(hn::FirstN(d, n - 1), hn::Set(d, ~uint64_t{0}), hn::Set(d, lastMask));
     const V lastNext = hn::And(next(start, lastOld), lastRows);
     const auto counted = TailCounted(static_cast<size_t>(words));
     const V countedNext = hn::IfThenElseZero(counted, lastNext);
@@ -200,7 +200,8 @@ void SweepChunk(LifeChunk& shared) {
     auto lo = [&](int64_t c) -> uint64_t* {
         return chunk.ring + 2 * static_cast<size_t>((c + 1) % 3) * w;
     };
-    ColumnTriples(column(chunk.begin), chunk.words, chunk.rows, lo(chunk.begin), lo(chunk.begin) + w);
+    ColumnTriples(column(chunk.begin), chunk.words, chunk.rows, lo(chunk.begin),
+                  lo(chunk.begin) + w);
     for (int32_t c = chunk.begin; c < chunk.end; ++c) {
         const bool first = c == chunk.begin, last = c + 1 == chunk.end;
         if (!last) ColumnTriples(column(c + 1), chunk.words, chunk.rows, lo(c + 1), lo(c + 1) + w);
@@ -222,8 +223,8 @@ int64_t CountOccupied(const uint64_t* column, int32_t words) {
     const size_t n = hn::Lanes(d);
     if (static_cast<size_t>(words) >= n) {
         const size_t size = static_cast<size_t>(words);
-        V sum = WordCounts(
-            hn::IfThenElseZero(TailCounted(size), hn::LoadU(d, column + TailStart(size))));
+        V sum = WordCounts(hn::IfThenElseZero(TailCounted(size),
+                                              hn::LoadU(d, column + TailStart(size))));
         for (size_t k = 0; k < TailEnd(size); k += n)
             sum = hn::Add(sum, WordCounts(hn::LoadU(d, column + k)));
         return SumOfLanes(sum);
@@ -292,10 +293,14 @@ uint64_t OccupiedNeighbourhoodWord(const uint64_t* left, const uint64_t* own, co
     const uint64_t s = sides(w), o = own[w];
     uint64_t above = (s << 1) | (o << 1);
     uint64_t below = (s >> 1) | (o >> 1);
-    if (w > 0) above |= (sides(w - 1) >> 63) | (own[w - 1] >> 63);
-    else above |= lastRow(sides(lastWord)) | lastRow(own[lastWord]);
-    if (w < lastWord) below |= (sides(w + 1) << 63) | (own[w + 1] << 63);
-    else below |= ((sides(0) & 1) | (own[0] & 1)) << (last % 64);
+    if (w > 0)
+        above |= (sides(w - 1) >> 63) | (own[w - 1] >> 63);
+    else
+        above |= lastRow(sides(lastWord)) | lastRow(own[lastWord]);
+    if (w < lastWord)
+        below |= (sides(w + 1) << 63) | (own[w + 1] << 63);
+    else
+        below |= ((sides(0) & 1) | (own[0] & 1)) << (last % 64);
     return s | above | below;
 }
 
@@ -311,14 +316,18 @@ void EmptyRows(const uint64_t* left, const uint64_t* own, const uint64_t* right,
     {
         const D d;
         const size_t n = hn::Lanes(d);
-        for (; static_cast<size_t>(w) + n < static_cast<size_t>(words); w += static_cast<int32_t>(n)) {
-            auto sides = [&](int32_t k) { return hn::Or(hn::LoadU(d, left + k), hn::LoadU(d, right + k)); };
+        for (; static_cast<size_t>(w) + n < static_cast<size_t>(words);
+             w += static_cast<int32_t>(n)) {
+            auto sides = [&](int32_t k) {
+                return hn::Or(hn::LoadU(d, left + k), hn::LoadU(d, right + k));
+            };
             const V s = sides(w), o = hn::LoadU(d, own + w);
             const V before = hn::Or(sides(w - 1), hn::LoadU(d, own + w - 1));
             const V after = hn::Or(sides(w + 1), hn::LoadU(d, own + w + 1));
             const V both = hn::Or(s, o);
-            const V occupied = hn::Or(hn::Or(s, hn::Or(hn::ShiftLeft<1>(both), hn::ShiftRight<1>(both))),
-                                      hn::Or(hn::ShiftRight<63>(before), hn::ShiftLeft<63>(after)));
+            const V occupied =
+                hn::Or(hn::Or(s, hn::Or(hn::ShiftLeft<1>(both), hn::ShiftRight<1>(both))),
+                       hn::Or(hn::ShiftRight<63>(before), hn::ShiftLeft<63>(after)));
             hn::StoreU(hn::Not(occupied), d, out + w);
         }
     }

@@ -6,9 +6,9 @@
 // cell moves down and leaves the empty cell at p - 1 for the next pair. So an empty cell climbs
 // through the run of occupied cells above it: every run of occupied cells with an empty cell below
 // it falls one row, and only the run resting on the bottom row stays. Cell r < b of the column,
-// where rows b .. bottom are that resting run, thus takes the value of cell r - 1, and row 0 empties.
-// The last pair then sees row 0 empty (unless the column was full, which nothing changes) and moves
-// the bottom cell, if occupied, to the top.
+// where rows b .. bottom are that resting run, thus takes the value of cell r - 1, and row 0
+// empties. The last pair then sees row 0 empty (unless the column was full, which nothing changes)
+// and moves the bottom cell, if occupied, to the top.
 #include "falling_columns_fast.h"
 
 #include "cell_kernels.h"
@@ -35,8 +35,9 @@ StepCounts CovFallingColumnsFast::Step(Board& board, const StepCounts&, const St
                                     std::min(kItemsPerThread * workers_.Threads(), columns));
     population_.assign(static_cast<size_t>(chunks), 0);
     auto fall = [&](int32_t i) {
-        population_[static_cast<size_t>(i)] = GravityFallColumns(
-            Cells.ColumnWords(0), words, rows, PartStart(i, chunks, columns), PartStart(i + 1, chunks, columns));
+        population_[static_cast<size_t>(i)] = GravityFallColumns(Cells.ColumnWords(0), words, rows,
+                                                                 PartStart(i, chunks, columns),
+                                                                 PartStart(i + 1, chunks, columns));
     };
     workers_.ForEach(chunks, fall);
     int64_t population = 0;

@@ -11,18 +11,18 @@ namespace {
 using K = MessageKey;
 using F = StepFigure;
 
-constexpr ChartSeries kCellChart{
-    K::ChartStep,
-    F::StepNo,
-    {{{K::ChartPopulation, F::Population, 0}, {K::ChartBirths, F::Births, 1},
-      {K::ChartDeaths, F::Deaths, 1}}}};
+constexpr ChartSeries kCellChart{K::ChartStep,
+                                 F::StepNo,
+                                 {{{K::ChartPopulation, F::Population, 0},
+                                   {K::ChartBirths, F::Births, 1},
+                                   {K::ChartDeaths, F::Deaths, 1}}}};
 
 // The energy, momentum and cluster count have nothing in common: an axis each.
-constexpr ChartSeries kPotentialChart{
-    K::ChartTime,
-    F::Time,
-    {{{K::ChartEnergy, F::Energy, 0}, {K::ChartMomentum, F::Momentum, 1},
-      {K::ChartClusters, F::Births, 2}}}};
+constexpr ChartSeries kPotentialChart{K::ChartTime,
+                                      F::Time,
+                                      {{{K::ChartEnergy, F::Energy, 0},
+                                        {K::ChartMomentum, F::Momentum, 1},
+                                        {K::ChartClusters, F::Births, 2}}}};
 
 constexpr std::array<FieldKind, kFieldKindCount> kFieldKinds = {{
     {.id = FieldKindId::Potential,

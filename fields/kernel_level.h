@@ -19,7 +19,8 @@ namespace orvane {
 /// target above what the processor has, and a name that is no target leaves the widest.
 void UseKernelCap();
 
-/// The target (one of Highway's target bits) a name that ORVANE_KERNELS takes stands for; 0 for none.
+/// The target (one of Highway's target bits) a name that ORVANE_KERNELS takes stands for; 0 for
+/// none.
 int64_t KernelTargetNamed(const std::string& name);
 
 /// The targets the processor has and the build compiled, best first, whatever the cap.

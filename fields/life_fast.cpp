@@ -25,7 +25,6 @@ constexpr int64_t kChunkWords = 2048;
 // scratch within five-eighths of a layer, which the board's memory check allows for.
 constexpr int32_t kLeastChunkColumns = 16;
 
-
 }  // namespace
 
 StepCounts CovLifeFast::Step(Board& board, const StepCounts&, const StepContext&) {
@@ -39,10 +38,11 @@ StepCounts CovLifeFast::Step(Board& board, const StepCounts&, const StepContext&
     const size_t w = static_cast<size_t>(words);
     // One thread takes the board as one chunk, which has the fewest columns of scratch to fill.
     const int32_t threads = workers_.Threads();
-    const int32_t chunks =
-        threads < 2 ? 1
-                    : ChunksOf(int64_t{columns} * words, kChunkWords,
-                               std::max(1, std::min(kItemsPerThread * threads, columns / kLeastChunkColumns)));
+    const int32_t chunks = threads < 2
+                               ? 1
+                               : ChunksOf(int64_t{columns} * words, kChunkWords,
+                                          std::max(1, std::min(kItemsPerThread * threads,
+                                                               columns / kLeastChunkColumns)));
     scratch_.resize(10 * w * static_cast<size_t>(chunks));
     chunks_.resize(static_cast<size_t>(chunks));
     // Columns -1 and `columns` wrap round the torus; 64-bit, since columns may be near 2^31.
@@ -50,13 +50,22 @@ StepCounts CovLifeFast::Step(Board& board, const StepCounts&, const StepContext&
     for (int32_t i = 0; i < chunks; ++i) {
         uint64_t* own = scratch_.data() + 10 * w * static_cast<size_t>(i);
         LifeChunk& chunk = chunks_[static_cast<size_t>(i)];
-        chunk = {Cells.ColumnWords(0), words, rows, Cells.LastWordMask(), PartStart(i, chunks, columns),
-                 PartStart(i + 1, chunks, columns), own, own + 6 * w, {0, 0, 0}};
+        chunk = {Cells.ColumnWords(0),
+                 words,
+                 rows,
+                 Cells.LastWordMask(),
+                 PartStart(i, chunks, columns),
+                 PartStart(i + 1, chunks, columns),
+                 own,
+                 own + 6 * w,
+                 {0, 0, 0}};
         // Before any column is overwritten: the triples of the columns beside the chunk. They are
         // two columns of every chunk's hundreds, taken here rather than by a pass of their own.
         uint64_t* edge = own + 6 * w;
-        LifeColumnTriples(Cells.ColumnWords(wrap(int64_t{chunk.begin} - 1)), words, rows, edge, edge + w);
-        LifeColumnTriples(Cells.ColumnWords(wrap(chunk.end)), words, rows, edge + 2 * w, edge + 3 * w);
+        LifeColumnTriples(Cells.ColumnWords(wrap(int64_t{chunk.begin} - 1)), words, rows, edge,
+                          edge + w);
+        LifeColumnTriples(Cells.ColumnWords(wrap(chunk.end)), words, rows, edge + 2 * w,
+                          edge + 3 * w);
     }
     auto sweep = [&](int32_t i) { LifeSweepChunk(chunks_[static_cast<size_t>(i)]); };
     workers_.ForEach(chunks, sweep);

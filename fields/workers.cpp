@@ -93,7 +93,8 @@ int DefaultThreadsFor(const char* variable, int processors) {
 }
 
 int DefaultThreads() {
-    static const int threads = DefaultThreadsFor(std::getenv("ORVANE_THREADS"), AffinityProcessors());
+    static const int threads =
+        DefaultThreadsFor(std::getenv("ORVANE_THREADS"), AffinityProcessors());
     return threads;
 }
 
@@ -104,7 +105,8 @@ struct Workers::Scheduler {
         // The process's pool holds as many threads as the machine has processors; more are asked
         // for, by the tests, to run more threads than processors.
         if (threads > tbb::info::default_concurrency())
-            control.emplace(tbb::global_control::max_allowed_parallelism, static_cast<size_t>(threads));
+            control.emplace(tbb::global_control::max_allowed_parallelism,
+                            static_cast<size_t>(threads));
     }
     std::optional<tbb::global_control> control;
     tbb::task_arena arena;
@@ -147,7 +149,8 @@ void Workers::ForEachRaw(int32_t count, ItemCall call, void* work) {
     const int32_t slots = threads_;
     auto first = [&](int32_t slot) { return PartStart(slot, slots, count); };
     for (int32_t slot = 0; slot < slots; ++slot)
-        scheduler_->next[static_cast<size_t>(slot)].next.store(first(slot), std::memory_order_relaxed);
+        scheduler_->next[static_cast<size_t>(slot)].next.store(first(slot),
+                                                               std::memory_order_relaxed);
     char start = 0, done = 0;
     Release(&start);
     auto take = [&](int32_t) {

@@ -62,8 +62,8 @@ private:
             for (int32_t c = 0; c < columns; ++c) {
                 char ch;
                 if (!in_.ReadChar(ch))
-                    ThrowEndedEarly(
-                        Message(MessageKey::LayerBrokenOff, {name, int64_t{r} + 1, rows}));
+                    ThrowEndedEarly(Message(MessageKey::LayerBrokenOff,
+                                            {name, int64_t{r} + 1, rows}));
                 layer[c][r] = ch != '0';
             }
             in_.SkipLine();
@@ -111,8 +111,10 @@ private:
         const double mass = NextReal(body(Message(MessageKey::PartMass)));
         // Every force and every cluster divides by a body's mass: a zero mass has no meaning there.
         if (mass == 0)
-            throw MessageError(Message(MessageKey::BodyZeroMass,
-                                       {index, InputExcerpt(Cp1251ToUtf8(name.substr(0, kExcerptColumns + 1))), firstLine, massLine}));
+            throw MessageError(
+                Message(MessageKey::BodyZeroMass,
+                        {index, InputExcerpt(Cp1251ToUtf8(name.substr(0, kExcerptColumns + 1))),
+                         firstLine, massLine}));
         CObj obj(x, y, vx, vy, mass, std::move(name), color);
         obj.SX = NextReal(body("SX"));
         obj.SY = NextReal(body("SY"));

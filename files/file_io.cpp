@@ -70,8 +70,8 @@ MessageKey KindName(mode_t mode) {
 
 void CheckKind(const std::string& path, mode_t mode, bool allowPipe) {
     if (S_ISREG(mode) || (allowPipe && S_ISFIFO(mode))) return;
-    throw MessageError(
-        Message(kOpen, {path, Message(MessageKey::NotRegularFile, {Message(KindName(mode))})}));
+    throw MessageError(Message(kOpen, {path, Message(MessageKey::NotRegularFile,
+                                                     {Message(KindName(mode))})}));
 }
 
 // A size in the words of a refusal: bytes below a mebibyte, whole mebibytes from there, rounded
@@ -128,8 +128,9 @@ std::string LinkTarget(const std::string& path) {
         if (n < 0) return target;
         link.resize(static_cast<size_t>(n));
         const size_t slash = target.find_last_of('/');
-        target = link.front() == '/' || slash == std::string::npos ? link
-                                                                   : target.substr(0, slash + 1) + link;
+        target = link.front() == '/' || slash == std::string::npos
+                     ? link
+                     : target.substr(0, slash + 1) + link;
     }
     ThrowFileError(kWrite, path, ELOOP);
 }
@@ -252,8 +253,8 @@ std::string ReadWholeFile(const std::string& path, const ReadOptions& options) {
         }
         if (n == 0) break;
         if (n > room)
-            throw MessageError(Message(
-                kRead, {path, Message(MessageKey::MoreDataThanAllowed, {SizeText(limit, false)})}));
+            throw MessageError(Message(kRead, {path, Message(MessageKey::MoreDataThanAllowed,
+                                                             {SizeText(limit, false)})}));
         data.append(chunk.data(), static_cast<size_t>(n));
         if (options.progress && !options.progress(static_cast<int64_t>(data.size()), total))
             throw StepCancelled();
@@ -272,8 +273,7 @@ void WriteFileReplacing(const std::string& shownPath, std::string_view data) {
     // Root may write anything: the permission bits tell what the file's owner meant.
     if (exists && S_ISREG(old.st_mode) &&
         ((old.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
-        throw MessageError(
-            Message(kWrite, {shownPath, Message(MessageKey::ReadOnlyNotReplaced)}));
+        throw MessageError(Message(kWrite, {shownPath, Message(MessageKey::ReadOnlyNotReplaced)}));
     RemoveStaleTemporaries(path);
 
     TemporaryFile tmp;

@@ -11,8 +11,12 @@ namespace orvane {
 namespace {
 
 bool IsControlLine(std::string_view line) { return !line.empty() && line[0] == '#'; }
-bool IsPlacementLine(std::string_view line) { return line.size() >= 2 && line[0] == '#' && line[1] == 'P'; }
-bool IsRuleLine(std::string_view line) { return line.size() >= 2 && line[0] == '#' && line[1] == 'R'; }
+bool IsPlacementLine(std::string_view line) {
+    return line.size() >= 2 && line[0] == '#' && line[1] == 'P';
+}
+bool IsRuleLine(std::string_view line) {
+    return line.size() >= 2 && line[0] == '#' && line[1] == 'R';
+}
 
 }  // namespace
 
@@ -30,7 +34,8 @@ PatternOffset ReadPatternOffset(std::string_view line) {
     return offset;
 }
 
-ImportResult ScanLifePattern(std::string_view bytes, PatternSink& sink, const ReadProgress* progress) {
+ImportResult ScanLifePattern(std::string_view bytes, PatternSink& sink,
+                             const ReadProgress* progress) {
     TextReader in(bytes, progress);
     std::string_view line;
     ImportResult result;

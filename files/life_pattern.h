@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The import of Life 1.05 pattern files (.lif): blocks of pattern rows placed by "#P" lines relative
-// to the pattern's centre, which lands on the board's centre cell.
+// The import of Life 1.05 pattern files (.lif): blocks of pattern rows placed by "#P" lines
+// relative to the pattern's centre, which lands on the board's centre cell.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +25,8 @@ PatternOffset ReadPatternOffset(std::string_view line);
 
 /// The Life 1.05 reader for ImportPattern and the pattern text (see PatternScan): every pattern row
 /// is its text at its block's place, and asks for the room of the Life 1.05 rule.
-ImportResult ScanLifePattern(std::string_view bytes, PatternSink& sink, const ReadProgress* progress);
+ImportResult ScanLifePattern(std::string_view bytes, PatternSink& sink,
+                             const ReadProgress* progress);
 
 /// Places the pattern's cells into Cells: the whole file is read and measured first, then the board
 /// grows (never shrinks) and every character but "." sets a cell, "." clears it. Cells outside the

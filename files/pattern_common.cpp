@@ -82,7 +82,8 @@ void PatternPlacer::Run(int64_t x, int64_t y, int64_t length, bool alive) {
     lastWord_ = std::max(lastWord_, w1);
     if (w0 == w1) {
         // Most runs are short: one word, one mask.
-        const uint64_t bits = (~uint64_t{0} >> (63 - (end - 1) % 64)) & (~uint64_t{0} << (first % 64));
+        const uint64_t bits = (~uint64_t{0} >> (63 - (end - 1) % 64)) &
+                              (~uint64_t{0} << (first % 64));
         written[w0] |= bits;
         live[w0] = alive ? live[w0] | bits : live[w0] & ~bits;
         return;
@@ -169,7 +170,8 @@ Message RuleNote(std::string_view rule) {
     if (rule.empty() || IsConwayRule(rule)) return {};
     // The status bar has little room; a rule text longer than any real rule is cut.
     constexpr size_t kShown = 40;
-    return Message(MessageKey::PatternRuleNote, {InputExcerpt(Cp1251ToUtf8(rule.substr(0, kShown + 1)), kShown)});
+    return Message(MessageKey::PatternRuleNote,
+                   {InputExcerpt(Cp1251ToUtf8(rule.substr(0, kShown + 1)), kShown)});
 }
 
 Message LineMessage(int64_t line, Message what) {

@@ -109,7 +109,8 @@ private:
 /// bytes count half each, told about every mebibyte of the whole.
 class TwoPassProgress {
 public:
-    explicit TwoPassProgress(const ReadProgress* outer) : outer_(outer && *outer ? outer : nullptr) {}
+    explicit TwoPassProgress(const ReadProgress* outer)
+        : outer_(outer && *outer ? outer : nullptr) {}
     TwoPassProgress(const TwoPassProgress&) = delete;
     TwoPassProgress& operator=(const TwoPassProgress&) = delete;
     /// The progress for pass 0 or 1 (null when nobody listens).

@@ -87,7 +87,8 @@ bool ParseRleHeader(std::string_view line, RleHeader& header) {
 
 }  // namespace
 
-ImportResult ScanRlePattern(std::string_view bytes, PatternSink& sink, const ReadProgress* progress) {
+ImportResult ScanRlePattern(std::string_view bytes, PatternSink& sink,
+                            const ReadProgress* progress) {
     NumberedLines lines(bytes, progress);
     std::string_view line;
     RleHeader header;
@@ -227,11 +228,13 @@ ImportResult ImportRlePattern(Board& board, std::string_view bytes, const ReadPr
     return ImportPattern(board, bytes, progress, ScanRlePattern);
 }
 
-ImportResult ImportLife106Pattern(Board& board, std::string_view bytes, const ReadProgress* progress) {
+ImportResult ImportLife106Pattern(Board& board, std::string_view bytes,
+                                  const ReadProgress* progress) {
     return ImportPattern(board, bytes, progress, ScanLife106Pattern);
 }
 
-ImportResult ImportPlainTextPattern(Board& board, std::string_view bytes, const ReadProgress* progress) {
+ImportResult ImportPlainTextPattern(Board& board, std::string_view bytes,
+                                    const ReadProgress* progress) {
     return ImportPattern(board, bytes, progress, ScanPlainTextPattern);
 }
 

@@ -19,20 +19,21 @@ namespace orvane {
 /// clear their cells; cells after a row's last token and in rows skipped by "$" counts keep their
 /// state. A rule other than Conway's gives the result's note; the pattern is placed anyway.
 ImportResult ImportRlePattern(Board& board, std::string_view bytes,
-                            const ReadProgress* progress = nullptr);
+                              const ReadProgress* progress = nullptr);
 
 /// Life 1.06: one "x y" pair of integers per line, each setting cell (cx + x, cy + y); "#" lines
 /// and blank lines are skipped, a "#R" rule line is checked like an RLE rule. Nothing is cleared.
 ImportResult ImportLife106Pattern(Board& board, std::string_view bytes,
-                            const ReadProgress* progress = nullptr);
+                                  const ReadProgress* progress = nullptr);
 
 /// Plain text: "!" comment lines, then rows of "." (dead) and "O" or "*" (live), centred like RLE
 /// with the widest row as the width. Cells after a row's end keep their state.
 ImportResult ImportPlainTextPattern(Board& board, std::string_view bytes,
-                            const ReadProgress* progress = nullptr);
+                                    const ReadProgress* progress = nullptr);
 
 /// The readers of the three formats for ImportPattern and the pattern text (see PatternScan).
-ImportResult ScanRlePattern(std::string_view bytes, PatternSink& sink, const ReadProgress* progress);
+ImportResult ScanRlePattern(std::string_view bytes, PatternSink& sink,
+                            const ReadProgress* progress);
 ImportResult ScanLife106Pattern(std::string_view bytes, PatternSink& sink,
                                 const ReadProgress* progress);
 ImportResult ScanPlainTextPattern(std::string_view bytes, PatternSink& sink,

@@ -40,13 +40,17 @@ public:
             const int64_t first = w * 64;
             const int64_t count = std::min<int64_t>(64, cells_.Columns() - first);
             for (int64_t i = 0; i < 64; ++i)
-                block[i] = i < count ? cells_.ColumnWords(static_cast<int32_t>(first + i))[word] : 0;
+                block[i] = i < count ? cells_.ColumnWords(static_cast<int32_t>(first + i))[word]
+                                     : 0;
             Transpose64(block);
-            for (int i = 0; i < 64; ++i) bits_[static_cast<size_t>(i * wordsPerRow_ + w)] = block[i];
+            for (int i = 0; i < 64; ++i)
+                bits_[static_cast<size_t>(i * wordsPerRow_ + w)] = block[i];
         }
     }
     // The words of row `top + i`.
-    const uint64_t* Row(int i) const { return bits_.data() + static_cast<size_t>(i) * wordsPerRow_; }
+    const uint64_t* Row(int i) const {
+        return bits_.data() + static_cast<size_t>(i) * wordsPerRow_;
+    }
     int64_t WordsPerRow() const { return wordsPerRow_; }
 
 private:
@@ -75,7 +79,8 @@ public:
         line_ += digits + 1;
         size_ += digits + 1;
         if (!out_) return;
-        for (int i = digits; i > 0; --i, count /= 10) out_[i - 1] = static_cast<char>('0' + count % 10);
+        for (int i = digits; i > 0; --i, count /= 10)
+            out_[i - 1] = static_cast<char>('0' + count % 10);
         out_[digits] = tag;
         out_ += digits + 1;
     }
@@ -193,7 +198,8 @@ TextPattern ReadPatternText(std::string_view text, const PatternTextLimits& limi
 
     // Memory that runs out all the same is told by MessageOf in the catalogue's words.
     TextPattern pattern;
-    pattern.cells = TBoolField(static_cast<int32_t>(live.Width()), static_cast<int32_t>(live.Height()));
+    pattern.cells =
+        TBoolField(static_cast<int32_t>(live.Width()), static_cast<int32_t>(live.Height()));
     PatternPlacer placer(pattern.cells, -live.left, -live.top);
     scan(text, placer, passes.Pass(1));
     placer.Finish();

@@ -27,10 +27,10 @@ struct TextPattern {
 };
 
 /// Reads text in whichever format it is: Life 1.06 and Life 1.05 by their headers (or the latter by
-/// a "#P" line), RLE by its "x = ..." header, plain text otherwise. Text that is not a pattern gives
-/// the error the pattern file of that format would, and text without a live cell says so. The text
-/// is read twice: first measured, keeping only the live cells' bounding box, then placed into a
-/// layer of that box, so the memory taken is the text and one bit a cell of the box. A pattern
+/// a "#P" line), RLE by its "x = ..." header, plain text otherwise. Text that is not a pattern
+/// gives the error the pattern file of that format would, and text without a live cell says so. The
+/// text is read twice: first measured, keeping only the live cells' bounding box, then placed into
+/// a layer of that box, so the memory taken is the text and one bit a cell of the box. A pattern
 /// wider or taller than the limits (the board it is to be pasted on) is refused, naming its size
 /// and the limits', and so is one whose layer would take more than BoardMemoryBudget(), both
 /// before the layer is made. The progress counts the bytes read, of all the text's.

@@ -16,8 +16,9 @@ namespace {
 
 // The colours every board shows, in the global colour map; a frame with other colours (bodies')
 // carries a colour map of its own.
-constexpr Pixel kGlobalColors[8] = {0xFFFFFF, kDesktopBackgroundRgb, 0x0000FF, kGridLinePixel,
-                                    0xF0F0F0, 0x000000, 0x000080, 0xFF0000};
+constexpr Pixel kGlobalColors[8] = {
+    0xFFFFFF, kDesktopBackgroundRgb, 0x0000FF, kGridLinePixel, 0xF0F0F0, 0x000000, 0x000080,
+    0xFF0000};
 
 template <class Output>
 int Append(GifFileType* gif, const GifByteType* data, int length) {
@@ -42,7 +43,8 @@ ColorMap MakeMap(const std::vector<Pixel>& colors) {
     std::vector<GifColorType> entries(static_cast<size_t>(size), GifColorType{0, 0, 0});
     for (size_t i = 0; i < colors.size(); ++i)
         entries[i] = {static_cast<GifByteType>(colors[i] >> 16),
-                      static_cast<GifByteType>(colors[i] >> 8), static_cast<GifByteType>(colors[i])};
+                      static_cast<GifByteType>(colors[i] >> 8),
+                      static_cast<GifByteType>(colors[i])};
     ColorMap map(GifMakeMapObject(size, entries.data()));
     if (!map) throw std::bad_alloc();
     return map;
@@ -80,7 +82,8 @@ public:
         if (!global) return;
         colors_.assign(std::begin(kGlobalColors), std::end(kGlobalColors));
         index_.clear();
-        for (size_t i = 0; i < colors_.size(); ++i) index_[colors_[i]] = static_cast<GifPixelType>(i);
+        for (size_t i = 0; i < colors_.size(); ++i)
+            index_[colors_[i]] = static_cast<GifPixelType>(i);
         local_ = false;
     }
 
@@ -115,8 +118,7 @@ int32_t GifDelayCentiseconds(int64_t milliseconds) {
     return static_cast<int32_t>(std::clamp<int64_t>((milliseconds + 5) / 10, 2, 65535));
 }
 
-GifAnimation::GifAnimation(int64_t width, int64_t height, int32_t delayCentiseconds,
-                           size_t byteCap)
+GifAnimation::GifAnimation(int64_t width, int64_t height, int32_t delayCentiseconds, size_t byteCap)
     : width_(width), height_(height), delay_(delayCentiseconds), cap_(byteCap) {
     if (width < 1 || height < 1 || width > kMaxGifSide || height > kMaxGifSide)
         throw MessageError(Message(MessageKey::GifFrameTooLarge, {width, height, kMaxGifSide}));
@@ -143,9 +145,9 @@ GifAnimation::~GifAnimation() {
 void GifAnimation::Fail(int error) const {
     if (out_.outOfMemory) throw std::bad_alloc();
     const char* reason = GifErrorString(error);
-    throw MessageError(Message(
-        MessageKey::GifFailed,
-        {reason ? MessageArg(reason) : MessageArg(Message(MessageKey::GifErrorCode, {error}))}));
+    throw MessageError(Message(MessageKey::GifFailed,
+                               {reason ? MessageArg(reason)
+                                       : MessageArg(Message(MessageKey::GifErrorCode, {error}))}));
 }
 
 void GifAnimation::Check(int result) const {

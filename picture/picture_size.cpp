@@ -29,9 +29,9 @@ int64_t PictureBytes(int64_t columns, int64_t rows, PictureLayout layout,
                      const PictureLimits& limits) {
     const int64_t width = Width(columns, layout);
     const int64_t height = Height(rows, layout);
-    return SaturatingAdd(
-        SaturatingMultiply(SaturatingMultiply(width, height), limits.bytesPerPixel),
-        SaturatingMultiply(width, limits.bytesPerRowPixel));
+    return SaturatingAdd(SaturatingMultiply(SaturatingMultiply(width, height),
+                                            limits.bytesPerPixel),
+                         SaturatingMultiply(width, limits.bytesPerRowPixel));
 }
 
 bool PictureFits(int64_t columns, int64_t rows, PictureLayout layout, const PictureLimits& limits,
@@ -46,8 +46,10 @@ int32_t LargestFittingCellSize(int64_t columns, int64_t rows, bool gridLines,
     int32_t lo = 0, hi = most;
     while (lo < hi) {
         const int32_t mid = lo + (hi - lo + 1) / 2;
-        if (PictureFits(columns, rows, {mid, gridLines}, limits, budget)) lo = mid;
-        else hi = mid - 1;
+        if (PictureFits(columns, rows, {mid, gridLines}, limits, budget))
+            lo = mid;
+        else
+            hi = mid - 1;
     }
     return lo;
 }
@@ -56,8 +58,8 @@ void CheckPictureSize(int64_t columns, int64_t rows, PictureLayout layout,
                       const PictureLimits& limits) {
     const int64_t budget = BoardMemoryBudget();
     if (PictureFits(columns, rows, layout, limits, budget)) return;
-    Message fitting = FittingSize(
-        LargestFittingCellSize(columns, rows, layout.gridLines, limits, budget, layout.cellSize));
+    Message fitting = FittingSize(LargestFittingCellSize(columns, rows, layout.gridLines, limits,
+                                                         budget, layout.cellSize));
     const int64_t width = Width(columns, layout);
     const int64_t height = Height(rows, layout);
     if (width > limits.maxSide || height > limits.maxSide)

@@ -85,9 +85,9 @@ public:
             for (size_t x = 0; x < width; ++x) {
                 if (pixels_[x] != last) {
                     last = pixels_[x];
-                    index = static_cast<png_byte>(
-                        std::lower_bound(palette_.begin(), palette_.end(), last) -
-                        palette_.begin());
+                    index = static_cast<png_byte>(std::lower_bound(palette_.begin(), palette_.end(),
+                                                                   last) -
+                                                  palette_.begin());
                 }
                 bytes_[x] = index;
             }
@@ -119,8 +119,7 @@ bool WriteRows(png_structp png, png_infop info, std::string& out, png_uint_32 wi
     png_set_IHDR(png, info, width, height, row.Indexed() ? row.BitDepth() : 8,
                  row.Indexed() ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (row.Indexed())
-        png_set_PLTE(png, info, colors.data(), static_cast<int>(colors.size()));
+    if (row.Indexed()) png_set_PLTE(png, info, colors.data(), static_cast<int>(colors.size()));
     png_write_info(png, info);
     if (row.Indexed()) png_set_packing(png);
     row.Resize(width);

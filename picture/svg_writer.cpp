@@ -33,11 +33,11 @@ std::string SvgText(const BoardPicture& picture) {
     const int64_t pitch = layout.Pitch();
     const int64_t width = picture.Width();
     const int64_t height = picture.Height();
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-                      IntToStr(width) + "\" height=\"" + IntToStr(height) + "\" viewBox=\"0 0 " +
-                      IntToStr(width) + " " + IntToStr(height) +
-                      "\" shape-rendering=\"crispEdges\">\n";
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+        IntToStr(width) + "\" height=\"" + IntToStr(height) + "\" viewBox=\"0 0 " +
+        IntToStr(width) + " " + IntToStr(height) + "\" shape-rendering=\"crispEdges\">\n";
     Rect(out, 0, 0, width, height, PicturePixel(clWhite));
     for (int32_t r = 0; r < picture.Rows(); ++r) {
         int32_t c = 0;

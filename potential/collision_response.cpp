@@ -159,7 +159,8 @@ void FormClusters(std::vector<CObj>& bodies, const std::vector<BodyPair>& pairs,
     std::vector<CComplexObj*> clusterOf(bodies.size(), nullptr);
     for (const BodyPair& p : pairs) {
         CComplexObj*& ca = clusterOf[p.a];
-        const PairOutcome o = HandlePair(clusters, bodies[p.a], bodies[p.b], ca, clusterOf[p.b], dt);
+        const PairOutcome o =
+            HandlePair(clusters, bodies[p.a], bodies[p.b], ca, clusterOf[p.b], dt);
         if (o.merged) {
             for (CObj* m : ca->Members) clusterOf[static_cast<size_t>(m - bodies.data())] = ca;
         } else if (o.joined) {

@@ -9,13 +9,13 @@ namespace orvane::potential_detail {
 
 namespace {
 
-Motion MotionOf(const CObj& b) { return {b.X, b.Y, b.X + b.SX, b.Y + b.SY, b.VX, b.VY, b.AX, b.AY}; }
+Motion MotionOf(const CObj& b) {
+    return {b.X, b.Y, b.X + b.SX, b.Y + b.SY, b.VX, b.VY, b.AX, b.AY};
+}
 
 }  // namespace
 
-double QuadraticRoot(double a0, double a1, double a2) {
-    return QuadraticRootOf(a0, a1, a2);
-}
+double QuadraticRoot(double a0, double a1, double a2) { return QuadraticRootOf(a0, a1, a2); }
 
 double PairCollisionTime(const CObj& a, const CObj& b, double H) {
     return MeetingTime(RoundedTests{}, MotionOf(a), MotionOf(b), H);

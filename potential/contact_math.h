@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic of contacts shared by the plain and the fast operations: roots of the
-// constant-acceleration law and the sub-step budget they set, the box test of two bodies over a horizon, their meeting time, the
-// elastic exchange and the band tests. Each comparison of a rounded value goes through a Tests
-// policy: RoundedTests rounds as the rules are written, BoundTests compares the unrounded value
-// with the exact thresholds of rounded_bounds.h; both answer alike for every double.
+// constant-acceleration law and the sub-step budget they set, the box test of two bodies over a
+// horizon, their meeting time, the elastic exchange and the band tests. Each comparison of a
+// rounded value goes through a Tests policy: RoundedTests rounds as the rules are written,
+// BoundTests compares the unrounded value with the exact thresholds of rounded_bounds.h; both
+// answer alike for every double.
 #pragma once
 
 #include <algorithm>
@@ -90,7 +91,9 @@ inline bool Improves(double candidate, double best) {
 }
 
 /// Where a point at p with velocity v and acceleration a is after t.
-inline double ReachAt(double p, double v, double a, double t) { return p + v * t + a * (t * t) / 2; }
+inline double ReachAt(double p, double v, double a, double t) {
+    return p + v * t + a * (t * t) / 2;
+}
 
 inline double SideOffset(double from, double to) {
     if (to > from) return 0.5;

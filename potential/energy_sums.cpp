@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sums of a shown step: the energy (each body's kinetic energy less the potential of every pair)
-// and the momentum, plain and with the pairs' terms shared among threads.
+// The sums of a shown step: the energy (each body's kinetic energy less the potential of every
+// pair) and the momentum, plain and with the pairs' terms shared among threads.
 //
 // Each term is rounded before it is added, and the sums take them in the plain order: body after
 // body, its own terms and then its pairs with the later bodies. The shared sums compute the terms
@@ -96,7 +96,8 @@ CovGravityTrue::Totals EnergyAndMomentumShared(const CovGravityTrue& f, Workers&
             const Piece& p = pieces[static_cast<size_t>(k)];
             double* out = terms.data() + p.at;
             for (size_t j = p.j0; j < p.j1; ++j)
-                if (!PairTerm(f.G, bodies[p.i], bodies[j], *out++)) out[-1] = std::bit_cast<double>(kLeftOut);
+                if (!PairTerm(f.G, bodies[p.i], bodies[j], *out++))
+                    out[-1] = std::bit_cast<double>(kLeftOut);
         };
         workers.ForEach(static_cast<int32_t>(pieces.size()), compute);
         // The terms are in the table in the plain order, row after row.

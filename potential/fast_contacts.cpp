@@ -48,7 +48,8 @@ void FastField::Contact(uint32_t a, uint32_t b, double dt) {
     if (!BoxesTouch(tests_, px_[a], px_[b])) return;
     if (!BoxesTouch(tests_, py_[a], py_[b])) return;
 
-    ExchangeByCells({X_[a], Y_[a], mass_[a], VX_[a], VY_[a]}, {X_[b], Y_[b], mass_[b], VX_[b], VY_[b]});
+    ExchangeByCells({X_[a], Y_[a], mass_[a], VX_[a], VY_[a]},
+                    {X_[b], Y_[b], mass_[b], VX_[b], VY_[b]});
 
     const double t = MeetingTime(tests_, MotionOf(a), MotionOf(b), dt);
     if (!(t >= 0 && t < kContactNow)) return;
@@ -76,8 +77,8 @@ void FastField::Contact(uint32_t a, uint32_t b, double dt) {
 }
 
 // One band on one axis (the column band vertically, the row band horizontally): its members take
-// the band's mean velocity and acceleration, and a later member less than a cell from an earlier one
-// takes the earlier one's offset.
+// the band's mean velocity and acceleration, and a later member less than a cell from an earlier
+// one takes the earlier one's offset.
 void FastField::AlignGroup(std::vector<uint32_t>& group, const std::vector<int32_t>& cell,
                            std::vector<double>& S, std::vector<double>& V, std::vector<double>& A) {
     double M = 0, P = 0, F = 0;

@@ -230,7 +230,8 @@ void FastField::BuildGrid() {
     cellOf_.resize(n);
     cellStart_.assign(cells + 1, 0);
     for (uint32_t k = 0; k < n; ++k) {
-        const auto column = std::min(gridColumns_ - 1, static_cast<uint32_t>((px[k] - minX) / side));
+        const auto column =
+            std::min(gridColumns_ - 1, static_cast<uint32_t>((px[k] - minX) / side));
         const auto row = std::min(gridRows_ - 1, static_cast<uint32_t>((py[k] - minY) / side));
         cellOf_[k] = row * gridColumns_ + column;
         ++cellStart_[cellOf_[k] + 1];

@@ -45,8 +45,9 @@ double FastField::FirstCollisionTime(double H, bool outsideClusters, Workers& wo
     // Each chunk of rows keeps its own least time; once any chunk finds a zero, the others stop.
     // Which zero pair is remembered may then depend on the threads, but only the next search's
     // first try does, never its result.
-    const int32_t chunks =
-        workers.Threads() < 2 ? 1 : ChunksOf(n_, kSearchChunkBodies, workers.Threads() * kItemsPerThread);
+    const int32_t chunks = workers.Threads() < 2 ? 1
+                                                 : ChunksOf(n_, kSearchChunkBodies,
+                                                            workers.Threads() * kItemsPerThread);
     chunkLater_.resize(static_cast<size_t>(chunks));
     chunkBest_.assign(static_cast<size_t>(chunks), -1);
     std::atomic<bool> zero{false};
@@ -56,16 +57,18 @@ double FastField::FirstCollisionTime(double H, bool outsideClusters, Workers& wo
         const auto end = static_cast<uint32_t>(PartStart(c + 1, chunks, static_cast<int32_t>(n_)));
         CandidatesOfRows(search, false, begin, end, chunkLater_[static_cast<size_t>(c)],
                          [&](uint32_t a, uint32_t b) {
-            // A cluster moves as one block; its own members never collide with each other.
-            if (outsideClusters && sameCluster(a, b)) return true;
-            const double t = MeetingTime(tests_, MotionOf(a), MotionOf(b), H);
-            // Written to pass over a NaN as well as a time outside [0, H].
-            if (!(t >= 0 && t <= H)) return !zero.load(std::memory_order_relaxed);
-            if (best < 0 || t < best) best = t;
-            if (best != 0) return !zero.load(std::memory_order_relaxed);
-            if (!zero.exchange(true, std::memory_order_relaxed)) lastZero_ = {a, b};
-            return false;
-        });
+                             // A cluster moves as one block; its own members never collide with
+                             // each other.
+                             if (outsideClusters && sameCluster(a, b)) return true;
+                             const double t = MeetingTime(tests_, MotionOf(a), MotionOf(b), H);
+                             // Written to pass over a NaN as well as a time outside [0, H].
+                             if (!(t >= 0 && t <= H)) return !zero.load(std::memory_order_relaxed);
+                             if (best < 0 || t < best) best = t;
+                             if (best != 0) return !zero.load(std::memory_order_relaxed);
+                             if (!zero.exchange(true, std::memory_order_relaxed))
+                                 lastZero_ = {a, b};
+                             return false;
+                         });
         chunkBest_[static_cast<size_t>(c)] = best;
     };
     workers.ForEach(chunks, searchRows);

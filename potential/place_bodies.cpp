@@ -119,7 +119,8 @@ void CovGravityTrue::PlaceBodies(ISetUpQuestions& questions, Board& board, Numbe
                                  static_cast<int32_t>(std::min<int64_t>(points, INT32_MAX)));
             }
             if (kept) {
-                while (next < kept->placed.size() && Before(kept->placed[next], column, row)) ++next;
+                while (next < kept->placed.size() && Before(kept->placed[next], column, row))
+                    ++next;
                 if (next < kept->placed.size() && kept->placed[next].X == column &&
                     kept->placed[next].Y == row) {
                     Bodies->push_back(kept->placed[next++]);

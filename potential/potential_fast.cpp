@@ -53,10 +53,10 @@ private:
     std::atomic<bool> asked_{false};
 };
 
-// The pairs of the blocks of rows from r0 (a multiple of kBlock) up to r1 with the bodies of the tile
-// [t0, t1): a block's own pairs when the tile holds the block, then the block against the tile's
-// later bodies. Blocks are taken in order, so a body of the tile receives its shares from the
-// rows in order.
+// The pairs of the blocks of rows from r0 (a multiple of kBlock) up to r1 with the bodies of the
+// tile [t0, t1): a block's own pairs when the tile holds the block, then the block against the
+// tile's later bodies. Blocks are taken in order, so a body of the tile receives its shares from
+// the rows in order.
 void RowsAgainstTile(const ForceArrays& a, Shares shares, GiveUp& giveUp, uint32_t n, uint32_t r0,
                      uint32_t r1, uint32_t t0, uint32_t t1) {
     for (uint32_t i0 = r0; i0 < std::min(r1, t1); i0 += kBlock) {

@@ -10,8 +10,8 @@
 
 #include "bodies.h"
 #include "fields/field_rule.h"
-#include "set_up_answers.h"
 #include "fields/workers.h"
+#include "set_up_answers.h"
 
 namespace orvane {
 
@@ -51,7 +51,8 @@ public:
     /// The first body in cell (column, row), or nullptr.
     const CObj* BodyAt(int32_t column, int32_t row) const;
 
-    /// The sums the status bar shows: the energy (kinetic less the pair potential) and the momentum.
+    /// The sums the status bar shows: the energy (kinetic less the pair potential) and the
+    /// momentum.
     struct Totals {
         double E = 0;
         double Px = 0;

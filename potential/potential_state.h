@@ -16,8 +16,8 @@ class CovGravityTrue;
 
 /// G, the time, the sub-step count, the bodies and the clusters. The clusters point into the
 /// bodies, so they are kept as positions in Bodies and rebuilt over the bodies put back. What a
-/// field keeps beyond its state (its rules, its threads, a set-up's answers, the last shown sums) is
-/// not part of it.
+/// field keeps beyond its state (its rules, its threads, a set-up's answers, the last shown sums)
+/// is not part of it.
 struct PotentialState {
     struct Cluster {
         CObj summary;

@@ -224,7 +224,6 @@ void CheckProgress(StepProgress* progress, int32_t k, int32_t subSteps) {
     progress->Report(StepProgress::SubSteps, k, subSteps);
 }
 
-
 }  // namespace
 
 SubStepEnd CovGravityTrue::SubStep() {
@@ -311,8 +310,9 @@ StepCounts CovGravityTrue::Step(Board& board, const StepCounts& last, const Step
     try {
         SubStepLoop(board, context.progress);
         if (context.shown)
-            shownTotals_ = rules_ == Rules::Plain ? EnergyAndMomentum(*this, context.progress)
-                                                  : EnergyAndMomentumShared(*this, workers_, context.progress);
+            shownTotals_ = rules_ == Rules::Plain
+                               ? EnergyAndMomentum(*this, context.progress)
+                               : EnergyAndMomentumShared(*this, workers_, context.progress);
     } catch (const StepCancelled&) {
         rollback.Restore(*this, board);
         throw;
@@ -321,4 +321,3 @@ StepCounts CovGravityTrue::Step(Board& board, const StepCounts& last, const Step
 }
 
 }  // namespace orvane
-

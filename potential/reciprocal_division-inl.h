@@ -7,8 +7,8 @@
 // the true value is representable) and q = RN(q0 - s y), q equals RN(x / m) bit for bit
 // (Markstein's theorem, machine-checked in ACL2's rtl library; Brisebarre, Muller and Raina, IEEE
 // Transactions on Computers 53(8), 2004), provided that m and 1/m are normal, x is 0 or normal
-// with |x| >= 2^-969, and 2^-1022 <= |x / m| < 2^1023. Outside those bounds it fails: an overflow gives
-// a NaN, subnormals differ. For m > 0 a zero keeps its sign: x = -0 gives q0 = -0, s = +0 and
+// with |x| >= 2^-969, and 2^-1022 <= |x / m| < 2^1023. Outside those bounds it fails: an overflow
+// gives a NaN, subnormals differ. For m > 0 a zero keeps its sign: x = -0 gives q0 = -0, s = +0 and
 // q = -0 + -0 = -0. The caller keeps every operand inside the bounds.
 #if defined(ORVANE_POTENTIAL_RECIPROCAL_DIVISION_INL_H_) == defined(HWY_TARGET_TOGGLE)
 #ifdef ORVANE_POTENTIAL_RECIPROCAL_DIVISION_INL_H_

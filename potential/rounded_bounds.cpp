@@ -28,8 +28,10 @@ double FirstHolding(Test holds) {
     uint64_t hi = OrderKey(std::numeric_limits<double>::infinity());   // holds
     while (hi - lo > 1) {
         const uint64_t mid = lo + (hi - lo) / 2;
-        if (holds(FromOrderKey(mid))) hi = mid;
-        else lo = mid;
+        if (holds(FromOrderKey(mid)))
+            hi = mid;
+        else
+            lo = mid;
     }
     return FromOrderKey(hi);
 }

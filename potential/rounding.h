@@ -21,8 +21,8 @@ inline double Rounded(double x) { return SimpleRoundTo(x); }
 constexpr double kSoftCoreR2 = 0.9999;
 
 /// Splits a coordinate into a cell and the remainder, truncating toward zero. A coordinate outside
-/// the 32-bit range keeps the nearest representable cell and carries the rest in the offset, so that
-/// cell + offset still names the coordinate; a NaN lands in cell 0.
+/// the 32-bit range keeps the nearest representable cell and carries the rest in the offset, so
+/// that cell + offset still names the coordinate; a NaN lands in cell 0.
 inline void SplitTruncated(double c, int32_t& cell, double& offset) {
     constexpr double lo = std::numeric_limits<int32_t>::min();
     constexpr double hi = std::numeric_limits<int32_t>::max();

@@ -28,9 +28,9 @@ struct PointAnswers {
 };
 
 /// A set-up given up partway: G, the answers as they stood, the point dialog's edit text, and the
-/// bodies placed, in the order of their cells (column by column, each from the top). Taken up again,
-/// a point whose cell is still occupied gets its body back unasked; a new point is asked as the
-/// carried answers say.
+/// bodies placed, in the order of their cells (column by column, each from the top). Taken up
+/// again, a point whose cell is still occupied gets its body back unasked; a new point is asked as
+/// the carried answers say.
 struct SetUpAnswers {
     double G = 1;
     PointAnswers carried;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fast field's vectorised kernels (see vector_kernels.h), written once and compiled by Highway's
-// foreach_target.h for every instruction-set target of the processor family; each exported call
-// runs the chosen target's copy (fields/kernel_level.h). The pair loop is written with Highway's
-// portable vectors, the roots with the compiler's vector extensions, which every target compiles
-// alike. The loops are the plain operations lane by lane, but for the shares a caller lets divide
-// through reciprocals (reciprocal_division-inl.h), whose quotients are the plain ones; see
-// potential_fast.cpp and fast_timing.cpp for why their results are the plain ones to the last bit,
-// at every vector width.
+// The fast field's vectorised kernels (see vector_kernels.h), written once and compiled by
+// Highway's foreach_target.h for every instruction-set target of the processor family; each
+// exported call runs the chosen target's copy (fields/kernel_level.h). The pair loop is written
+// with Highway's portable vectors, the roots with the compiler's vector extensions, which every
+// target compiles alike. The loops are the plain operations lane by lane, but for the shares a
+// caller lets divide through reciprocals (reciprocal_division-inl.h), whose quotients are the plain
+// ones; see potential_fast.cpp and fast_timing.cpp for why their results are the plain ones to the
+// last bit, at every vector width.
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "potential/vector_kernels.cpp"
 #include <hwy/foreach_target.h>  // IWYU pragma: keep
@@ -49,9 +49,12 @@ constexpr uint32_t kChunk = 32;
 // A body's share of a force, with the divisor's size m and its rounded reciprocal.
 template <Shares kShares>
 HWY_INLINE V Share(V f, V m, V inverse) {
-    if constexpr (kShares == Shares::kMultiply) return hn::Mul(f, inverse);
-    else if constexpr (kShares == Shares::kReciprocal) return DivideByReciprocal(f, m, inverse);
-    else return hn::Div(f, m);
+    if constexpr (kShares == Shares::kMultiply)
+        return hn::Mul(f, inverse);
+    else if constexpr (kShares == Shares::kReciprocal)
+        return DivideByReciprocal(f, m, inverse);
+    else
+        return hn::Div(f, m);
 }
 
 // The force of one later body j on one vector of the block's bodies, along both axes, as the plain
@@ -181,8 +184,8 @@ HWY_INLINE void BlockLoop(const ForceArrays& a, uint32_t i0, uint32_t jBegin, ui
         const uint32_t count = std::min(kChunk, jEnd - j0);
         for (uint32_t c = 0; c < count; ++c)
             for (uint32_t v = 0; v < kVectors; ++v)
-                PairShares<kShares>(a, j0 + c, x[v], y[v], am[v], gm[v], inverse[v], sx[v],
-                                    sy[v], tx[c] + v * kLanes, ty[c] + v * kLanes);
+                PairShares<kShares>(a, j0 + c, x[v], y[v], am[v], gm[v], inverse[v], sx[v], sy[v],
+                                    tx[c] + v * kLanes, ty[c] + v * kLanes);
         TakeShares(a, j0, count, tx, ty);
     }
     for (uint32_t v = 0; v < kVectors; ++v) {
@@ -237,11 +240,13 @@ void AllRoots(const double* vx, const double* vy, const double* ax, const double
         const Four r2 = quadratic ? (-a1 - root) / (2 * a2) : linear;
         const auto r1Negative = r1 < zero;
         const auto r2Negative = r2 < zero;
-        const Four chosen = (r1Negative & r2Negative) ? none
-                            : r1Negative              ? r2
-                            : r2Negative              ? r1
-                            : ((r2 < r1) & (r2 > kSecondRootFloor)) ? r2 : r1;
-        const auto noRoot = (D < zero) | ((a2 == zero) & (a1 == zero)) | (~quadratic & (a1 == zero));
+        const Four chosen = (r1Negative & r2Negative)               ? none
+                            : r1Negative                            ? r2
+                            : r2Negative                            ? r1
+                            : ((r2 < r1) & (r2 > kSecondRootFloor)) ? r2
+                                                                    : r1;
+        const auto noRoot = (D < zero) | ((a2 == zero) & (a1 == zero)) |
+                            (~quadratic & (a1 == zero));
         const Four c = noRoot ? none : chosen;
         __builtin_memcpy(roots + kFourLanes * k, &c, sizeof c);
     }

@@ -124,11 +124,10 @@ FileResult CatchWriteErrors(const std::string& path, const std::function<void()>
 
 FileResult SaveFile(const Session& session, const std::string& path) {
     return CatchWriteErrors(path, [&] {
-        const CovGravityTrue* potential =
-            session.PotentialFieldCurrent() ? session.PotentialField() : nullptr;
-        WriteFileReplacing(path,
-                           BoardFileFormat().write(
-                               {session.board(), potential, session.StepNo(), session.Format()}));
+        const CovGravityTrue* potential = session.PotentialFieldCurrent() ? session.PotentialField()
+                                                                          : nullptr;
+        WriteFileReplacing(path, BoardFileFormat().write({session.board(), potential,
+                                                          session.StepNo(), session.Format()}));
     });
 }
 

@@ -19,9 +19,9 @@ const std::vector<CObj>* ShownBodies(const Session& session) {
 
 const PictureLimits* PixelLimits(PictureKind kind) {
     switch (kind) {
-    case PictureKind::Png: return &kPngLimits;
-    case PictureKind::Gif: return &kGifLimits;
-    case PictureKind::Svg: return nullptr;
+        case PictureKind::Png: return &kPngLimits;
+        case PictureKind::Gif: return &kGifLimits;
+        case PictureKind::Svg: return nullptr;
     }
     return nullptr;
 }
@@ -96,8 +96,7 @@ AnimationRecording::AnimationRecording(const Session& session, PictureLayout lay
 
 bool AnimationRecording::Add(const Session& session) {
     const BoardPicture picture = SessionPicture(session, layout_);
-    return gif_.AddFrame(
-        [&](int64_t y, Pixel* row) { picture.RowWithin(y, gif_.Width(), row); });
+    return gif_.AddFrame([&](int64_t y, Pixel* row) { picture.RowWithin(y, gif_.Width(), row); });
 }
 
 FileResult AnimationRecording::Finish(const std::string& path) {

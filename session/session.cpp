@@ -163,8 +163,10 @@ StepReport Session::DoStep(const StepSettings& settings) {
     if (settings.vacuum) vacuum_.Run(own_.board, random_, own_.Births);
     // The vacuum draws random numbers and some kinds keep state besides the layers: their boards
     // never repeat as a board of the cells alone does.
-    if (settings.vacuum || !kind.repeatsPassOver) repeat_.Forget();
-    else repeat_.Observe(own_.board, own_.StepNo, counts.Population);
+    if (settings.vacuum || !kind.repeatsPassOver)
+        repeat_.Forget();
+    else
+        repeat_.Observe(own_.board, own_.StepNo, counts.Population);
     StepReport report;
     report.shown = Display(counts.Population, settings.showEvery);
     report.stepNo = own_.StepNo;
@@ -214,14 +216,13 @@ void Session::ShowPotentialStatus(const std::string& showEvery) {
     window_.SetStatusText(0, Message(MessageKey::StatusStepOf, {own_.StepNo, N - remainder}));
     if (remainder != 0) return;
 
-    window_.SetStatusText(3,
-                          Message(MessageKey::StatusTime, {FormatSci(Potential()->Time, 5, format_)}));
+    window_.SetStatusText(3, Message(MessageKey::StatusTime,
+                                     {FormatSci(Potential()->Time, 5, format_)}));
     // Taken within the step, which knew from the same text that it was a shown one.
     const CovGravityTrue::Totals& t = Potential()->ShownStepTotals().value();
     window_.SetStatusText(4, Message(MessageKey::StatusEnergy, {FormatSci(t.E, 6, format_)}));
-    window_.SetStatusText(
-        5, Message(MessageKey::StatusMomentum,
-                   {FormatSci(t.Px, 3, format_), FormatSci(t.Py, 3, format_)}));
+    window_.SetStatusText(5, Message(MessageKey::StatusMomentum,
+                                     {FormatSci(t.Px, 3, format_), FormatSci(t.Py, 3, format_)}));
 }
 
 void Session::ShowStepNo() {
@@ -276,8 +277,9 @@ bool Session::Display(int32_t population, const std::string& showEvery) {
         window_.SetStatusText(2, Message(MessageKey::StatusClusters, {own_.Births}));
         return true;
     }
-    window_.SetStatusText(2, Message(MessageKey::StatusBirthsDeaths,
-                                     {own_.Births, own_.Deaths, int64_t{own_.Births} - own_.Deaths}));
+    window_.SetStatusText(2,
+                          Message(MessageKey::StatusBirthsDeaths,
+                                  {own_.Births, own_.Deaths, int64_t{own_.Births} - own_.Deaths}));
     if (own_.PrevPopulation == 0 && population > 0)
         window_.SetStatusText(3, Message(MessageKey::StatusBirthStep, {own_.StepNo}));
     else if (own_.PrevPopulation > 0 && population == 0)

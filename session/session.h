@@ -72,9 +72,7 @@ public:
     const COrvane* FieldKind() const { return CurrentField(); }
     /// Null until the potential field is first selected; it may be current or not.
     const CovGravityTrue* PotentialField() const { return Potential(); }
-    bool PotentialFieldCurrent() const {
-        return FieldKindOf(own_.Kind).hasBodies && Potential();
-    }
+    bool PotentialFieldCurrent() const { return FieldKindOf(own_.Kind).hasBodies && Potential(); }
     /// Life's rule in its canonical text ("B3/S23").
     std::string LifeRuleText() const;
     /// Sets Life's rule from its text (see ReadLifeFieldRule); a text that is no rule, or a rule

@@ -4,11 +4,11 @@
 // The fast vacuum finds the rows with an empty neighbourhood of every column first, on the workers,
 // and then walks them in the plain order, one draw each. Seeds are rare (one in two vacuums on
 // average, the chance being 0.5 over the cells), so the walk is cut into chunks of columns, each
-// chunk's generator jumped to where the draws before it leave the shared one (RandomGenerator::Jump):
-// the chunks walk side by side, each up to its first seed. The board's next seed is the earliest
-// chunk's; it is planted, the neighbourhoods it fills that are still to be walked are found afresh,
-// and the walk goes on from the cell after it. Where the draws are too few to repay the jumps,
-// one walk takes them all.
+// chunk's generator jumped to where the draws before it leave the shared one
+// (RandomGenerator::Jump): the chunks walk side by side, each up to its first seed. The board's
+// next seed is the earliest chunk's; it is planted, the neighbourhoods it fills that are still to
+// be walked are found afresh, and the walk goes on from the cell after it. Where the draws are too
+// few to repay the jumps, one walk takes them all.
 #include "vacuum.h"
 
 #include <bit>
@@ -72,7 +72,8 @@ int64_t FastVacuum::Candidates(int32_t words, Position from, int32_t end) const 
     for (int32_t c = from.column; c < end; ++c) {
         const uint64_t* empty = empty_.data() + static_cast<size_t>(c) * static_cast<size_t>(words);
         for (int32_t w = 0; w < words; ++w)
-            count += std::popcount(empty[w] & (c == from.column ? RowsFrom(w, from.row) : ~uint64_t{0}));
+            count +=
+                std::popcount(empty[w] & (c == from.column ? RowsFrom(w, from.row) : ~uint64_t{0}));
     }
     return count;
 }
@@ -109,9 +110,9 @@ void FastVacuum::Run(Board& board, RandomGenerator& random, int32_t& births) {
     const int32_t words = cells.WordsPerColumn();
     const uint64_t chance = RandomGenerator::RealThreshold(Chance(board));
     const int32_t threads = workers_.Threads();
-    const int32_t chunks =
-        threads < 2 ? 1
-                    : ChunksOf(int64_t{columns} * words, kChunkWords, std::min(kItemsPerThread * threads, columns));
+    const int32_t chunks = threads < 2 ? 1
+                                       : ChunksOf(int64_t{columns} * words, kChunkWords,
+                                                  std::min(kItemsPerThread * threads, columns));
     empty_.resize(static_cast<size_t>(columns) * static_cast<size_t>(words));
     auto find = [&](int32_t k) {
         for (int32_t c = PartStart(k, chunks, columns); c < PartStart(k + 1, chunks, columns); ++c)
@@ -132,7 +133,8 @@ void FastVacuum::Run(Board& board, RandomGenerator& random, int32_t& births) {
         draws_.resize(static_cast<size_t>(chunks));
         int64_t total = 0;
         for (int32_t k = first; k < chunks; ++k) {
-            draws_[static_cast<size_t>(k)] = Candidates(words, start(k), PartStart(k + 1, chunks, columns));
+            draws_[static_cast<size_t>(k)] =
+                Candidates(words, start(k), PartStart(k + 1, chunks, columns));
             total += draws_[static_cast<size_t>(k)];
         }
         Seed seed;
@@ -149,7 +151,8 @@ void FastVacuum::Run(Board& board, RandomGenerator& random, int32_t& births) {
             auto walk = [&](int32_t i) {
                 const int32_t k = first + i;
                 seeds_[static_cast<size_t>(k)] = Walk(generators_[static_cast<size_t>(k)], chance,
-                                                      words, start(k), PartStart(k + 1, chunks, columns));
+                                                      words, start(k),
+                                                      PartStart(k + 1, chunks, columns));
             };
             workers_.ForEach(chunks - first, walk);
             int32_t k = first;
@@ -167,7 +170,8 @@ void FastVacuum::Run(Board& board, RandomGenerator& random, int32_t& births) {
             const auto c = static_cast<int32_t>(((seed.column + d) % columns + columns) % columns);
             if (c >= seed.column) FindEmpty(cells, c);
         }
-        from = seed.row + 1 < rows ? Position{seed.column, seed.row + 1} : Position{seed.column + 1, 0};
+        from = seed.row + 1 < rows ? Position{seed.column, seed.row + 1}
+                                   : Position{seed.column + 1, 0};
     }
 }
 

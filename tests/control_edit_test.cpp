@@ -12,8 +12,8 @@
 
 #include "control/edit_commands.h"
 #include "control/run_control.h"
-#include "support/fake_window.h"
 #include "support/edit_state.h"
+#include "support/fake_window.h"
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -136,7 +136,8 @@ TEST_F(EditControlTest, CutAndPasteTextOnTheClipboardThread) {
     EXPECT_EQ(LiveCellsIn(rc, {80, 5, 20, 10}), (CellRect{88, 10, 4, 2})) << "across the edge";
     EXPECT_EQ(LiveCellsIn(rc, {0, 11, 2, 1}), (CellRect{1, 11, 1, 1}));
     rc.ToggleCell(2, 40, true);
-    EXPECT_EQ(LiveCellsIn(rc, {85, 40, 10, 1}), (CellRect{2, 40, 1, 1})) << "its corner on the board";
+    EXPECT_EQ(LiveCellsIn(rc, {85, 40, 10, 1}), (CellRect{2, 40, 1, 1}))
+        << "its corner on the board";
     EXPECT_EQ(LiveCellsIn(rc, {20, 20, 5, 5}), std::nullopt);
 
     // The board's size is the limit: 90 wide is pasted, 91 wide refused with its message.
@@ -147,8 +148,8 @@ TEST_F(EditControlTest, CutAndPasteTextOnTheClipboardThread) {
         const std::string text = "x = " + std::to_string(width) + ", y = 1\n" +
                                  std::to_string(width) + "o!\n";
         ASSERT_TRUE(ReadPatternInBackground(
-            rc, [&text] { return std::string_view(text); }, [&](TextPattern p) { read = std::move(p); },
-            [&](const Message& e) { error = e; }));
+            rc, [&text] { return std::string_view(text); },
+            [&](TextPattern p) { read = std::move(p); }, [&](const Message& e) { error = e; }));
         ASSERT_TRUE(WaitForClipboard());
         if (width == 90) {
             ASSERT_TRUE(read);

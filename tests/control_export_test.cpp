@@ -4,6 +4,7 @@
 // leaves no file; a failure reaches the window's thread.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,6 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "control/run_control.h"
@@ -114,9 +114,11 @@ TEST_F(ExportTest, TheFileIsTheBoardWhenAskedForAndTheBoardIsFreeMeanwhile) {
 TEST_F(ExportTest, GivingUpStopsWithinARowAndWritesNothing) {
     // 12000 by 12000 pixels: seconds of encoding on any machine.
     SprayedBoard(1500);
-    ASSERT_TRUE(rc().SavePictureCommand((dir / "board.png").string(), PictureKind::Png, {8, false}));
+    ASSERT_TRUE(rc().SavePictureCommand((dir / "board.png").string(), PictureKind::Png,
+                                        {8, false}));
     const auto deadline = Clock::now() + 20s;
-    while (rc().Export().RowsDone() == 0 && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    while (rc().Export().RowsDone() == 0 && Clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
     ASSERT_GT(rc().Export().RowsDone(), 0);
     ASSERT_LT(rc().Export().RowsDone(), 12000);
 

@@ -28,7 +28,8 @@ namespace {
 class LoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("orvane-load-" + std::to_string(::getpid()));
+        dir_ = std::filesystem::temp_directory_path() /
+               ("orvane-load-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -45,8 +46,10 @@ protected:
         rc.ToggleCell(2, 3);
         rc.ToggleCell(7, 5);
         window.queryAnswers = {"0.5"};
-        window.pointAnswers = {{"a", PointAnswer::All}, {"", PointAnswer::All},
-                               {"2", PointAnswer::All}, {"0.25", PointAnswer::All},
+        window.pointAnswers = {{"a", PointAnswer::All},
+                               {"", PointAnswer::All},
+                               {"2", PointAnswer::All},
+                               {"0.25", PointAnswer::All},
                                {"0", PointAnswer::All}};
         rc.StepCommand();
         ASSERT_TRUE(rc.SaveCommand(path));
@@ -83,8 +86,9 @@ TEST_F(LoadTest, InTheBackgroundAsOnTheWindowsThread) {
         const FileFormat& format;
         bool ok;
     };
-    for (const Case& c : {Case{bodies, FileFormats()[0], true}, Case{glider, FileFormats()[2], true},
-                          Case{broken, FileFormats()[0], false}}) {
+    for (const Case& c :
+         {Case{bodies, FileFormats()[0], true}, Case{glider, FileFormats()[2], true},
+          Case{broken, FileFormats()[0], false}}) {
         SCOPED_TRACE(c.path);
         FakeWindow here, there;
         RunControl now(here), later(there);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window never waits for a step: commands issued during a long potential-field step come back at
-// once and act on the last completed step, the worker's step can be given up alone, and closing ends
-// a run, a long step or the set-up at once.
+// The window never waits for a step: commands issued during a long potential-field step come back
+// at once and act on the last completed step, the worker's step can be given up alone, and closing
+// ends a run, a long step or the set-up at once.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -12,7 +13,6 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include "control/run_control.h"
 #include "core/numtext.h"
@@ -45,8 +45,10 @@ protected:
         r.ToggleCell(1, 0);
         r.ToggleCell(0, 1);
         w.queryAnswers = {"1"};
-        w.pointAnswers = {{"", PointAnswer::All}, {"", PointAnswer::All},
-                          {"10000", PointAnswer::All}, {"0", PointAnswer::All},
+        w.pointAnswers = {{"", PointAnswer::All},
+                          {"", PointAnswer::All},
+                          {"10000", PointAnswer::All},
+                          {"0", PointAnswer::All},
                           {"0", PointAnswer::All}};
         r.StepCommand();
     }
@@ -139,8 +141,7 @@ TEST_F(LongStepTest, ClearDuringAStepComesBackAtOnceAndEndsTheRun) {
 TEST_F(LongStepTest, ACommandDuringTheWorkersStepComesBackAtOnceAndTheStepGoesOn) {
     const std::string last = Saved("last.ov");
     Message error = Message::Text("<not done>");
-    ASSERT_TRUE(rc.InBackground([&] { rc.StepCommand(); },
-                                [&](const Message& e) { error = e; }));
+    ASSERT_TRUE(rc.InBackground([&] { rc.StepCommand(); }, [&](const Message& e) { error = e; }));
     ASSERT_TRUE(Wait([&] { return rc.Progress().done.load() > 1000; }));
     std::string during;
     EXPECT_LT(Slower([&](RunControl& r) { during = Saved("during.ov", &r); }), kPrompt);
@@ -158,8 +159,7 @@ TEST_F(LongStepTest, ACommandDuringTheWorkersStepComesBackAtOnceAndTheStepGoesOn
 TEST_F(LongStepTest, GivingUpTheWorkersStepKeepsTheLastCompletedStep) {
     const SessionState before = rc.WithSession([](Session& s) { return s.Save(); });
     Message error = Message::Text("<not done>");
-    ASSERT_TRUE(rc.InBackground([&] { rc.StepCommand(); },
-                                [&](const Message& e) { error = e; }));
+    ASSERT_TRUE(rc.InBackground([&] { rc.StepCommand(); }, [&](const Message& e) { error = e; }));
     ASSERT_TRUE(Wait([&] { return rc.Progress().done.load() > 1000; }));
     EXPECT_LT(Timed([&] { rc.GiveUpStepCommand(); }), kGiveUp);
     ASSERT_TRUE(Wait([&] { return error != Message::Text("<not done>"); }, kGiveUp));
@@ -220,7 +220,8 @@ TEST(ClosingTest, ClosingDuringALongSetUpEndsAtOnce) {
     rc->SprayCommand();
     rc->StartStopCommand();
     const auto deadline = Clock::now() + 20s;
-    while (!(rc->Progress().phase.load() == StepProgress::SetUp && rc->Progress().done.load() > 100)) {
+    while (!(rc->Progress().phase.load() == StepProgress::SetUp &&
+             rc->Progress().done.load() > 100)) {
         ASSERT_LT(Clock::now(), deadline);
         window.Pump();
     }
@@ -264,8 +265,11 @@ protected:
 
 TEST_F(ManyBodiesTest, ACommandAndClosingInsideOneLongSubStep) {
     window.queryAnswers = {"1"};
-    window.pointAnswers = {{"", PointAnswer::All}, {"", PointAnswer::All}, {"1", PointAnswer::All},
-                           {"0", PointAnswer::All}, {"0", PointAnswer::All}};
+    window.pointAnswers = {{"", PointAnswer::All},
+                           {"", PointAnswer::All},
+                           {"1", PointAnswer::All},
+                           {"0", PointAnswer::All},
+                           {"0", PointAnswer::All}};
     Wait([&] { return rc->Progress().phase.load() == StepProgress::SubSteps; });
     std::this_thread::sleep_for(100ms);  // well into the first sub-step's pairs
     EXPECT_LT(Timed([&] { rc->ToggleCell(0, 0, true); }), kInsideASubStep);
@@ -285,7 +289,8 @@ TEST_F(ManyBodiesTest, ACommandAndClosingDuringTheSetUp) {
     window.answerEveryPoint = true;
     window.forAll = true;  // every answer "OK": the next point is asked again
     Wait([&] {
-        return rc->Progress().phase.load() == StepProgress::SetUp && rc->Progress().done.load() > 50;
+        return rc->Progress().phase.load() == StepProgress::SetUp &&
+               rc->Progress().done.load() > 50;
     });
     EXPECT_LT(Timed([&] { rc->SprayCommand(); }), kGiveUp);
     const int32_t reached = rc->Progress().done.load();

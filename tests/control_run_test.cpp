@@ -202,8 +202,10 @@ TEST_P(RunAheadTest, ARunWithoutADelayPassesOverRepeats) {
     rc.StartStopCommand();
     ASSERT_EQ(run.state.StepNo, 200);
     EXPECT_EQ(run.period, 2) << "the watch runs with a delay as well";
-    if (c.passes) EXPECT_LT(run.computed, 20u);
-    else EXPECT_EQ(run.computed, 200u);
+    if (c.passes)
+        EXPECT_LT(run.computed, 20u);
+    else
+        EXPECT_EQ(run.computed, 200u);
 
     FakeWindow plainWindow;
     Session plain(plainWindow);
@@ -240,8 +242,9 @@ TEST_F(RunControlTest, ARunEndedByAnErrorLooksStopped) {
     window.showStep = "abc";  // the potential field's step reads it and fails
     rc.StartStopCommand();
     ASSERT_TRUE(PumpUntil([&] { return !rc.Running(); }));
-    ASSERT_TRUE(PumpUntil(
-        [&] { return window.captions[int(ActionId::Start)] == Message(K::ActionStart); }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return window.captions[int(ActionId::Start)] == Message(K::ActionStart);
+    }));
     EXPECT_TRUE(window.enabled[int(ActionId::FileLoad)]);
     EXPECT_EQ(window.indicator, clBtnFace);
     ASSERT_EQ(window.errors.size(), 1u);
@@ -258,8 +261,10 @@ TEST_F(RunControlTest, FirstPotentialStepOnTheRunThreadAsksOnTheWindowsThread) {
     rc.ToggleCell(3, 4);
     rc.ToggleCell(5, 6);
     window.queryAnswers = {"2"};
-    window.pointAnswers = {{"Луна", PointAnswer::All}, {"", PointAnswer::All},
-                           {"3", PointAnswer::All},    {"0", PointAnswer::All},
+    window.pointAnswers = {{"Луна", PointAnswer::All},
+                           {"", PointAnswer::All},
+                           {"3", PointAnswer::All},
+                           {"0", PointAnswer::All},
                            {"0", PointAnswer::All}};
     const auto windowThread = std::this_thread::get_id();
     std::thread::id askedOn;
@@ -325,7 +330,8 @@ TEST_F(RunControlTest, AStepGivenUpMidwayLeavesNothingBehind) {
     auto snapshot = [&] {
         return rc.WithSession([&](Session& s) {
             Snapshot shot{s.Save(), {}, {}};
-            for (const auto& c : s.PotentialField()->Clusters.Items) shot.clusters.push_back(c->Members);
+            for (const auto& c : s.PotentialField()->Clusters.Items)
+                shot.clusters.push_back(c->Members);
             window.Pump();
             shot.status.assign(window.status, window.status + StatusPanelCount);
             return shot;
@@ -361,8 +367,7 @@ TEST_F(RunControlTest, StepOnTheWorkerWhileTheWindowPaintsAndAnswers) {
     std::thread::id askedOn;
     window.onDialog = [&] { askedOn = std::this_thread::get_id(); };
     Message error = Message::Text("<not done>");
-    ASSERT_TRUE(rc.InBackground([&] { rc.StepCommand(); },
-                                [&](const Message& e) { error = e; }));
+    ASSERT_TRUE(rc.InBackground([&] { rc.StepCommand(); }, [&](const Message& e) { error = e; }));
     EXPECT_TRUE(rc.StepUnderWay());
     EXPECT_FALSE(rc.InBackground([] {}, [](const Message&) {})) << "one command at a time";
     // The window's thread paints from frames and answers the set-up while the step runs.
@@ -431,7 +436,8 @@ TEST_F(RunControlTest, StressRunAgainstEveryCommand) {
         window.Pump();
         rc.ToggleCell(i % 24, (i / 24) % 24);
         auto frame = rc.CurrentFrame();
-        for (int32_t c = 0; c < frame->ColCount; ++c) (void)frame->CellColor(c, c % frame->RowCount);
+        for (int32_t c = 0; c < frame->ColCount; ++c)
+            (void)frame->CellColor(c, c % frame->RowCount);
         switch (i % 9) {
             case 0: rc.SprayCommand(); break;
             case 1: rc.ClearCommand(); break;
@@ -472,9 +478,9 @@ TEST_F(RunControlTest, FramesHoldOnlyTheCellsInView) {
     EXPECT_TRUE(frame->HoldsView({490, 390, 50, 50}));
 }
 
-// Zoomed out, a frame is the view's reduced picture: every cell shows its block's colour, as a plain
-// look at each of the block's cells finds it, on a board whose sides are no multiples of the scale;
-// a toggle shows at once whether its block is still lit.
+// Zoomed out, a frame is the view's reduced picture: every cell shows its block's colour, as a
+// plain look at each of the block's cells finds it, on a board whose sides are no multiples of the
+// scale; a toggle shows at once whether its block is still lit.
 TEST_F(RunControlTest, ZoomedOutFramesHoldEachBlocksColour) {
     rc.ResizeCommand(301, 203);
     rc.WithSession([](Session& s) {
@@ -498,33 +504,33 @@ TEST_F(RunControlTest, ZoomedOutFramesHoldEachBlocksColour) {
         for (int32_t c = 0; c < 301; ++c) {
             for (int32_t r = 0; r < 203; ++r) {
                 TColor& colour = colours[static_cast<size_t>(r / scale * columns + c / scale)];
-                if (board.Cells[c][r]) colour = clBackground;
-                else if (board.Trail[c][r] && colour == clWhite) colour = clBlue;
+                if (board.Cells[c][r])
+                    colour = clBackground;
+                else if (board.Trail[c][r] && colour == clWhite)
+                    colour = clBlue;
             }
         }
         return [colours, columns, scale](int32_t c, int32_t r) {
             return colours[static_cast<size_t>(r / scale * columns + c / scale)];
         };
     };
-    const BoardView views[] = {{0, 0, 400, 300, 2}, {37, 70, 100, 90, 4}, {0, 0, 1024, 1024, 64},
-                               {256, 128, 64, 128, 32}};
+    const BoardView views[] = {
+        {0, 0, 400, 300, 2}, {37, 70, 100, 90, 4}, {0, 0, 1024, 1024, 64}, {256, 128, 64, 128, 32}};
     for (const BoardView& view : views) {
         SCOPED_TRACE(view.Scale);
         rc.SetView(view);
         const auto frame = rc.CurrentFrame();
         ASSERT_EQ(frame->Scale, view.Scale);
         EXPECT_TRUE(frame->HoldsView(view));
-        EXPECT_FALSE(
-            frame->HoldsView({view.Left, view.Top, view.Width, view.Height, view.Scale * 2}));
+        EXPECT_FALSE(frame->HoldsView({view.Left, view.Top, view.Width, view.Height,
+                                       view.Scale * 2}));
         const auto expected = blocks(view.Scale);
         for (int32_t c = std::max(view.Left, 0); c < std::min(view.Left + view.Width, 301); ++c)
             for (int32_t r = std::max(view.Top, 0); r < std::min(view.Top + view.Height, 203); ++r)
                 ASSERT_EQ(frame->CellColor(c, r), expected(c, r)) << c << ", " << r;
     }
 
-    rc.WithSession([](Session& s) {
-        EditBoard(s, [](Board& b) { ClearRect(b, {8, 8, 8, 8}); });
-    });
+    rc.WithSession([](Session& s) { EditBoard(s, [](Board& b) { ClearRect(b, {8, 8, 8, 8}); }); });
     rc.SetView({0, 0, 64, 64, 8});
     EXPECT_TRUE(rc.ToggleCell(8, 8));
     EXPECT_TRUE(rc.ToggleCell(15, 9));
@@ -542,8 +548,9 @@ TEST_F(RunControlTest, FramesHoldOnlyTheBodiesInView) {
     rc.ResizeCommand(40, 30);
     rc.WithSession([](Session& s) {
         EditState(s, [](SessionState& state) {
-            std::vector<CObj> bodies = {CObj(5, 6, 0, 0, 1, "a", 111), CObj(5, 6, 0, 0, 1, "b", 222),
-                                        CObj(20, 20, 0, 0, 1, "c", 333), CObj(9, 9, 0, 0, 1, "d", 444)};
+            std::vector<CObj> bodies = {
+                CObj(5, 6, 0, 0, 1, "a", 111), CObj(5, 6, 0, 0, 1, "b", 222),
+                CObj(20, 20, 0, 0, 1, "c", 333), CObj(9, 9, 0, 0, 1, "d", 444)};
             for (const CObj& b : bodies) state.board.Cells[b.X][b.Y] = true;
             state.Potential.Bodies = std::move(bodies);
         });

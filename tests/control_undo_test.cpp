@@ -103,8 +103,11 @@ TEST_F(UndoTest, UndoOfAShrinkIsWeighedLikeAnyGrowth) {
 
 TEST_F(UndoTest, PotentialStepComesBackWithBodiesAndTime) {
     rc.ToggleCell(2, 2);
-    window.pointAnswers = {{"", PointAnswer::All}, {"", PointAnswer::All}, {"1", PointAnswer::All},
-                           {"1", PointAnswer::All}, {"0", PointAnswer::All}};
+    window.pointAnswers = {{"", PointAnswer::All},
+                           {"", PointAnswer::All},
+                           {"1", PointAnswer::All},
+                           {"1", PointAnswer::All},
+                           {"0", PointAnswer::All}};
     rc.StepCommand();  // the set-up and one step
     const SessionState first = State();
     ASSERT_TRUE(first.Potential.Bodies.has_value());
@@ -114,7 +117,8 @@ TEST_F(UndoTest, PotentialStepComesBackWithBodiesAndTime) {
     EXPECT_TRUE(rc.UndoCommand());
     ExpectSame(State(), first);
     EXPECT_TRUE(rc.UndoCommand());
-    EXPECT_FALSE(State().Potential.Bodies.has_value()) << "before the first step the field had no bodies";
+    EXPECT_FALSE(State().Potential.Bodies.has_value())
+        << "before the first step the field had no bodies";
     EXPECT_TRUE(rc.RedoCommand());
     EXPECT_TRUE(rc.RedoCommand());
     ExpectSame(State(), second);

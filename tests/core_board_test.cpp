@@ -174,7 +174,8 @@ TEST(RandomGenerator, AJumpIsAsManyDraws) {
     RandomGenerator other;
     for (int i = 0; i < 77; ++i) other.NextReal();
     for (const RandomGenerator& start : {RandomGenerator(), other}) {
-        for (const uint64_t draws : {0ull, 1ull, 1023ull, 1024ull, 1025ull, 4096ull, 65537ull, 3000017ull}) {
+        for (const uint64_t draws :
+             {0ull, 1ull, 1023ull, 1024ull, 1025ull, 4096ull, 65537ull, 3000017ull}) {
             RandomGenerator drawn = start;
             for (uint64_t i = 0; i < draws; ++i) drawn.NextReal();
             RandomGenerator jumped = start;

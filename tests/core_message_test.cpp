@@ -4,8 +4,8 @@
 // messages exceptions carry. The Russian wording itself is pinned in core_message_catalogue_test.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <new>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -76,8 +76,8 @@ TEST(Message, TheWordingTakesTheArgumentsInPlace) {
          "70000 x 1 needs 9 of 8; at most 155 x 155"},
         // Nested messages, two deep, worded in the same wording.
         {Message(MessageKey::FileOpenFailed,
-                 {"/tmp/x", Message(MessageKey::NotRegularFile,
-                                    {Message(MessageKey::KindFolder)})}),
+                 {"/tmp/x",
+                  Message(MessageKey::NotRegularFile, {Message(MessageKey::KindFolder)})}),
          "cannot open /tmp/x: not a regular file (folder)"},
         // An argument that reads like a placeholder stays as it is.
         {Message(MessageKey::FileReadFailed, {"%2%1", Message::Text("%1")}),
@@ -104,7 +104,8 @@ TEST(Message, FormatsInAnyWordingByTheKeys) {
     // A text from outside the catalogue is its own wording in every language.
     EXPECT_EQ(Message::Text("Is a directory").Format([](MessageKey key) {
         return key == MessageKey::Text ? std::string("%1") : std::string("?");
-    }), "Is a directory");
+    }),
+              "Is a directory");
 }
 
 TEST(Message, OnlyTheEmptyTextIsEmpty) {
@@ -145,12 +146,12 @@ TEST(Message, InputExcerptCutsAtALineAndEscapesWhatIsNotText) {
     } cases[] = {
         {"", ""},
         {"12 abc", "12 abc"},
-        {sixty, sixty},                                 // exactly a line's worth: whole
-        {sixty + "b", sixty + "…"},                     // one more: cut
-        {"a\x07z\tq\x7F", "a\\x07z\\x09q\\x7F"},        // control bytes, a tab and DEL
+        {sixty, sixty},                                    // exactly a line's worth: whole
+        {sixty + "b", sixty + "…"},                        // one more: cut
+        {"a\x07z\tq\x7F", "a\\x07z\\x09q\\x7F"},           // control bytes, a tab and DEL
         {cyrillic + "\xC0\xE8", cyrillic + "\\xC0\\xE8"},  // Windows-1251 bytes are not UTF-8
-        {"\xC2\x85", "\\xC2\\x85"},                     // nor is a C1 control, though well formed
-        {"\xE0\x80\xAF", "\\xE0\\x80\\xAF"},            // an overlong form
+        {"\xC2\x85", "\\xC2\\x85"},               // nor is a C1 control, though well formed
+        {"\xE0\x80\xAF", "\\xE0\\x80\\xAF"},      // an overlong form
         {times("\x01", 15), times("\\x01", 15)},  // an escape counts as its four characters
         {times("\x01", 16), times("\\x01", 15) + "…"},
         {std::string(59, 'a') + "Жж", std::string(59, 'a') + "Ж…"},  // a letter counts as one

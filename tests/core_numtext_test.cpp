@@ -21,8 +21,14 @@ constexpr NumberFormat kComma{','};
 
 TEST(StrToInt, AcceptsBlanksSignAndDigits) {
     const std::pair<const char*, int32_t> cases[] = {
-        {"0", 0}, {"42", 42}, {"  7", 7}, {"-3", -3}, {"+12", 12}, {"2147483647", 2147483647},
-        {"-2147483648", std::numeric_limits<int32_t>::min()}, {"007", 7}};
+        {"0", 0},
+        {"42", 42},
+        {"  7", 7},
+        {"-3", -3},
+        {"+12", 12},
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<int32_t>::min()},
+        {"007", 7}};
     for (auto [text, value] : cases) EXPECT_EQ(StrToInt(text), value) << text;
 }
 
@@ -43,25 +49,35 @@ TEST(StrToInt, QuotesALineOfALongTextAtMost) {
 
 TEST(StrToFloat, ReadsBothSeparatorsAndExponents) {
     const std::pair<const char*, double> cases[] = {
-        {"1", 1},          {"-2,25", -2.25},   {"-2.25", -2.25}, {" 0,0001 ", 0.0001},
-        {"1E-5", 1e-5},    {"1e15", 1e15},     {"1,5E20", 1.5e20}, {"+.5", 0.5},
-        {"3.", 3},         {"1E+2", 100},      {"1e-400", 0}};
+        {"1", 1},       {"-2,25", -2.25}, {"-2.25", -2.25},   {" 0,0001 ", 0.0001},
+        {"1E-5", 1e-5}, {"1e15", 1e15},   {"1,5E20", 1.5e20}, {"+.5", 0.5},
+        {"3.", 3},      {"1E+2", 100},    {"1e-400", 0}};
     for (auto [text, value] : cases) EXPECT_EQ(StrToFloat(text), value) << text;
 }
 
 TEST(StrToFloat, RefusesMalformedAndOverflowingTexts) {
-    for (const char* text : {"", "abc", ".", "1e", "1,5,5", "1 000", "1e5x", "--1", "1E400",
-                             "-1e999", "nan", "inf"}) {
+    for (const char* text :
+         {"", "abc", ".", "1e", "1,5,5", "1 000", "1e5x", "--1", "1E400", "-1e999", "nan", "inf"}) {
         EXPECT_EQ(ThrownMessage([&] { StrToFloat(text); }), Message(K::NotFloat, {text}));
     }
 }
 
 TEST(FloatToStr, GeneralFormatWithFifteenDigits) {
-    const std::pair<double, const char*> cases[] = {
-        {1, "1"},          {-2.25, "-2,25"},        {0.0001, "0,0001"},   {0.00001, "1E-5"},
-        {1e15, "1E15"},    {1.5e20, "1,5E20"},      {0, "0"},             {-0.0, "0"},
-        {0.1, "0,1"},      {1.0 / 3, "0,333333333333333"}, {123456789012345.0, "123456789012345"},
-        {999999999999999.9, "1E15"}, {2.5e-7, "2,5E-7"}, {-1234.5, "-1234,5"}, {100, "100"}};
+    const std::pair<double, const char*> cases[] = {{1, "1"},
+                                                    {-2.25, "-2,25"},
+                                                    {0.0001, "0,0001"},
+                                                    {0.00001, "1E-5"},
+                                                    {1e15, "1E15"},
+                                                    {1.5e20, "1,5E20"},
+                                                    {0, "0"},
+                                                    {-0.0, "0"},
+                                                    {0.1, "0,1"},
+                                                    {1.0 / 3, "0,333333333333333"},
+                                                    {123456789012345.0, "123456789012345"},
+                                                    {999999999999999.9, "1E15"},
+                                                    {2.5e-7, "2,5E-7"},
+                                                    {-1234.5, "-1234,5"},
+                                                    {100, "100"}};
     for (auto [value, text] : cases) EXPECT_EQ(FloatToStr(value, kComma), text) << value;
 }
 
@@ -99,7 +115,9 @@ TEST(SimpleRoundTo, RoundsToTenDecimalsAndKeepsWhatItCannotRound) {
 }
 
 TEST(Cp1251, NamesComeBackByteForByte) {
-    const std::string name = "\xCF\xEB\xE0\xED\xE5\xF2\xE0 \xB9" "1";  // "Планета №1"
+    const std::string name =
+        "\xCF\xEB\xE0\xED\xE5\xF2\xE0 \xB9"
+        "1";  // "Планета №1"
     EXPECT_EQ(Cp1251ToUtf8(name), "Планета №1");
     EXPECT_EQ(Utf8ToCp1251("Планета №1"), name);
     std::string all;

@@ -119,8 +119,8 @@ TEST(BoardRegionTest, ATurnAndItsOppositeGiveTheBoardBack) {
                                           std::pair{Turn::Anticlockwise, Turn::Clockwise},
                                           std::pair{Turn::LeftRight, Turn::LeftRight},
                                           std::pair{Turn::TopBottom, Turn::TopBottom}}) {
-            SCOPED_TRACE(::testing::Message() << rect.Left << "," << rect.Top << " turn "
-                                              << static_cast<int>(there));
+            SCOPED_TRACE(::testing::Message()
+                         << rect.Left << "," << rect.Top << " turn " << static_cast<int>(there));
             Board b = before;
             const CellRect away = *TurnRect(b, rect, there);
             EXPECT_EQ(*TurnRect(b, away, back), rect);
@@ -163,12 +163,13 @@ TEST(BoardRegionTest, WordOperationsAgreeWithTheCellsOneByOne) {
     };
     auto at = [](const TBoolField& layer, int64_t c, int64_t r) {
         const int64_t n = layer.Columns(), m = layer.Rows();
-        return layer[static_cast<int32_t>(((c % n) + n) % n)][static_cast<int32_t>(((r % m) + m) % m)];
+        return layer[static_cast<int32_t>(((c % n) + n) % n)]
+                    [static_cast<int32_t>(((r % m) + m) % m)];
     };
     for (const CellRect rect : {CellRect{150, 120, 47, 127}, CellRect{3, 63, 1, 66},
                                 CellRect{0, 0, 161, 130}, CellRect{100, 1, 64, 64}}) {
-        SCOPED_TRACE(::testing::Message() << rect.Left << "," << rect.Top << " " << rect.Width
-                                          << "x" << rect.Height);
+        SCOPED_TRACE(::testing::Message()
+                     << rect.Left << "," << rect.Top << " " << rect.Width << "x" << rect.Height);
         Board board;
         ResizeBoard(board, 161, 130);
         board.Cells = sprayed(161, 130);
@@ -177,7 +178,8 @@ TEST(BoardRegionTest, WordOperationsAgreeWithTheCellsOneByOne) {
         int64_t wrong = 0;
         for (int32_t i = 0; i < rect.Width; ++i)
             for (int32_t j = 0; j < rect.Height; ++j)
-                wrong += copy[i][j] != at(board.Cells, int64_t{rect.Left} + i, int64_t{rect.Top} + j);
+                wrong += copy[i][j] !=
+                         at(board.Cells, int64_t{rect.Left} + i, int64_t{rect.Top} + j);
         EXPECT_EQ(wrong, 0) << "copied";
 
         const Board before = board;
@@ -198,15 +200,14 @@ TEST(BoardRegionTest, WordOperationsAgreeWithTheCellsOneByOne) {
             }
         }
         EXPECT_EQ(wrong, 0) << "drawn and cleared";
-        for (const TBoolField* layer :
-             std::initializer_list<const TBoolField*>{&copy, &board.Cells, &board.Trail,
-                                                      &cleared.Cells, &cleared.Trail})
+        for (const TBoolField* layer : std::initializer_list<const TBoolField*>{
+                 &copy, &board.Cells, &board.Trail, &cleared.Cells, &cleared.Trail})
             EXPECT_EQ(layer->Count(), OneByOne(*layer)) << "no bit past the last row";
     }
 
     // Whole fields turned, of one word a column and of several that end inside a word.
-    for (const auto& [columns, rows] : {std::pair{1, 1}, std::pair{64, 64}, std::pair{70, 131},
-                                       std::pair{129, 3}}) {
+    for (const auto& [columns, rows] :
+         {std::pair{1, 1}, std::pair{64, 64}, std::pair{70, 131}, std::pair{129, 3}}) {
         SCOPED_TRACE(::testing::Message() << columns << "x" << rows);
         const TBoolField field = sprayed(columns, rows);
         for (const Turn turn :

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/random.h"
-#include "fields/gravity.h"
 #include "fields/falling_columns_fast.h"
+#include "fields/gravity.h"
 #include "fields/life.h"
 #include "fields/life_fast.h"
 #include "support/kernel_targets.h"
@@ -36,8 +36,7 @@ Board RandomBoard(RandomGenerator& random, int32_t columns, int32_t rows, double
 std::vector<std::pair<int32_t, int32_t>> Shapes() {
     std::vector<std::pair<int32_t, int32_t>> shapes;
     for (int32_t w : {1, 2, 3, 5, 63, 64, 65, 130})
-        for (int32_t h : {1, 2, 3, 7, 63, 64, 65, 127, 128, 129, 191})
-            shapes.push_back({w, h});
+        for (int32_t h : {1, 2, 3, 7, 63, 64, 65, 127, 128, 129, 191}) shapes.push_back({w, h});
     shapes.push_back({300, 257});
     shapes.push_back({257, 300});
     return shapes;
@@ -55,16 +54,16 @@ void ExpectSameSteps(COrvane& plain, COrvane& fast, int steps, const char* what)
                 const Counters kb = StepOnce(fast, b);
                 ASSERT_EQ(ka, kb) << what << " " << w << "x" << h << " density " << density
                                   << " step " << step;
-                ASSERT_TRUE(a.Cells == b.Cells) << what << " " << w << "x" << h << " density "
-                                                << density << " step " << step;
+                ASSERT_TRUE(a.Cells == b.Cells)
+                    << what << " " << w << "x" << h << " density " << density << " step " << step;
                 ASSERT_TRUE(a.Trail == b.Trail) << what << " " << w << "x" << h;
             }
         }
     }
 }
 
-// Boards of several chunks (Life's of at least 2048 words and 16 columns each, Gravity's of at least
-// 4096 words, both up to four a thread): many short columns, a few tall ones, and the widths
+// Boards of several chunks (Life's of at least 2048 words and 16 columns each, Gravity's of at
+// least 4096 words, both up to four a thread): many short columns, a few tall ones, and the widths
 // between.
 using Shape = std::pair<int32_t, int32_t>;
 const std::vector<Shape> kLifeChunked = {{40000, 3}, {4100, 130}, {48, 12800}, {33, 16384}};
@@ -168,8 +167,8 @@ TEST_P(FastRules, LifeFollowsTheBoardWhenItsSizeChanges) {
 
 INSTANTIATE_TEST_SUITE_P(Threads, FastRules, ::testing::Values(1, 2, 3, 7, 16));
 
-// At every target, on one thread: columns that reach every part of the kernels, a few of them side by
-// side so that Life's neighbours differ from the column itself.
+// At every target, on one thread: columns that reach every part of the kernels, a few of them side
+// by side so that Life's neighbours differ from the column itself.
 TEST(FastRulesKernels, EveryTargetStepsEveryPartOfAColumnAsThePlainRules) {
     RandomGenerator random;
     AtEveryKernelTarget([&](const std::string&) {
@@ -177,15 +176,15 @@ TEST(FastRulesKernels, EveryTargetStepsEveryPartOfAColumnAsThePlainRules) {
             for (double density : {0.08, 0.5}) {
                 const Board start = RandomBoard(random, 4, rows, density);
                 for (int kind = 0; kind < 2; ++kind) {
-                    SCOPED_TRACE(::testing::Message() << (kind == 0 ? "Life" : "Gravity") << ", " << rows
-                                                      << " rows, density " << density);
+                    SCOPED_TRACE(::testing::Message() << (kind == 0 ? "Life" : "Gravity") << ", "
+                                                      << rows << " rows, density " << density);
                     CovLife life;
                     CovLifeFast lifeFast(1);
                     CovGravity gravity;
                     CovFallingColumnsFast fallingColumnsFast(1);
                     COrvane& plain = kind == 0 ? static_cast<COrvane&>(life) : gravity;
-                    COrvane& fast =
-                        kind == 0 ? static_cast<COrvane&>(lifeFast) : fallingColumnsFast;
+                    COrvane& fast = kind == 0 ? static_cast<COrvane&>(lifeFast)
+                                              : fallingColumnsFast;
                     Board a = start, b = start;
                     for (int step = 0; step < 3; ++step) {
                         ASSERT_EQ(StepOnce(plain, a), StepOnce(fast, b)) << "step " << step;
@@ -211,7 +210,8 @@ TEST(FastRulesAtTheLimit, TheTallestColumnStepsLikeAShortOne) {
     };
     auto cellsNearTheSeam = [&](const TBoolField& cells, int32_t height) {
         std::vector<int> near;
-        for (int64_t r = -100; r < 100; ++r) near.push_back(cells[0][static_cast<int32_t>((r + height) % height)]);
+        for (int64_t r = -100; r < 100; ++r)
+            near.push_back(cells[0][static_cast<int32_t>((r + height) % height)]);
         return near;
     };
     Board tall;  // two GiB, made once
@@ -224,7 +224,8 @@ TEST(FastRulesAtTheLimit, TheTallestColumnStepsLikeAShortOne) {
         CovFallingColumnsFast gravity;
         COrvane& rule = kind == 0 ? static_cast<COrvane&>(life) : gravity;
         // The last step left cells only near the seam (its population said so).
-        for (int64_t r = -100; r < 100; ++r) tall.Cells[0][static_cast<int32_t>((r + kTall) % kTall)] = 0;
+        for (int64_t r = -100; r < 100; ++r)
+            tall.Cells[0][static_cast<int32_t>((r + kTall) % kTall)] = 0;
         Board low;
         ResizeBoard(low, 1, kShort);
         draw(tall.Cells, kTall);

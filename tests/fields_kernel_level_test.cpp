@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The kernels' target: the one ORVANE_KERNELS asks for, or the best one the processor has, as a call
-// dispatched as the kernels are reports it; no query and no test's visit to the other targets lifts
-// the cap. The build runs these once more under ORVANE_KERNELS=sse2 and =avx2.
+// The kernels' target: the one ORVANE_KERNELS asks for, or the best one the processor has, as a
+// call dispatched as the kernels are reports it; no query and no test's visit to the other targets
+// lifts the cap. The build runs these once more under ORVANE_KERNELS=sse2 and =avx2.
 #include <gtest/gtest.h>
 #include <hwy/targets.h>
 
@@ -46,7 +46,8 @@ TEST(KernelLevel, TheKernelsRunAtTheCapOrTheBestTarget) {
     ExpectTheKernelsAtTheirTarget();
     // For the record (--gtest_output=xml): what ran, out of what.
     std::string offered;
-    for (const int64_t target : OfferedKernelTargets()) offered += (offered.empty() ? "" : " ") + Name(target);
+    for (const int64_t target : OfferedKernelTargets())
+        offered += (offered.empty() ? "" : " ") + Name(target);
     ::testing::Test::RecordProperty("kernels", Name(ChosenKernelTarget()));
     ::testing::Test::RecordProperty("offered", offered);
 }
@@ -104,5 +105,6 @@ TEST(KernelLevel, NamesTakenForTargets) {
         {"SVE2", HWY_SVE2},
 #endif
     };
-    for (const Case& c : cases) EXPECT_EQ(KernelTargetNamed(c.name), c.target) << '"' << c.name << '"';
+    for (const Case& c : cases)
+        EXPECT_EQ(KernelTargetNamed(c.name), c.target) << '"' << c.name << '"';
 }

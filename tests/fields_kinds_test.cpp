@@ -48,8 +48,8 @@ TEST(FieldKinds, EveryKindHasEveryEntryAndItsOwnIdNamesAndShortcut) {
         texts.insert(kind.itemText);
         captions.insert(kind.caption);
     }
-    for (size_t count : {itemNames.size(), shortcuts.size(), batchNames.size(), texts.size(),
-                         captions.size()})
+    for (size_t count :
+         {itemNames.size(), shortcuts.size(), batchNames.size(), texts.size(), captions.size()})
         EXPECT_EQ(count, kFieldKindCount);
 }
 
@@ -63,8 +63,8 @@ TEST(FieldKinds, TheSettingsMenuAndTheBatchRunnerNameThemAsBefore) {
         const char* batch;
     };
     for (const Case& c : {
-             Case{FieldKindId::Potential, "miIsGravityTrue", "Ctrl+P", MessageKey::MenuKindPotential,
-                  MessageKey::CaptionPotential, "potential"},
+             Case{FieldKindId::Potential, "miIsGravityTrue", "Ctrl+P",
+                  MessageKey::MenuKindPotential, MessageKey::CaptionPotential, "potential"},
              Case{FieldKindId::Life, "miIsLife", "Ctrl+L", MessageKey::MenuKindLife,
                   MessageKey::CaptionLife, "life"},
              Case{FieldKindId::Gravity, "miIsGravity", "Ctrl+G", MessageKey::MenuKindGravity,

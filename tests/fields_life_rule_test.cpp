@@ -26,11 +26,11 @@ TEST(LifeRuleText, AnotherRuleIsReadButTheLifeFieldRefusesItByItsCanonicalText) 
         const char* text;
         const char* canonical;
     };
-    for (const Case& c : {Case{"B36/S23", "B36/S23"}, Case{"23/36", "B36/S23"},
-                          Case{"B63/S32", "B36/S23"}, Case{"B3/S", "B3/S"}, Case{"/3", "B3/S"},
-                          Case{"S23", "B/S23"}, Case{"B/S", "B/S"},
-                          Case{"B012345678/S8", "B012345678/S8"},
-                          Case{"B2/S23", "B2/S23"}, Case{"B3/S234", "B3/S234"}}) {
+    for (const Case& c :
+         {Case{"B36/S23", "B36/S23"}, Case{"23/36", "B36/S23"}, Case{"B63/S32", "B36/S23"},
+          Case{"B3/S", "B3/S"}, Case{"/3", "B3/S"}, Case{"S23", "B/S23"}, Case{"B/S", "B/S"},
+          Case{"B012345678/S8", "B012345678/S8"}, Case{"B2/S23", "B2/S23"},
+          Case{"B3/S234", "B3/S234"}}) {
         const LifeRuleReading read = ReadLifeRule(c.text);
         ASSERT_TRUE(read.rule.has_value()) << c.text << ": " << read.error;
         EXPECT_EQ(LifeRuleText(*read.rule), c.canonical);

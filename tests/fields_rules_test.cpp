@@ -88,7 +88,8 @@ TEST(Life, LeavesTheTrailAlone) {
 TEST(Life, AgreesWithConwayOnRandomToriOfEveryShape) {
     RandomGenerator random;
     CovLife life;
-    for (auto [w, h] : {std::pair{1, 1}, {1, 7}, {2, 2}, {2, 9}, {3, 3}, {7, 1}, {17, 5}, {40, 33}}) {
+    for (auto [w, h] :
+         {std::pair{1, 1}, {1, 7}, {2, 2}, {2, 9}, {3, 3}, {7, 1}, {17, 5}, {40, 33}}) {
         Board board;
         ResizeBoard(board, w, h);
         Spray(board, random);
@@ -103,9 +104,10 @@ TEST(Life, AgreesWithConwayOnRandomToriOfEveryShape) {
 TEST(Gravity, WorkedExampleFallsAndWraps) {
     Board board = BoardFromRows({"1", "1", "0", "0", "0"});
     CovGravity gravity;
-    const std::vector<std::vector<std::string>> expected = {
-        {"0", "1", "1", "0", "0"}, {"0", "0", "1", "1", "0"}, {"1", "0", "0", "1", "0"},
-        {"1", "1", "0", "0", "0"}};
+    const std::vector<std::vector<std::string>> expected = {{"0", "1", "1", "0", "0"},
+                                                            {"0", "0", "1", "1", "0"},
+                                                            {"1", "0", "0", "1", "0"},
+                                                            {"1", "1", "0", "0", "0"}};
     for (const auto& rows : expected) {
         const Counters k = StepOnce(gravity, board);
         EXPECT_EQ(RowsOf(board.Cells), rows);
@@ -120,12 +122,12 @@ TEST(Gravity, EdgeCases) {
         std::vector<std::string> before, after;
     };
     const Case cases[] = {
-        {{"0", "0", "0", "1", "1"}, {"1", "0", "0", "1", "0"}},   // the bottom cell wraps
-        {{"1", "0", "1", "0", "0"}, {"0", "1", "0", "1", "0"}},   // alternating cells
+        {{"0", "0", "0", "1", "1"}, {"1", "0", "0", "1", "0"}},  // the bottom cell wraps
+        {{"1", "0", "1", "0", "0"}, {"0", "1", "0", "1", "0"}},  // alternating cells
         {{"0", "1", "0", "1", "0"}, {"1", "0", "1", "0", "0"}},
-        {{"1", "1", "1", "1", "0"}, {"1", "1", "1", "1", "0"}},   // full but for the bottom
-        {{"10101"}, {"10101"}},                                   // one row never changes
-        {{"10", "00", "01"}, {"01", "10", "00"}},                 // columns fall independently
+        {{"1", "1", "1", "1", "0"}, {"1", "1", "1", "1", "0"}},  // full but for the bottom
+        {{"10101"}, {"10101"}},                                  // one row never changes
+        {{"10", "00", "01"}, {"01", "10", "00"}},                // columns fall independently
     };
     CovGravity gravity;
     for (const Case& k : cases) {

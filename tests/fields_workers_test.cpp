@@ -139,11 +139,15 @@ TEST(Workers, DefaultThreadsComeFromTheVariableOrTheProcessors) {
         int threads;
     };
     const Case cases[] = {
-        {nullptr, 2, 2},   {nullptr, 64, 64}, {"", 4, 4},     {"1", 4, 1},
-        {"3", 2, 3},       {"16", 2, 16},     {"0", 4, 4},    {"000", 4, 4},
-        {"007", 2, 7},     {"-2", 4, 4},      {"2x", 4, 4},   {" 2", 4, 4},
-        {"2.0", 4, 4},     {"256", 2, 256},   {"257", 2, 256}, {"99999999999999999999", 2, 256},
-        {nullptr, 0, 1},   {nullptr, 1000, kMostThreads},
+        {nullptr, 2, 2}, {nullptr, 64, 64},
+        {"", 4, 4},      {"1", 4, 1},
+        {"3", 2, 3},     {"16", 2, 16},
+        {"0", 4, 4},     {"000", 4, 4},
+        {"007", 2, 7},   {"-2", 4, 4},
+        {"2x", 4, 4},    {" 2", 4, 4},
+        {"2.0", 4, 4},   {"256", 2, 256},
+        {"257", 2, 256}, {"99999999999999999999", 2, 256},
+        {nullptr, 0, 1}, {nullptr, 1000, kMostThreads},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DefaultThreadsFor(c.variable, c.processors), c.threads)

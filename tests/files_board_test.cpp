@@ -87,7 +87,8 @@ TEST_F(BoardFileTest, LifeBoardIsWrittenAsFourCrLfLines) {
 TEST_F(BoardFileTest, PotentialFieldBeforeItsFirstStepWritesOnlyTheCells) {
     FileFixture f(FieldKindId::Potential);
     DrawSmallBoard(f.session);
-    EditBoard(f.session, [&](Board& b) { b.Trail[1][1] = 1; });  // marks alone do not make the section
+    EditBoard(f.session,
+              [&](Board& b) { b.Trail[1][1] = 1; });  // marks alone do not make the section
     EditState(f.session, [](SessionState& state) { state.Potential.G = 7; });
     EXPECT_EQ(testing::SavedText(f.session), "3\r\n2\r\n100\r\n001\r\n");
 }
@@ -107,12 +108,12 @@ TEST_F(BoardFileTest, PotentialSectionFollowsTheCellsWithEveryField) {
     EditState(f.session,
               [](SessionState& state) { state.Potential.Bodies->front().Color = clBackground; });
     const std::vector<std::string> expected = {
-        "3", "2", "100", "001",                 // size and Cells
-        "000", "100",                           // Trail
-        "2,5", " 1", "0,125", "1",              // G, step, time, bodies
-        "Sun", "-16777215", "1", "0",           // name, colour (signed), X, Y
-        "-0,75", "3", "1,5",                    // VX, VY, mass
-        "0,25", "-0,375", "1E-5", "-1,5E20"};   // SX, SY, AX, AY
+        "3",     "2",         "100",   "001",       // size and Cells
+        "000",   "100",                             // Trail
+        "2,5",   " 1",        "0,125", "1",         // G, step, time, bodies
+        "Sun",   "-16777215", "1",     "0",         // name, colour (signed), X, Y
+        "-0,75", "3",         "1,5",                // VX, VY, mass
+        "0,25",  "-0,375",    "1E-5",  "-1,5E20"};  // SX, SY, AX, AY
     EXPECT_EQ(SplitCrLf(testing::SavedText(f.session)), expected);
 }
 
@@ -154,10 +155,21 @@ TEST_F(BoardFileTest, FileAfterOneRealPotentialStep) {
     }
     const std::vector<std::string> tail(lines.begin() + 182, lines.end());
     const NumberFormat n = s.Format();
-    const std::vector<std::string> expected = {
-        "3", " 1", FloatToStr(s.PotentialField()->Time, n), "1",
-        "Star", "65280", IntToStr(b.X), IntToStr(b.Y), FloatToStr(b.VX, n), FloatToStr(b.VY, n), "2",
-        FloatToStr(b.SX, n), FloatToStr(b.SY, n), FloatToStr(b.AX, n), FloatToStr(b.AY, n)};
+    const std::vector<std::string> expected = {"3",
+                                               " 1",
+                                               FloatToStr(s.PotentialField()->Time, n),
+                                               "1",
+                                               "Star",
+                                               "65280",
+                                               IntToStr(b.X),
+                                               IntToStr(b.Y),
+                                               FloatToStr(b.VX, n),
+                                               FloatToStr(b.VY, n),
+                                               "2",
+                                               FloatToStr(b.SX, n),
+                                               FloatToStr(b.SY, n),
+                                               FloatToStr(b.AX, n),
+                                               FloatToStr(b.AY, n)};
     EXPECT_EQ(tail, expected);
     EXPECT_EQ(b.VX, 0.5);
 }
@@ -306,14 +318,17 @@ TEST_F(BoardFileTest, FileWiderButLowerGrowsOnlyTheColumns) {
 struct RowCase {
     const char* name;
     std::string file;
-    std::vector<std::string> rows;  // the first rows of Cells after loading, as far as the file goes
+    std::vector<std::string>
+        rows;  // the first rows of Cells after loading, as far as the file goes
 };
 
 class BoardRowTest : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(BoardRowTest, RowsAreReadCharacterByCharacter) {
     FileFixture f(FieldKindId::Life);
-    EditBoard(f.session, [&](Board& b) { b.Cells.Fill(1); });  // a cell the file reads as "0" must come out clear
+    EditBoard(f.session, [&](Board& b) {
+        b.Cells.Fill(1);
+    });  // a cell the file reads as "0" must come out clear
     testing::LoadBoardText(f.session, GetParam().file);
     const std::vector<std::string> rows = RowsOf(f.session.board().Cells);
     for (size_t r = 0; r < GetParam().rows.size(); ++r)
@@ -324,10 +339,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BoardRowTest,
     ::testing::Values(
         // C = 5: "101" then CR and LF set columns 3 and 4; the skip passes over "00000" whole.
-        RowCase{"ShortRowTakesTheLineEnd", CrLf({"5", "2", "101", "00000", "11011"}),
+        RowCase{"ShortRowTakesTheLineEnd",
+                CrLf({"5", "2", "101", "00000", "11011"}),
                 {"10111", "11011"}},
         // C = 4: only the CR is taken; the LF ends the skip and the next row reads as usual.
-        RowCase{"ShortRowTakesOnlyTheCarriageReturn", CrLf({"4", "2", "101", "0110"}),
+        RowCase{"ShortRowTakesOnlyTheCarriageReturn",
+                CrLf({"4", "2", "101", "0110"}),
                 {"1011", "0110"}},
         RowCase{"LongRowIsCutAtC", CrLf({"3", "2", "10111111", "010000"}), {"101", "010"}},
         // With LF-only ends C = 4 takes the LF itself, so the skip eats the next line.
@@ -376,7 +393,8 @@ TEST_F(BoardFileTest, PotentialSectionIsIgnoredWhileLifeIsCurrent) {
     EXPECT_EQ(f.session.board().Trail.Count(), 1);
     EXPECT_EQ(f.session.board().Trail[2][0], 1);
     EXPECT_EQ(f.session.StepNo(), 77);
-    for (int p = 0; p < StatusPanelCount; ++p) EXPECT_EQ(f.window.status[p], kInitialStatusTexts[p]);
+    for (int p = 0; p < StatusPanelCount; ++p)
+        EXPECT_EQ(f.window.status[p], kInitialStatusTexts[p]);
 }
 
 TEST_F(BoardFileTest, BothDecimalSeparatorsAreRead) {
@@ -448,7 +466,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShortCase{"NoBody", kHead + kTrail + kNumbers + "1\r\n",
                   NoLine(11, BodyPart(1, 1, Message(K::PartName)))},
         ShortCase{"BodyCut",
-                  kHead + kTrail + kNumbers + CrLf({"1", "Sun", "255", "1", "0", "0", "0", "1", "0", "0", "0"}),
+                  kHead + kTrail + kNumbers +
+                      CrLf({"1", "Sun", "255", "1", "0", "0", "0", "1", "0", "0", "0"}),
                   NoLine(21, BodyPart(1, 1, "AY"))},
         ShortCase{"EmptyLineIsNotANumber", kHead + kTrail + CrLf({"", " 1"}), NotFloat("")}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -469,11 +488,11 @@ TEST_F(BoardFileTest, ShortFileKeepsWhatWasReadBeforeTheEnd) {
 TEST_F(BoardFileTest, ZeroMassIsRefused) {
     for (const char* mass : {"0", "-0", "0,000", "0E5"}) {
         FileFixture f(FieldKindId::Potential);
-        const std::string text = kHead + kTrail + kNumbers +
-                                 CrLf({"2", "A", "1", "0", "0", "0", "0", "3", "0", "0", "0", "0",
-                                       "\xC1", "1", "0", "0", "0", "0", mass, "0", "0", "0", "0"});
-        EXPECT_EQ(LoadError(f.session, text), Message(K::BodyZeroMass, {2, "Б", 22, 28}))
-            << mass;
+        const std::string text =
+            kHead + kTrail + kNumbers +
+            CrLf({"2",    "A", "1", "0", "0", "0", "0",  "3", "0", "0", "0", "0",
+                  "\xC1", "1", "0", "0", "0", "0", mass, "0", "0", "0", "0"});
+        EXPECT_EQ(LoadError(f.session, text), Message(K::BodyZeroMass, {2, "Б", 22, 28})) << mass;
         EXPECT_EQ(f.session.PotentialField()->Bodies->size(), 1u);
     }
 }
@@ -481,13 +500,12 @@ TEST_F(BoardFileTest, ZeroMassIsRefused) {
 TEST_F(BoardFileTest, RealsThatOverflowADoubleAreRefused) {
     FileFixture f(FieldKindId::Potential);
     const std::string body = CrLf({"1", "A", "1", "0", "0", "1e309", "0", "3", "0", "0", "0", "0"});
-    EXPECT_EQ(LoadError(f.session, kHead + kTrail + kNumbers + body),
-              NotFloat("1e309"));
-    EXPECT_EQ(LoadError(f.session, kHead + kTrail + CrLf({"-2E400"})),
-              NotFloat("-2E400"));
+    EXPECT_EQ(LoadError(f.session, kHead + kTrail + kNumbers + body), NotFloat("1e309"));
+    EXPECT_EQ(LoadError(f.session, kHead + kTrail + CrLf({"-2E400"})), NotFloat("-2E400"));
     // The largest double and tiny values still read.
     FileFixture g(FieldKindId::Potential);
-    testing::LoadBoardText(g.session, kHead + kTrail + CrLf({"1,79769313486231E308", " 1", "4,9E-324", "0"}));
+    testing::LoadBoardText(g.session,
+                           kHead + kTrail + CrLf({"1,79769313486231E308", " 1", "4,9E-324", "0"}));
     EXPECT_EQ(g.session.PotentialField()->G, 1.79769313486231e308);
     EXPECT_GT(g.session.PotentialField()->Time, 0);
 }
@@ -497,10 +515,10 @@ TEST_F(BoardFileTest, BodiesFarOffTheBoardLoadAndStep) {
     Session& s = f.session;
     const std::string text =
         kHead + kTrail + kNumbers +
-        CrLf({"3",
-              "far", "1", "2000000000", "-2000000000", "0,5", "-0,5", "1", "0,4", "-0,4", "0", "0",
-              "left", "1", "-1", "45", "0", "0", "2", "0", "0", "0", "0",
-              "near", "1", "1", "1", "0", "0", "3", "0", "0", "0", "0"});
+        CrLf({"3",    "far", "1", "2000000000", "-2000000000", "0,5",  "-0,5", "1", "0,4",
+              "-0,4", "0",   "0", "left",       "1",           "-1",   "45",   "0", "0",
+              "2",    "0",   "0", "0",          "0",           "near", "1",    "1", "1",
+              "0",    "0",   "3", "0",          "0",           "0",    "0"});
     testing::LoadBoardText(s, text);
     ASSERT_EQ(s.PotentialField()->Bodies->size(), 3u);
     EXPECT_EQ(s.PotentialField()->Bodies->front().X, 2000000000);
@@ -522,9 +540,8 @@ TEST_F(BoardFileTest, FacingSidesMeetingAsThePairPartsAreNoContact) {
     std::string text = CrLf({"10", "10"});
     for (const std::string& row : cells) text += row + "\r\n";
     for (const std::string& row : trail) text += row + "\r\n";
-    text += CrLf({"0", " 0", "0", "2",
-                  "A", "0", "5", "5", "-0,1", "0", "1", "0", "0", "0", "0",
-                  "B", "0", "4", "4", "0", "0", "1", "0", "-7E-11", "0", "0"});
+    text += CrLf({"0", " 0", "0", "2", "A", "0", "5", "5", "-0,1", "0", "1",      "0", "0",
+                  "0", "0",  "B", "0", "4", "4", "0", "0", "1",    "0", "-7E-11", "0", "0"});
     for (const bool plain : {true, false}) {
         SCOPED_TRACE(plain ? "plain" : "fast");
         FileFixture f(FieldKindId::Potential, plain ? Rules::Plain : Rules::Fast);
@@ -595,7 +612,8 @@ TEST_F(BoardFileTest, BoardWithoutRoomInMemoryIsRefusedBeforeAnythingChanges) {
               testing::NoRoomMessage(2000000000, 90));
     EXPECT_EQ(LoadError(f.session, CrLf({"2147483647", "2147483647"})),
               testing::NoRoomMessage(2147483647, 2147483647));
-    EXPECT_EQ(LoadError(f.session, CrLf({"1001", "1000", "1"})), testing::NoRoomMessage(1001, 1000));
+    EXPECT_EQ(LoadError(f.session, CrLf({"1001", "1000", "1"})),
+              testing::NoRoomMessage(1001, 1000));
     EXPECT_EQ(f.session.board().ColCount, 90);
     EXPECT_EQ(f.session.board().RowCount, 90);
     EXPECT_EQ(f.session.board().Cells.Count(), 1);

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "core/numtext.h"
-#include "session/load_save.h"
 #include "files/file_io.h"
 #include "files_test_support.h"
+#include "session/load_save.h"
 
 namespace orvane {
 namespace {
@@ -86,9 +86,8 @@ TEST_F(FileCommandsTest, MissingFileAndDirectoryAreReported) {
 
     const FileResult directory = LoadFile(f.session, dir.path().string(), FileFormats()[0]);
     EXPECT_FALSE(directory.ok);
-    EXPECT_EQ(directory.error,
-              OpenFailed(dir.path().string(),
-                         Message(K::NotRegularFile, {Message(K::KindFolder)})));
+    EXPECT_EQ(directory.error, OpenFailed(dir.path().string(),
+                                          Message(K::NotRegularFile, {Message(K::KindFolder)})));
 
     EXPECT_EQ(f.session.board().Cells.Count(), 0);
 }
@@ -195,7 +194,7 @@ TEST_F(FileCommandsTest, SavingThroughALinkKeepsTheLinkAndWritesItsTarget) {
     std::filesystem::create_directory(dir / "boards");
     WriteFileBytes(dir / "boards" / "real.ov", "old");
     std::filesystem::create_symlink("boards/real.ov", dir / "near.ov");  // relative
-    std::filesystem::create_symlink(dir / "near.ov", dir / "far.ov");   // absolute, to a link
+    std::filesystem::create_symlink(dir / "near.ov", dir / "far.ov");    // absolute, to a link
     FileFixture f(FieldKindId::Life);
     f.session.Resize(2, 1);
     for (const char* name : {"near.ov", "far.ov"}) {

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "fields/life.h"
-#include "session/load_save.h"
 #include "files/life_pattern.h"
 #include "files/pattern_formats.h"
 #include "files/pattern_text.h"
 #include "files_test_support.h"
+#include "session/load_save.h"
 #include "support/board_budget.h"
 #include "support/board_text.h"
 
@@ -49,9 +49,8 @@ struct Format {
 
 const Format kRle{"Rle", [](Board& b, std::string_view t) { return ImportRlePattern(b, t); }};
 const Format kLif{"Lif", [](Board& b, std::string_view t) { return ImportLifeFile(b, t); }};
-const Format kCells{"Cells", [](Board& b, std::string_view t) { return ImportPlainTextPattern(b, t); }};
-
-
+const Format kCells{"Cells",
+                    [](Board& b, std::string_view t) { return ImportPlainTextPattern(b, t); }};
 
 // Runs generations of Conway's Life on the session's board, as the Life field kind steps it.
 void RunLife(Session& s, int generations) {
@@ -65,8 +64,8 @@ void RunLife(Session& s, int generations) {
 
 TEST(PatternFilesTest, GosperGunRleIsPlacedCentredAndFiresAGliderEvery30Generations) {
     FileFixture f(FieldKindId::Life);
-    const FileResult r = LoadFile(f.session, DataDir() + "/files/gosper_glider_gun.rle",
-                                  FileFormats()[2]);
+    const FileResult r =
+        LoadFile(f.session, DataDir() + "/files/gosper_glider_gun.rle", FileFormats()[2]);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.note, Message());  // B3/S23 is Conway's rule
     EXPECT_EQ(f.session.board().ColCount, 90);
@@ -80,8 +79,8 @@ TEST(PatternFilesTest, GosperGunRleIsPlacedCentredAndFiresAGliderEvery30Generati
 
     // The same gun drawn as plain text lands on the same cells.
     FileFixture drawn(FieldKindId::Life);
-    const FileResult d = LoadFile(drawn.session, DataDir() + "/files/gosper_glider_gun.cells",
-                                  FileFormats()[3]);
+    const FileResult d =
+        LoadFile(drawn.session, DataDir() + "/files/gosper_glider_gun.cells", FileFormats()[3]);
     ASSERT_TRUE(d.ok) << d.error;
     EXPECT_EQ(SetCells(drawn.session.board().Cells), gun);
 
@@ -90,7 +89,7 @@ TEST(PatternFilesTest, GosperGunRleIsPlacedCentredAndFiresAGliderEvery30Generati
     Cells inGunBox, outside;
     for (const auto& cell : after)
         (cell.first >= 27 && cell.first < 63 && cell.second >= 41 && cell.second < 50 ? inGunBox
-                                                                                       : outside)
+                                                                                      : outside)
             .insert(cell);
     EXPECT_EQ(inGunBox, gun);       // the gun is back in its first shape
     EXPECT_EQ(outside.size(), 5u);  // and has sent one glider away
@@ -106,8 +105,8 @@ TEST(PatternFilesTest, Life106RPentominoLoadsThroughTheLifEntry) {
         b.Cells[45][44] = 1;  // under the pattern: stays set, 1.06 clears nothing
         b.Cells[44][44] = 1;  // beside it, also left alone
     });
-    const FileResult r = LoadFile(f.session, DataDir() + "/files/r_pentomino.lif",
-                                  FileFormats()[1]);
+    const FileResult r =
+        LoadFile(f.session, DataDir() + "/files/r_pentomino.lif", FileFormats()[1]);
     ASSERT_TRUE(r.ok) << r.error;
     const Cells expected = {{45, 44}, {46, 44}, {44, 45}, {45, 45}, {45, 46}, {44, 44}};
     EXPECT_EQ(SetCells(f.session.board().Cells), expected);
@@ -115,8 +114,7 @@ TEST(PatternFilesTest, Life106RPentominoLoadsThroughTheLifEntry) {
 
 TEST(PatternFilesTest, PulsarCellsFileIsCentredAndOscillatesWithPeriodThree) {
     FileFixture f(FieldKindId::Life);
-    const FileResult r = LoadFile(f.session, DataDir() + "/files/pulsar.cells",
-                                  FileFormats()[3]);
+    const FileResult r = LoadFile(f.session, DataDir() + "/files/pulsar.cells", FileFormats()[3]);
     ASSERT_TRUE(r.ok) << r.error;
     const Cells placed = SetCells(f.session.board().Cells);
     ASSERT_EQ(placed.size(), 48u);
@@ -203,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"SmallOddBoard", 3, 5, "x = 3, y = 3\nobo$$2bo!",
                       Cells{{1, 1}, {3, 1}, {3, 3}}, 4, 5},
         // Columns -100 to 99 from the centre need 2 * (100 + 1) = 202; the centre moves to 101.
-        PlacementCase{"WideGrowsColumns", 90, 90, "x = 200, y = 3\n$200o!", Row(1, 200, 45), 202, 90},
+        PlacementCase{"WideGrowsColumns", 90, 90, "x = 200, y = 3\n$200o!", Row(1, 200, 45), 202,
+                      90},
         // Rows -60 to 59: 2 * (60 + 1) = 122 rows, centre 61.
         PlacementCase{"TallGrowsRows", 90, 90, "x = 1, y = 120\no119$o!", Cells{{45, 1}, {45, 120}},
                       90, 122},
@@ -217,10 +216,12 @@ TEST(PlainTextPatternTest, CentresOnTheWidestRowAndLeavesCellsPastShortRows) {
     FileFixture f(FieldKindId::Life);
     EditBoard(f.session, [&](Board& b) { b.Cells.Fill(1); });
     // Width 5, 3 rows (the trailing empty lines are not rows): the top-left is (43, 44).
-    EditBoard(f.session, [&](Board& b) { return ImportPlainTextPattern(b, "!comment\n.O\n\n..*.O\n\n\n"); });
+    EditBoard(f.session,
+              [&](Board& b) { return ImportPlainTextPattern(b, "!comment\n.O\n\n..*.O\n\n\n"); });
     const Cells cleared = {{43, 44}, {43, 46}, {44, 46}, {46, 46}};
     const Cells set = SetCells(f.session.board().Cells);
-    for (const auto& cell : cleared) EXPECT_EQ(set.count(cell), 0u) << cell.first << "," << cell.second;
+    for (const auto& cell : cleared)
+        EXPECT_EQ(set.count(cell), 0u) << cell.first << "," << cell.second;
     EXPECT_EQ(set.size(), 90u * 90u - cleared.size());
 }
 
@@ -229,8 +230,8 @@ TEST(PlainTextPatternTest, CentresOnTheWidestRowAndLeavesCellsPastShortRows) {
 // x = 6, y = 5 from the top-left (42, 43): "2o2b2o" in row 43, "o4bo" in row 44, rows 45 and 46
 // skipped by "3$", "3bo" in row 47.
 const Cells kCountedLive = {{42, 43}, {43, 43}, {46, 43}, {47, 43}, {42, 44}, {47, 44}, {45, 47}};
-const Cells kCountedDead = {{44, 43}, {45, 43}, {43, 44}, {44, 44}, {45, 44}, {46, 44},
-                            {42, 47}, {43, 47}, {44, 47}};
+const Cells kCountedDead = {{44, 43}, {45, 43}, {43, 44}, {44, 44}, {45, 44},
+                            {46, 44}, {42, 47}, {43, 47}, {44, 47}};
 
 class RunCountTest : public ::testing::TestWithParam<std::string> {};
 
@@ -249,13 +250,14 @@ TEST_P(RunCountTest, DeadRunsClearSkippedRowsAndRowEndsKeepTheirCells) {
 
 INSTANTIATE_TEST_SUITE_P(
     RleSpellings, RunCountTest,
-    ::testing::Values("x = 6, y = 5\n2o2b2o$o4bo3$3bo!",
-                      "#C wrapped between every pair of tokens\r\nx=6,y=5,rule=b3/s23\r\n2o\r\n2b\r\n"
-                      "2o$\r\no4bo\r\n3$3b\r\no!\r\n",
-                      "x = 6 , y = 5\n\n  2o 2b 2o $ o 4b o 3 $ 3b o ! anything after the end\n3o",
-                      // A count may stand apart from its letter; other letters are live.
-                      "x = 6, y = 5\n2A2.2x$o4\nbo3$3bo\n#C a comment line inside\n",
-                      "\xEF\xBB\xBFx = 6, y = 5\n2o2b2o$o4bo3$3bo!"),
+    ::testing::Values(
+        "x = 6, y = 5\n2o2b2o$o4bo3$3bo!",
+        "#C wrapped between every pair of tokens\r\nx=6,y=5,rule=b3/s23\r\n2o\r\n2b\r\n"
+        "2o$\r\no4bo\r\n3$3b\r\no!\r\n",
+        "x = 6 , y = 5\n\n  2o 2b 2o $ o 4b o 3 $ 3b o ! anything after the end\n3o",
+        // A count may stand apart from its letter; other letters are live.
+        "x = 6, y = 5\n2A2.2x$o4\nbo3$3bo\n#C a comment line inside\n",
+        "\xEF\xBB\xBFx = 6, y = 5\n2o2b2o$o4bo3$3bo!"),
     [](const auto& info) { return "Spelling" + std::to_string(info.index); });
 
 // --- The rule note ------------------------------------------------------------------------------
@@ -269,8 +271,9 @@ class RuleTest : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(RuleTest, OnlyARuleOtherThanConwaysGivesANoteAndThePatternIsPlacedAnyway) {
     FileFixture f(FieldKindId::Life);
-    const ImportResult r =
-        EditBoard(f.session, [&](Board& b) { return ImportRlePattern(b, "x = 1, y = 1, rule = " + GetParam().rule + "\no!"); });
+    const ImportResult r = EditBoard(f.session, [&](Board& b) {
+        return ImportRlePattern(b, "x = 1, y = 1, rule = " + GetParam().rule + "\no!");
+    });
     EXPECT_EQ(f.session.board().Cells[45][45], 1);
     if (GetParam().conway)
         EXPECT_EQ(r.note, Message());
@@ -278,16 +281,16 @@ TEST_P(RuleTest, OnlyARuleOtherThanConwaysGivesANoteAndThePatternIsPlacedAnyway)
         EXPECT_EQ(r.note, Message(MessageKey::PatternRuleNote, {GetParam().rule}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RleRules, RuleTest,
-    ::testing::Values(RuleCase{"B3/S23", true}, RuleCase{"b3/s23", true}, RuleCase{"23/3", true},
-                      RuleCase{"B3S23", true}, RuleCase{"S23/B3", true}, RuleCase{"B3/S32", true},
-                      RuleCase{"B3/S23:T90,90", true}, RuleCase{"Life", true},
-                      RuleCase{"B36/S23", false}, RuleCase{"23/36", false},
-                      RuleCase{"B3/S234", false}, RuleCase{"B3", false}, RuleCase{"S23", false},
-                      RuleCase{"B3/B3", false}, RuleCase{"HighLife", false},
-                      RuleCase{"B2/S", false}),
-    [](const auto& info) { return "Rule" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(RleRules, RuleTest,
+                         ::testing::Values(RuleCase{"B3/S23", true}, RuleCase{"b3/s23", true},
+                                           RuleCase{"23/3", true}, RuleCase{"B3S23", true},
+                                           RuleCase{"S23/B3", true}, RuleCase{"B3/S32", true},
+                                           RuleCase{"B3/S23:T90,90", true}, RuleCase{"Life", true},
+                                           RuleCase{"B36/S23", false}, RuleCase{"23/36", false},
+                                           RuleCase{"B3/S234", false}, RuleCase{"B3", false},
+                                           RuleCase{"S23", false}, RuleCase{"B3/B3", false},
+                                           RuleCase{"HighLife", false}, RuleCase{"B2/S", false}),
+                         [](const auto& info) { return "Rule" + std::to_string(info.index); });
 
 TEST(RuleNoteTest, LoadFilePassesTheNoteOnFromEveryFormatWithARule) {
     TempDir dir;
@@ -379,13 +382,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"RleHugeRowCount", &kRle, "x = 1, y = 1\no\n4000000000$o!", Line(3, kTooLong)},
         BadCase{"RleRowPastTheLargestSide", &kRle, "x = 0, y = 0\n2147483647bo!",
                 Line(2, kTooLong)},
-        BadCase{"RleBeyond32Bits", &kRle, "x = 0, y = 0\n1500000000b!",
-                TooLarge("3000000000", 2)},
-        BadCase{"RleBeyondTheMemory", &kRle, "x = 2000, y = 2000\no!",
-                {}, 2002, 2002},
+        BadCase{"RleBeyond32Bits", &kRle, "x = 0, y = 0\n1500000000b!", TooLarge("3000000000", 2)},
+        BadCase{"RleBeyondTheMemory", &kRle, "x = 2000, y = 2000\no!", {}, 2002, 2002},
         // The header asks for 100002 x 100002: refused by the budget before a layer is made.
-        BadCase{"RleHugeHeaderBeyondTheMemory", &kRle, "x = 100000, y = 100000\n100000o!", {},
-                100002, 100002},
+        BadCase{"RleHugeHeaderBeyondTheMemory",
+                &kRle,
+                "x = 100000, y = 100000\n100000o!",
+                {},
+                100002,
+                100002},
         // The side limit on both sides: 2 * (1073741822 + 1) passes it (and meets the budget),
         // 2 * (1073741823 + 1) does not.
         BadCase{"RleSideWithinTheLimit", &kRle, "x = 0, y = 0\n1073741822bo!", {}, 2147483646, 90},
@@ -394,21 +399,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"Life106Word", &kLif, "#Life 1.06\n0 0\n1 x\n", Line(3, kPair)},
         BadCase{"Life106OneNumber", &kLif, "#Life 1.06\n\n  5  \n", Line(3, kPair)},
         BadCase{"Life106ThreeNumbers", &kLif, "#Life 1.06\r\n1 2 3\r\n", Line(2, kPair)},
-        BadCase{"Life106Beyond32BitIntegers", &kLif, "#Life 1.06\n2147483648 0\n",
-                Line(2, kPair)},
-        BadCase{"Life106TooWide", &kLif, "#Life 1.06\n2147483647 0\n",
-                TooLarge("4294967296", 2)},
-        BadCase{"Life106BeyondTheMemory", &kLif, "#Life 1.06\n0 0\n-700 700\n",
-                {}, 1402, 1402},
-        BadCase{"Life106FarApartBeyondTheMemory", &kLif, "#Life 1.06\n0 0\n30000 30000\n", {},
-                60002, 60002},
+        BadCase{"Life106Beyond32BitIntegers", &kLif, "#Life 1.06\n2147483648 0\n", Line(2, kPair)},
+        BadCase{"Life106TooWide", &kLif, "#Life 1.06\n2147483647 0\n", TooLarge("4294967296", 2)},
+        BadCase{"Life106BeyondTheMemory", &kLif, "#Life 1.06\n0 0\n-700 700\n", {}, 1402, 1402},
+        BadCase{"Life106FarApartBeyondTheMemory",
+                &kLif,
+                "#Life 1.06\n0 0\n30000 30000\n",
+                {},
+                60002,
+                60002},
         BadCase{"CellsLetter", &kCells, "!c\n.O.\n.X.\n",
                 Line(3, Message(K::PlainBadChar, {"«X»"}))},
         BadCase{"CellsLowerCaseO", &kCells, "o", Line(1, Message(K::PlainBadChar, {"«o»"}))},
         BadCase{"CellsInnerBlank", &kCells, "!\n!\nO O\n",
                 Line(3, Message(K::PlainBadChar, {Message(K::CharCode, {32})}))},
-        BadCase{"CellsBeyondTheMemory", &kCells, std::string(20000, 'O'),
-                {}, 20002, 90}),
+        BadCase{"CellsBeyondTheMemory", &kCells, std::string(20000, 'O'), {}, 20002, 90}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The budget on both sides: a board of exactly the budget is made, one byte less refuses it.
@@ -420,8 +425,9 @@ TEST(FormatBudgetTest, TheBoardTheHeaderAsksForIsWeighedAgainstTheBudgetOnBothSi
         FileFixture f(FieldKindId::Life);
         const Board before = f.session.board();
         const testing::ScopedBoardBudget budget(BoardBytes(302, 202) + spare);
-        const Message error = testing::ThrownMessage(
-            [&] { EditBoard(f.session, [&](Board& b) { return ImportRlePattern(b, rle); }); });
+        const Message error = testing::ThrownMessage([&] {
+            EditBoard(f.session, [&](Board& b) { return ImportRlePattern(b, rle); });
+        });
         if (spare == 0) {
             EXPECT_EQ(error, Message::Text("<no error>"));
             EXPECT_EQ(f.session.board().ColCount, 302);
@@ -457,7 +463,8 @@ TEST(LineEndTest, LfCrLfAndCrAloneEndLinesInEveryFormat) {
             FileFixture f(FieldKindId::Life);
             EditBoard(f.session, [&](Board& b) { return c.format->import(b, text); });
             EXPECT_EQ(SetCells(f.session.board().Cells), glider);
-            EXPECT_EQ(SetCells(ReadPatternText(text).cells), (Cells{{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}));
+            EXPECT_EQ(SetCells(ReadPatternText(text).cells),
+                      (Cells{{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}));
         }
     }
 }
@@ -487,7 +494,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DetectCase{"Life106", "#Life 1.06\n1 2\n", true},
                       DetectCase{"Life106CrLf", "#Life 1.06\r\n1 2\r\n", true},
                       DetectCase{"Life106TrailingBlanks", "#Life 1.06 \t\n1 2", true},
-                      DetectCase{"Life106AfterByteOrderMark", "\xEF\xBB\xBF#Life 1.06\n1 2\n", true},
+                      DetectCase{"Life106AfterByteOrderMark", "\xEF\xBB\xBF#Life 1.06\n1 2\n",
+                                 true},
                       DetectCase{"Life105", "#Life 1.05\n1 2\n", false},
                       DetectCase{"NoHeader", "1 2\n", false},
                       DetectCase{"HeaderNotFirst", "#D x\n#Life 1.06\n1 2\n", false},
@@ -573,7 +581,8 @@ TEST_P(UntouchedTest, OnlyThePatternsCellsChange) {
     EXPECT_EQ(s.StepNo(), 17);
     EXPECT_EQ(s.PrevPopulation(), 5);
     EXPECT_EQ(s.Kind(), FieldKindId::Life);
-    for (int p = 0; p < StatusPanelCount; ++p) EXPECT_EQ(f.window.status[p], kInitialStatusTexts[p]);
+    for (int p = 0; p < StatusPanelCount; ++p)
+        EXPECT_EQ(f.window.status[p], kInitialStatusTexts[p]);
     int changedInside = 0;
     for (int col = 0; col < 90; ++col)
         for (int row = 0; row < 90; ++row) {
@@ -603,7 +612,8 @@ TEST(FormatGrowthTest, GrowingKeepsTheOldCellsAndCentresOnTheNewBoard) {
         b.Cells[89][89] = 1;
     });
     // Cell (-100, 0) needs 2 * (100 + 1) = 202 columns; the centre moves to column 101.
-    EditBoard(f.session, [&](Board& b) { return ImportLife106Pattern(b, "#Life 1.06\n-100 0\n5 0\n"); });
+    EditBoard(f.session,
+              [&](Board& b) { return ImportLife106Pattern(b, "#Life 1.06\n-100 0\n5 0\n"); });
     EXPECT_EQ(f.session.board().ColCount, 202);
     EXPECT_EQ(f.session.board().RowCount, 90);
     EXPECT_EQ(SetCells(f.session.board().Cells), (Cells{{0, 0}, {89, 89}, {1, 45}, {106, 45}}));

@@ -60,9 +60,10 @@ TEST(ParseProgressTest, EveryReaderTellsItsWayThroughTheBytesAndGivesUpWhenTold)
         const FileFormat& format;
         const std::string& bytes;
     };
-    for (const Case& c : {Case{"board", FileFormats()[0], board}, Case{"life", FileFormats()[1], life},
-                          Case{"rle", FileFormats()[2], rle}, Case{"cells", FileFormats()[3], cells},
-                          Case{"one line", FileFormats()[0], line}}) {
+    for (const Case& c :
+         {Case{"board", FileFormats()[0], board}, Case{"life", FileFormats()[1], life},
+          Case{"rle", FileFormats()[2], rle}, Case{"cells", FileFormats()[3], cells},
+          Case{"one line", FileFormats()[0], line}}) {
         SCOPED_TRACE(c.name);
         const Heard all = Read(c.format, c.bytes);
         EXPECT_FALSE(all.cancelled);

@@ -41,8 +41,9 @@ using testing::SetCells;
 using K = MessageKey;
 
 Message ImportError(Session& s, const std::string& bytes) {
-    return testing::ThrownMessage(
-        [&] { EditBoard(s, [&](Board& b) { return ImportLifePattern(b, bytes); }); });
+    return testing::ThrownMessage([&] {
+        EditBoard(s, [&](Board& b) { return ImportLifePattern(b, bytes); });
+    });
 }
 
 Message NotInteger(const char* text) { return Message(K::NotInteger, {text}); }
@@ -60,13 +61,13 @@ TEST_P(PatternOffsetTest, ReadsBothOffsets) {
     EXPECT_EQ(o.y, GetParam().y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PatternOffsetTest,
-                         ::testing::Values(OffsetCase{"#P -3 -2", -3, -2},
-                                           OffsetCase{"#P 5 7 anything", 5, 7},
-                                           OffsetCase{"#P 12 +4", 12, 4},
-                                           OffsetCase{"#Px3 4", 3, 4},  // position 3 is not looked at
-                                           OffsetCase{"#P 0 -0", 0, 0},
-                                           OffsetCase{"#P -2147483648 2147483647", INT32_MIN, INT32_MAX}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PatternOffsetTest,
+    ::testing::Values(OffsetCase{"#P -3 -2", -3, -2}, OffsetCase{"#P 5 7 anything", 5, 7},
+                      OffsetCase{"#P 12 +4", 12, 4},
+                      OffsetCase{"#Px3 4", 3, 4},  // position 3 is not looked at
+                      OffsetCase{"#P 0 -0", 0, 0},
+                      OffsetCase{"#P -2147483648 2147483647", INT32_MIN, INT32_MAX}));
 
 struct BadOffsetCase {
     std::string line;
@@ -87,8 +88,7 @@ TEST_P(BadPatternOffsetTest, FailsWithTheConversionError) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadPatternOffsetTest,
     ::testing::Values(BadOffsetCase{"#P -3  -2", NotInteger("")},
-                      BadOffsetCase{"#P", NotInteger("")},
-                      BadOffsetCase{"#P ", NotInteger("")},
+                      BadOffsetCase{"#P", NotInteger("")}, BadOffsetCase{"#P ", NotInteger("")},
                       BadOffsetCase{"#P 12", NotInteger("")},
                       BadOffsetCase{"#P  1 2", NotInteger("")},
                       BadOffsetCase{"#P a 1", NotInteger("a")},
@@ -97,10 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LifePatternTest, GliderLandsAroundTheCentre) {
     FileFixture f(FieldKindId::Life);
-    EditBoard(f.session, [&](Board& b) { return ImportLifePattern(b, CrLf({"#Life 1.05", "#P -1 -1", ".*.", "..*", "***"})); });
+    EditBoard(f.session, [&](Board& b) {
+        return ImportLifePattern(b, CrLf({"#Life 1.05", "#P -1 -1", ".*.", "..*", "***"}));
+    });
     EXPECT_EQ(f.session.board().ColCount, 90);
     EXPECT_EQ(f.session.board().RowCount, 90);
-    const std::set<std::pair<int, int>> expected = {{45, 44}, {46, 45}, {44, 46}, {45, 46}, {46, 46}};
+    const std::set<std::pair<int, int>> expected = {
+        {45, 44}, {46, 45}, {44, 46}, {45, 46}, {46, 46}};
     EXPECT_EQ(SetCells(f.session.board().Cells), expected);
     EXPECT_EQ(f.session.board().Trail.Count(), 0);
 }
@@ -115,7 +118,9 @@ TEST(LifePatternTest, PatternWithoutPlacementStartsAtTheCentre) {
 
 TEST(LifePatternTest, FarLeftBlockWidensTheBoard) {
     FileFixture f(FieldKindId::Life);
-    EditBoard(f.session, [&](Board& b) { return ImportLifePattern(b, CrLf({"#P -60 -2", "**********"})); });
+    EditBoard(f.session, [&](Board& b) {
+        return ImportLifePattern(b, CrLf({"#P -60 -2", "**********"}));
+    });
     EXPECT_EQ(f.session.board().ColCount, 140);
     EXPECT_EQ(f.session.board().RowCount, 90);
     std::set<std::pair<int, int>> expected;
@@ -126,7 +131,9 @@ TEST(LifePatternTest, FarLeftBlockWidensTheBoard) {
 TEST(LifePatternTest, TallBlockBelowGrowsTheRows) {
     FileFixture f(FieldKindId::Life);
     // y = 50 and two rows: H = 2 * 52 = 104; cy = 52, rows 102 and 103.
-    EditBoard(f.session, [&](Board& b) { return ImportLifePattern(b, CrLf({"#P 0 50", "*", "*"})); });
+    EditBoard(f.session, [&](Board& b) {
+        return ImportLifePattern(b, CrLf({"#P 0 50", "*", "*"}));
+    });
     EXPECT_EQ(f.session.board().ColCount, 90);
     EXPECT_EQ(f.session.board().RowCount, 104);
     const std::set<std::pair<int, int>> expected = {{45, 102}, {45, 103}};
@@ -148,7 +155,9 @@ TEST(LifePatternTest, ImportOverADrawnBoardTouchesOnlyThePatternsCharacters) {
         state.board.Trail[45][45] = 1;
         state.StepNo = 3;
     });
-    EditBoard(s, [&](Board& b) { return ImportLifePattern(b, CrLf({"#P 0 0", ".*.", "..", "", "*"})); });
+    EditBoard(s, [&](Board& b) {
+        return ImportLifePattern(b, CrLf({"#P 0 0", ".*.", "..", "", "*"}));
+    });
     TBoolField expected(90, 90);
     expected.Fill(1);
     expected[45][45] = 0;
@@ -158,18 +167,21 @@ TEST(LifePatternTest, ImportOverADrawnBoardTouchesOnlyThePatternsCharacters) {
     EXPECT_EQ(s.board().Cells, expected);
     EXPECT_EQ(s.board().Trail.Count(), 1);
     EXPECT_EQ(s.StepNo(), 3);
-    for (int p = 0; p < StatusPanelCount; ++p) EXPECT_EQ(f.window.status[p], kInitialStatusTexts[p]);
+    for (int p = 0; p < StatusPanelCount; ++p)
+        EXPECT_EQ(f.window.status[p], kInitialStatusTexts[p]);
 }
 
 TEST(LifePatternTest, OtherControlLinesChangeNothingAndAnyCharacterButDotLives) {
     FileFixture f(FieldKindId::Life);
     EditBoard(f.session, [&](Board& b) { b.Cells[45][47] = 1; });
-    EditBoard(f.session, [&](Board& b) { return ImportLifePattern(b, CrLf({"#Life 1.05", "#D a glider", "#N", "#R 23/3", "#p 1 1",
-                                       "#", "OO O", "x\r."})); });
+    EditBoard(f.session, [&](Board& b) {
+        return ImportLifePattern(b, CrLf({"#Life 1.05", "#D a glider", "#N", "#R 23/3", "#p 1 1",
+                                          "#", "OO O", "x\r."}));
+    });
     // A CR alone ends a line as a LF does: "x\r." is the row "x" and below it the row ".", whose
     // dot clears the cell drawn there.
-    const std::set<std::pair<int, int>> expected = {{45, 45}, {46, 45}, {47, 45}, {48, 45},
-                                                    {45, 46}};
+    const std::set<std::pair<int, int>> expected = {
+        {45, 45}, {46, 45}, {47, 45}, {48, 45}, {45, 46}};
     EXPECT_EQ(SetCells(f.session.board().Cells), expected);
     EXPECT_EQ(f.session.board().ColCount, 90);
 }
@@ -177,14 +189,17 @@ TEST(LifePatternTest, OtherControlLinesChangeNothingAndAnyCharacterButDotLives) 
 TEST(LifePatternTest, EmptyLineSkipsABoardRow) {
     FileFixture f(FieldKindId::Life);
     EditBoard(f.session, [&](Board& b) { b.Cells[45][46] = 1; });
-    EditBoard(f.session, [&](Board& b) { return ImportLifePattern(b, "#P 0 0\r\n*\r\n\r\n**\r\n"); });
+    EditBoard(f.session,
+              [&](Board& b) { return ImportLifePattern(b, "#P 0 0\r\n*\r\n\r\n**\r\n"); });
     const std::set<std::pair<int, int>> expected = {{45, 45}, {45, 46}, {45, 47}, {46, 47}};
     EXPECT_EQ(SetCells(f.session.board().Cells), expected);
 }
 
 TEST(LifePatternTest, SeveralBlocksArePlacedByTheirOwnOffsets) {
     FileFixture f(FieldKindId::Life);
-    EditBoard(f.session, [&](Board& b) { return ImportLifePattern(b, CrLf({"*", "#P 3 -4", "*.*", "#P -10 20", "*"})); });
+    EditBoard(f.session, [&](Board& b) {
+        return ImportLifePattern(b, CrLf({"*", "#P 3 -4", "*.*", "#P -10 20", "*"}));
+    });
     const std::set<std::pair<int, int>> expected = {{45, 45}, {48, 41}, {50, 41}, {35, 65}};
     EXPECT_EQ(SetCells(f.session.board().Cells), expected);
 }
@@ -214,7 +229,8 @@ TEST(LifePatternTest, OverlappingBlocksEndAsCharacterByCharacterPlacementLeavesT
                 for (int n = random.NextInt(140); n > 0; --n) text += random.NextInt(2) ? '*' : '.';
                 file += text + "\n";
                 rows.push_back({bx, int64_t{by} + k, text});
-                width = std::max<int64_t>(width, 2 * (std::abs(bx) + static_cast<int64_t>(text.size())));
+                width = std::max<int64_t>(width,
+                                          2 * (std::abs(bx) + static_cast<int64_t>(text.size())));
                 height = std::max<int64_t>(height, 2 * (std::abs(by) + k + 1));
             }
         }
@@ -225,8 +241,10 @@ TEST(LifePatternTest, OverlappingBlocksEndAsCharacterByCharacterPlacementLeavesT
                     std::max<int32_t>(90, static_cast<int32_t>(height)));
         for (const Row& row : rows)
             for (size_t i = 0; i < row.text.size(); ++i)
-                expected.Cells[static_cast<int32_t>(expected.ColCount / 2 + row.x + static_cast<int64_t>(i))]
-                              [static_cast<int32_t>(expected.RowCount / 2 + row.y)] = row.text[i] != '.';
+                expected.Cells[static_cast<int32_t>(expected.ColCount / 2 + row.x +
+                                                    static_cast<int64_t>(i))]
+                              [static_cast<int32_t>(expected.RowCount / 2 + row.y)] = row.text[i] !=
+                                                                                      '.';
         EditBoard(f.session, [&](Board& b) { return ImportLifePattern(b, file); });
         ASSERT_EQ(f.session.board().ColCount, expected.ColCount);
         ASSERT_EQ(f.session.board().RowCount, expected.RowCount);
@@ -239,8 +257,7 @@ TEST(LifePatternTest, UnreadableOffsetChangesNothing) {
     EditBoard(f.session, [&](Board& b) { b.Cells[1][2] = 1; });
     const Board before = f.session.board();
     // The good rows before the bad line are not placed either: the first pass fails first.
-    EXPECT_EQ(ImportError(f.session, CrLf({"#P 0 0", "****", "#P -3  -2", "*"})),
-              NotInteger(""));
+    EXPECT_EQ(ImportError(f.session, CrLf({"#P 0 0", "****", "#P -3  -2", "*"})), NotInteger(""));
     ExpectBoardUnchanged(f.session, before);
     EXPECT_EQ(ImportError(f.session, CrLf({"#P 10", "*"})), NotInteger(""));
     ExpectBoardUnchanged(f.session, before);
@@ -307,7 +324,9 @@ TEST(LifePatternTest, MemoryThatCannotBeHadIsReportedAndChangesNothing) {
 
 TEST(LifePatternTest, BoardFileReadAsPatternUsesItsLinesAsRows) {
     FileFixture f(FieldKindId::Life);
-    EditBoard(f.session, [&](Board& b) { return ImportLifePattern(b, CrLf({"3", "2", "100", "001"})); });
+    EditBoard(f.session, [&](Board& b) {
+        return ImportLifePattern(b, CrLf({"3", "2", "100", "001"}));
+    });
     const std::set<std::pair<int, int>> expected = {{45, 45}, {45, 46}, {45, 47}, {46, 47},
                                                     {47, 47}, {45, 48}, {46, 48}, {47, 48}};
     EXPECT_EQ(SetCells(f.session.board().Cells), expected);

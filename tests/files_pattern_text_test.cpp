@@ -90,7 +90,8 @@ TEST(PatternTextTest, EveryFormatFromText) {
         const char* note;
     };
     const Case cases[] = {
-        {"RLE with comments and a rule", "#N Glider\n#O Richard K. Guy\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n", ""},
+        {"RLE with comments and a rule",
+         "#N Glider\n#O Richard K. Guy\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n", ""},
         {"RLE without a rule, blank lines before", "\n\nx=3,y=3\nbo$2bo$\n3o!", ""},
         {"RLE of another rule", "x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n", "B36/S23"},
         {"Life 1.06", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n", ""},
@@ -168,7 +169,9 @@ TEST(PatternTextLimitsTest, APatternOfTheLimitsIsReadAndOneCellMoreIsRefused) {
 // for them (60002 x 60002) is never asked for, however small the budget.
 TEST(PatternTextLimitsTest, CellsFarApartAreRefusedByTheLimitsBeforeAnyLayerIsMade) {
     const testing::ScopedBoardBudget budget(BoardBytes(16, 16));
-    EXPECT_EQ(testing::ThrownMessage([] { ReadPatternText(kFarApart, {90, 90}); }),
+    EXPECT_EQ(testing::ThrownMessage([] {
+                  ReadPatternText(kFarApart, {90, 90});
+              }),
               Message(MessageKey::PatternLargerThanBoard, {30001, 30001, 90, 90}));
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of whole-file reading: what is refused before a byte of it is read, the size limit on both
 // sides, pipes, progress and giving a read up.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -131,7 +131,8 @@ TEST(ReadWholeFileTest, ARegularFileIsReadUpToTheLimitAndRefusedBeyondItUnread) 
         {1001, 1000, {}, TooLarge(Bytes(1001), Bytes(1000))},
         {4096, kBudget, 4096, Message()},
         {4097, kBudget, 4096, TooLarge(Bytes(4097), Bytes(4096))},
-        // From a mebibyte on sizes are given in whole ones, the file's rounded up, the limit's down.
+        // From a mebibyte on sizes are given in whole ones, the file's rounded up, the limit's
+        // down.
         {kMiB, kMiB - 1, {}, TooLarge(MiB(1), Bytes(1048575))},
         {3 * kMiB + 1, 3 * kMiB, {}, TooLarge(MiB(4), MiB(3))},
         // Reading it would take seconds and two gigabytes; it is a hole on the disk.

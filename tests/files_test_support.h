@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Helpers of the file tests: a session on a fake window, CR LF texts built from lines, the set cells
-// of a layer, a temporary directory that disappears with the test, and a guard against a test that
-// blocks.
+// Helpers of the file tests: a session on a fake window, CR LF texts built from lines, the set
+// cells of a layer, a temporary directory that disappears with the test, and a guard against a test
+// that blocks.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -46,9 +46,10 @@ inline void LoadBoardText(Session& session, std::string_view bytes) {
 
 /// The board file the Save command writes from the session.
 inline std::string SavedText(const Session& session) {
-    const CovGravityTrue* potential =
-        session.PotentialFieldCurrent() ? session.PotentialField() : nullptr;
-    return BoardFileFormat().write({session.board(), potential, session.StepNo(), session.Format()});
+    const CovGravityTrue* potential = session.PotentialFieldCurrent() ? session.PotentialField()
+                                                                      : nullptr;
+    return BoardFileFormat().write({session.board(), potential, session.StepNo(),
+                                    session.Format()});
 }
 
 /// The (column, row) pairs of the layer's set cells.
@@ -102,7 +103,8 @@ inline void WriteFileBytes(const std::filesystem::path& path, const std::string&
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-files-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "orvane-files-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the replacing write: link chains that loop, a new file without a name until it is
 // complete, the stale temporary files of dead processes, and saves killed at random moments.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>

@@ -98,8 +98,9 @@ class BatchPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("orvane-pictures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("orvane-pictures-" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -107,7 +108,8 @@ protected:
 
     int Batch(const std::string& arguments) {
         const std::string command = std::string(ORVANE_BATCH) + " " + arguments + " > " +
-                                    (dir / "out.txt").string() + " 2> " + (dir / "err.txt").string();
+                                    (dir / "out.txt").string() + " 2> " +
+                                    (dir / "err.txt").string();
         return std::system(command.c_str());
     }
     static std::string Data(const std::string& name) {
@@ -171,7 +173,8 @@ TEST_F(BatchPictureTest, BodiesShowInTheirColoursWhileThePotentialFieldIsCurrent
     EXPECT_EQ(image.At(2, 2), kWhite);
 
     // With Life current the same cells are plain occupied cells.
-    ASSERT_EQ(Batch("--kind life --steps 0 --png " + P("cells.png") + " " + Data("two_bodies.ov")), 0);
+    ASSERT_EQ(Batch("--kind life --steps 0 --png " + P("cells.png") + " " + Data("two_bodies.ov")),
+              0);
     EXPECT_EQ(ReadPng(dir / "cells.png").At(0, 0), kTeal);
 }
 
@@ -190,7 +193,7 @@ TEST_F(BatchPictureTest, PicturesBeyondTheLimitAreRefusedAtOnceNamingTheLargestC
     struct Case {
         const char* arguments;
         const char* picture;
-        int cellSize;         // of a picture written
+        int cellSize;  // of a picture written
         // Empty: written; else the message, its arguments up to the first the machine decides.
         Message refusal;
     };
@@ -211,7 +214,8 @@ TEST_F(BatchPictureTest, PicturesBeyondTheLimitAreRefusedAtOnceNamingTheLargestC
     for (const Case& c : cases) {
         const bool written = c.refusal.Empty();
         const fs::path picture = dir / (c.picture == std::string("--gif") ? "x.gif" : "x.png");
-        const std::string run = written ? " --steps 2 --output " + P("end.ov") : " --steps 1000000000";
+        const std::string run = written ? " --steps 2 --output " + P("end.ov")
+                                        : " --steps 1000000000";
         ASSERT_EQ(WEXITSTATUS(Batch(std::string("--kind life ") + c.arguments + " " + c.picture +
                                     " " + picture.string() + run)),
                   written ? 0 : 1)

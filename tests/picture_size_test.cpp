@@ -63,9 +63,9 @@ TEST(PictureSizeTest, TheFormatsSideBoundHoldsAtItsLastPixel) {
     ScopedBoardBudget budget(kNoLimit);
     struct Case {
         const PictureLimits* limits;
-        int64_t columns;       // the widest board that fits at cellSize
+        int64_t columns;  // the widest board that fits at cellSize
         int32_t cellSize;
-        Message refusal;       // of one column more
+        Message refusal;  // of one column more
     };
     const Case cases[] = {
         // 524160 * 4097 = 2147483520 <= 2^31 - 1 < 524161 * 4097.

@@ -60,7 +60,7 @@ TEST(GifAnimationTest, FramesBeyondTheCapAreRefusedAndTheFileStaysWhole) {
     GifAnimation capped(picture.Width(), picture.Height(), 2, oneFrame + 40);
     EXPECT_TRUE(capped.AddFrame(rows));
     int added = 1;
-    for (int i = 0; i < 100 && capped.AddFrame([&](int64_t y, Pixel* row) {
+    for (int i = 0; i < 100 && capped.AddFrame([&](int64_t y, Pixel*row) {
              picture.Row(y, row);
              row[i % picture.Width()] ^= 0x00FF00;  // a change in every frame
          });
@@ -86,9 +86,11 @@ struct DecodedPng {
 
 DecodedPng DecodePng(const std::string& bytes) {
     DecodedPng png;
-    EXPECT_TRUE(testing::ReadPngRows(bytes, png.header, [&](int64_t, const std::vector<uint32_t>& row) {
-        png.pixels.insert(png.pixels.end(), row.begin(), row.end());
-    }));
+    EXPECT_TRUE(testing::ReadPngRows(bytes, png.header,
+                                     [&](int64_t, const std::vector<uint32_t>& row) {
+                                         png.pixels.insert(png.pixels.end(), row.begin(),
+                                                           row.end());
+                                     }));
     return png;
 }
 
@@ -153,13 +155,12 @@ TEST(PngTest, LibpngsReasonIsInItsFailureAndWidthsBeyondItsDefaultLimitAreWritte
 
     // libpng's own default refuses more than a million pixels a side.
     const int64_t wide = 1'000'001;
-    const std::string bytes = PngBytes(
-        wide, 1,
-        [&](int64_t, Pixel* row) {
-            std::fill_n(row, wide, 0xFFFFFF);
-            row[wide - 1] = 0;
-        },
-        {0xFFFFFF, 0});
+    const std::string bytes = PngBytes(wide, 1,
+                                       [&](int64_t, Pixel* row) {
+                                           std::fill_n(row, wide, 0xFFFFFF);
+                                           row[wide - 1] = 0;
+                                       },
+                                       {0xFFFFFF, 0});
     const DecodedPng png = DecodePng(bytes);
     ASSERT_EQ(png.header.width, wide);
     EXPECT_EQ(png.pixels[0], 0xFFFFFFu);
@@ -193,7 +194,8 @@ TEST(SvgTest, ASmallBoardIsDrawnAsRunsOfCellsUnderTheGridLines) {
     EXPECT_NE(svg.find("<rect x=\"18\" y=\"6\" width=\"6\" height=\"5\" fill=\"#0000FF\"/>"),
               std::string::npos);
     const std::regex line("fill=\"#C0C0C0\"");
-    EXPECT_EQ(std::distance(std::sregex_iterator(svg.begin(), svg.end(), line), std::sregex_iterator()),
+    EXPECT_EQ(std::distance(std::sregex_iterator(svg.begin(), svg.end(), line),
+                            std::sregex_iterator()),
               4 + 3);
 }
 

@@ -98,8 +98,8 @@ TEST(ComplexObj, MassesSummingToZeroUsePlainSums) {
     c.AddMember(&b);
     EXPECT_EQ(c.VX, 0);
     EXPECT_EQ(c.VY, 0);
-    EXPECT_EQ(c.AX, 0.5 - 4);     // 1 * 0.5 + (-1) * 4
-    EXPECT_EQ(c.AY, 2 - 1);       // 1 * 2 + (-1) * 1
+    EXPECT_EQ(c.AX, 0.5 - 4);  // 1 * 0.5 + (-1) * 4
+    EXPECT_EQ(c.AY, 2 - 1);    // 1 * 2 + (-1) * 1
     EXPECT_EQ(c.Mass, 1);
     // Centre = CX = 2.25 - 5 = -2.75 and CY = 1 - 4.5 = -3.5.
     EXPECT_EQ(c.X, -2);
@@ -121,7 +121,7 @@ TEST(ComplexObj, NegativeTotalDividesOnlyTheVelocity) {
     EXPECT_EQ(c.VX, 2);   // (2 - 6) / -2
     EXPECT_EQ(c.AX, -2);  // (1 - 3) / 1
     EXPECT_EQ(c.Mass, 1);
-    EXPECT_EQ(c.X, -5);   // (1 - 6) / 1
+    EXPECT_EQ(c.X, -5);  // (1 - 6) / 1
     EXPECT_EQ(c.SX, 0);
 }
 

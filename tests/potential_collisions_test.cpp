@@ -62,15 +62,25 @@ TEST_P(Exchange, AlongTheAxisTheyMeetOn) {
 INSTANTIATE_TEST_SUITE_P(
     Pairs, Exchange,
     ::testing::Values(
-        ExchangeCase{"one column, equal masses", {7, 5, 1, 0.25, 1}, {7, 6, 1, 0.5, -1},
-                     0.25, -1, 0.5, 1},
-        ExchangeCase{"one row, masses 1 and 3", {3, 2, 1, 3, 0.5}, {4, 2, 3, 1, -0.5}, 0, 0.5, 2,
-                     -0.5},
+        ExchangeCase{
+            "one column, equal masses", {7, 5, 1, 0.25, 1}, {7, 6, 1, 0.5, -1}, 0.25, -1, 0.5, 1},
+        ExchangeCase{
+            "one row, masses 1 and 3", {3, 2, 1, 3, 0.5}, {4, 2, 3, 1, -0.5}, 0, 0.5, 2, -0.5},
         ExchangeCase{"corner, masses summing to 0", {1, 1, 1, 2, 4}, {2, 2, -1, 6, 0}, 4, 2, 4, 2},
-        ExchangeCase{"one cell, both components", {5, 5, 1, -1, -4, 0.1, 0.1}, {5, 5, 3, 1, 1}, 2,
-                     3.5, 0, -1.5},
-        ExchangeCase{"a cell and a half apart", {3, 2, 1, 3, 0.5}, {4, 2, 3, 1, -0.5, 0.5}, 3,
-                     0.5, 1, -0.5}));
+        ExchangeCase{"one cell, both components",
+                     {5, 5, 1, -1, -4, 0.1, 0.1},
+                     {5, 5, 3, 1, 1},
+                     2,
+                     3.5,
+                     0,
+                     -1.5},
+        ExchangeCase{"a cell and a half apart",
+                     {3, 2, 1, 3, 0.5},
+                     {4, 2, 3, 1, -0.5, 0.5},
+                     3,
+                     0.5,
+                     1,
+                     -0.5}));
 
 TEST(Collisions, PairInOneClusterIsLeftAlone) {
     // Diagonal neighbours moving toward each other, already one cluster. Each forms a band group
@@ -175,8 +185,10 @@ void ForEachContactNowCase(const Check& check) {
 TEST(Collisions, OnlyAContactNowSticks) {
     ForEachContactNowCase([](const ContactNowCase& k, double w, Rules rules) {
         OpenField f = FieldOf({{1, 0, 1, 0, 0, kGap}, {0, 0, 1, -w}}, rules);
-        if (rules == Rules::Plain) ResolveCollisions(f, 0.001);
-        else f.ResolveCollisionsFast(0.001);
+        if (rules == Rules::Plain)
+            ResolveCollisions(f, 0.001);
+        else
+            f.ResolveCollisionsFast(0.001);
         EXPECT_EQ(f.Clusters.Items.size(), k.sticks ? 1u : 0u);
         // A cluster's row moves as one: at the pair's mean velocity.
         EXPECT_EQ((*f.Bodies)[0].VX, k.sticks ? -w / 2 : -w);

@@ -77,7 +77,7 @@ void ExpectTheQuotientsAtEveryFusingTarget(Divisions cases) {
     orvane::testing::AtEveryKernelTarget([&](const std::string& target) {
         std::vector<double> q(n);
         if (!HWY_DYNAMIC_DISPATCH(DivideThroughReciprocals)(cases.x.data(), cases.m.data(),
-                                                             y.data(), n, q.data()))
+                                                            y.data(), n, q.data()))
             return;
         fusing.push_back(target);
         size_t wrong = 0, first = 0;
@@ -86,9 +86,9 @@ void ExpectTheQuotientsAtEveryFusingTarget(Divisions cases) {
                 continue;
             if (wrong++ == 0) first = k;
         }
-        EXPECT_EQ(wrong, 0u) << target << ": " << wrong << " of " << n << " wrong; the first: "
-                             << cases.x[first] << " / " << cases.m[first] << " gave " << q[first]
-                             << ", not " << cases.x[first] / cases.m[first];
+        EXPECT_EQ(wrong, 0u) << target << ": " << wrong << " of " << n
+                             << " wrong; the first: " << cases.x[first] << " / " << cases.m[first]
+                             << " gave " << q[first] << ", not " << cases.x[first] / cases.m[first];
     });
     if (fusing.empty()) GTEST_SKIP() << "no target of this processor fuses multiply-adds";
 }
@@ -121,10 +121,11 @@ std::vector<double> HardMantissas() {
 // The divisors: the hard mantissas at sizes across the bounds of the masses, 2^-60 to 2^60, and
 // some of both signs' familiar values.
 std::vector<double> HardDivisors() {
-    std::vector<double> divisors = {3, 0.7, 10, 0.1, 1.0 / 3, 0x1p-60, 0x1p60, 1.5 * 0x1p-60,
-                                    (2 - 0x1p-52) * 0x1p59};
+    std::vector<double> divisors = {
+        3, 0.7, 10, 0.1, 1.0 / 3, 0x1p-60, 0x1p60, 1.5 * 0x1p-60, (2 - 0x1p-52) * 0x1p59};
     for (const double m : HardMantissas())
-        for (const int exponent : {-60, -7, 0, 1, 33, 59}) divisors.push_back(std::ldexp(m, exponent));
+        for (const int exponent : {-60, -7, 0, 1, 33, 59})
+            divisors.push_back(std::ldexp(m, exponent));
     return divisors;
 }
 
@@ -148,8 +149,8 @@ TEST(ReciprocalDivision, DividendsOfEveryBinade) {
 
 // Quotients within a few parts in 2^106 of the midpoint between two doubles, the hardest to round.
 // With M and X integers of at most 53 bits, M odd, and u = 2Q + 1 with Q of 53 bits, take
-// u = t M^-1 mod 2^54 for a small odd t, so that M u = X 2^54 + t: then X / M = u / 2^54 - t / (M 2^54),
-// the midpoint between Q / 2^53 and (Q + 1) / 2^53 less a small fraction of an ulp.
+// u = t M^-1 mod 2^54 for a small odd t, so that M u = X 2^54 + t: then X / M = u / 2^54 - t / (M
+// 2^54), the midpoint between Q / 2^53 and (Q + 1) / 2^53 less a small fraction of an ulp.
 TEST(ReciprocalDivision, QuotientsNextToMidpoints) {
     using u128 = unsigned __int128;
     constexpr uint64_t kMod = uint64_t{1} << 54;
@@ -160,7 +161,8 @@ TEST(ReciprocalDivision, QuotientsNextToMidpoints) {
         if (M % 2 == 1) odd.push_back(M);
     }
     while (odd.size() < 600)
-        odd.push_back((uint64_t{1} << 52) | (static_cast<uint64_t>(random.NextReal() * 0x1p52) | 1));
+        odd.push_back((uint64_t{1} << 52) |
+                      (static_cast<uint64_t>(random.NextReal() * 0x1p52) | 1));
     Divisions cases;
     for (const uint64_t M : odd) {
         uint64_t inverse = M;  // Newton's iteration doubles the correct low bits: 3, 6, ..., 96
@@ -168,7 +170,8 @@ TEST(ReciprocalDivision, QuotientsNextToMidpoints) {
         for (const int64_t t : {1, -1, 3, -3, 5, -5, 7, -7}) {
             const uint64_t u = (static_cast<uint64_t>(t) * inverse) % kMod;
             if (u < kMod / 2) continue;  // Q would have fewer than 53 bits
-            const u128 product = static_cast<u128>(M) * u - static_cast<u128>(static_cast<__int128>(t));
+            const u128 product = static_cast<u128>(M) * u -
+                                 static_cast<u128>(static_cast<__int128>(t));
             ASSERT_EQ(product % kMod, 0u);
             const auto X = static_cast<uint64_t>(product / kMod);
             // Scaled apart to sizes within the bounds; the quotient's nearness scales with them.

@@ -25,9 +25,10 @@ namespace {
 
 using namespace potential_detail;
 
-
 // The same double, bit for bit (tells -0 from 0 and compares NaNs by their bits).
-bool SameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+bool SameBits(double a, double b) {
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
 
 ::testing::AssertionResult SameBody(const CObj& a, const CObj& b) {
     const double fa[] = {a.VX, a.VY, a.Mass, a.SX, a.SY, a.AX, a.AY};
@@ -46,14 +47,16 @@ std::vector<std::vector<size_t>> ClusterIndices(const CovGravityTrue& f) {
     std::vector<std::vector<size_t>> out;
     for (const auto& c : f.Clusters.Items) {
         out.emplace_back();
-        for (const CObj* m : c->Members) out.back().push_back(static_cast<size_t>(m - f.Bodies->data()));
+        for (const CObj* m : c->Members)
+            out.back().push_back(static_cast<size_t>(m - f.Bodies->data()));
     }
     return out;
 }
 
 ::testing::AssertionResult SameField(const CovGravityTrue& a, const CovGravityTrue& b) {
     if (!SameBits(a.G, b.G)) return ::testing::AssertionFailure() << "G";
-    if (!SameBits(a.Time, b.Time)) return ::testing::AssertionFailure() << "Time " << a.Time << " vs " << b.Time;
+    if (!SameBits(a.Time, b.Time))
+        return ::testing::AssertionFailure() << "Time " << a.Time << " vs " << b.Time;
     if (a.SubSteps != b.SubSteps) return ::testing::AssertionFailure() << "SubSteps";
     if (a.Bodies->size() != b.Bodies->size()) return ::testing::AssertionFailure() << "body count";
     for (size_t k = 0; k < a.Bodies->size(); ++k) {
@@ -64,19 +67,20 @@ std::vector<std::vector<size_t>> ClusterIndices(const CovGravityTrue& f) {
     // Each cluster's summary: total mass, centre and mean motion as of its last new member.
     for (size_t c = 0; c < a.Clusters.Items.size(); ++c) {
         const auto same = SameBody(*a.Clusters.Items[c], *b.Clusters.Items[c]);
-        if (!same) return ::testing::AssertionFailure() << "cluster " << c << ": " << same.message();
+        if (!same)
+            return ::testing::AssertionFailure() << "cluster " << c << ": " << same.message();
     }
     return ::testing::AssertionSuccess();
 }
 
 struct Mix {
-    int32_t side;        // bodies start on a side by side board
-    double density;      // share of its cells that get a body
-    double speed;        // velocities up to this size
+    int32_t side;    // bodies start on a side by side board
+    double density;  // share of its cells that get a body
+    double speed;    // velocities up to this size
     bool negativeMasses;
-    bool offsets;        // random offsets within the cell (else at the centre)
-    int32_t offBoard;    // bodies placed this far beyond the edges
-    double G = 0;        // 0: a random G between 0.2 and 1.2
+    bool offsets;      // random offsets within the cell (else at the centre)
+    int32_t offBoard;  // bodies placed this far beyond the edges
+    double G = 0;      // 0: a random G between 0.2 and 1.2
     // Velocities mostly along the columns and downwards: the half-cell time then keeps a step at
     // 1000 sub-steps, which keeps the plain steps quick enough for a test.
     bool sideways = false;
@@ -142,7 +146,8 @@ TEST_P(PotentialFast, AccelerationsMatch) {
     for (const Mix& mix : kMixes) {
         for (int round = 0; round < 3; ++round) {
             OpenField plain = RandomField(random, mix);
-            if (round == 2 && !plain.Bodies->empty()) (*plain.Bodies)[0].Mass = 0;  // outside the model, still defined
+            if (round == 2 && !plain.Bodies->empty())
+                (*plain.Bodies)[0].Mass = 0;  // outside the model, still defined
             OpenField fast = Fast(plain);
             ComputeAccelerations(plain);
             fast.ComputeAccelerationsFast();
@@ -160,7 +165,8 @@ TEST_P(PotentialFast, AccelerationsOfManyBodiesMatch) {
         for (const bool powersOfTwo : {false, true}) {
             OpenField plain = RandomField(random, mix);
             if (powersOfTwo)
-                for (CObj& b : *plain.Bodies) b.Mass = std::ldexp(b.Mass < 0 ? -1.0 : 1.0, random.NextInt(5) - 2);
+                for (CObj& b : *plain.Bodies)
+                    b.Mass = std::ldexp(b.Mass < 0 ? -1.0 : 1.0, random.NextInt(5) - 2);
             OpenField fast = Fast(plain);
             ComputeAccelerations(plain);
             fast.ComputeAccelerationsFast();
@@ -195,7 +201,8 @@ TEST_P(PotentialFast, SharesTakeTheWayTheBoundsAllow) {
             f.G = g;
             f.Bodies->clear();
             for (int k = 0; k < 12; ++k) {
-                CObj b(k % 2 == 0 ? 0 : static_cast<int32_t>(x1), 0, 0, 0, k % 3 == 0 ? -m : m, "", 0);
+                CObj b(k % 2 == 0 ? 0 : static_cast<int32_t>(x1), 0, 0, 0, k % 3 == 0 ? -m : m, "",
+                       0);
                 b.SY = k % 4 == 0 ? 0 : 0x1p-100 + k * 0x1p-152;  // 2^-152 apart
                 if (k % 5 == 1) b.Mass *= notPowerOfTwo;
                 f.Bodies->push_back(b);
@@ -226,7 +233,8 @@ TEST_P(PotentialFast, SharesTakeTheWayTheBoundsAllow) {
         {"G below 2^-60", G(0x1p-60 * below), Shares::kDivide},
         {"G 0", G(0), Shares::kReciprocal},
         {"G infinite", G(inf), Shares::kDivide},
-        {"the smallest quotients", extremes(0x1p-60, 0x1p-60, 0x1p21, 1 + 0x1p-52), Shares::kReciprocal},
+        {"the smallest quotients", extremes(0x1p-60, 0x1p-60, 0x1p21, 1 + 0x1p-52),
+         Shares::kReciprocal},
         {"the largest quotients", extremes(0x1p60, 0x1p60, 1, below), Shares::kReciprocal},
     };
     // One coordinate of one body at each bound of the positions, on either side of it, along
@@ -264,7 +272,8 @@ TEST_P(PotentialFast, SharesTakeTheWayTheBoundsAllow) {
         const std::string axis = alongY ? " along y" : " along x";
         for (const Place& p : places)
             cases.push_back({"a body " + (p.what + axis), at(alongY, p.cell, p.offset), p.way});
-        cases.push_back({"bodies subnormals apart" + axis, subnormalsApart(alongY), Shares::kDivide});
+        cases.push_back({"bodies subnormals apart" + axis, subnormalsApart(alongY),
+                         Shares::kDivide});
     }
     RandomGenerator random;
     for (const Case& c : cases) {
@@ -441,8 +450,9 @@ OpenField SprayedField(RandomGenerator& random, int32_t side, TBoolField& cells)
 
 // The steps users wait for: touching bodies at rest run about a million sub-steps in one step. The
 // first sub-steps of such steps on boards of 4 to 20 cells a side, and of 40 (enough bodies for the
-// accelerations and the searches to be shared among threads), compared after every few hundred sub-steps, clusters and
-// layers included; each comparison point starts the loop afresh, as a new step would.
+// accelerations and the searches to be shared among threads), compared after every few hundred
+// sub-steps, clusters and layers included; each comparison point starts the loop afresh, as a new
+// step would.
 TEST_P(PotentialFast, SprayedBoardsMatchSubStepAfterSubStep) {
     struct Board {
         int32_t side;
@@ -464,7 +474,8 @@ TEST_P(PotentialFast, SprayedBoardsMatchSubStepAfterSubStep) {
             ASSERT_TRUE(SameField(plain, fast)) << "side " << board.side << " leg " << leg;
             ASSERT_TRUE(a.Cells == b.Cells) << "side " << board.side << " leg " << leg;
             ASSERT_TRUE(a.Trail == b.Trail) << "side " << board.side << " leg " << leg;
-            mostClusters = std::max(mostClusters, static_cast<int32_t>(plain.Clusters.Items.size()));
+            mostClusters =
+                std::max(mostClusters, static_cast<int32_t>(plain.Clusters.Items.size()));
         }
     }
     EXPECT_GT(mostClusters, 1) << "the sprayed bodies formed no clusters";

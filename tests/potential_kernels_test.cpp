@@ -20,7 +20,8 @@ namespace {
 // The first index where two arrays differ in their bits, or -1.
 int FirstDifference(const std::vector<double>& a, const std::vector<double>& b) {
     for (size_t k = 0; k < a.size(); ++k)
-        if (std::bit_cast<uint64_t>(a[k]) != std::bit_cast<uint64_t>(b[k])) return static_cast<int>(k);
+        if (std::bit_cast<uint64_t>(a[k]) != std::bit_cast<uint64_t>(b[k]))
+            return static_cast<int>(k);
     return -1;
 }
 
@@ -35,11 +36,13 @@ struct PairBodies {
         for (uint32_t k = 0; k < n; ++k) {
             double x = 40 * random.NextReal(), y = 40 * random.NextReal();
             if (k % 5 == 1) {  // near an earlier body: inside the soft core, or at its edge
-                const double d = (k % 3 == 0) ? 0 : std::sqrt(0.9999) * (0.999 + 0.002 * random.NextReal());
+                const double d =
+                    (k % 3 == 0) ? 0 : std::sqrt(0.9999) * (0.999 + 0.002 * random.NextReal());
                 x = px[k / 2] + d;
                 y = py[k / 2];
             }
-            const double m = exactMasses ? std::ldexp(1.0, random.NextInt(7) - 3) : 0.25 + 3 * random.NextReal();
+            const double m = exactMasses ? std::ldexp(1.0, random.NextInt(7) - 3)
+                                         : 0.25 + 3 * random.NextReal();
             const double withSign = random.NextReal() < 0.3 ? -m : m;
             px.push_back(x);
             py.push_back(y);
@@ -51,12 +54,13 @@ struct PairBodies {
             ay.push_back(random.NextReal() - 0.5);
         }
         const size_t padded = (n + kBlock - 1) / kBlock * kBlock;
-        for (std::vector<double>* v : {&px, &py, &mass, &absMass, &gMass, &ax, &ay}) v->resize(padded, 0.0);
+        for (std::vector<double>* v : {&px, &py, &mass, &absMass, &gMass, &ax, &ay})
+            v->resize(padded, 0.0);
         inverse.resize(padded, 1.0);
     }
     ForceArrays Arrays() {
-        return {px.data(), py.data(), mass.data(), absMass.data(), gMass.data(), inverse.data(),
-                ax.data(), ay.data()};
+        return {px.data(),    py.data(),      mass.data(), absMass.data(),
+                gMass.data(), inverse.data(), ax.data(),   ay.data()};
     }
 };
 
@@ -79,7 +83,8 @@ TEST(PotentialKernels, EveryTargetGivesTheSamePairSums) {
             if (exact) ways.push_back(Shares::kMultiply);
             orvane::testing::AtEveryKernelTarget([&](const std::string& target) {
                 for (const Shares shares : ways) {
-                    sums.emplace_back(target + " way " + std::to_string(static_cast<int>(shares)), start);
+                    sums.emplace_back(target + " way " + std::to_string(static_cast<int>(shares)),
+                                      start);
                     const ForceArrays a = sums.back().second.Arrays();
                     BlockOwnPairs(a, shares, 0, own);
                     if (later > 0) BlockAgainstLater(a, shares, 0, kBlock, kBlock + later);
@@ -102,8 +107,9 @@ TEST(PotentialKernels, EveryTargetGivesTheSameRoots) {
     // the nearly-linear bound, small and large, infinite; their pairs cover no root, the linear
     // root, negative roots and a negative discriminant.
     const double inf = std::numeric_limits<double>::infinity();
-    const std::vector<double> values = {0,   -0.0, 1e-21, -1e-21, 3e-20, -3e-20, 1e-8, -1e-8, 0.25,
-                                        -0.25, 1.5, -1.5,  300,   -300,  1e30,  inf,   -inf};
+    const std::vector<double> values = {0,    -0.0,  1e-21, -1e-21, 3e-20, -3e-20,
+                                        1e-8, -1e-8, 0.25,  -0.25,  1.5,   -1.5,
+                                        300,  -300,  1e30,  inf,    -inf};
     std::vector<double> vx, vy, ax, ay;
     RandomGenerator random;
     for (double v : values)

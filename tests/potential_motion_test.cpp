@@ -80,8 +80,8 @@ TEST(Forces, SoftCoreEndsJustBelowOneCell) {
         double want;  // acceleration of the left body, masses 1, G = 1
     };
     const Case cases[] = {
-        {0.99994, 0.99994},                                        // r2 < 0.9999: linear
-        {0.99996, 0.99996 / (0.99996 * 0.99996 * 0.99996)},        // r2 > 0.9999: inverse square
+        {0.99994, 0.99994},                                  // r2 < 0.9999: linear
+        {0.99996, 0.99996 / (0.99996 * 0.99996 * 0.99996)},  // r2 > 0.9999: inverse square
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.dx);

@@ -31,13 +31,16 @@ Found RunUntilRepeat(const std::function<State(int32_t)>& stateAfter, int32_t li
     for (int32_t k = 1; k <= last; ++k) {
         const State s = stateAfter(k);
         field.Load({CObj(3, 4, s.velocity, 0.5, 1, "", 0), CObj(4, 4, 0, 0, 2, "", 0)}, 1);
-        if (const int64_t passed = repeat.After(field, s.time, s.budget, k, limit)) return {k, passed};
+        if (const int64_t passed = repeat.After(field, s.time, s.budget, k, limit))
+            return {k, passed};
     }
     return {};
 }
 
 // A state that runs its course for `lead` sub-steps, then repeats with the period.
-int32_t Phase(int32_t k, int32_t lead, int32_t period) { return k <= lead ? k - lead : (k - lead) % period; }
+int32_t Phase(int32_t k, int32_t lead, int32_t period) {
+    return k <= lead ? k - lead : (k - lead) % period;
+}
 
 TEST(SubStepRepeat, PassesOverWholePeriodsWithinTheBounds) {
     struct Case {
@@ -77,14 +80,31 @@ TEST(SubStepRepeat, EveryPartOfTheStateCountsBitForBit) {
         int32_t period;  // 0: none to find
     };
     const Case cases[] = {
-        {"the time moves on", [](int32_t k) { return State{0, 1e-6 * k, 100000}; }, 0},
+        {"the time moves on",
+         [](int32_t k) {
+             return State{0, 1e-6 * k, 100000};
+         },
+         0},
         {"the bodies change at the same time",
-         [](int32_t k) { return State{static_cast<double>(k % 4), 0, 100000}; }, 4},
-        {"the budget changes", [](int32_t k) { return State{0, 0, 100000 + k % 5}; }, 5},
+         [](int32_t k) {
+             return State{static_cast<double>(k % 4), 0, 100000};
+         },
+         4},
+        {"the budget changes",
+         [](int32_t k) {
+             return State{0, 0, 100000 + k % 5};
+         },
+         5},
         {"zero and negative zero differ",
-         [](int32_t k) { return State{0, k % 2 ? 0.0 : -0.0, 100000}; }, 2},
+         [](int32_t k) {
+             return State{0, k % 2 ? 0.0 : -0.0, 100000};
+         },
+         2},
         {"a NaN equals itself",
-         [](int32_t k) { return State{k % 3 == 0 ? std::nan("") : k % 3 * 0.5, 0, 100000}; }, 3},
+         [](int32_t k) {
+             return State{k % 3 == 0 ? std::nan("") : k % 3 * 0.5, 0, 100000};
+         },
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

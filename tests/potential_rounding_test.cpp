@@ -36,9 +36,17 @@ TEST(RoundedBounds, EachThresholdIsTheFirstDoubleTheComparisonHoldsFrom) {
 
 // Doubles to try: around each threshold, of every magnitude and sign, and the special values.
 std::vector<double> Samples() {
-    std::vector<double> xs = {0.0, -0.0, INFINITY, -INFINITY, std::numeric_limits<double>::quiet_NaN(),
-                              std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
-                              9.2233720368547758e8, -9.2233720368547758e8, 1e9, -1e9};
+    std::vector<double> xs = {0.0,
+                              -0.0,
+                              INFINITY,
+                              -INFINITY,
+                              std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::denorm_min(),
+                              9.2233720368547758e8,
+                              -9.2233720368547758e8,
+                              1e9,
+                              -1e9};
     const RoundedBounds& at = RoundedAt();
     for (const RoundedBound& b : {at.minusOne, at.zero, at.one}) {
         for (double t : {b.atLeast, b.above}) {

@@ -195,7 +195,7 @@ TEST(PlaceBodies, BadNumberAtTheSecondPoint) {
     EXPECT_FALSE(rig.Trail[0][5]);
     EXPECT_FALSE(rig.Cells[2][1]);  // being asked about: cleared and marked
     EXPECT_TRUE(rig.Trail[2][1]);
-    EXPECT_TRUE(rig.Cells[2][3]);   // not reached: still drawn, but no body
+    EXPECT_TRUE(rig.Cells[2][3]);  // not reached: still drawn, but no body
     EXPECT_EQ(rig.field.BodyAt(2, 3), nullptr);
 
     const size_t asked = rig.window.log.size();
@@ -235,7 +235,6 @@ TEST(PlaceBodies, NamesAreStoredAsWindows1251) {
     EXPECT_EQ(rig.window.log[7], Ask(2, 1, K::SetUpName, "Луна"));
 }
 
-
 // The entries of the log from `from` on that ask about the point in column c, row r.
 size_t AskedAbout(const FakeWindow& window, size_t from, int c, int r) {
     return std::count_if(window.log.begin() + static_cast<std::ptrdiff_t>(from), window.log.end(),
@@ -246,7 +245,8 @@ size_t AskedAbout(const FakeWindow& window, size_t from, int c, int r) {
 
 // A command comes while the second point is asked about: the set-up gives up at the next point, and
 // the board is as before the step. Taken again, it asks neither G nor the point answered, drops the
-// body of a point erased meanwhile and asks a point drawn meanwhile with the answers carried so far.
+// body of a point erased meanwhile and asks a point drawn meanwhile with the answers carried so
+// far.
 TEST(PlaceBodies, GivenUpForACommandKeepsItsAnswers) {
     Rig rig;
     StepProgress progress;
@@ -254,8 +254,7 @@ TEST(PlaceBodies, GivenUpForACommandKeepsItsAnswers) {
     rig.AnswerPoint("A", "2", "0", "0");
     rig.AnswerPoint("B", "3", "0", "0");
     rig.window.onDialog = [&] {
-        if (rig.window.log.back().caption == Point(2, 1))
-            progress.preempt.store(true);
+        if (rig.window.log.back().caption == Point(2, 1)) progress.preempt.store(true);
     };
     EXPECT_THROW(rig.field.Step(rig.board, {}, {&progress, &rig.window}), StepCancelled);
     EXPECT_FALSE(rig.field.Bodies.has_value());

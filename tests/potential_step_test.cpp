@@ -157,7 +157,8 @@ TEST(PotentialStep, ACellLeftByOneOfTwoBodiesStaysOccupied) {
 
 // Many bodies, several to a cell, a third of them carried into the next column by the first cell
 // pass: a cell stays occupied while any body is left in it, whichever of its bodies come first, and
-// only a cell left empty is marked. Up to 256 bodies the cells are searched, beyond they are counted.
+// only a cell left empty is marked. Up to 256 bodies the cells are searched, beyond they are
+// counted.
 TEST(PotentialStep, CellsLeftAmongManyBodies) {
     for (const bool plain : {false, true}) {
         for (const int count : {2, 256, 257, 600}) {
@@ -243,11 +244,11 @@ TEST(PotentialStatus, CoincidentBodiesLeaveTheirPairOut) {
 TEST(PotentialLimits, BodiesAtTheEdgesOfTheCellRange) {
     Rig rig;
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    CovGravityTrue f = rig.Field(
-        {Body(kInt32Max, kInt32Max, 0, 0, 1, 0.7, 0.7), Body(kInt32Min, kInt32Min, 0, 0, 1, -0.7, -0.7),
-         Body(-5'000'000, 3, 1e300, -1e300, 1e-300), Body(20, 20, nan, 0, 1, nan, 0),
-         Body(4, 5, 1, 0)},
-        0);
+    CovGravityTrue f = rig.Field({Body(kInt32Max, kInt32Max, 0, 0, 1, 0.7, 0.7),
+                                  Body(kInt32Min, kInt32Min, 0, 0, 1, -0.7, -0.7),
+                                  Body(-5'000'000, 3, 1e300, -1e300, 1e-300),
+                                  Body(20, 20, nan, 0, 1, nan, 0), Body(4, 5, 1, 0)},
+                                 0);
     rig.Step(f);
     rig.Step(f);
     const std::vector<CObj>& b = *f.Bodies;
@@ -261,9 +262,9 @@ TEST(PotentialLimits, BodiesAtTheEdgesOfTheCellRange) {
 
 TEST(PotentialLimits, HugeForcesStayDefined) {
     Rig rig;
-    CovGravityTrue f = rig.Field({Body(1, 1, 0, 0, 1e200), Body(8, 8, 0, 0, -1e200),
-                                  Body(1, 1, 0, 0, 1e-300)},
-                                 1e300);
+    CovGravityTrue f =
+        rig.Field({Body(1, 1, 0, 0, 1e200), Body(8, 8, 0, 0, -1e200), Body(1, 1, 0, 0, 1e-300)},
+                  1e300);
     rig.Step(f);
     EXPECT_EQ(rig.Population, 3);
     EXPECT_FALSE(FormatSci(EnergyAndMomentum(f).E, 6, NumberFormat{'.'}).empty());
@@ -289,9 +290,9 @@ std::vector<uint64_t> Fingerprint(const CovGravityTrue& f, const Rig& rig) {
 TEST(PotentialStep, IdenticalRunsAreBitIdentical) {
     auto run = [](std::vector<uint64_t>& result, std::vector<double>& sums) {
         Rig rig;
-        CovGravityTrue f = rig.Field({Body(1, 1, 5, 0, 1), Body(4, 1, 0, 0, 2),
-                                      Body(4, 4, -1, 0.3, -1), Body(6, 2, 0, 0.5, 3),
-                                      Body(6, 3, 0, 0, 1, 0.1)});
+        CovGravityTrue f =
+            rig.Field({Body(1, 1, 5, 0, 1), Body(4, 1, 0, 0, 2), Body(4, 4, -1, 0.3, -1),
+                       Body(6, 2, 0, 0.5, 3), Body(6, 3, 0, 0, 1, 0.1)});
         for (int i = 0; i < 8; ++i) {
             rig.Step(f);
             const CovGravityTrue::Totals t = EnergyAndMomentum(f);

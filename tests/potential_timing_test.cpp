@@ -79,10 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"diagonal approach, x first", {0, 0, 1, 0.5}, {3, 3}, 10, 2},
         PairCase{"accelerating approach", {0, 0, 0, 0, 0, 0, 1}, {3, 0}, 10, 2},
         PairCase{"far apart", {0, 0, 1}, {100000, 0}, 1, -1},
-        PairCase{"sides meet now, parting along the rows", {5, 5, -0.1}, {4, 4, 0, 0, 0, -7e-11},
-                 0.005, -1},
-        PairCase{"sides meet now, closing along the rows", {5, 5, -0.1, -0.1},
-                 {4, 4, 0, 0, 0, -7e-11}, 1, 0}));
+        PairCase{"sides meet now, parting along the rows",
+                 {5, 5, -0.1},
+                 {4, 4, 0, 0, 0, -7e-11},
+                 0.005,
+                 -1},
+        PairCase{"sides meet now, closing along the rows",
+                 {5, 5, -0.1, -0.1},
+                 {4, 4, 0, 0, 0, -7e-11},
+                 1,
+                 0}));
 
 struct HalfCellCase {
     const char* what;
@@ -105,16 +111,15 @@ TEST_P(HalfCell, TimeAndSubSteps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, HalfCell,
-    ::testing::Values(HalfCellCase{"moving right", {0, 0, 2}, 0.25, 1000},
-                      HalfCellCase{"moving up", {0, 0, 0, -1}, 0.5, 100'000},
-                      HalfCellCase{"falling up from rest", {0, 0, 0, 0, 0, 0, 0, -2},
-                                   std::sqrt(0.5), 1'414'214},
-                      HalfCellCase{"pushed right from rest", {0, 0, 0, 0, 0, 0, 1}, 1, 1000},
-                      HalfCellCase{"at rest", {0, 0}, -1, 1000},
-                      HalfCellCase{"huge pull upward", {0, 0, 0, 0, 0, 0, 0, -1e300},
-                                   std::sqrt(1e-300), 10'000'000},
-                      HalfCellCase{"no number across", {0, 0, 0, 0, 0, 0, NAN, -2},
-                                   std::sqrt(0.5), 100'000}));
+    ::testing::Values(
+        HalfCellCase{"moving right", {0, 0, 2}, 0.25, 1000},
+        HalfCellCase{"moving up", {0, 0, 0, -1}, 0.5, 100'000},
+        HalfCellCase{"falling up from rest", {0, 0, 0, 0, 0, 0, 0, -2}, std::sqrt(0.5), 1'414'214},
+        HalfCellCase{"pushed right from rest", {0, 0, 0, 0, 0, 0, 1}, 1, 1000},
+        HalfCellCase{"at rest", {0, 0}, -1, 1000},
+        HalfCellCase{
+            "huge pull upward", {0, 0, 0, 0, 0, 0, 0, -1e300}, std::sqrt(1e-300), 10'000'000},
+        HalfCellCase{"no number across", {0, 0, 0, 0, 0, 0, NAN, -2}, std::sqrt(0.5), 100'000}));
 
 TEST(HalfCellTime, NoBodiesAndLaterCandidatesKeepSubSteps) {
     CovGravityTrue none;

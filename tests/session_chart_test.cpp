@@ -57,8 +57,11 @@ TEST(ChartData, NothingIsAddedWhileHidden) {
 
 TEST(ChartData, PotentialFieldChartsEnergyMomentumAndClustersAgainstTime) {
     ChartWindow window;
-    window.pointAnswers = {{"", PointAnswer::All}, {"", PointAnswer::All}, {"2", PointAnswer::All},
-                           {"1,5", PointAnswer::All}, {"-0,25", PointAnswer::All}};
+    window.pointAnswers = {{"", PointAnswer::All},
+                           {"", PointAnswer::All},
+                           {"2", PointAnswer::All},
+                           {"1,5", PointAnswer::All},
+                           {"-0,25", PointAnswer::All}};
     Session session(window);
     session.SelectFieldKind(FieldKindId::Potential);
     EditBoard(session, [&](Board& b) { b.Cells[5][5] = 1; });
@@ -108,7 +111,8 @@ TEST(ChartData, ClearStartsTheGivenKindsSeriesWithNoPoints) {
         std::vector<MessageKey> names;
     };
     const std::vector<MessageKey> cells{K::ChartPopulation, K::ChartBirths, K::ChartDeaths};
-    for (const Case& c : {Case{FieldKindId::Potential, K::ChartTime,
+    for (const Case& c : {Case{FieldKindId::Potential,
+                               K::ChartTime,
                                {K::ChartEnergy, K::ChartMomentum, K::ChartClusters}},
                           Case{FieldKindId::Gravity, K::ChartStep, cells},
                           Case{FieldKindId::Life, K::ChartStep, cells}}) {

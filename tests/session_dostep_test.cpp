@@ -140,8 +140,7 @@ TEST(StepSettingsTest, TheStepReadsNothingFromTheToolBar) {
     session.SelectFieldKind(FieldKindId::Life);
     // An empty board: only the vacuum brings cells, and the box's "0" would show nothing.
     int guard = 0;
-    while (session.board().Cells.Count() == 0 && ++guard < 1000)
-        session.DoStep({"1", true});
+    while (session.board().Cells.Count() == 0 && ++guard < 1000) session.DoStep({"1", true});
     EXPECT_EQ(session.board().Cells.Count(), 4);
     EXPECT_EQ(window.status[0], Message(K::StatusStep, {session.StepNo()}));
 
@@ -162,7 +161,8 @@ TEST_F(SessionTest, VacuumSeedsTheFourDiagonalsAndCountsFourBirths) {
     session.SelectFieldKind(FieldKindId::Life);
     window.vacuum = true;
     int guard = 0;
-    while (session.board().Cells.Count() == 0 && ++guard < 1000) session.DoStep(StepSettings::From(window));
+    while (session.board().Cells.Count() == 0 && ++guard < 1000)
+        session.DoStep(StepSettings::From(window));
     ASSERT_EQ(session.board().Cells.Count(), 4);
     EXPECT_EQ(window.status[1], Message(K::StatusPopulation, {0}));
     EXPECT_EQ(window.status[2], Counts(4, 0));
@@ -172,7 +172,8 @@ TEST_F(SessionTest, VacuumSeedsTheFourDiagonalsAndCountsFourBirths) {
         for (int r = 0; r < 90; ++r)
             if (session.board().Cells[c][r]) minC = std::min(minC, c), minR = std::min(minR, r);
     if (minC + 2 < 90 && minR + 2 < 90) {
-        EXPECT_TRUE(session.board().Cells[minC + 2][minR] && session.board().Cells[minC][minR + 2] &&
+        EXPECT_TRUE(session.board().Cells[minC + 2][minR] &&
+                    session.board().Cells[minC][minR + 2] &&
                     session.board().Cells[minC + 2][minR + 2]);
     }
     window.vacuum = false;
@@ -185,7 +186,8 @@ TEST_F(SessionTest, VacuumOnTwoColumnsSetsTwoCellsForFourBirths) {
     session.SelectFieldKind(FieldKindId::Gravity);
     window.vacuum = true;
     int guard = 0;
-    while (session.board().Cells.Count() == 0 && ++guard < 1000) session.DoStep(StepSettings::From(window));
+    while (session.board().Cells.Count() == 0 && ++guard < 1000)
+        session.DoStep(StepSettings::From(window));
     EXPECT_EQ(session.board().Cells.Count(), 2);
     EXPECT_EQ(session.Births(), 4);
 }

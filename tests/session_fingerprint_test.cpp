@@ -3,8 +3,8 @@
 // clusters, and one large enough for its accelerations to be shared among threads) are stepped
 // through the step driver on one thread and on several, and everything they leave (layers,
 // counters, bodies to the last bit, clusters, status messages of every step) is hashed and compared
-// with the hash kept here. Any change of results, however small, fails the scene by name. Change a hash only for a change of
-// results that is meant, and say so in the commit.
+// with the hash kept here. Any change of results, however small, fails the scene by name. Change a
+// hash only for a change of results that is meant, and say so in the commit.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -83,7 +83,8 @@ struct Scene {
                     const unsigned char cell = (*layer)[c][r];
                     print.Add(&cell, 1);
                 }
-        for (int64_t v : {state.StepNo, state.PrevPopulation, state.Births, state.Deaths}) print.Add(v);
+        for (int64_t v : {state.StepNo, state.PrevPopulation, state.Births, state.Deaths})
+            print.Add(v);
         if (const PotentialState& f = state.Potential; f.Bodies) {
             print.Add(f.G);
             print.Add(f.Time);
@@ -135,8 +136,10 @@ TEST_P(FingerprintTest, PotentialFieldWithClusters) {
     scene.session.Resize(40, 40);
     DrawGrid(scene.session, 6);
     scene.window.queryAnswers = {"1"};
-    scene.window.pointAnswers = {{"тело", PointAnswer::All}, {"", PointAnswer::All},
-                                 {"1", PointAnswer::All},    {"0.3", PointAnswer::All},
+    scene.window.pointAnswers = {{"тело", PointAnswer::All},
+                                 {"", PointAnswer::All},
+                                 {"1", PointAnswer::All},
+                                 {"0.3", PointAnswer::All},
                                  {"0.1", PointAnswer::All}};
     scene.window.colorAnswers = {0x336699};
     scene.window.showStep = "10";

@@ -72,8 +72,9 @@ RunOutcome RunBlinker(int64_t steps, const StepSettings& settings, bool ahead) {
     Blinker(session);
     RunOutcome run;
     const auto onStep = [&](const StepReport& report, int64_t done) {
-        if (report.shown) run.shown.push_back({report.shown, report.stepNo, report.population,
-                                               report.births, report.deaths, report.clusters, 0});
+        if (report.shown)
+            run.shown.push_back({report.shown, report.stepNo, report.population, report.births,
+                                 report.deaths, report.clusters, 0});
         run.done.push_back(done);
         run.passedInReports += report.passedOver;
     };

@@ -51,8 +51,8 @@ Outcome RunSession(NumberFormat format, const StepSettings& settings,
         out.reports.push_back(report);
         out.status.push_back(window.status);
     });
-    const CovGravityTrue* potential =
-        session.PotentialFieldCurrent() ? session.PotentialField() : nullptr;
+    const CovGravityTrue* potential = session.PotentialFieldCurrent() ? session.PotentialField()
+                                                                      : nullptr;
     out.board =
         BoardFileFormat().write({session.board(), potential, session.StepNo(), session.Format()});
     out.stepNo = session.StepNo();

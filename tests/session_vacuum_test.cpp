@@ -36,7 +36,8 @@ int64_t ExpectSameVacuums(FastVacuum& vacuum, const Board& start, int rounds) {
         EXPECT_EQ(birthsA, birthsB) << "round " << round;
         EXPECT_TRUE(a == b) << "round " << round << ": the draws differ";
         if (::testing::Test::HasFailure()) break;
-        for (int32_t c = 0; c < w; c += 2) plain.Cells[c][round % h] = fast.Cells[c][round % h] = false;
+        for (int32_t c = 0; c < w; c += 2)
+            plain.Cells[c][round % h] = fast.Cells[c][round % h] = false;
     }
     return birthsA;
 }

@@ -235,7 +235,8 @@ TEST_F(DesktopTest, TheChartsFiguresHaveOneRowPerShownStep) {
     std::vector<QByteArray> expected;
     for (int i = 1; i <= 7; ++i) {
         Step();
-        if (i % 2 == 0) expected.push_back(QByteArray::number(i) + "," + QByteArray::number(Population()));
+        if (i % 2 == 0)
+            expected.push_back(QByteArray::number(i) + "," + QByteArray::number(Population()));
     }
     const QString csv = dir.filePath("figures.csv");
     ModalAnswers answers({});
@@ -243,7 +244,8 @@ TEST_F(DesktopTest, TheChartsFiguresHaveOneRowPerShownStep) {
     Trigger("acSaveChartData");
     EXPECT_TRUE(dialogs.AllAnswered());
     const QList<QByteArray> lines = ReadText(csv).split('\n');
-    ASSERT_EQ(lines.size(), 1 + 3 + 1);  // the header, steps 2, 4 and 6, and the end of the last line
+    ASSERT_EQ(lines.size(),
+              1 + 3 + 1);  // the header, steps 2, 4 and 6, and the end of the last line
     EXPECT_EQ(lines[0], "Шаг,Популяция,Рождаемость,Смертность\r");
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_TRUE(lines[static_cast<qsizetype>(i) + 1].startsWith(expected[i] + ","))
@@ -289,7 +291,8 @@ TEST_F(DesktopTest, TheBoardsPictureIsTheBoardAtTheCellSizeShown) {
     Trigger("acSavePicture");
     EXPECT_TRUE(drawing.AllAnswered());
     ASSERT_TRUE(WaitForExport());
-    EXPECT_TRUE(ReadText(svg).contains("<rect x=\"5\" y=\"10\" width=\"5\" height=\"4\" fill=\"#008080\"/>"));
+    EXPECT_TRUE(ReadText(svg).contains(
+        "<rect x=\"5\" y=\"10\" width=\"5\" height=\"4\" fill=\"#008080\"/>"));
 }
 
 TEST_F(DesktopTest, AnAnimationRecordsTheBoardAndEveryShownStepUntilChosenAgain) {

@@ -59,12 +59,14 @@ TEST_F(LargeEditTest, ALongCopyShowsItsProgressWhileTheWindowAnswersAndClosingGi
     EXPECT_TRUE(Bar()->isVisible());
     EXPECT_EQ(Bar()->format(), "Копирование: %p%");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Busy(); }, kWorkMs));
-    const int64_t fullMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                               std::chrono::steady_clock::now() - start)
-                               .count();
+    const int64_t fullMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                              start)
+            .count();
     Pump();
     const QString rle = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(rle.startsWith("x = 16384, y = 16384, rule = B3/S23\n")) << rle.left(80).toStdString();
+    EXPECT_TRUE(rle.startsWith("x = 16384, y = 16384, rule = B3/S23\n"))
+        << rle.left(80).toStdString();
     EXPECT_TRUE(rle.endsWith("!\n"));
     EXPECT_TRUE(Action("acPaste")->isEnabled());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Bar()->isVisible(); }, 2000));

@@ -151,7 +151,8 @@ TEST_F(EditTest, PastedTextFloatsUnderThePointerUntilAClickPlacesIt) {
     };
     const Case cases[] = {
         {"#N Glider\n#O Richard K. Guy\n#C A comment\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n",
-         "miIsLife", {{21, 30}, {22, 31}, {20, 32}, {21, 32}, {22, 32}}},
+         "miIsLife",
+         {{21, 30}, {22, 31}, {20, 32}, {21, 32}, {22, 32}}},
         {"#Life 1.06\n-1 4\n0 4\n1 5\n", "miIsGravity", {{20, 30}, {21, 30}, {22, 31}}},
         {"#Life 1.05\n#P 0 0\n.*\n*.\n", "miIsGravityTrue", {{21, 30}, {20, 31}}},
         {"!Name: block\nOO\nOO\n", "miIsGravityTrue", {{20, 30}, {21, 30}, {20, 31}, {21, 31}}},
@@ -160,7 +161,9 @@ TEST_F(EditTest, PastedTextFloatsUnderThePointerUntilAClickPlacesIt) {
         SCOPED_TRACE(c.text);
         Trigger("acClear");
         Trigger(c.kind);
-        window->Run().WithSession([](Session& s) { EditBoard(s, [](Board& b) { b.Trail[21][30] = true; }); });
+        window->Run().WithSession([](Session& s) {
+            EditBoard(s, [](Board& b) { b.Trail[21][30] = true; });
+        });
         SetClipboard(c.text);
         QTest::keyClick(View(), Qt::Key_Insert, Qt::ShiftModifier);
         ASSERT_TRUE(WaitForClipboard());
@@ -176,9 +179,9 @@ TEST_F(EditTest, PastedTextFloatsUnderThePointerUntilAClickPlacesIt) {
         Click(20, 30);
         EXPECT_FALSE(Selection().Floating());
         EXPECT_EQ(LiveCells(), c.placed);
-        EXPECT_FALSE(
-            window->Run().WithSession([](Session& s) { return s.board().Trail[21][30] != 0; }))
-            << "a placed cell is no longer marked, as after a stroke";
+        EXPECT_FALSE(window->Run().WithSession([](Session& s) {
+            return s.board().Trail[21][30] != 0;
+        })) << "a placed cell is no longer marked, as after a stroke";
         Trigger("acUndo");
         EXPECT_EQ(Population(), 0);
     }
@@ -224,8 +227,10 @@ TEST_F(EditTest, BadClipboardTextGivesTheBadFilesMessage) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.AllAnswered(); }, 5000));
         EXPECT_FALSE(Selection().Floating());
         EXPECT_EQ(LiveCells(), (Cells{{7, 7}}));
-        if (text == bad) EXPECT_EQ(fromClipboard.seen.value(0), fromFile.seen.value(0));
-        else EXPECT_TRUE(fromClipboard.seen.value(0).startsWith("Orvane|"));
+        if (text == bad)
+            EXPECT_EQ(fromClipboard.seen.value(0), fromFile.seen.value(0));
+        else
+            EXPECT_TRUE(fromClipboard.seen.value(0).startsWith("Orvane|"));
     }
 }
 

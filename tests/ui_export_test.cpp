@@ -95,8 +95,9 @@ TEST_F(ExportTest, ALargeExportLeavesTheWindowAnsweringAndShowsItsRows) {
         ModalAnswers dialogs({a.Message(QMessageBox::Ok)});
         Trigger("acSavePicture");
         EXPECT_TRUE(dialogs.AllAnswered());
-        EXPECT_EQ(a.seen.value(0), "Orvane|Предыдущее изображение ещё записывается. Сохраните "
-                                   "это, когда запись кончится.");
+        EXPECT_EQ(a.seen.value(0),
+                  "Orvane|Предыдущее изображение ещё записывается. Сохраните "
+                  "это, когда запись кончится.");
     }
 
     // A step is taken meanwhile.
@@ -208,7 +209,8 @@ TEST_F(ExportTest, ARefusalSpeaksEnglish) {
     Trigger("acSavePicture");
     SetLanguage(Language::Russian);
     EXPECT_TRUE(dialogs.AllAnswered());
-    EXPECT_EQ(a.seen.value(0),
-              "Orvane|An image of 1000 x 1000 pixels does not fit in memory: it needs 3 MiB, and an "
-              "image may take 2 MiB; it does not fit even at one pixel per cell");
+    EXPECT_EQ(
+        a.seen.value(0),
+        "Orvane|An image of 1000 x 1000 pixels does not fit in memory: it needs 3 MiB, and an "
+        "image may take 2 MiB; it does not fit even at one pixel per cell");
 }

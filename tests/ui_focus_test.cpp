@@ -71,15 +71,12 @@ const FocusCase kFocusCases[] = {
          return std::vector{a.Size("90", "4097", true), a.Message(QMessageBox::Ok)};
      },
      [](TfmOrvane& w, const QString&) { w.findChild<QAction*>("acFieldLen")->trigger(); }},
-    {"SizeAccepted",
-     [](ModalAnswers& a) { return std::vector{a.Size("100", "9", true)}; },
+    {"SizeAccepted", [](ModalAnswers& a) { return std::vector{a.Size("100", "9", true)}; },
      [](TfmOrvane& w, const QString&) { w.findChild<QAction*>("acFieldLen")->trigger(); }},
-    {"SizeCancelled",
-     [](ModalAnswers& a) { return std::vector{a.Size("100", "9", false)}; },
+    {"SizeCancelled", [](ModalAnswers& a) { return std::vector{a.Size("100", "9", false)}; },
      [](TfmOrvane& w, const QString&) { w.findChild<QAction*>("acFieldLen")->trigger(); }},
     // A library's error, shown by the bridge.
-    {"LoadErrorBox",
-     [](ModalAnswers& a) { return std::vector{a.Message(QMessageBox::Ok)}; },
+    {"LoadErrorBox", [](ModalAnswers& a) { return std::vector{a.Message(QMessageBox::Ok)}; },
      [](TfmOrvane& w, const QString& folder) {
          QFile bad(folder + "/bad.rle");
          if (bad.open(QIODevice::WriteOnly)) bad.write("x = 3, y = 3\nbo$2b\x01o!\n");

@@ -55,7 +55,8 @@ QStringList Texts(QMainWindow* window, bool withFileDialog = true) {
         }
     }
     for (QAction* a : window->findChildren<QAction*>())
-        if (withFileDialog || !InQtFileDialog(a)) texts << "QAction " + a->objectName() + ": " + a->text() + " | " + a->toolTip();
+        if (withFileDialog || !InQtFileDialog(a))
+            texts << "QAction " + a->objectName() + ": " + a->text() + " | " + a->toolTip();
     return texts;
 }
 

@@ -72,9 +72,12 @@ TEST_P(UnusableFileTest, LeavesAWindowThatAnswersWithinASecond) {
     switch (way) {
         case Way::CommandLine: window->OpenFile(path); break;
         case Way::LoadDialog: Trigger("acFileLoad"); break;
-        case Way::RecentFiles: window->findChild<QMenu*>("mnRecent")->actions().at(0)->trigger(); break;
+        case Way::RecentFiles:
+            window->findChild<QMenu*>("mnRecent")->actions().at(0)->trigger();
+            break;
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return expected.AllAnswered() && !window->Loading(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return expected.AllAnswered() && !window->Loading(); },
+                                5000));
     EXPECT_LT(Clock::now() - start, 1s);
     const QString message = answers.seen.value(answers.seen.size() - 1);
     EXPECT_TRUE(message.startsWith("Orvane|Не удалось открыть файл " + path + ": "))

@@ -52,13 +52,14 @@ TEST(MessagesInEnglish, TheWindowWordsAMessageByItsKeysInEitherLanguage) {
         {Message(MessageKey::StatusStep, {"5/3"}), "Шаг: 5/3", "Step: 5/3"},
         // The parts of a refusal, each worded by its key.
         {Message(MessageKey::FileOpenFailed,
-                 {"/tmp/d", Message(MessageKey::NotRegularFile, {Message(MessageKey::KindFolder)})}),
+                 {"/tmp/d",
+                  Message(MessageKey::NotRegularFile, {Message(MessageKey::KindFolder)})}),
          "Не удалось открыть файл /tmp/d: это не обычный файл (каталог)",
          "Could not open the file /tmp/d: it is not a regular file (a folder)"},
         {Message(MessageKey::FileOpenFailed,
-                 {"/tmp/big", Message(MessageKey::FileTooLarge,
-                                      {Message(MessageKey::SizeMiB, {3}),
-                                       Message(MessageKey::SizeBytes, {1000})})}),
+                 {"/tmp/big",
+                  Message(MessageKey::FileTooLarge, {Message(MessageKey::SizeMiB, {3}),
+                                                     Message(MessageKey::SizeBytes, {1000})})}),
          "Не удалось открыть файл /tmp/big: файл слишком велик (3 МиБ), прочитать можно не больше "
          "1000 байт",
          "Could not open the file /tmp/big: the file is too large (3 MiB); at most 1000 bytes can "

@@ -18,7 +18,8 @@ namespace {
 using PasteTest = EditWindowTest;
 
 // A pasted L of four cells turned and mirrored while it floats, by the menu's items and a key, then
-// placed with its corner at (20, 30): the cells placed are the turned ones, and one undo takes them.
+// placed with its corner at (20, 30): the cells placed are the turned ones, and one undo takes
+// them.
 TEST_F(PasteTest, AFloatingPasteTurnsAndMirrorsBeforeItIsPlaced) {
     struct Case {
         std::vector<const char*> turns;  // actions, or "key >" for the key of a clockwise turn
@@ -31,7 +32,9 @@ TEST_F(PasteTest, AFloatingPasteTurnsAndMirrorsBeforeItIsPlaced) {
         {{"acRotateAnticlockwise"}, {{0, 0}, {0, 1}, {0, 2}, {1, 2}}, {20, 30, 2, 3}},
         {{"acFlipHorizontal"}, {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, {20, 30, 3, 2}},
         {{"acFlipVertical"}, {{0, 1}, {1, 1}, {2, 1}, {0, 0}}, {20, 30, 3, 2}},
-        {{"acRotateClockwise", "acFlipHorizontal"}, {{0, 0}, {0, 1}, {0, 2}, {1, 0}}, {20, 30, 2, 3}},
+        {{"acRotateClockwise", "acFlipHorizontal"},
+         {{0, 0}, {0, 1}, {0, 2}, {1, 0}},
+         {20, 30, 2, 3}},
     };
     Trigger("miIsLife");
     for (const Case& c : cases) {
@@ -125,7 +128,8 @@ TEST_F(PasteTest, CopyAndPasteBackIsExactAndAPasteLargerThanTheBoardIsRefused) {
             EXPECT_TRUE(answers.seen.isEmpty());
         } else {
             ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.AllAnswered(); }, 5000));
-            EXPECT_EQ(answers.seen.value(0), "Orvane|Образец 11 x 1 ячеек больше поля 10 x 6 ячеек");
+            EXPECT_EQ(answers.seen.value(0),
+                      "Orvane|Образец 11 x 1 ячеек больше поля 10 x 6 ячеек");
             EXPECT_FALSE(Selection().Floating());
         }
     }

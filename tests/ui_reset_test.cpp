@@ -13,10 +13,10 @@
 #include <array>
 
 #include "core/board_region.h"
-#include "support/window_fixture.h"
 #include "files/formats.h"
-#include "ui/examples_menu.h"
 #include "support/edit_state.h"
+#include "support/window_fixture.h"
+#include "ui/examples_menu.h"
 
 namespace orvane::testing {
 namespace {
@@ -90,7 +90,12 @@ TEST_F(ResetTest, ResetDuringARunEndsTheRunFirst) {
     const std::vector<bool> start = Board();
     Trigger("acStart");
     ASSERT_TRUE(QTest::qWaitFor([&] { return StepNo() >= 3; }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { Pump(); return Action("acReset")->isEnabled(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            Pump();
+            return Action("acReset")->isEnabled();
+        },
+        10000));
     Trigger("acReset");
     EXPECT_FALSE(window->Run().Running());
     EXPECT_EQ(Action("acStart")->text(), "&Старт");
@@ -128,8 +133,8 @@ TEST_F(ResetTest, EveryExampleLoadsWithItsFieldKind) {
         });
         EXPECT_EQ(bodies, example.kind == FieldKindId::Potential)
             << "a potential-field example brings its bodies";
-        const std::optional<CellRect> live = window->Run().WithSession(
-            [](Session& s) { return LiveBounds(s.board().Cells); });
+        const std::optional<CellRect> live =
+            window->Run().WithSession([](Session& s) { return LiveBounds(s.board().Cells); });
         ASSERT_TRUE(live);
         const QRect shown = View()->rect();
         EXPECT_TRUE(shown.contains(Grid()->CellRect(live->Left, live->Top)) &&

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window never waits for a step: a stroke, Spray, Save and Clear during a long Step come back at
-// once, closing ends a run, a long step or the set-up at once, the progress of a long step shows in
-// a bar beside the panels, Escape and the Step button give a long step up, and saving copes with a
-// file-size limit, a read-only file and a link.
+// The window never waits for a step: a stroke, Spray, Save and Clear during a long Step come back
+// at once, closing ends a run, a long step or the set-up at once, the progress of a long step shows
+// in a bar beside the panels, Escape and the Step button give a long step up, and saving copes with
+// a file-size limit, a read-only file and a link.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -10,8 +10,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressBar>
-#include <QToolButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <csignal>
 #include <filesystem>
@@ -160,8 +160,9 @@ TEST_P(GiveUpTest, GivesUpTheLongStepAndKeepsTheLastCompletedOne) {
     Trigger("acUndo");
     EXPECT_EQ(StepNo(), 0);
     EXPECT_EQ(Population(), 2);
-    EXPECT_FALSE(window->Run().WithSession(
-        [](Session& s) { return s.PotentialField()->Bodies.has_value(); }));
+    EXPECT_FALSE(window->Run().WithSession([](Session& s) {
+        return s.PotentialField()->Bodies.has_value();
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(ByKeyAndButton, GiveUpTest, ::testing::Values("Escape", "StepButton"));
@@ -170,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(ByKeyAndButton, GiveUpTest, ::testing::Values("Escape",
 TEST_F(ResponsiveTest, EscapeDuringARunLeavesTheRunGoing) {
     HeavyPair();
     Trigger("acStart");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Run().Progress().done.load() > 1000; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Run().Progress().done.load() > 1000; },
+                                20000));
     QTest::keyClick(window.get(), Qt::Key_Escape);
     Pump();
     EXPECT_TRUE(window->Run().Running());
@@ -186,7 +188,8 @@ TEST_F(ResponsiveTest, ClosingDuringALongStepEndsAtOnce) {
 TEST_F(ResponsiveTest, ClosingDuringARunEndsAtOnce) {
     HeavyPair();
     Trigger("acStart");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Run().Progress().done.load() > 1000; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Run().Progress().done.load() > 1000; },
+                                20000));
     EXPECT_LT(CloseMs(), kClosingMs);
 }
 
@@ -246,11 +249,12 @@ TEST_F(ResponsiveTest, AReadOnlyFileIsKeptAndALinkLeadsToItsFile) {
     std::filesystem::create_symlink("real.ov", link.toStdString());
 
     ModalAnswers a({});
-    ModalAnswers readOnly({a.File(kept, 0), a.Message(QMessageBox::Yes), a.Message(QMessageBox::Ok)});
+    ModalAnswers readOnly({a.File(kept, 0), a.Message(QMessageBox::Yes),
+                           a.Message(QMessageBox::Ok)});
     Trigger("acFileSave");
     EXPECT_TRUE(readOnly.AllAnswered());
-    EXPECT_EQ(a.seen.value(1),
-              "Orvane|Не удалось записать файл " + kept + ": файл только для чтения, он не заменён");
+    EXPECT_EQ(a.seen.value(1), "Orvane|Не удалось записать файл " + kept +
+                                   ": файл только для чтения, он не заменён");
     QFile keptFile(kept);
     ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(keptFile.readAll(), "old");

@@ -62,15 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"Empty", {}, {0, 0, 823, 241}},
         FitCase{"OffEveryScreenFarAway", {20000, 20000, 900, 500}, {700, 400, 900, 500}},
         FitCase{"OffEveryScreenBefore", {-5000, -3000, 900, 500}, {0, 0, 900, 500}},
-        FitCase{"OffEveryScreenOntoTheSecondPrimary", {20000, 20000, 900, 500},
-                {1980, 524, 900, 500}, kMinimum, 1},
+        FitCase{"OffEveryScreenOntoTheSecondPrimary",
+                {20000, 20000, 900, 500},
+                {1980, 524, 900, 500},
+                kMinimum,
+                1},
         FitCase{"BelowTheLeftScreen", {100, 950, 900, 500}, {100, 400, 900, 500}},
         FitCase{"OverTheRightEdge", {1000, 100, 900, 500}, {700, 100, 900, 500}},
         // Split evenly the primary screen keeps it; a pixel more on the right takes it there.
         FitCase{"SplitEvenly", {1000, 100, 1200, 500}, {400, 100, 1200, 500}},
         FitCase{"OnePixelMoreOnTheRight", {1001, 100, 1200, 500}, {1600, 100, 1200, 500}},
-        FitCase{"MinimumLargerThanTheScreen", {100, 100, 900, 500}, {0, 100, 2000, 500},
-                {2000, 500}}),
+        FitCase{
+            "MinimumLargerThanTheScreen", {100, 100, 900, 500}, {0, 100, 2000, 500}, {2000, 500}}),
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 TEST(FitToScreens, WithoutScreensOnlyTheMinimumApplies) {
@@ -190,7 +193,7 @@ TEST_P(NumberSettingTest, ANumberOutOfItsRangeLeavesTheDefault) {
     settings->setValue(k.key, k.saved);
     Open();
     const QString key(k.key);
-    const QString restored = key == "board/cellSize" ? QString::number(Grid()->CellSize())
+    const QString restored = key == "board/cellSize"      ? QString::number(Grid()->CellSize())
                              : key == "toolBar/showEvery" ? Edit("edShowStep")->text()
                                                           : Edit("edSleepTime")->text();
     EXPECT_EQ(restored, k.restored);

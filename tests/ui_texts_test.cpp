@@ -213,9 +213,9 @@ TEST_P(TextsTest, ExtremeValuesFromAFileFit) {
     ExpectPanelsFit("loaded");
 
     // A pattern whose rule is longer than the note shows, in the widest characters there are.
-    for (const char* rule : {"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
-                             "@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@",
-                             "B012345678/S012345678"}) {
+    for (const char* rule :
+         {"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+          "@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@", "B012345678/S012345678"}) {
         const QString pattern = dir.filePath("rule.rle");
         QFile f(pattern);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

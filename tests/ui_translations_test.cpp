@@ -70,9 +70,9 @@ QString FinalMark(const QString& text) {
 // Words an English sentence cannot end with ("in" and "on" can: "Zoom in").
 bool Dangling(const QString& word) {
     static const QStringList words = {
-        "a",    "an",  "the",  "and",  "or",  "but", "nor",  "of",    "to",
-        "at",   "by",  "for",  "from", "with", "into", "onto", "as",  "than", "that", "which",
-        "is",   "are", "was",  "were", "be",  "been", "has",  "have", "its",  "their", "not"};
+        "a",   "an",   "the",  "and",  "or",   "but",  "nor",  "of",    "to",    "at", "by",
+        "for", "from", "with", "into", "onto", "as",   "than", "that",  "which", "is", "are",
+        "was", "were", "be",   "been", "has",  "have", "its",  "their", "not"};
     return words.contains(word.toLower());
 }
 

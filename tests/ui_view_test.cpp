@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/edit_state.h"
 #include "support/window_fixture.h"
 #include "ui/view_navigation.h"
-#include "support/edit_state.h"
 
 namespace orvane::testing {
 namespace {
@@ -29,15 +29,17 @@ protected:
         return (Grid()->CellRect(c, r).center() - View()->rect().center()).manhattanLength();
     }
     void SetCell(int c, int r) {
-        window->Run().WithSession([&](Session& s) { EditBoard(s, [&](Board& b) { b.Cells[c][r] = true; }); });
+        window->Run().WithSession([&](Session& s) {
+            EditBoard(s, [&](Board& b) { b.Cells[c][r] = true; });
+        });
     }
 };
 
 // The largest cells that show the whole board, or zoomed out the smallest blocks: one step larger
 // and it would not fit. Any board fits, without scroll bars.
 TEST_F(ViewTest, FitShowsTheWholeBoardWithTheLargestCellsThatFit) {
-    for (const auto& board : {std::pair{90, 90}, {40, 25}, {3, 200}, {2048, 2048},
-                              {20000, 300}, {3, 20000}}) {
+    for (const auto& board :
+         {std::pair{90, 90}, {40, 25}, {3, 200}, {2048, 2048}, {20000, 300}, {3, 20000}}) {
         const int columns = board.first, rows = board.second;
         SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
         Resize(columns, rows);

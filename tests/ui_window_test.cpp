@@ -36,6 +36,7 @@
 
 #include "core/numtext.h"
 #include "support/board_budget.h"
+#include "support/window_fixture.h"
 #include "ui/ask_begin_val_dialog.h"
 #include "ui/board_grid.h"
 #include "ui/colors.h"
@@ -43,7 +44,6 @@
 #include "ui/main_window.h"
 #include "ui/run_indicator.h"
 #include "ui/step_chart.h"
-#include "support/window_fixture.h"
 
 using namespace orvane;
 using orvane::testing::ModalAnswers;
@@ -162,8 +162,9 @@ TEST_F(WindowTest, StartUpShowsThePotentialFieldOnAnEmptyBoard) {
     EXPECT_EQ(window->Run().CurrentFrame()->ColCount, 90);
     EXPECT_EQ(window->Run().CurrentFrame()->RowCount, 90);
     EXPECT_EQ(Population(), 0);
-    const char* initial[] = {"Шаг:", "Популяция:", "Рождаемость и Смертность за шаг",
-                             "Зарождение:", "Смерть:", "Стационар:", "XY:"};
+    const char* initial[] = {"Шаг:",        "Популяция:", "Рождаемость и Смертность за шаг",
+                             "Зарождение:", "Смерть:",    "Стационар:",
+                             "XY:"};
     for (int i = 0; i < StatusPanelCount; ++i) EXPECT_EQ(Panel(i), initial[i]);
     EXPECT_EQ(window->geometry().size(), QSize(1226, 600));
 }
@@ -265,7 +266,9 @@ TEST_F(WindowTest, SizeBeyondTheMemoryIsRefusedWithTheCheckMessage) {
     ModalAnswers dialogs({answers.Size("300", "9", true), answers.Message(QMessageBox::Ok)});
     Trigger("acFieldLen");
     EXPECT_TRUE(dialogs.AllAnswered());
-    EXPECT_EQ(answers.seen.value(1), "Orvane|" + QString::fromStdString(orvane::testing::NoRoomMessage(300, 300).Russian()));
+    EXPECT_EQ(answers.seen.value(1),
+              "Orvane|" +
+                  QString::fromStdString(orvane::testing::NoRoomMessage(300, 300).Russian()));
     EXPECT_EQ(window->Run().CurrentFrame()->ColCount, 90);
     EXPECT_TRUE(Cell(1, 1));
 }
@@ -361,8 +364,9 @@ TEST_F(WindowTest, SavesAndLoadsThroughTheFileDialog) {
         int population;
         bool note;
     };
-    for (const Pattern& p : {Pattern{"block.cells", "!Name: block\nOO\nOO\n", 3, 4, false},
-                             Pattern{"glider.rle", "x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n", 2, 5, true}}) {
+    for (const Pattern& p :
+         {Pattern{"block.cells", "!Name: block\nOO\nOO\n", 3, 4, false},
+          Pattern{"glider.rle", "x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n", 2, 5, true}}) {
         QFile f(dir.filePath(p.name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(p.text);
@@ -387,11 +391,19 @@ TEST_F(WindowTest, FirstPotentialStepAsksForEveryPointThenHoverShowsTheBody) {
     ModalAnswers dialogs({
         a.Text("2"),
         // Point 2, 3: everything asked; the mass is given for all points.
-        a.Point("Альфа", false), a.Point("", false), a.Color(Qt::red), a.Point("5", true),
-        a.Point("0", false), a.Point("0", true),
+        a.Point("Альфа", false),
+        a.Point("", false),
+        a.Color(Qt::red),
+        a.Point("5", true),
+        a.Point("0", false),
+        a.Point("0", true),
         // Point 2, 6: a name Windows-1251 cannot hold is refused and the dialog stays open.
-        a.Point("日本", false), a.Message(QMessageBox::Ok), a.Point("Бета", false),
-        a.Point("", true), a.Color(Qt::green), a.Point("0", true),
+        a.Point("日本", false),
+        a.Message(QMessageBox::Ok),
+        a.Point("Бета", false),
+        a.Point("", true),
+        a.Color(Qt::green),
+        a.Point("0", true),
         // Point 5, 4: only the name is still asked.
         a.Point("Гамма", true),
     });
@@ -435,7 +447,9 @@ TEST_F(WindowTest, FirstPotentialStepAsksForEveryPointThenHoverShowsTheBody) {
     const QString fix = R"(-?\d+\.\d\d)";
     const QRegularExpression bodyText(
         QString("^%1-%2 m=5\\.000E\\+000 vX=%3 vY=%3 aX=%3 aY=%3 sX=%4 sY=%4$")
-            .arg(alpha.X).arg(alpha.Y).arg(sci, fix));
+            .arg(alpha.X)
+            .arg(alpha.Y)
+            .arg(sci, fix));
     EXPECT_TRUE(bodyText.match(Panel(6)).hasMatch()) << Panel(6).toStdString();
     const QRegularExpression hint(QString("^Альфа sX=%1 sY=%1 V=%2$").arg(fix, sci));
     EXPECT_TRUE(hint.match(Grid()->Hint()).hasMatch()) << Grid()->Hint().toStdString();

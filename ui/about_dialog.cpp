@@ -13,11 +13,10 @@ namespace orvane {
 
 namespace {
 
-const char* const kCredits = QT_TRANSLATE_NOOP(
-    "orvane::TfmAbout",
-    "Orvane\n"
-    "клеточные поля\n"
-    "версия 1.0");
+const char* const kCredits = QT_TRANSLATE_NOOP("orvane::TfmAbout",
+                                               "Orvane\n"
+                                               "клеточные поля\n"
+                                               "версия 1.0");
 
 const char* const kDescription = QT_TRANSLATE_NOOP(
     "orvane::TfmAbout",

@@ -146,7 +146,8 @@ void TfmAskBeginVal::Close(bool askAgain) {
 }
 
 void TfmAskBeginVal::keyPressEvent(QKeyEvent* event) {
-    // Esc answers "for all", as the cancel button of the dialog; the title bar's close box does not.
+    // Esc answers "for all", as the cancel button of the dialog; the title bar's close box does
+    // not.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         buAll->click();
         return;

@@ -67,9 +67,7 @@ void TBoardGrid::SetZoom(Zoom zoom) {
     viewport()->update();
 }
 
-double TBoardGrid::PixelsPerCell() const {
-    return zoom_.Scale > 1 ? 1.0 / zoom_.Scale : Pitch();
-}
+double TBoardGrid::PixelsPerCell() const { return zoom_.Scale > 1 ? 1.0 / zoom_.Scale : Pitch(); }
 
 int64_t TBoardGrid::PixelOf(int64_t cell) const {
     return zoom_.Scale > 1 ? cell / zoom_.Scale : cell * Pitch();
@@ -194,9 +192,9 @@ void TBoardGrid::paintEvent(QPaintEvent* event) {
 
     std::shared_ptr<Frame> frame = source_ ? source_() : nullptr;
     if (!frame || frame->ColCount <= 0 || frame->RowCount <= 0) return;
-    // Frames hold the cells in view only: a view that moved or grew is reported, and cells the frame
-    // was not made for are asked for. While a step holds the board the request waits for the step's
-    // repaint, and those cells show empty meanwhile.
+    // Frames hold the cells in view only: a view that moved or grew is reported, and cells the
+    // frame was not made for are asked for. While a step holds the board the request waits for the
+    // step's repaint, and those cells show empty meanwhile.
     if (const BoardView view = VisibleCells();
         viewSink_ && (view != reportedView_ || !frame->HoldsView(view))) {
         reportedView_ = view;
@@ -290,8 +288,8 @@ BoardView TBoardGrid::VisibleCells() const {
     const QSize size = viewport()->size();
     // Two more cells or blocks than the view holds whole: those it shows in part at either side.
     auto count = [this](int pixels) {
-        return static_cast<int32_t>(
-            std::clamp<int64_t>(CellOf(pixels) + 2 * zoom_.Scale, 1, INT32_MAX));
+        return static_cast<int32_t>(std::clamp<int64_t>(CellOf(pixels) + 2 * zoom_.Scale, 1,
+                                                        INT32_MAX));
     };
     return {static_cast<int32_t>(CellOf(horizontalScrollBar()->value())),
             static_cast<int32_t>(CellOf(verticalScrollBar()->value())), count(size.width()),

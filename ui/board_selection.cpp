@@ -188,9 +188,7 @@ bool TBoardSelection::eventFilter(QObject* watched, QEvent* event) {
     // events arrive, so it is not asked.
     if (watched != viewport_) return false;
     switch (event->type()) {
-        case QEvent::Resize:
-            overlay_->resize(grid_->viewport()->size());
-            return false;
+        case QEvent::Resize: overlay_->resize(grid_->viewport()->size()); return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             auto* mouse = static_cast<QMouseEvent*>(event);
@@ -215,8 +213,7 @@ bool TBoardSelection::eventFilter(QObject* watched, QEvent* event) {
             Drag(grid_->CellAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
             anchor_.reset();
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

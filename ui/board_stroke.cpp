@@ -73,10 +73,10 @@ void TBoardStroke::ShowHover(int column, int row) {
         // The pointer's texts are written as the session writes its status texts.
         const NumberFormat format = rc->Format();
         text = QString::fromStdString(BodyStatusText(*b, format));
-        hint = QString::fromStdString(
-            Cp1251ToUtf8(b->Name) + " sX=" + FormatFixed2(b->SX, format) +
-            " sY=" + FormatFixed2(b->SY, format) +
-            " V=" + FormatSci(std::sqrt(b->VX * b->VX + b->VY * b->VY), 3, format));
+        hint =
+            QString::fromStdString(Cp1251ToUtf8(b->Name) + " sX=" + FormatFixed2(b->SX, format) +
+                                   " sY=" + FormatFixed2(b->SY, format) + " V=" +
+                                   FormatSci(std::sqrt(b->VX * b->VX + b->VY * b->VY), 3, format));
     }
     hover_->setText(text);
     grid_->SetHint(hint);

@@ -30,15 +30,18 @@ Language StartLanguage(const QStringList& arguments, const QSettings* settings) 
 StartOptions ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLine", "Клеточные поля: игра «Жизнь», гравитационный автомат и потенциальное поле."));
+        "CommandLine",
+        "Клеточные поля: игра «Жизнь», гравитационный автомат и потенциальное поле."));
     parser.addHelpOption();
     // Qt's own version option would print the application's name, "Orvane", which also names the
     // settings' folder; the program's name on the command line is the lower-case one.
     const QCommandLineOption version(QStringList{"v", "version"},
-                                     QCoreApplication::translate("CommandLine", "Показать версию."));
+                                     QCoreApplication::translate("CommandLine",
+                                                                 "Показать версию."));
     parser.addOption(version);
     const QCommandLineOption language(
-        "lang", QCoreApplication::translate("CommandLine", "Язык окна: ru (русский) или en (английский)."),
+        "lang",
+        QCoreApplication::translate("CommandLine", "Язык окна: ru (русский) или en (английский)."),
         "ru|en");
     parser.addOption(language);
     parser.addPositionalArgument(
@@ -58,8 +61,9 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
         options.language = LanguageFromCode(parser.value(language));
         if (!options.language) {
             std::fprintf(stderr, "%s\n",
-                         qPrintable(QCoreApplication::translate("CommandLine",
-                                                                "Неизвестный язык «%1»: ожидается ru или en.")
+                         qPrintable(QCoreApplication::translate(
+                                        "CommandLine",
+                                        "Неизвестный язык «%1»: ожидается ru или en.")
                                         .arg(parser.value(language))));
             parser.showHelp(2);
         }

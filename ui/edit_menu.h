@@ -28,8 +28,7 @@ public:
     /// run gives the run control, or null while there is none; showError shows a library's
     /// message (as a bad pattern file's); sizePanel shows the selection's size while it is drawn.
     TEditMenu(QWidget* window, TBoardGrid* grid, QLabel* sizePanel,
-              std::function<RunControl*()> run,
-              std::function<void(const Message&)> showError);
+              std::function<RunControl*()> run, std::function<void(const Message&)> showError);
 
     TBoardSelection& Selection() { return *selection_; }
     /// Enables the commands for the selection and, for Escape, a step under way on the step

@@ -62,8 +62,7 @@ const std::vector<Example>& Examples() {
          QT_TRANSLATE_NOOP("orvane::TExamplesMenu",
                            "Потенциальное поле: два скопления сближаются, сталкиваются и "
                            "слипаются")},
-        {"cloud.ov", FieldKindId::Potential,
-         QT_TRANSLATE_NOOP("orvane::TExamplesMenu", "Облако"),
+        {"cloud.ov", FieldKindId::Potential, QT_TRANSLATE_NOOP("orvane::TExamplesMenu", "Облако"),
          QT_TRANSLATE_NOOP("orvane::TExamplesMenu",
                            "Потенциальное поле: рассыпанные тела стягиваются в одно место")},
     };

@@ -84,9 +84,9 @@ void TfmFieldLength::bbOkClick() {
                                 "целым числом."));
         edNum->setText(kCancelMark);
     } else if (size > kMaxCellSize) {
-        QMessageBox::warning(this, tr("Ошибка"),
-                             tr("Размер ячейки не может быть больше %1 пикселей.")
-                                 .arg(kMaxCellSize));
+        QMessageBox::warning(
+            this, tr("Ошибка"),
+            tr("Размер ячейки не может быть больше %1 пикселей.").arg(kMaxCellSize));
         edNum->setText(kCancelMark);
     }
     accept();

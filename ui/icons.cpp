@@ -37,10 +37,12 @@ QIcon StepIcon() {
         p.drawEllipse(QPointF(9, 2.5), 2, 2);
         p.setPen(QPen(ink, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
-        p.drawLine(QPointF(8.5, 5), QPointF(7.5, 10));                             // body
-        p.drawPolyline(QPolygonF{{QPointF(4.5, 8), QPointF(6.5, 6), QPointF(8.5, 5.5)}});  // back arm
+        p.drawLine(QPointF(8.5, 5), QPointF(7.5, 10));  // body
+        p.drawPolyline(QPolygonF{
+            {QPointF(4.5, 8), QPointF(6.5, 6), QPointF(8.5, 5.5)}});  // back arm
         p.drawPolyline(QPolygonF{{QPointF(8.5, 5.5), QPointF(10.5, 7.5), QPointF(12.5, 7)}});
-        p.drawPolyline(QPolygonF{{QPointF(7.5, 10), QPointF(5.5, 12.5), QPointF(3.5, 14.5)}});  // legs
+        p.drawPolyline(QPolygonF{
+            {QPointF(7.5, 10), QPointF(5.5, 12.5), QPointF(3.5, 14.5)}});  // legs
         p.drawPolyline(QPolygonF{{QPointF(7.5, 10), QPointF(10, 12), QPointF(10.5, 15)}});
     });
 }

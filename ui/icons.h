@@ -6,9 +6,9 @@
 
 namespace orvane {
 
-QIcon StepIcon();    // a walking figure
-QIcon StartIcon();   // a play triangle in a frame
-QIcon ClearIcon();   // a waste bin
-QIcon SprayIcon();   // a grid with a scattered pattern
+QIcon StepIcon();   // a walking figure
+QIcon StartIcon();  // a play triangle in a frame
+QIcon ClearIcon();  // a waste bin
+QIcon SprayIcon();  // a grid with a scattered pattern
 
 }  // namespace orvane

@@ -114,11 +114,13 @@ TfmOrvane::TfmOrvane(QWidget* parent, QSettings* settings)
     connect(bridge_, &TWindowBridge::Flushed, this, &TfmOrvane::ShowFlushed);
     connect(bridge_, &TWindowBridge::FieldKindShown, this, &TfmOrvane::ShowFieldKind);
     new TFocusReturn(this, sg);
-    stroke_ = new TBoardStroke(sg, panels_[6], [this] { return rc_.get(); }, this);
+    stroke_ = new TBoardStroke(
+        sg, panels_[6], [this] { return rc_.get(); }, this);
     connect(stroke_, &TBoardStroke::Recorded, this, &TfmOrvane::UpdateEnabled);
     // Before the stroke's, so that the selection sees the mouse first.
-    mnEdit = new TEditMenu(this, sg, panels_[6], [this] { return rc_.get(); },
-                           [this](const Message& message) { bridge_->ShowError(message); });
+    mnEdit = new TEditMenu(
+        this, sg, panels_[6], [this] { return rc_.get(); },
+        [this](const Message& message) { bridge_->ShowError(message); });
     connect(mnEdit, &TEditMenu::Edited, this, &TfmOrvane::UpdateEnabled);
     mnView = new TViewNavigation(this, sg, [this] { return rc_.get(); });
     menuBar()->insertMenu(mnPlay->menuAction(), mnEdit);
@@ -154,7 +156,8 @@ void TfmOrvane::WireActions() {
     connect(acStep, &QAction::triggered, this, &TfmOrvane::acStepExecute);
     connect(acStart, &QAction::triggered, this, &TfmOrvane::acStartExecute);
     connect(acClear, &QAction::triggered, this, &TfmOrvane::acClearExecute);
-    connect(acSpray, &QAction::triggered, this, [this] { Guarded([this] { rc_->SprayCommand(); }); });
+    connect(acSpray, &QAction::triggered, this,
+            [this] { Guarded([this] { rc_->SprayCommand(); }); });
     // Qt has already flipped the check mark; the command sets the state from the last one the
     // logic knows, so both agree.
     connect(acVacuum, &QAction::triggered, this,
@@ -230,7 +233,7 @@ void TfmOrvane::ShowStepProgress() {
     if (!rc_) return;
     const StepProgress& step = rc_->Progress();
     const int32_t phase = step.phase.load();
-    const QString stepText = closePending_                  ? tr("Закрытие после конца шага…")
+    const QString stepText = closePending_ ? tr("Закрытие после конца шага…")
                              : phase == StepProgress::SetUp ? tr("Тела: %v из %m")
                                                             : tr("Подшаг %v из %m");
     const PictureExport& exporting = rc_->Export();
@@ -245,7 +248,7 @@ void TfmOrvane::ShowStepProgress() {
                          loading.Total(), tr("Загрузка файла: %p%")) &&
         !ShowJobProgress(clipboardSeen_, clipboard.Busy(), clipboard.Serial(), clipboard.Done(),
                          clipboard.Total(),
-                         clipboard.JobKind() == ClipboardJob::Kind::Copy  ? tr("Копирование: %p%")
+                         clipboard.JobKind() == ClipboardJob::Kind::Copy ? tr("Копирование: %p%")
                          : clipboard.JobKind() == ClipboardJob::Kind::Cut ? tr("Вырезание: %p%")
                                                                           : tr("Вставка: %p%")))
         pbStep->hide();
@@ -283,8 +286,8 @@ void TfmOrvane::UpdateEnabled() {
     // The Step button, reading "ЖДИ" meanwhile, gives its own step up.
     acStep->setEnabled(free || workerJob_ == WorkerJob::Step);
     acStart->setEnabled(free);
-    for (QAction* edit : {acClear, acSpray, acFieldLen, acFileSave, acSavePicture,
-                          acRecordAnimation})
+    for (QAction* edit :
+         {acClear, acSpray, acFieldLen, acFileSave, acSavePicture, acRecordAnimation})
         edit->setEnabled(!loading);
     for (QAction* item : miFieldKinds) item->setEnabled(!loading);
     acFileLoad->setEnabled(fileLoadEnabled_ && !loading);

@@ -7,9 +7,9 @@
 
 #include <array>
 #include <chrono>
-#include <optional>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,9 +52,9 @@ class TStepChart;
 /// while the window keeps painting and taking commands; a step that lasts shows its progress in a
 /// bar at the right of the status bar.
 ///
-/// What the window remembers between starts (geometry, each file dialog's folder, the cell size, the
-/// tool bar's boxes, the chart panel, the vacuum switch, the language, the recent files) goes to
-/// the settings it is given, and nowhere when it is given none, as in tests.
+/// What the window remembers between starts (geometry, each file dialog's folder, the cell size,
+/// the tool bar's boxes, the chart panel, the vacuum switch, the language, the recent files) goes
+/// to the settings it is given, and nowhere when it is given none, as in tests.
 class TfmOrvane : public QMainWindow {
     Q_OBJECT
 

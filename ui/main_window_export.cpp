@@ -57,8 +57,9 @@ void TfmOrvane::acSavePictureExecute() {
         filters << LibraryText(format.filter);
         endings.push_back(format.ending);
     }
-    const auto [path, entry] = fileDialogs_.Choose(
-        FileDialogPurpose::Picture, tr("Сохранить изображение"), true, filters, endings);
+    const auto [path, entry] = fileDialogs_.Choose(FileDialogPurpose::Picture,
+                                                   tr("Сохранить изображение"), true, filters,
+                                                   endings);
     if (path.isEmpty() || !MayReplace(path)) return;
     const PictureKind kind = StillPictureFormats()[entry].kind;
     // A lambda names a structured binding only through a capture of its own (C++20 as clang 14

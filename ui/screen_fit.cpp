@@ -22,8 +22,7 @@ int Within(int start, int length, int low, int room) {
 
 }  // namespace
 
-QRect FitToScreens(const QRect& rect, QSize minimum, const QList<QRect>& areas,
-                   qsizetype primary) {
+QRect FitToScreens(const QRect& rect, QSize minimum, const QList<QRect>& areas, qsizetype primary) {
     if (areas.isEmpty()) return QRect(rect.topLeft(), rect.size().expandedTo(minimum));
     // The primary area unless another holds more of the rectangle.
     qsizetype chosen = std::clamp<qsizetype>(primary, 0, areas.size() - 1);
@@ -54,8 +53,7 @@ void FitToScreens(QWidget& window) {
     const QRect client = window.geometry();
     const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
                            frame.right() - client.right(), frame.bottom() - client.bottom());
-    const QRect fitted =
-        FitToScreens(frame, window.minimumSize().grownBy(margins), areas, primary);
+    const QRect fitted = FitToScreens(frame, window.minimumSize().grownBy(margins), areas, primary);
     if (fitted != frame) window.setGeometry(fitted.marginsRemoved(margins));
 }
 

@@ -145,9 +145,9 @@ std::vector<Message> LongestStatusTexts(int panel, const QFontMetrics& metrics,
     const auto asText = [](auto value) { return IntToStr(value); };
     // Steps, populations, births, deaths and cells are 32-bit counters; a growth (births less
     // deaths) and the steps left to the next shown one reach 2^32 either way.
-    const int32_t counter = Widest({std::numeric_limits<int32_t>::min(),
-                                    std::numeric_limits<int32_t>::max()},
-                                   metrics, asText);
+    const int32_t counter =
+        Widest({std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}, metrics,
+               asText);
     const int64_t difference =
         Widest({-(int64_t{1} << 32) + 1, (int64_t{1} << 32) - 1}, metrics, asText);
     const std::string count = IntToStr(counter);
@@ -164,9 +164,7 @@ std::vector<Message> LongestStatusTexts(int panel, const QFontMetrics& metrics,
             texts.push_back(Message(MessageKey::StatusStep, {count}));
             texts.push_back(Message(MessageKey::StatusStepOf, {count, difference}));
             break;
-        case 1:
-            texts.push_back(Message(MessageKey::StatusPopulation, {count}));
-            break;
+        case 1: texts.push_back(Message(MessageKey::StatusPopulation, {count})); break;
         case 2:
             texts.push_back(Message(MessageKey::StatusClusters, {count}));
             texts.push_back(Message(MessageKey::StatusBirthsDeaths, {count, count, difference}));
@@ -199,8 +197,7 @@ std::vector<Message> LongestStatusTexts(int panel, const QFontMetrics& metrics,
             texts.push_back(Message::Text(BodyStatusText(body, format)));
             break;
         }
-        default:
-            break;
+        default: break;
     }
     return texts;
 }

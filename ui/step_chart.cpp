@@ -80,8 +80,7 @@ void TStepChart::Rebuild(const ChartData& data) {
     kind_ = data.Kind();
     axisOf_.clear();
     // Figures counted alike share an axis; the table of field kinds tells which.
-    for (const ChartLine& line : FieldKindOf(data.Kind()).chart.lines)
-        axisOf_.push_back(line.axis);
+    for (const ChartLine& line : FieldKindOf(data.Kind()).chart.lines) axisOf_.push_back(line.axis);
 
     const std::vector<ChartData::Series>& all = data.AllSeries();
     for (size_t i = 0; i < all.size(); ++i) {
@@ -113,7 +112,8 @@ void TStepChart::ShowData(const ChartData& data) {
     if (kind_ != data.Kind() || lines_.size() != data.AllSeries().size()) Rebuild(data);
     // Named on every refresh, so that a change of language shows at the next one.
     axisX_->setTitleText(LibraryText(data.XTitle()));
-    for (size_t i = 0; i < lines_.size(); ++i) lines_[i]->setName(LibraryText(data.AllSeries()[i].name));
+    for (size_t i = 0; i < lines_.size(); ++i)
+        lines_[i]->setName(LibraryText(data.AllSeries()[i].name));
 
     constexpr double inf = std::numeric_limits<double>::infinity();
     double xLow = inf, xHigh = -inf;

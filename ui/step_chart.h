@@ -26,7 +26,8 @@ public:
     explicit TStepChart(QWidget* parent = nullptr);
 
     void ShowData(const ChartData& data);
-    /// Wide enough for three value axes and the legend beside a board that keeps most of the window.
+    /// Wide enough for three value axes and the legend beside a board that keeps most of the
+    /// window.
     QSize sizeHint() const override;
 
 private:

@@ -25,7 +25,7 @@ TViewNavigation::TViewNavigation(QWidget* window, TBoardGrid* grid,
     acCentre = NewNamedAction(window, "acCentre", {QKeySequence(Qt::Key_Home)});
     // "+" is typed with Shift on many keyboards, "=" is the same key without it.
     acZoomIn = NewNamedAction(window, "acZoomIn",
-                         {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
+                              {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
     acZoomOut = NewNamedAction(window, "acZoomOut", {QKeySequence(Qt::Key_Minus)});
     acChosenSize = NewNamedAction(window, "acChosenSize", {QKeySequence("Ctrl+0")});
     addActions({acFitBoard, acCentre});
@@ -60,8 +60,7 @@ void TViewNavigation::FitBoard() {
     const std::shared_ptr<Frame> frame = rc->CurrentFrame();
     // Without scroll bars, which a board that fits does not need.
     grid_->SetZoom(TBoardGrid::Fitting(frame->ColCount, frame->RowCount,
-                                       grid_->maximumViewportSize(),
-                                       TfmFieldLength::kMaxCellSize));
+                                       grid_->maximumViewportSize(), TfmFieldLength::kMaxCellSize));
     CentreOn(frame->ColCount / 2.0, frame->RowCount / 2.0);
 }
 
@@ -80,17 +79,15 @@ void TViewNavigation::ShowLiveCells() {
     RunControl* rc = run_();
     if (!rc) return;
     if (const std::optional<CellRect> live = LiveCells(*rc)) {
-        const TBoardGrid::Zoom fits =
-            TBoardGrid::Fitting(live->Width, live->Height, grid_->viewport()->size(),
-                                TfmFieldLength::kMaxCellSize);
+        const TBoardGrid::Zoom fits = TBoardGrid::Fitting(live->Width, live->Height,
+                                                          grid_->viewport()->size(),
+                                                          TfmFieldLength::kMaxCellSize);
         if (fits.SmallerThan(grid_->CurrentZoom())) grid_->SetZoom(fits);
     }
     CentreOnLiveCells();
 }
 
-void TViewNavigation::Zoom(int steps) {
-    grid_->ZoomAt(grid_->viewport()->rect().center(), steps);
-}
+void TViewNavigation::Zoom(int steps) { grid_->ZoomAt(grid_->viewport()->rect().center(), steps); }
 
 void TViewNavigation::BackToChosenSize() {
     const auto [column, row] = Centre();
@@ -108,10 +105,10 @@ std::pair<double, double> TViewNavigation::Centre() const {
 void TViewNavigation::CentreOn(double column, double row) {
     const double pitch = grid_->PixelsPerCell();
     const QSize view = grid_->viewport()->size();
-    grid_->horizontalScrollBar()->setValue(
-        static_cast<int>(std::lround(column * pitch - view.width() / 2.0)));
-    grid_->verticalScrollBar()->setValue(
-        static_cast<int>(std::lround(row * pitch - view.height() / 2.0)));
+    grid_->horizontalScrollBar()->setValue(static_cast<int>(std::lround(column * pitch -
+                                                                        view.width() / 2.0)));
+    grid_->verticalScrollBar()->setValue(static_cast<int>(std::lround(row * pitch -
+                                                                      view.height() / 2.0)));
 }
 
 bool TViewNavigation::eventFilter(QObject* watched, QEvent* event) {
@@ -143,8 +140,7 @@ bool TViewNavigation::eventFilter(QObject* watched, QEvent* event) {
             dragFrom_.reset();
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 

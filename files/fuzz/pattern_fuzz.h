@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "core/board_memory.h"
 #include "core/board.h"
+#include "core/board_memory.h"
 
 namespace orvane::fuzz {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Boards for tests written as rows of text: '1', '*' or 'o' for a set cell, anything else for a clear
-// one.
+// Boards for tests written as rows of text: '1', '*' or 'o' for a set cell, anything else for a
+// clear one.
 #pragma once
 
 #include <string>

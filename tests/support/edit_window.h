@@ -50,8 +50,8 @@ protected:
     static void SetClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
     /// Waits for the text of Copy, Cut or Paste to be made or read, and for what follows it.
     bool WaitForClipboard(int milliseconds = 30000) {
-        const bool ended = QTest::qWaitFor(
-            [&] { return !window->Run().Clipboard().Busy(); }, milliseconds);
+        const bool ended =
+            QTest::qWaitFor([&] { return !window->Run().Clipboard().Busy(); }, milliseconds);
         Pump();
         return ended;
     }

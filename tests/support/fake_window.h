@@ -65,13 +65,21 @@ public:
         for (int i = 0; i < StatusPanelCount; ++i) status[i] = Message(kInitialStatusTexts[i]);
     }
 
-    std::string ShowStepText() override { return Locked([&] { return showStep; }); }
+    std::string ShowStepText() override {
+        return Locked([&] { return showStep; });
+    }
     void SetShowStepText(const std::string& text) override {
         Locked([&] { showStep = text; });
     }
-    std::string SleepTimeText() override { return Locked([&] { return sleepTime; }); }
-    bool VacuumOn() override { return Locked([&] { return vacuum; }); }
-    void SetVacuumOn(bool on) override { Locked([&] { vacuum = on; }); }
+    std::string SleepTimeText() override {
+        return Locked([&] { return sleepTime; });
+    }
+    bool VacuumOn() override {
+        return Locked([&] { return vacuum; });
+    }
+    void SetVacuumOn(bool on) override {
+        Locked([&] { vacuum = on; });
+    }
     void ShowFieldKind(FieldKindId kind, const Message& text) override {
         Locked([&] { checkedKind = kind, caption = text; });
     }
@@ -84,16 +92,22 @@ public:
             statusLog.emplace_back(panel, text);
         });
     }
-    void RepaintGrid() override { Locked([&] { ++repaints; }); }
+    void RepaintGrid() override {
+        Locked([&] { ++repaints; });
+    }
     void SetUpBoardChanged(bool) override { RepaintGrid(); }
-    void SetIndicatorColor(TColor color) override { Locked([&] { indicator = color; }); }
+    void SetIndicatorColor(TColor color) override {
+        Locked([&] { indicator = color; });
+    }
     void SetActionCaption(ActionId action, const Message& text) override {
         Locked([&] { captions[static_cast<int>(action)] = text; });
     }
     void SetActionEnabled(ActionId action, bool enabled) override {
         Locked([&] { this->enabled[static_cast<int>(action)] = enabled; });
     }
-    void SetBusyCursor(bool busy) override { Locked([&] { busyCursor = busy; }); }
+    void SetBusyCursor(bool busy) override {
+        Locked([&] { busyCursor = busy; });
+    }
     void ReportError(const Message& message) override {
         Locked([&] { errors.push_back(message); });
     }
@@ -101,7 +115,9 @@ public:
         Locked([&] { posted.push_back(std::move(task)); });
     }
     /// How many posted tasks wait for the window's thread.
-    size_t Waiting() { return Locked([&] { return posted.size(); }); }
+    size_t Waiting() {
+        return Locked([&] { return posted.size(); });
+    }
     /// Runs what was posted (at most `most` tasks), as the window's event loop would; returns how
     /// many tasks ran.
     int Pump(int most = INT32_MAX) {
@@ -166,15 +182,14 @@ public:
     StatusLog statusLog;
     int repaints = 0;
     TColor indicator = clBtnFace;
-    Message captions[3] = {MessageKey::ActionStep, MessageKey::ActionStart,
-                           MessageKey::ActionLoad};
+    Message captions[3] = {MessageKey::ActionStep, MessageKey::ActionStart, MessageKey::ActionLoad};
     bool enabled[3] = {true, true, true};
     bool busyCursor = false;
 
     std::deque<std::string> queryAnswers;
     std::deque<PointAnswer> pointAnswers;
-    std::deque<int> colorAnswers;  // -1 cancels the picker
-    bool forAll = false;           // the point dialog's hidden choice
+    std::deque<int> colorAnswers;   // -1 cancels the picker
+    bool forAll = false;            // the point dialog's hidden choice
     bool answerEveryPoint = false;  // unscripted point questions take the offered answer
     std::vector<Dialog> log;
     std::vector<Message> errors;

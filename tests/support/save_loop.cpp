@@ -3,10 +3,10 @@
 // with WriteFileReplacing, writing one byte to stdout after each completed save, until it is
 // killed. "named" makes the system refuse unnamed files first (a seccomp filter answers O_TMPFILE
 // with EOPNOTSUPP, as a file system without them does), so that saves take their other way.
+#include <fcntl.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
-#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>

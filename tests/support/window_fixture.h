@@ -41,8 +41,7 @@ class ModalAnswers {
 public:
     using Answer = std::function<std::function<void()>(QWidget*)>;
 
-    explicit ModalAnswers(std::vector<Answer> answers)
-        : answers_(answers.begin(), answers.end()) {
+    explicit ModalAnswers(std::vector<Answer> answers) : answers_(answers.begin(), answers.end()) {
         clock_.start();
         QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
         timer_.start(10);
@@ -192,9 +191,7 @@ protected:
     QRgb Pixel(int c, int r) { return View()->grab().toImage().pixel(At(c, r)); }
     QAction* Action(const char* name) { return window->findChild<QAction*>(name); }
     QLineEdit* Edit(const char* name) { return window->findChild<QLineEdit*>(name); }
-    QString Panel(int i) {
-        return window->findChild<QLabel*>(QString("sbPanel%1").arg(i))->text();
-    }
+    QString Panel(int i) { return window->findChild<QLabel*>(QString("sbPanel%1").arg(i))->text(); }
     bool Cell(int c, int r) {
         return window->Run().WithSession([&](Session& s) { return s.board().Cells[c][r] != 0; });
     }
