@@ -93,6 +93,15 @@ enum class MessageKey : uint16_t {
     LifeRuleBadChar,
     LifeRuleNoSlash,
     LifeRuleNotConway,
+    LifeRuleLetterNotForCount,
+    LifeRuleLettersNeedMoore,
+    LifeRuleCountBeyondNeighbourhood,
+    LifeRuleStatesOutOfRange,
+    LifeRuleGenerationsBirthZero,
+    LifeRuleFamilyUnsupported,
+    LifeRuleGridNotTorus,
+    LifeRuleTorusNoSide,
+    LifeRuleTorusSideOutOfRange,
 
     // The board and the memory.
     BoardSizeNotPositive,

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Life's rule as a value: the neighbour counts at which an empty cell is born and a live cell
-// survives, read from the texts Golly accepts for a totalistic rule and written in one canonical
-// form ("B3/S23"). The Life field runs Conway's rule alone; the value is what the session keeps
-// and shows, and what the pattern readers compare a file's rule with.
+// Life's rule as a value: the neighbour counts (and, for an isotropic rule, the shapes of the
+// neighbours at each count) at which an empty cell is born and a live cell survives, on the
+// Moore, von Neumann or hexagonal neighbourhood, with two states or Generations' many; read
+// from the texts Golly reads and written in the canonical form it writes ("B3/S23", "B2-a/S12",
+// "345/2/4", "B2/S013V"), with the torus Golly writes after the rule (":T64,64") as a value of its
+// own. The Life field runs Conway's rule alone; the value is what the session keeps and shows,
+// and what the pattern readers compare a file's rule with.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,10 +18,34 @@
 
 namespace orvane {
 
-/// One bit per neighbour count 0 to 8: bit n set when n live neighbours give birth (survival).
+enum class LifeNeighbourhood : uint8_t {
+    Moore,       // the 8 cells around
+    VonNeumann,  // the 4 orthogonal ones ("V")
+    Hexagonal,   // the Moore ones but the NE and SW corners ("H")
+};
+
+/// The largest count of a neighbourhood: 8, 4 or 6.
+int LifeNeighbourCount(LifeNeighbourhood neighbourhood);
+
+/// Hensel's letters for the shapes n live Moore neighbours can take up to rotation and
+/// reflection, in the order the shape masks of LifeRule number them: "ce" for 1 and 7,
+/// "cekain" for 2 and 6, "cekainyqjr" for 3 and 5, "cekainyqjrtwz" for 4, "" for 0 and 8 (one
+/// shape each). 51 shapes in all, each for birth and for survival.
+std::string_view HenselLetters(int count);
+
 struct LifeRule {
+    /// One bit per neighbour count 0 to 8: bit n set when n live neighbours give birth (survive).
     uint16_t birth = 1u << 3;
     uint16_t survival = (1u << 2) | (1u << 3);
+    LifeNeighbourhood neighbourhood = LifeNeighbourhood::Moore;
+    /// For an isotropic non-totalistic rule: at a count whose bit is set above, the shapes that
+    /// give birth (survive), bit i for HenselLetters(n)[i]; 0 when every shape of the count does.
+    /// The reader keeps only a proper, non-empty set here, so that equal rules compare equal.
+    std::array<uint16_t, 9> birthShapes{};
+    std::array<uint16_t, 9> survivalShapes{};
+    /// 0 for a two-state rule; 2 to 256 for a Generations rule with that many states (a cell
+    /// that does not survive ages through the states above 1 before it dies).
+    int generationsStates = 0;
 
     bool operator==(const LifeRule&) const = default;
 };
@@ -25,23 +53,53 @@ struct LifeRule {
 /// Conway's rule, B3/S23: the one the Life field runs.
 inline constexpr LifeRule kConwayRule{};
 
+/// The largest count of states a Generations rule has.
+inline constexpr int kMaxGenerationsStates = 256;
+
+/// True when the rule is a two-state rule on the Moore neighbourhood that only counts: birth and
+/// survival say it all.
+bool IsOuterTotalisticMoore(const LifeRule& rule);
+
+/// The bounded grid Golly writes after a rule (":T64,64"): a torus of width by height cells.
+struct LifeTorus {
+    int32_t width = 0;
+    int32_t height = 0;
+
+    bool operator==(const LifeTorus&) const = default;
+};
+
+/// The largest side of a torus: the largest side of a board.
+inline constexpr int64_t kMaxLifeTorusSide = INT32_MAX;
+
 /// A rule read from text, or the message that says what is wrong with the text.
 struct LifeRuleReading {
     std::optional<LifeRule> rule;
     Message error;
+    /// The torus the text names after the rule, if it names one.
+    std::optional<LifeTorus> torus = std::nullopt;
 };
 
-/// Reads the B/S notation ("B3/S23": the letters in either case, either part first, the slash
-/// optional, the counts in any order and each 0 to 8) or the older survival/birth one ("23/3");
-/// blanks around the text are ignored. A text that is neither gets LifeRuleUnreadable with the
-/// reason.
+/// Reads the texts Golly reads (blanks around the text ignored, letters in either case):
+/// - B/S: "B3/S23", either part first, the slash optional, the counts in any order; the older
+///   survival/birth "23/3";
+/// - Hensel's isotropic letters after a count ("B2-a/S12", "B3/S2a34"), "-" taking the
+///   letters' complement, "_" for the slash in such a rule;
+/// - "V" or "H" at the end for the von Neumann or hexagonal neighbourhood (counts up to 4 or 6,
+///   no letters);
+/// - Generations: survival/birth/states ("345/2/4"), "B2/S345/4", or LifeViewer's "B2/S345/C4";
+/// - after any of them, ":T" and the torus's width and height (":T64,64"; ":T64" for a square).
+/// A text that is none of them gets LifeRuleUnreadable with the reason; MAP and Wolfram's rules,
+/// and bounded grids other than the torus, are refused by name.
 LifeRuleReading ReadLifeRule(std::string_view text);
 
 /// Reads a rule the Life field runs: as ReadLifeRule, and a rule read that is not Conway's gets
 /// LifeRuleNotConway with its canonical text.
 LifeRuleReading ReadLifeFieldRule(std::string_view text);
 
-/// The canonical text: "B", the birth counts ascending, "/S", the survival counts ascending.
-std::string LifeRuleText(const LifeRule& rule);
+/// The canonical text, as Golly writes it: "B", the birth counts ascending, "/S", the survival
+/// counts ascending (a Generations rule: survival, "/", birth, "/", the states), each count with
+/// its letters alphabetically, or "-" and the letters it lacks when that is shorter; "V" or "H"
+/// last; then the torus's ":T" width "," height.
+std::string LifeRuleText(const LifeRule& rule, const std::optional<LifeTorus>& torus = {});
 
 }  // namespace orvane

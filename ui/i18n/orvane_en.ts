@@ -466,10 +466,52 @@
     </message>
 </context>
 <context>
+    <name>life_rule.count_beyond_neighbourhood</name>
+    <message>
+        <source>на месте %1 число соседей %2, а в этой окрестности их не больше %3</source>
+        <translation>position %1 has %2 neighbours, and this neighbourhood has at most %3</translation>
+    </message>
+</context>
+<context>
     <name>life_rule.empty</name>
     <message>
         <source>текст пуст</source>
         <translation>the text is empty</translation>
+    </message>
+</context>
+<context>
+    <name>life_rule.family_unsupported</name>
+    <message>
+        <source>правила вида %1 не поддерживаются</source>
+        <translation>rules of the %1 kind are not supported</translation>
+    </message>
+</context>
+<context>
+    <name>life_rule.generations_birth_zero</name>
+    <message>
+        <source>на месте %1 рождение при 0 соседях, а в правилах Generations его не бывает</source>
+        <translation>position %1 gives birth on 0 neighbours, which Generations rules never do</translation>
+    </message>
+</context>
+<context>
+    <name>life_rule.grid_not_torus</name>
+    <message>
+        <source>из ограниченных полей поддерживается только тор (:T), а не «:%1»</source>
+        <translation>of the bounded grids only the torus (:T) is supported, not &quot;:%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>life_rule.letter_not_for_count</name>
+    <message>
+        <source>на месте %1 буква «%2» не может стоять после числа соседей %3</source>
+        <translation>the letter &quot;%2&quot; at position %1 cannot follow the neighbour count %3</translation>
+    </message>
+</context>
+<context>
+    <name>life_rule.letters_need_moore</name>
+    <message>
+        <source>буквы расположения соседей бывают только в окрестности Мура, без V и H</source>
+        <translation>letters for the neighbours&apos; layout exist only in the Moore neighbourhood, without V or H</translation>
     </message>
 </context>
 <context>
@@ -484,6 +526,27 @@
     <message>
         <source>Правило %1 не правило Конвея: поле «Жизнь» идёт только по правилу B3/S23</source>
         <translation>The rule %1 is not Conway&apos;s: the Life field runs by the rule B3/S23 alone</translation>
+    </message>
+</context>
+<context>
+    <name>life_rule.states_out_of_range</name>
+    <message>
+        <source>число состояний %1 не от 2 до %2</source>
+        <translation>the number of states %1 is not from 2 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>life_rule.torus_no_side</name>
+    <message>
+        <source>после «:T» нет размера тора</source>
+        <translation>there is no torus size after &quot;:T&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>life_rule.torus_side_out_of_range</name>
+    <message>
+        <source>сторона тора %1 не от 1 до %2</source>
+        <translation>the torus side %1 is not from 1 to %2</translation>
     </message>
 </context>
 <context>
