@@ -511,7 +511,7 @@
     <name>life_rule.letters_need_moore</name>
     <message>
         <source>буквы расположения соседей бывают только в окрестности Мура, без V и H</source>
-        <translation>letters for the neighbours&apos; layout exist only in the Moore neighbourhood, without V or H</translation>
+        <translation>letters for the layout of the neighbours exist only in the Moore neighbourhood, without V or H</translation>
     </message>
 </context>
 <context>
