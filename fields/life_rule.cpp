@@ -176,6 +176,7 @@ std::optional<Message> TakeRule(std::string_view text, size_t end, LifeRule& rul
         rule.neighbourhood = last == 'v' ? LifeNeighbourhood::VonNeumann
                                          : LifeNeighbourhood::Hexagonal;
         text.remove_suffix(1);
+        if (text.empty()) return BadChar(whole, 0);
     }
 
     // Slashes, or underscores in their place, but not both.

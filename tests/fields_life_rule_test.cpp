@@ -166,6 +166,8 @@ TEST(LifeRuleText, EachBoundIsReadOnOneSideAndRefusedNamingItOnTheOther) {
              Case{"B2a_S2a", "B2a/S2a_", Message(K::LifeRuleBadChar, {"8", "_"})},
              Case{"B3/S23V", "B3V/S23", Message(K::LifeRuleBadChar, {"3", "V"})},
              Case{"B3/S23V", "B3/S23VH", Message(K::LifeRuleBadChar, {"7", "V"})},
+             Case{"/V", "V", Message(K::LifeRuleBadChar, {"1", "V"})},
+             Case{"/H", "h", Message(K::LifeRuleBadChar, {"1", "h"})},
              Case{"B2-a/S", "B-a/S", Message(K::LifeRuleBadChar, {"2", "-"})},
              Case{"B2-a/S", "B2a-c/S", Message(K::LifeRuleBadChar, {"4", "-"})},
              Case{"2/3/4", "2/3/", Message(K::LifeRuleBadChar, {"4", "/"})},
@@ -255,4 +257,34 @@ TEST(LifeRuleValue, GenerationsNeighbourhoodsAndTheTorusAreValuesOfTheirOwn) {
     EXPECT_TRUE(*field.rule == kConwayRule);
     EXPECT_TRUE(field.torus == (LifeTorus{64, 64}));
     EXPECT_EQ(LifeRuleText(*field.rule, field.torus), "B3/S23:T64,64");
+}
+
+TEST(LifeRuleText, EveryShortTextIsReadOrRefusedAndWhatIsReadReadsBackFromItsCanonicalForm) {
+    // Every text of up to four characters from the rule texts' own: no text escapes both ways.
+    const std::string_view alphabet = "bBsS02348acekqzvH/_-:T,";
+    std::string text;
+    size_t read = 0;
+    const auto check = [&] {
+        const LifeRuleReading reading = ReadLifeRule(text);
+        EXPECT_NE(reading.rule.has_value(), reading.error.Key() == MessageKey::LifeRuleUnreadable)
+            << text;
+        if (!reading.rule) return;
+        ++read;
+        const std::string canonical = LifeRuleText(*reading.rule, reading.torus);
+        const LifeRuleReading again = ReadLifeRule(canonical);
+        ASSERT_TRUE(again.rule.has_value()) << text << " -> " << canonical;
+        EXPECT_TRUE(*again.rule == *reading.rule && again.torus == reading.torus) << text;
+        EXPECT_EQ(LifeRuleText(*again.rule, again.torus), canonical) << text;
+    };
+    const auto grow = [&](const auto& self, size_t length) -> void {
+        check();
+        if (length == 4) return;
+        for (char c : alphabet) {
+            text.push_back(c);
+            self(self, length + 1);
+            text.pop_back();
+        }
+    };
+    grow(grow, 0);
+    EXPECT_GT(read, 1000u);
 }
