@@ -123,6 +123,8 @@ constexpr MessageWording kCatalogue[] = {
                     "на месте %1 рождение при 0 соседях, а в правилах Generations его не бывает")},
     {K::LifeRuleFamilyUnsupported,
      ORVANE_WORDING("life_rule.family_unsupported", "правила вида %1 не поддерживаются")},
+    {K::LifeRuleMapLength,
+     ORVANE_WORDING("life_rule.map_length", "после MAP %1 знаков base64, а нужно 6, 22 или 86")},
     {K::LifeRuleGridNotTorus,
      ORVANE_WORDING("life_rule.grid_not_torus",
                     "из ограниченных полей поддерживается только тор (:T), а не «:%1»")},

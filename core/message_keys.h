@@ -99,6 +99,7 @@ enum class MessageKey : uint16_t {
     LifeRuleStatesOutOfRange,
     LifeRuleGenerationsBirthZero,
     LifeRuleFamilyUnsupported,
+    LifeRuleMapLength,
     LifeRuleGridNotTorus,
     LifeRuleTorusNoSide,
     LifeRuleTorusSideOutOfRange,

@@ -155,6 +155,58 @@ std::optional<Message> TakeTorus(std::string_view text, size_t offset,
     return std::nullopt;
 }
 
+int Base64Value(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    return c == '+' ? 62 : c == '/' ? 63 : -1;
+}
+
+constexpr std::string_view kBase64 =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// A Generations rule's states from text at `at` on, to the end.
+std::optional<Message> TakeStates(std::string_view text, size_t at, LifeRule& rule) {
+    const size_t start = at;
+    const int64_t states = TakeNumber(text, at);
+    if (at < text.size()) return BadChar(text, at);
+    if (at == start) return BadChar(text, start - 1);
+    if (states < 2 || states > kMaxGenerationsStates)
+        return Message(MessageKey::LifeRuleStatesOutOfRange,
+                       {InputExcerpt(text.substr(start)), kMaxGenerationsStates});
+    rule.generationsStates = static_cast<int>(states);
+    return std::nullopt;
+}
+
+// A MAP rule (text up to end, "MAP" first): the digits, their length naming the neighbourhood,
+// then "/" and the states for Generations. '/' is a base64 digit too: the digits are the longest
+// of the three lengths that fits.
+std::optional<Message> TakeMap(std::string_view text, size_t end, LifeRule& rule) {
+    text = text.substr(0, end);
+    size_t run = 3;
+    while (run < text.size() && Base64Value(text[run]) >= 0) ++run;
+    run -= 3;
+    size_t length = 0;
+    for (const size_t fits : {size_t(kLifeMapDigits), size_t(22), size_t(6)})
+        if (run >= fits && length == 0) length = fits;
+    size_t at = 3 + length;
+    if (length == 0 || (at < text.size() && text[at] != '/' && text[at] != '='))
+        return Message(MessageKey::LifeRuleMapLength, {static_cast<int64_t>(run)});
+    rule = LifeRule{0, 0};
+    rule.neighbourhood = length == 6    ? LifeNeighbourhood::VonNeumann
+                         : length == 22 ? LifeNeighbourhood::Hexagonal
+                                        : LifeNeighbourhood::Moore;
+    rule.mapLength = static_cast<uint8_t>(length);
+    for (size_t i = 0; i < length; ++i) rule.mapDigits[i] = uint8_t(Base64Value(text[3 + i]));
+    if (text.substr(at, 2) == "==") at += 2;
+    if (at == text.size()) return std::nullopt;
+    if (text[at] != '/') return BadChar(text, at);
+    if (std::optional<Message> wrong = TakeStates(text, at + 1, rule)) return wrong;
+    // The first case is an empty cell among empty ones: a birth on no neighbours.
+    if (rule.mapDigits[0] & 0x20) return Message(MessageKey::LifeRuleGenerationsBirthZero, {4});
+    return std::nullopt;
+}
+
 // What a rule's text says without its grid, or the reason it says nothing.
 std::optional<Message> TakeRule(std::string_view text, size_t end, LifeRule& rule) {
     const std::string_view whole = text;
@@ -166,7 +218,7 @@ std::optional<Message> TakeRule(std::string_view text, size_t end, LifeRule& rul
             if (Lower(text[i]) != prefix[i]) return false;
         return true;
     };
-    if (starts("map")) return Message(MessageKey::LifeRuleFamilyUnsupported, {"MAP"});
+    if (starts("map")) return TakeMap(whole, end, rule);
     if (starts("w") && text.size() > 1 && IsDigit(text[1]))
         return Message(MessageKey::LifeRuleFamilyUnsupported, {"W"});
 
@@ -207,14 +259,7 @@ std::optional<Message> TakeRule(std::string_view text, size_t end, LifeRule& rul
         if (at == text.size() || text[at] != separator) return BadChar(whole, at);
         ++at;
         if (lettered && at < text.size() && Lower(text[at]) == 'c') ++at;
-        const size_t start = at;
-        const int64_t states = TakeNumber(text, at);
-        if (at < text.size()) return BadChar(whole, at);
-        if (at == start) return BadChar(whole, start - 1);
-        if (states < 2 || states > kMaxGenerationsStates)
-            return Message(MessageKey::LifeRuleStatesOutOfRange,
-                           {InputExcerpt(text.substr(start)), kMaxGenerationsStates});
-        rule.generationsStates = static_cast<int>(states);
+        if (std::optional<Message> wrong = TakeStates(text, at, rule)) return wrong;
     } else if (at < text.size()) {
         return BadChar(whole, at);
     }
@@ -278,7 +323,7 @@ bool IsOuterTotalisticMoore(const LifeRule& rule) {
         return std::all_of(shapes.begin(), shapes.end(), [](uint16_t s) { return s == 0; });
     };
     return rule.neighbourhood == LifeNeighbourhood::Moore && rule.generationsStates == 0 &&
-           none(rule.birthShapes) && none(rule.survivalShapes);
+           rule.mapLength == 0 && none(rule.birthShapes) && none(rule.survivalShapes);
 }
 
 LifeRuleReading ReadLifeRule(std::string_view text) {
@@ -306,7 +351,11 @@ LifeRuleReading ReadLifeFieldRule(std::string_view text) {
 
 std::string LifeRuleText(const LifeRule& rule, const std::optional<LifeTorus>& torus) {
     std::string text;
-    if (rule.generationsStates != 0) {
+    if (rule.mapLength != 0) {
+        text = "MAP";
+        for (int i = 0; i < rule.mapLength; ++i) text += kBase64[rule.mapDigits[i] & 63];
+        if (rule.generationsStates != 0) text += '/' + std::to_string(rule.generationsStates);
+    } else if (rule.generationsStates != 0) {
         AppendCounts(text, rule.survival, rule.survivalShapes);
         text += '/';
         AppendCounts(text, rule.birth, rule.birthShapes);
@@ -317,8 +366,8 @@ std::string LifeRuleText(const LifeRule& rule, const std::optional<LifeTorus>& t
         text += "/S";
         AppendCounts(text, rule.survival, rule.survivalShapes);
     }
-    if (rule.neighbourhood == LifeNeighbourhood::VonNeumann) text += 'V';
-    if (rule.neighbourhood == LifeNeighbourhood::Hexagonal) text += 'H';
+    if (rule.mapLength == 0 && rule.neighbourhood == LifeNeighbourhood::VonNeumann) text += 'V';
+    if (rule.mapLength == 0 && rule.neighbourhood == LifeNeighbourhood::Hexagonal) text += 'H';
     if (torus) text += ":T" + std::to_string(torus->width) + "," + std::to_string(torus->height);
     return text;
 }

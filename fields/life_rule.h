@@ -3,9 +3,10 @@
 // neighbours at each count) at which an empty cell is born and a live cell survives, on the
 // Moore, von Neumann or hexagonal neighbourhood, with two states or Generations' many; read
 // from the texts Golly reads and written in the canonical form it writes ("B3/S23", "B2-a/S12",
-// "345/2/4", "B2/S013V"), with the torus Golly writes after the rule (":T64,64") as a value of its
-// own. The Life field runs Conway's rule alone; the value is what the session keeps and shows,
-// and what the pattern readers compare a file's rule with.
+// "345/2/4", "B2/S013V"); or a MAP rule's outcome for every case of the neighbourhood; with the
+// torus Golly writes after the rule (":T64,64") as a value of its own. The Life field runs Conway's
+// rule alone; the value is what the session keeps and shows, and what the pattern readers compare a
+// file's rule with.
 #pragma once
 
 #include <array>
@@ -33,6 +34,9 @@ int LifeNeighbourCount(LifeNeighbourhood neighbourhood);
 /// shape each). 51 shapes in all, each for birth and for survival.
 std::string_view HenselLetters(int count);
 
+/// The base64 digits of a Moore MAP rule, the longest.
+inline constexpr int kLifeMapDigits = 86;
+
 struct LifeRule {
     /// One bit per neighbour count 0 to 8: bit n set when n live neighbours give birth (survive).
     uint16_t birth = 1u << 3;
@@ -46,6 +50,12 @@ struct LifeRule {
     /// 0 for a two-state rule; 2 to 256 for a Generations rule with that many states (a cell
     /// that does not survive ages through the states above 1 before it dies).
     int generationsStates = 0;
+    /// A MAP rule: its base64 digits (values 0 to 63), mapLength of them: 86 for the Moore
+    /// neighbourhood's 512 cases, 22 for the hexagonal one's 128, 6 for von Neumann's 32 (the
+    /// last digit's spare bits kept as written, as Golly keeps them). Birth and survival are 0
+    /// then; 0 digits for a rule of counts.
+    std::array<uint8_t, kLifeMapDigits> mapDigits{};
+    uint8_t mapLength = 0;
 
     bool operator==(const LifeRule&) const = default;
 };
@@ -87,9 +97,11 @@ struct LifeRuleReading {
 /// - "V" or "H" at the end for the von Neumann or hexagonal neighbourhood (counts up to 4 or 6,
 ///   no letters);
 /// - Generations: survival/birth/states ("345/2/4"), "B2/S345/4", or LifeViewer's "B2/S345/C4";
+/// - MAP and the base64 of the outcome of every case of the neighbourhood ("MAPARYX...",
+///   "=" padding allowed), "/" and the states after it for Generations;
 /// - after any of them, ":T" and the torus's width and height (":T64,64"; ":T64" for a square).
-/// A text that is none of them gets LifeRuleUnreadable with the reason; MAP and Wolfram's rules,
-/// and bounded grids other than the torus, are refused by name.
+/// A text that is none of them gets LifeRuleUnreadable with the reason; Wolfram's rules, and
+/// bounded grids other than the torus, are refused by name.
 LifeRuleReading ReadLifeRule(std::string_view text);
 
 /// Reads a rule the Life field runs: as ReadLifeRule, and a rule read that is not Conway's gets

@@ -105,6 +105,7 @@ const Pinned kPinned[] = {
     {Message(K::LifeRuleGenerationsBirthZero, {3}),
      "на месте 3 рождение при 0 соседях, а в правилах Generations его не бывает"},
     {Message(K::LifeRuleFamilyUnsupported, {"MAP"}), "правила вида MAP не поддерживаются"},
+    {Message(K::LifeRuleMapLength, {7}), "после MAP 7 знаков base64, а нужно 6, 22 или 86"},
     {Message(K::LifeRuleGridNotTorus, {"P"}),
      "из ограниченных полей поддерживается только тор (:T), а не «:P»"},
     {Message(K::LifeRuleTorusNoSide), "после «:T» нет размера тора"},

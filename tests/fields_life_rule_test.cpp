@@ -160,8 +160,13 @@ TEST(LifeRuleText, EachBoundIsReadOnOneSideAndRefusedNamingItOnTheOther) {
              Case{"B3/S23:T10,10", "B3/S23:T10,10x", Message(K::LifeRuleBadChar, {"14", "x"})},
              Case{"B3/S23:T10,10", ":T10,10", Message(K::LifeRuleEmpty)},
              Case{"B3/S23", "W30", Message(K::LifeRuleFamilyUnsupported, {"W"})},
-             Case{"B3/S23", "MAPARYXfhZofugWaH7oaIDog",
-                  Message(K::LifeRuleFamilyUnsupported, {"MAP"})},
+             Case{"MAPAAAAAA", "MAPAAAAA", Message(K::LifeRuleMapLength, {5})},
+             Case{"MAPAAAAAA", "MAPAAAAAAA", Message(K::LifeRuleMapLength, {7})},
+             Case{"MAPAAAAAA==", "MAPAAAAAA=", Message(K::LifeRuleBadChar, {"10", "="})},
+             Case{"MAPAAAAAA/256", "MAPAAAAAA/257",
+                  Message(K::LifeRuleStatesOutOfRange, {"257", 256})},
+             Case{"MAPfAAAAA/3", "MAPgAAAAA/3", Message(K::LifeRuleGenerationsBirthZero, {4})},
+             Case{"MAPAAAAAA/3", "MAPAAAAAA/3x", Message(K::LifeRuleBadChar, {"12", "x"})},
              Case{"B3_S2a", "B3_S23", Message(K::LifeRuleBadChar, {"3", "_"})},
              Case{"B2a_S2a", "B2a/S2a_", Message(K::LifeRuleBadChar, {"8", "_"})},
              Case{"B3/S23V", "B3V/S23", Message(K::LifeRuleBadChar, {"3", "V"})},
@@ -237,6 +242,26 @@ TEST(LifeRuleValue, GenerationsNeighbourhoodsAndTheTorusAreValuesOfTheirOwn) {
 
     EXPECT_EQ(ReadLifeRule("B2/S013V").rule.value().neighbourhood, LifeNeighbourhood::VonNeumann);
     EXPECT_EQ(ReadLifeRule("B245/S3H").rule.value().neighbourhood, LifeNeighbourhood::Hexagonal);
+    struct MapCase {
+        const char* text;
+        LifeNeighbourhood neighbourhood;
+        int digits;
+    };
+    for (const MapCase& c : {MapCase{"MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6I"
+                                     "CAAIAAaIDogIAAgACAAIAAAAAAAA",
+                                     LifeNeighbourhood::Moore, 86},
+                             MapCase{"MAPARYXfhZofugWaH7oaIDogB", LifeNeighbourhood::Hexagonal, 22},
+                             MapCase{"MAPARYX/+", LifeNeighbourhood::VonNeumann, 6}}) {
+        const LifeRule map = ReadLifeRule(c.text).rule.value();
+        EXPECT_EQ(map.neighbourhood, c.neighbourhood) << c.text;
+        EXPECT_EQ(map.mapLength, c.digits) << c.text;
+        EXPECT_EQ(map.mapDigits[1], 17) << c.text;  // 'R'
+        EXPECT_EQ(map.mapDigits[3], 23) << c.text;  // 'X'
+        EXPECT_EQ(map.birth | map.survival, 0) << c.text;
+        EXPECT_FALSE(IsOuterTotalisticMoore(map)) << c.text;
+    }
+    EXPECT_EQ(ReadLifeRule("MAPARYX/+").rule.value().mapDigits[4], 63);
+    EXPECT_EQ(ReadLifeRule("MAPARYX/+").rule.value().mapDigits[5], 62);
     EXPECT_EQ(LifeNeighbourCount(LifeNeighbourhood::VonNeumann), 4);
     EXPECT_EQ(LifeNeighbourCount(LifeNeighbourhood::Hexagonal), 6);
 

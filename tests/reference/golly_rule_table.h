@@ -45,6 +45,9 @@ inline constexpr RuleExample kRuleExamples[] = {
     {"B0124-k/S1c25", "QuickLife", "B0124-k/S1c25"},
     {"B34k5678/S01-c34678", "QuickLife", "B34k5678/S01e34678"},
     {"B367c/S4-k678", "QuickLife", "B367c/S4-k678"},
+    {"MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA",
+     "QuickLife",
+     "MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA"},
     // Help/Algorithms/Generations.html.
     {"2367/3457/5", "Generations", "2367/3457/5"},
     {"234/34678/24", "Generations", "234/34678/24"},
@@ -68,6 +71,9 @@ inline constexpr RuleExample kRuleExamples[] = {
     {"/2-3/8", "Generations", "/23/8"},
     {"/2-aceikn3/8", "Generations", "/3/8"},
     {"23/3/2", "Generations", "23/3/2"},
+    {"MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA/2",
+     "Generations",
+     "MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA/2"},
     // Other spellings.
     {"b3s23", "QuickLife", "B3/S23"},
     {"23/3", "QuickLife", "B3/S23"},
@@ -132,7 +138,47 @@ inline constexpr RuleExample kRuleExamples[] = {
     {"/2/3V", "Generations", "/2/3V"},
     {"2//3", "Generations", "2//3"},
     {"2/3/4:T10,10", "Generations", "2/3/4:T10,10"},
+    {"mapARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA",
+     "QuickLife",
+     "MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA"},
+    {"MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA==",
+     "QuickLife",
+     "MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA"},
+    {"MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAP",
+     "QuickLife",
+     "MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAP"},
+    {"MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAA/",
+     "QuickLife",
+     "MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAA/"},
+    {"MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA:"
+     "T10,10",
+     "QuickLife",
+     "MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA:"
+     "T10,10"},
+    {"MAPAAAAAA", "QuickLife", "MAPAAAAAA"},
+    {"MAPAAAAAB", "QuickLife", "MAPAAAAAB"},
+    {"MAPAAAAAA==", "QuickLife", "MAPAAAAAA"},
+    {"MAPAAAA/A", "QuickLife", "MAPAAAA/A"},
+    {"MAPAAAAAA/3", "Generations", "MAPAAAAAA/3"},
+    {"MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA/"
+     "3:T5,5",
+     "Generations",
+     "MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA/"
+     "3:T5,5"},
     // Refused.
+    {"MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAAA",
+     "QuickLife", ""},
+    {"MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAA",
+     "QuickLife", ""},
+    {"MAPAAAAAAAAAAAAAAAAAAAAAAA", "QuickLife", ""},
+    {"MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAAV",
+     "QuickLife", ""},
+    {"MAPAAAAAAV", "QuickLife", ""},
+    {"MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA=",
+     "QuickLife", ""},
+    {"MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA/"
+     "257",
+     "Generations", ""},
     {"B9/S", "QuickLife", ""},
     {"B8a/S", "QuickLife", ""},
     {"B3/Sa", "QuickLife", ""},
@@ -169,18 +215,12 @@ inline constexpr RuleExample kRuleExamples[] = {
     {"C4/B3/S23", "Generations", ""},
 };
 
-/// Texts bgolly 3.3 reads that are refused here by name (MAP and Wolfram's rules, bounded grids
+/// Texts bgolly 3.3 reads that are refused here by name (Wolfram's rules, bounded grids
 /// other than a finite torus, a torus shifted) or for a blank inside: bgolly's form beside each.
 inline constexpr RuleExample kRefusedHere[] = {
     {"W22", "QuickLife", "W22"},
     {"W30", "QuickLife", "W30"},
     {"W110", "QuickLife", "W110"},
-    {"MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA",
-     "QuickLife",
-     "MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA"},
-    {"MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA/2",
-     "Generations",
-     "MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA/2"},
     {"B3/S23:P10,10", "QuickLife", "B3/S23:P10,10"},
     {"B3/S23:K10,10", "QuickLife", "B3/S23:K10,10*"},
     {"B3/S23:S10", "QuickLife", "B3/S23:S10"},

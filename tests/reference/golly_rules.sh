@@ -46,7 +46,7 @@ while IFS='|' read -r text algorithm recorded ours <&3; do
   fi
 done 3< <(paste -d'|' "$work/examples" "$work/ours")
 
-# Random rules: 200 of each family, from a fixed seed.
+# Random rules: 200 of each family (MAP ones of every neighbourhood among them), from a fixed seed.
 awk -v seed=20250105 '
 function pick(p) { return rand() < p }
 function shuffle(s,   n, i, j, t, a, out) {
@@ -76,9 +76,15 @@ function life(b, s, suffix) {
   if (pick(0.2)) return "S" s "/B" b suffix
   return "B" b "/S" s suffix
 }
+function map(n,   s, i) {
+  s = "MAP"
+  for (i = 0; i < n; i++) s = s substr(B64, int(rand() * 64) + 1, 1)
+  return s (pick(0.2) ? "==" : "")
+}
 function torus() { return pick(0.25) ? ":T" (int(rand() * 2000) + 1) "," (int(rand() * 2000000000) + 1) : "" }
 BEGIN {
   srand(seed)
+  B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
   L[1] = L[7] = "ce"; L[2] = L[6] = "cekain"; L[3] = L[5] = "cekainyqjr"; L[4] = "cekainyqjrtwz"
   for (i = 0; i < 200; i++) print "QuickLife\t" life(counts(8), counts(8), "") torus()
   for (i = 0; i < 200; i++) print "QuickLife\t" life(counts(4), counts(4), "V") torus()
@@ -87,6 +93,10 @@ BEGIN {
   for (i = 0; i < 200; i++) {
     k = int(rand() * 3); most = k == 0 ? 8 : k == 1 ? 4 : 6; hood = k == 0 ? "" : k == 1 ? "V" : "H"
     print "Generations\t" counts(most) "/" counts(most) "/" (int(rand() * 255) + 2) hood torus()
+  }
+  for (i = 0; i < 200; i++) { k = int(rand() * 3); print "QuickLife\t" map(k == 0 ? 86 : k == 1 ? 22 : 6) torus() }
+  for (i = 0; i < 200; i++) {
+    k = int(rand() * 3); print "Generations\t" map(k == 0 ? 86 : k == 1 ? 22 : 6) "/" (int(rand() * 255) + 2) torus()
   }
   for (i = 0; i < 200; i++) print "Generations\t" hensel() "/" hensel() "/" (int(rand() * 255) + 2) torus()
 }' >"$work/random"

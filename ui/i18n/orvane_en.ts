@@ -515,6 +515,13 @@
     </message>
 </context>
 <context>
+    <name>life_rule.map_length</name>
+    <message>
+        <source>после MAP %1 знаков base64, а нужно 6, 22 или 86</source>
+        <translation>MAP is followed by %1 base64 characters, and it needs 6, 22 or 86</translation>
+    </message>
+</context>
+<context>
     <name>life_rule.no_slash</name>
     <message>
         <source>нет «/» между выживанием и рождением</source>
