@@ -65,11 +65,8 @@ LifeRuleReading ReadLifeRule(std::string_view text) {
 }
 
 LifeRuleReading ReadLifeFieldRule(std::string_view text) {
-    LifeRuleReading reading = ReadLifeRule(text);
-    if (reading.rule && *reading.rule != kConwayRule)
-        return {std::nullopt,
-                Message(MessageKey::LifeRuleNotConway, {LifeRuleText(*reading.rule)})};
-    return reading;
+    // The Life field runs every outer-totalistic Moore rule, which is every rule read.
+    return ReadLifeRule(text);
 }
 
 std::string LifeRuleText(const LifeRule& rule) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Life's rule as text: the forms Golly reads as Conway's rule are read as it and written
-// "B3/S23"; other rules are read but not run; a text that is no rule is refused saying why.
+// "B3/S23"; other rules are read and run as written; a text that is no rule is refused saying why.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +21,7 @@ TEST(LifeRuleText, EveryFormOfConwaysRuleIsReadAsItAndWrittenCanonically) {
     }
 }
 
-TEST(LifeRuleText, AnotherRuleIsReadButTheLifeFieldRefusesItByItsCanonicalText) {
+TEST(LifeRuleText, AnotherRuleIsReadAndTheLifeFieldTakesItWrittenCanonically) {
     struct Case {
         const char* text;
         const char* canonical;
@@ -36,10 +36,9 @@ TEST(LifeRuleText, AnotherRuleIsReadButTheLifeFieldRefusesItByItsCanonicalText) 
         EXPECT_EQ(LifeRuleText(*read.rule), c.canonical);
 
         const LifeRuleReading run = ReadLifeFieldRule(c.text);
-        EXPECT_FALSE(run.rule.has_value()) << c.text;
-        EXPECT_EQ(run.error.Key(), MessageKey::LifeRuleNotConway) << c.text;
-        ASSERT_EQ(run.error.Args().size(), 1u);
-        EXPECT_EQ(run.error.Args()[0].Text(), c.canonical);
+        ASSERT_TRUE(run.rule.has_value()) << c.text << ": " << run.error;
+        EXPECT_TRUE(*run.rule == *read.rule) << c.text;
+        EXPECT_TRUE(run.error.Empty()) << c.text;
     }
 }
 

@@ -31,6 +31,8 @@ packages=(
   libtbb-dev
   # Timing whole commands of the batch runner against each other.
   hyperfine
+  # Golly's bgolly, the independent reference the batch runner's Life rules are checked against.
+  golly
   # The arm64 stage of ./test: Debian's cross compiler, qemu to run what it builds, and the arm64
   # builds (through multiarch) of what the libraries below the window and the tests link.
   crossbuild-essential-arm64 qemu-user
