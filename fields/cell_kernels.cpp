@@ -276,9 +276,10 @@ void NextColumn(const Next& rule, const ColumnStep& s, int32_t words, uint64_t l
 }
 
 // One chunk's sweep (see LifeChunk) under the rule, on a copy of the chunk's description, so that
-// nothing another thread's cache holds is written until the end.
+// nothing another thread's cache holds is written until the end. Each rule's sweep is a function of
+// its own, so that the table's code does not change how Conway's, the one most run, is compiled.
 template <class Next>
-void SweepChunkWith(const Next& rule, LifeChunk& shared) {
+HWY_NOINLINE void SweepChunkWith(const Next& rule, LifeChunk& shared) {
     LifeChunk chunk = shared;
     const size_t w = static_cast<size_t>(chunk.words);
     auto column = [&](int64_t c) { return chunk.cells + static_cast<size_t>(c) * w; };

@@ -164,11 +164,13 @@ golly_board() {  # W H rule generations
 failed=0
 boxed=0
 checked=0
+inverted=0
 for ((seed = 1; seed <= cases; seed++)); do
   make_case "$seed" > "$work/case"
   read -r W H rule < "$work/case"
   tail -n +2 "$work/case" > "$work/rows"
   if complemented "$rule"; then
+    ((++inverted))
     tr 01 10 < "$work/rows" | to_rle "$W" "$H" > "$work/in.rle"
   else
     to_rle "$W" "$H" < "$work/rows" > "$work/in.rle"
@@ -195,4 +197,5 @@ for ((seed = 1; seed <= cases; seed++)); do
   fi
 done
 ((failed == 0)) || { echo "$failed of $cases rules differ"; exit 1; }
-echo "life rules against bgolly: $cases rules ($boxed compared by their live boxes), all equal"
+echo "life rules against bgolly: $cases rules ($boxed compared by their live boxes, $inverted run" \
+  "complemented), all equal"
