@@ -145,6 +145,7 @@ StepReport Session::DoClosingStep(const StepSettings& settings) {
 }
 
 StepReport Session::DoStep(const StepSettings& settings) {
+    FollowLifeRule();
     const int32_t stepNo = own_.StepNo;
     own_.StepNo = Increment(own_.StepNo);
     progress_.Report(StepProgress::Quiet, 0, 0);
@@ -162,7 +163,6 @@ StepReport Session::DoStep(const StepSettings& settings) {
     StepCounts counts;
     try {
         const StepCounts last{own_.PrevPopulation, own_.Births, own_.Deaths};
-        FollowLifeRule();
         counts = CurrentField()->Step(own_.board, last, context);
     } catch (const StepCancelled&) {
         // The rule has put back what it changed; the step is not counted either.
