@@ -46,12 +46,19 @@ const char* const kUsage =
     "largest\n"
     "cell size that fits.\n";
 
+// Told by --help alone: the usage that follows an error is the one scripts have always seen.
+const char* const kRuleUsage =
+    "Life's rule: --rule B/S, such as B36/S23 or 23/36, the counts of live neighbours (0 to 8) at\n"
+    "which a cell is born and survives; Conway's B3/S23 without it. A birth on 0 is taken as\n"
+    "written: every empty cell without live neighbours is born.\n";
+
 struct UsageError {
     std::string message;
 };
 
 struct Options {
     FieldKindId kind = kStartUpFieldKind;
+    std::optional<std::string> rule;
     std::optional<std::pair<std::string, std::string>> size;
     bool spray = false;
     bool vacuum = false;
@@ -83,6 +90,8 @@ Options ParseOptions(int argc, char** argv) {
             const FieldKind* kind = FieldKindByBatchName(k);
             if (!kind) throw UsageError{"unknown kind '" + k + "'"};
             o.kind = kind->id;
+        } else if (a == "--rule") {
+            o.rule = value(i);
         } else if (a == "--size") {
             const std::string& c = value(i);
             o.size = {c, value(i)};
@@ -123,7 +132,7 @@ Options ParseOptions(int argc, char** argv) {
         } else if (a == "--gif-delay") {
             o.gifDelay = value(i);
         } else if (a == "-h" || a == "--help") {
-            std::cout << kUsage;
+            std::cout << kUsage << kRuleUsage;
             std::exit(0);
         } else if (a == "--version") {
             std::cout << "orvane " ORVANE_VERSION "\n";
@@ -214,6 +223,7 @@ int Run(Options& o) {
     Session session(window);
     if (o.separator) session.SetFormat({*o.separator});
     if (o.size) session.Resize(StrToInt(o.size->first), StrToInt(o.size->second));
+    if (o.rule) session.SetLifeRule(*o.rule);
     session.SelectFieldKind(o.kind);
     if (!o.input.empty()) {
         // A name with no known ending is read as a board file; so is a pipe given as /dev/fd/N.

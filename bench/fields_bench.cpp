@@ -2,9 +2,11 @@
 // Life and Gravity on a sprayed 2048 by 2048 torus, plain and fast, with the counters of every
 // step; items per second are cell updates per second. The fast rules run on one thread and on the
 // default number, each quiet and with a busy process beside it for every processor but one
-// (threads:N/busy:1); and Life on boards of 32 by 32 and 2 by 40 cells, where the threads must
-// cost nothing.
+// (threads:N/busy:1); Life under rules other than Conway's, on one thread; and Life on boards of
+// 32 by 32 and 2 by 40 cells, where the threads must cost nothing.
 #include <benchmark/benchmark.h>
+
+#include <iterator>
 
 #include "busy_processes.h"
 #include "core/random.h"
@@ -53,6 +55,14 @@ void BM_LifeFast(benchmark::State& state) {
     CovLifeFast life(static_cast<int>(state.range(0)));
     RunSteps(state, life);
 }
+// Arg 0: the rule, from kOtherRules.
+constexpr const char* kOtherRules[] = {"B36/S23", "B3678/S34678", "B2/S", "B0123478/S01234678"};
+void BM_LifeRule(benchmark::State& state) {
+    const char* text = kOtherRules[state.range(0)];
+    state.SetLabel(text);
+    CovLifeFast life(1, ReadLifeRule(text).rule.value());
+    RunSteps(state, life);
+}
 void BM_GravityPlain(benchmark::State& state) {
     CovGravity gravity;
     RunSteps(state, gravity);
@@ -90,6 +100,11 @@ void SmallBoards(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_LifePlain)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LifeFast)
     ->Apply(ThreadsAndLoad)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_LifeRule)
+    ->DenseRange(0, std::size(kOtherRules) - 1)
     ->Iterations(3000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

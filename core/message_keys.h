@@ -92,7 +92,7 @@ enum class MessageKey : uint16_t {
     LifeRuleEmpty,
     LifeRuleBadChar,
     LifeRuleNoSlash,
-    LifeRuleNotConway,
+    LifeRuleNotRunYet,
     LifeRuleLetterNotForCount,
     LifeRuleLettersNeedMoore,
     LifeRuleCountBeyondNeighbourhood,

@@ -118,6 +118,88 @@ HWY_INLINE V NextWords(V aLo, V aHi, V bLo, V bHi, V cLo, V cHi, V alive) {
 }
 #endif  // !ORVANE_WORD_AT_A_TIME
 
+// Conway's rule, B3/S23, on words and on vectors.
+struct ConwayNext {
+    uint64_t operator()(uint64_t aLo, uint64_t aHi, uint64_t bLo, uint64_t bHi, uint64_t cLo,
+                        uint64_t cHi, uint64_t alive) const {
+        return NextWord(aLo, aHi, bLo, bHi, cLo, cHi, alive);
+    }
+#if !ORVANE_WORD_AT_A_TIME
+    V operator()(V aLo, V aHi, V bLo, V bHi, V cLo, V cHi, V alive) const {
+        return NextWords(aLo, aHi, bLo, bHi, cLo, cHi, alive);
+    }
+#endif
+};
+
+// --- Any outer-totalistic rule
+
+// The bitwise operations on a word, named as Highway names them on a vector, so that the rule's
+// evaluation below is written once for both.
+inline uint64_t And(uint64_t a, uint64_t b) { return a & b; }
+inline uint64_t Or(uint64_t a, uint64_t b) { return a | b; }
+inline uint64_t Xor(uint64_t a, uint64_t b) { return a ^ b; }
+inline uint64_t Splat(uint64_t, uint64_t word) { return word; }
+#if !ORVANE_WORD_AT_A_TIME
+HWY_INLINE V Splat(V, uint64_t word) { return hn::Set(D(), word); }
+#endif
+
+// Bitwise selection: each bit of yes where s has it set, of no elsewhere.
+template <class T>
+HWY_INLINE T Pick(T s, T no, T yes) {
+    return Xor(no, And(s, Xor(no, yes)));
+}
+
+// A rule as the table of a cell's next state by its own state and its block count m (the live
+// cells of its 3 by 3 block, itself included, 0 to 9): a live cell survives where survival has
+// m - 1, an empty one is born where birth has m. Each entry is a word of all ones or all zeros, so
+// that the table is read by bitwise selection on the block count's bits, 64 rows a word at once.
+// Entries come in pairs of even m and m + 1, which the count's bit 0 chooses between: the even
+// entry and its difference to the odd one.
+struct TableNext {
+    // Pair 4 * alive + m / 2 for m 0 to 7, then for m 8 and 9 in pair 8 + alive.
+    uint64_t even[10];
+    uint64_t flip[10];
+
+    explicit TableNext(const LifeRule& rule) {
+        auto entry = [&](int alive, int m) -> uint64_t {
+            const bool on = alive ? m >= 1 && (rule.survival >> (m - 1)) & 1
+                                  : (rule.birth >> m) & 1;
+            return on ? ~uint64_t{0} : 0;
+        };
+        for (int alive = 0; alive < 2; ++alive) {
+            for (int pair = 0; pair < 5; ++pair) {
+                const int at = pair < 4 ? 4 * alive + pair : 8 + alive;
+                even[at] = entry(alive, 2 * pair);
+                flip[at] = even[at] ^ entry(alive, 2 * pair + 1);
+            }
+        }
+    }
+
+    // The block count's four bits from the three triples, as in NextWord (whose s2 is this s2, and
+    // which needs no s3: 8 and 9 are deaths there), then the table read by its bits: s0 within the
+    // pair, then s1, s2 and the cell's state; s3, set for 8 and 9 alone, chooses the last pairs.
+    template <class T>
+    HWY_INLINE T operator()(T aLo, T aHi, T bLo, T bHi, T cLo, T cHi, T alive) const {
+        const T s0 = Xor(Xor(aLo, bLo), cLo);
+        const T carry = Or(And(aLo, bLo), And(cLo, Xor(aLo, bLo)));
+        const T x = Xor(aHi, bHi);
+        const T y = Xor(cHi, carry);
+        const T s1 = Xor(x, y);
+        const T ab = And(aHi, bHi);
+        const T cd = And(cHi, carry);
+        const T s2 = Xor(Xor(ab, cd), And(x, y));
+        const T s3 = And(ab, cd);
+        auto pair = [&](int at) { return Xor(Splat(s0, even[at]), And(s0, Splat(s0, flip[at]))); };
+        auto upTo7 = [&](int alive) {
+            const int at = 4 * alive;
+            return Pick(s2, Pick(s1, pair(at), pair(at + 1)), Pick(s1, pair(at + 2), pair(at + 3)));
+        };
+        const T low = Pick(alive, upTo7(0), upTo7(1));
+        const T high = Pick(alive, pair(8), pair(9));
+        return Pick(s3, low, high);
+    }
+};
+
 // The three triples' arrays of a column and its neighbours, and the column.
 struct ColumnStep {
     const uint64_t* __restrict aLo;
@@ -129,12 +211,13 @@ struct ColumnStep {
     uint64_t* __restrict col;
 };
 
-void NextColumnWordAtATime(const ColumnStep& s, int32_t words, uint64_t lastMask,
+template <class Next>
+void NextColumnWordAtATime(const Next& rule, const ColumnStep& s, int32_t words, uint64_t lastMask,
                            int64_t counts[3]) {
     int64_t p = 0, b = 0, d = 0;
     for (int32_t k = 0; k < words; ++k) {
         const uint64_t old = s.col[k];
-        uint64_t next = NextWord(s.aLo[k], s.aHi[k], s.bLo[k], s.bHi[k], s.cLo[k], s.cHi[k], old);
+        uint64_t next = rule(s.aLo[k], s.aHi[k], s.bLo[k], s.bHi[k], s.cLo[k], s.cHi[k], old);
         if (k == words - 1) next &= lastMask;
         p += static_cast<int64_t>(hwy::PopCount(next));
         b += static_cast<int64_t>(hwy::PopCount(next & ~old));
@@ -146,23 +229,24 @@ void NextColumnWordAtATime(const ColumnStep& s, int32_t words, uint64_t lastMask
     counts[2] += d;
 }
 
-// The column's next state written over its cells (bits past the last row dropped), with the
-// population, births and deaths it makes. A word's old state is read before its new one is
-// written, and nothing else aliases.
-void NextColumn(const ColumnStep& s, int32_t words, uint64_t lastMask, int64_t counts[3]) {
+// The column's next state under the rule written over its cells (bits past the last row
+// dropped), with the population, births and deaths it makes. A word's old state is read before
+// its new one is written, and nothing else aliases.
+template <class Next>
+void NextColumn(const Next& rule, const ColumnStep& s, int32_t words, uint64_t lastMask,
+                int64_t counts[3]) {
 #if ORVANE_WORD_AT_A_TIME
-    NextColumnWordAtATime(s, words, lastMask, counts);
+    NextColumnWordAtATime(rule, s, words, lastMask, counts);
 #else
     const D d;
     const size_t n = hn::Lanes(d);
     if (static_cast<size_t>(words) < n) {
-        NextColumnWordAtATime(s, words, lastMask, counts);
+        NextColumnWordAtATime(rule, s, words, lastMask, counts);
         return;
     }
     auto next = [&](size_t k, V old) {
-        return NextWords(hn::LoadU(d, s.aLo + k), hn::LoadU(d, s.aHi + k), hn::LoadU(d, s.bLo + k),
-                         hn::LoadU(d, s.bHi + k), hn::LoadU(d, s.cLo + k), hn::LoadU(d, s.cHi + k),
-                         old);
+        return rule(hn::LoadU(d, s.aLo + k), hn::LoadU(d, s.aHi + k), hn::LoadU(d, s.bLo + k),
+                    hn::LoadU(d, s.bHi + k), hn::LoadU(d, s.cLo + k), hn::LoadU(d, s.cHi + k), old);
     };
     const size_t start = TailStart(static_cast<size_t>(words));
     const size_t end = TailEnd(static_cast<size_t>(words));
@@ -191,9 +275,11 @@ void NextColumn(const ColumnStep& s, int32_t words, uint64_t lastMask, int64_t c
 #endif
 }
 
-// One chunk's sweep (see LifeChunk), on a copy of the chunk's description, so that nothing another
-// thread's cache holds is written until the end.
-void SweepChunk(LifeChunk& shared) {
+// One chunk's sweep (see LifeChunk) under the rule, on a copy of the chunk's description, so that
+// nothing another thread's cache holds is written until the end. Each rule's sweep is a function of
+// its own, so that the table's code does not change how Conway's, the one most run, is compiled.
+template <class Next>
+HWY_NOINLINE void SweepChunkWith(const Next& rule, LifeChunk& shared) {
     LifeChunk chunk = shared;
     const size_t w = static_cast<size_t>(chunk.words);
     auto column = [&](int64_t c) { return chunk.cells + static_cast<size_t>(c) * w; };
@@ -208,10 +294,18 @@ void SweepChunk(LifeChunk& shared) {
         const uint64_t* left = first ? chunk.edges : lo(int64_t{c} - 1);
         const uint64_t* right = last ? chunk.edges + 2 * w : lo(c + 1);
         const uint64_t* own = lo(c);
-        NextColumn({left, left + w, own, own + w, right, right + w, column(c)}, chunk.words,
+        NextColumn(rule, {left, left + w, own, own + w, right, right + w, column(c)}, chunk.words,
                    chunk.lastMask, chunk.counts);
     }
     for (int i = 0; i < 3; ++i) shared.counts[i] = chunk.counts[i];
+}
+
+// Conway's rule keeps its own kernel, the fastest; any other runs through the table.
+void SweepChunk(LifeChunk& chunk) {
+    if (chunk.rule == kConwayRule)
+        SweepChunkWith(ConwayNext{}, chunk);
+    else
+        SweepChunkWith(TableNext(chunk.rule), chunk);
 }
 
 // --- Gravity

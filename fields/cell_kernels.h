@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "life_rule.h"
+
 namespace orvane {
 
 /// One chunk's columns [begin, end) of a layer. Column c's triples (the live cells among a cell and
@@ -22,13 +24,15 @@ struct alignas(64) LifeChunk {
     int32_t end;
     uint64_t* ring;         // 6 * words
     const uint64_t* edges;  // lo and hi of column begin - 1, then of column end
+    LifeRule rule;
     int64_t counts[3];
 };
 
 /// The triples of a column of `words` words and `rows` rows, into lo and hi.
 void LifeColumnTriples(const uint64_t* col, int32_t words, int32_t rows, uint64_t* lo,
                        uint64_t* hi);
-/// One chunk's Life step (see LifeChunk), with its population, births and deaths in chunk.counts.
+/// One chunk's Life step under chunk.rule (see LifeChunk), with its population, births and deaths
+/// in chunk.counts.
 void LifeSweepChunk(LifeChunk& chunk);
 
 /// Columns [begin, end) of a layer fall one step; returns their occupied cells.

@@ -24,11 +24,11 @@ StepCounts CovLife::Step(Board& board, const StepCounts&, const StepContext&) {
             int n = 0;
             for (int k = 0; k < 8; ++k) n += Cells[nb.col[k]][nb.row[k]] ? 1 : 0;
             if (Cells[c][r]) {
-                if (n == 2 || n == 3)
+                if (rule_.survival & (1u << n))
                     next[c][r] = 1;
                 else
                     ++k.Deaths;
-            } else if (n == 3) {
+            } else if (rule_.birth & (1u << n)) {
                 next[c][r] = 1;
                 ++k.Births;
             }

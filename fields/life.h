@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Conway's Life (birth on 3, survival on 2 or 3) on a board glued at its edges.
+// Life under an outer-totalistic rule (Conway's by default: birth on 3, survival on 2 or 3) on a
+// board glued at its edges.
 #pragma once
 
 #include "field_rule.h"
+#include "life_rule.h"
 
 namespace orvane {
 
@@ -17,7 +19,12 @@ Neighbours WrappedNeighbours(int32_t c, int32_t r, int32_t columns, int32_t rows
 /// The plain Life rule, cell by cell as the rule reads; the reference for any faster version.
 class CovLife : public COrvane {
 public:
+    explicit CovLife(const LifeRule& rule = kConwayRule) : rule_(rule) {}
+
     StepCounts Step(Board& board, const StepCounts& last, const StepContext& context) override;
+
+private:
+    LifeRule rule_;
 };
 
 }  // namespace orvane

@@ -2,13 +2,14 @@
 // The bit-packed Life rule (see life_fast.h). Each column gets the count of live cells among
 // itself and its two vertical neighbours as a two-bit number per row (a "triple"); a cell's count
 // over its 3 by 3 block is the sum of the triples of its own and the two neighbouring columns, and
-// the cell lives on when that block count is 3, or 4 with the cell alive (the rule's 3, or 2 or 3
-// neighbours). The rows above and below a word are the word shifted by one bit with the
-// neighbouring word's edge bit carried in; a column's first and last rows take theirs from the
-// column's other end, round the torus. The board is stepped in place, as it is kept, one bit per
-// cell: each column's triples are taken before it is overwritten, and the columns beside each
-// chunk, which other chunks overwrite, before any chunk begins. The kernels run at the widest
-// instruction-set target the processor has (see kernel_level.h); all give the same bits.
+// the rule reads the cell's next state from that block count and the cell's state (Conway's: it
+// lives on when the count is 3, or 4 with the cell alive). The rows above and below a word are the
+// word shifted by one bit with the neighbouring word's edge bit carried in; a column's first and
+// last rows take theirs from the column's other end, round the torus. The board is stepped in
+// place, as it is kept, one bit per cell: each column's triples are taken before it is overwritten,
+// and the columns beside each chunk, which other chunks overwrite, before any chunk begins. The
+// kernels run at the widest instruction-set target the processor has (see kernel_level.h); all give
+// the same bits.
 #include "life_fast.h"
 
 #include <algorithm>
@@ -58,6 +59,7 @@ StepCounts CovLifeFast::Step(Board& board, const StepCounts&, const StepContext&
                  PartStart(i + 1, chunks, columns),
                  own,
                  own + 6 * w,
+                 rule_,
                  {0, 0, 0}};
         // Before any column is overwritten: the triples of the columns beside the chunk. They are
         // two columns of every chunk's hundreds, taken here rather than by a pass of their own.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Conway's Life on a torus, computed 64 cells at a time on the board's own words, in place, in
-// chunks of columns shared among threads. It gives exactly the plain rule's layers and counters.
+// Life under any outer-totalistic rule on a torus, computed 64 cells at a time on the board's own
+// words, in place, in chunks of columns shared among threads. It gives exactly the plain rule's
+// layers and counters.
 #pragma once
 
 #include <cstdint>
@@ -8,18 +9,21 @@
 
 #include "cell_kernels.h"
 #include "field_rule.h"
+#include "life_rule.h"
 #include "workers.h"
 
 namespace orvane {
 
 class CovLifeFast : public COrvane {
 public:
-    explicit CovLifeFast(int threads = DefaultThreads()) : workers_(threads) {}
+    explicit CovLifeFast(int threads = DefaultThreads(), const LifeRule& rule = kConwayRule)
+        : workers_(threads), rule_(rule) {}
 
     StepCounts Step(Board& board, const StepCounts& last, const StepContext& context) override;
 
 private:
     Workers workers_;
+    LifeRule rule_;
     std::vector<LifeChunk> chunks_;
     // Per chunk: the triples (live cells among a cell and its vertical neighbours, as two-bit
     // numbers, lo words then hi words) of three consecutive columns in a ring, and those of the

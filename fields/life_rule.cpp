@@ -343,9 +343,11 @@ LifeRuleReading ReadLifeRule(std::string_view text) {
 
 LifeRuleReading ReadLifeFieldRule(std::string_view text) {
     LifeRuleReading reading = ReadLifeRule(text);
-    if (reading.rule && *reading.rule != kConwayRule)
-        return {std::nullopt,
-                Message(MessageKey::LifeRuleNotConway, {LifeRuleText(*reading.rule)})};
+    if (reading.rule && !IsOuterTotalisticMoore(*reading.rule)) {
+        reading.error = Message(MessageKey::LifeRuleNotRunYet, {LifeRuleText(*reading.rule)});
+        reading.rule.reset();
+        reading.torus.reset();
+    }
     return reading;
 }
 

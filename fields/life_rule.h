@@ -4,9 +4,9 @@
 // Moore, von Neumann or hexagonal neighbourhood, with two states or Generations' many; read
 // from the texts Golly reads and written in the canonical form it writes ("B3/S23", "B2-a/S12",
 // "345/2/4", "B2/S013V"); or a MAP rule's outcome for every case of the neighbourhood; with the
-// torus Golly writes after the rule (":T64,64") as a value of its own. The Life field runs Conway's
-// rule alone; the value is what the session keeps and shows, and what the pattern readers compare a
-// file's rule with.
+// torus Golly writes after the rule (":T64,64") as a value of its own. The Life field runs the
+// outer-totalistic Moore rules (ReadLifeFieldRule); the value is what the session keeps and shows,
+// and what the pattern readers compare a file's rule with.
 #pragma once
 
 #include <array>
@@ -104,8 +104,9 @@ struct LifeRuleReading {
 /// bounded grids other than the torus, are refused by name.
 LifeRuleReading ReadLifeRule(std::string_view text);
 
-/// Reads a rule the Life field runs: as ReadLifeRule, and a rule read that is not Conway's gets
-/// LifeRuleNotConway with its canonical text.
+/// Reads a rule the Life field runs: as ReadLifeRule, and a rule of a family the Life field does
+/// not run yet (any but the outer-totalistic Moore rules) gets LifeRuleNotRunYet with its canonical
+/// text.
 LifeRuleReading ReadLifeFieldRule(std::string_view text);
 
 /// The canonical text, as Golly writes it: "B", the birth counts ascending, "/S", the survival

@@ -17,31 +17,36 @@ namespace {
 
 struct RuleMaker {
     FieldKindId id;
-    std::unique_ptr<COrvane> (*make)(Rules rules, int threads);
+    std::unique_ptr<COrvane> (*make)(Rules rules, int threads, const LifeRule& lifeRule);
 };
 
-template <class Plain, class Fast>
-std::unique_ptr<COrvane> NewCellRule(Rules rules, int threads) {
-    if (rules == Rules::Plain) return std::make_unique<Plain>();
-    return std::make_unique<Fast>(threads);
+std::unique_ptr<COrvane> NewLifeRule(Rules rules, int threads, const LifeRule& lifeRule) {
+    if (rules == Rules::Plain) return std::make_unique<CovLife>(lifeRule);
+    return std::make_unique<CovLifeFast>(threads, lifeRule);
 }
 
-std::unique_ptr<COrvane> NewPotentialRule(Rules rules, int threads) {
+std::unique_ptr<COrvane> NewGravityRule(Rules rules, int threads, const LifeRule&) {
+    if (rules == Rules::Plain) return std::make_unique<CovGravity>();
+    return std::make_unique<CovFallingColumnsFast>(threads);
+}
+
+std::unique_ptr<COrvane> NewPotentialRule(Rules rules, int threads, const LifeRule&) {
     return std::make_unique<CovGravityTrue>(rules, threads);
 }
 
 constexpr std::array<RuleMaker, kFieldKindCount> kRuleMakers = {{
     {FieldKindId::Potential, NewPotentialRule},
-    {FieldKindId::Life, NewCellRule<CovLife, CovLifeFast>},
-    {FieldKindId::Gravity, NewCellRule<CovGravity, CovFallingColumnsFast>},
+    {FieldKindId::Life, NewLifeRule},
+    {FieldKindId::Gravity, NewGravityRule},
 }};
 
 static_assert(InFieldKindOrder(kRuleMakers), "the makers are in the order of the table of kinds");
 
 }  // namespace
 
-std::unique_ptr<COrvane> NewFieldRule(FieldKindId kind, Rules rules, int threads) {
-    return kRuleMakers.at(FieldKindIndex(kind)).make(rules, threads);
+std::unique_ptr<COrvane> NewFieldRule(FieldKindId kind, Rules rules, int threads,
+                                      const LifeRule& lifeRule) {
+    return kRuleMakers.at(FieldKindIndex(kind)).make(rules, threads, lifeRule);
 }
 
 }  // namespace orvane

@@ -8,11 +8,13 @@
 
 #include "core/window.h"
 #include "fields/field_rule.h"
+#include "fields/life_rule.h"
 
 namespace orvane {
 
-/// Makes the kind's rule, plain or fast, the fast one on `threads` threads. The potential field's
-/// is a CovGravityTrue.
-std::unique_ptr<COrvane> NewFieldRule(FieldKindId kind, Rules rules, int threads);
+/// Makes the kind's rule, plain or fast, the fast one on `threads` threads; Life's runs lifeRule,
+/// which the other kinds ignore. The potential field's is a CovGravityTrue.
+std::unique_ptr<COrvane> NewFieldRule(FieldKindId kind, Rules rules, int threads,
+                                      const LifeRule& lifeRule = kConwayRule);
 
 }  // namespace orvane

@@ -21,6 +21,7 @@ int32_t Increment(int32_t v) { return static_cast<int32_t>(static_cast<uint32_t>
 int32_t Decrement(int32_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v) - 1u); }
 
 constexpr size_t kPotentialIndex = FieldKindIndex(FieldKindId::Potential);
+constexpr size_t kLifeIndex = FieldKindIndex(FieldKindId::Life);
 }  // namespace
 
 Session::Session(IWindow& window, Rules rules, int threads)
@@ -39,6 +40,8 @@ std::string Session::LifeRuleText() const { return orvane::LifeRuleText(own_.lif
 void Session::SetLifeRule(std::string_view text) {
     LifeRuleReading reading = ReadLifeFieldRule(text);
     if (!reading.rule) throw MessageError(std::move(reading.error));
+    // A period seen under the rule before is no period under another.
+    if (*reading.rule != own_.lifeRule) repeat_.Forget();
     own_.lifeRule = *reading.rule;
 }
 
@@ -113,9 +116,18 @@ void Session::SelectFieldKind(FieldKindId kind) {
     const orvane::FieldKind& entry = FieldKindOf(kind);
     window_.ShowFieldKind(kind, Message(entry.caption));
     std::unique_ptr<COrvane>& field = fields_[FieldKindIndex(kind)];
-    if (!field || entry.newAtEverySelection) field = NewFieldRule(kind, rules_, threads_);
+    if (!field || entry.newAtEverySelection) {
+        field = NewFieldRule(kind, rules_, threads_, own_.lifeRule);
+        if (kind == FieldKindId::Life) lifeFieldRule_ = own_.lifeRule;
+    }
     own_.Kind = kind;
     repeat_.Forget();
+}
+
+void Session::FollowLifeRule() {
+    if (own_.Kind != FieldKindId::Life || lifeFieldRule_ == own_.lifeRule) return;
+    fields_[kLifeIndex] = NewFieldRule(FieldKindId::Life, rules_, threads_, own_.lifeRule);
+    lifeFieldRule_ = own_.lifeRule;
 }
 
 StepReport Session::DoClosingStep(const StepSettings& settings) {
@@ -133,6 +145,7 @@ StepReport Session::DoClosingStep(const StepSettings& settings) {
 }
 
 StepReport Session::DoStep(const StepSettings& settings) {
+    FollowLifeRule();
     const int32_t stepNo = own_.StepNo;
     own_.StepNo = Increment(own_.StepNo);
     progress_.Report(StepProgress::Quiet, 0, 0);

@@ -75,8 +75,9 @@ public:
     bool PotentialFieldCurrent() const { return FieldKindOf(own_.Kind).hasBodies && Potential(); }
     /// Life's rule in its canonical text ("B3/S23").
     std::string LifeRuleText() const;
-    /// Sets Life's rule from its text (see ReadLifeFieldRule); a text that is no rule, or a rule
-    /// the Life field does not run, is refused with a MessageError saying why, and nothing
+    /// Sets Life's rule from its text (see ReadLifeFieldRule), which the Life field runs from the
+    /// next step on; a period seen under another rule is forgotten. A text that is no rule, or a
+    /// rule the Life field does not run, is refused with a MessageError saying why, and nothing
     /// changes.
     void SetLifeRule(std::string_view text);
 
@@ -172,6 +173,9 @@ private:
     bool Display(int32_t population, const std::string& showEvery);
     StepFigures Figures(int32_t population) const;
     COrvane* CurrentField() const;
+    /// Makes the Life field anew, when it is current, if it runs a rule other than the state's:
+    /// the rule set since it was made, or one that a restored state brought back.
+    void FollowLifeRule();
     /// The potential field's rule, as its maker made it (see field_rules.h).
     CovGravityTrue* Potential() const;
 
@@ -184,6 +188,8 @@ private:
     BoardAndCounters own_;
     /// Each kind's rule, by its place in the table of field kinds; null until first selected.
     std::array<std::unique_ptr<COrvane>, kFieldKindCount> fields_;
+    /// The rule the Life field, once made, runs.
+    LifeRule lifeFieldRule_ = kConwayRule;
     /// Watches the Life and Gravity steps since the board's last change for a repeat.
     RepeatWatch repeat_;
     FastVacuum vacuum_;

@@ -10,6 +10,7 @@
 
 #include "control/history.h"
 #include "control/run_control.h"
+#include "fields/life.h"
 #include "support/board_budget.h"
 #include "support/fake_window.h"
 
@@ -40,7 +41,7 @@ protected:
     std::string LifeRule() {
         return rc.WithSession([](Session& s) { return s.LifeRuleText(); });
     }
-    /// Only Conway's rule can be set yet: a state of its own carries another.
+    /// A state of its own brings HighLife to the Life field.
     void PutHighLifeOnLife() {
         SessionState state = State();
         state.Kind = FieldKindId::Life;
@@ -168,6 +169,25 @@ TEST(History, KeepsToItsBudgetButAlwaysTheLastState) {
     EXPECT_GE(undone, 1);
     EXPECT_LE(undone, 3);
     EXPECT_EQ(session.StepNo(), 10 - undone);
+}
+
+// The board Reset brings back steps again under the rule it brings back, not the one set since.
+TEST_F(UndoTest, AfterResetTheStepsRunTheRuleBroughtBack) {
+    PutHighLifeOnLife();
+    rc.SprayCommand();
+    Board expected = State().board;
+    CovLife highLife(ReadLifeRule("B36/S23").rule.value());
+    highLife.Step(expected, {}, {});
+    rc.StepCommand();
+    const SessionState stepped = State();
+    ASSERT_TRUE(stepped.board.Cells == expected.Cells);
+    rc.WithSession([](Session& s) { s.SetLifeRule("B2/S"); });
+    rc.StepCommand();
+    EXPECT_FALSE(State().board.Cells == expected.Cells);  // Seeds ran
+    EXPECT_TRUE(rc.ResetCommand());
+    EXPECT_EQ(LifeRule(), "B36/S23");
+    rc.StepCommand();
+    ExpectSame(State(), stepped);
 }
 
 TEST_F(UndoTest, UndoAndResetBringLifesRuleBackWithTheBoard) {

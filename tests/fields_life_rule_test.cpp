@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Life's rule as text: the forms Golly reads as Conway's rule are read as it and written
-// "B3/S23"; every rule family Golly reads gets the canonical form bgolly writes; other rules are
-// read but not run; a text that is no rule is refused saying what is wrong and where.
+// "B3/S23"; every rule family Golly reads gets the canonical form bgolly writes; a text that is no
+// rule is refused saying what is wrong and where.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,7 +28,7 @@ TEST(LifeRuleText, EveryFormOfConwaysRuleIsReadAsItAndWrittenCanonically) {
     }
 }
 
-TEST(LifeRuleText, AnotherRuleIsReadButTheLifeFieldRefusesItByItsCanonicalText) {
+TEST(LifeRuleText, AnotherRuleIsReadAndTheLifeFieldTakesItWrittenCanonically) {
     struct Case {
         const char* text;
         const char* canonical;
@@ -43,10 +43,27 @@ TEST(LifeRuleText, AnotherRuleIsReadButTheLifeFieldRefusesItByItsCanonicalText) 
         EXPECT_EQ(LifeRuleText(*read.rule), c.canonical);
 
         const LifeRuleReading run = ReadLifeFieldRule(c.text);
-        EXPECT_FALSE(run.rule.has_value()) << c.text;
-        EXPECT_EQ(run.error.Key(), MessageKey::LifeRuleNotConway) << c.text;
-        ASSERT_EQ(run.error.Args().size(), 1u);
-        EXPECT_EQ(run.error.Args()[0].Text(), c.canonical);
+        ASSERT_TRUE(run.rule.has_value()) << c.text << ": " << run.error;
+        EXPECT_TRUE(*run.rule == *read.rule) << c.text;
+        EXPECT_TRUE(run.error.Empty()) << c.text;
+    }
+}
+
+// The Life field runs the outer-totalistic Moore rules; a rule of another family is read, but the
+// field refuses it by its canonical text, and nothing of it is kept.
+TEST(LifeRuleText, TheLifeFieldRefusesTheFamiliesItDoesNotRunYet) {
+    for (const char* text : {"B2-a/S12", "B3/S2a34", "B2/S013V", "B2/S34H", "345/2/4"}) {
+        const LifeRuleReading read = ReadLifeRule(text);
+        ASSERT_TRUE(read.rule.has_value()) << text << ": " << read.error;
+        const LifeRuleReading run = ReadLifeFieldRule(text);
+        EXPECT_FALSE(run.rule.has_value()) << text;
+        EXPECT_FALSE(run.torus.has_value()) << text;
+        EXPECT_EQ(run.error, Message(MessageKey::LifeRuleNotRunYet, {LifeRuleText(*read.rule)}))
+            << text;
+    }
+    for (const char* text : {"B3/S23", "B36/S23", "B0/S8", "B3/S23:T64,64"}) {
+        const LifeRuleReading run = ReadLifeFieldRule(text);
+        EXPECT_TRUE(run.rule.has_value()) << text << ": " << run.error;
     }
 }
 

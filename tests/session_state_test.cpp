@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The session's snapshot: what Save takes is what Restore puts back, in the same session or in
 // another, clusters, field kind and Life's rule included; and a state without a potential field is
-// one. Life's rule is set from its texts, and a text refused changes nothing.
+// one. Life's rule is set from its texts, and a text refused changes nothing; the Life field runs
+// the rule set and the one restored.
 #include <gtest/gtest.h>
 
+#include "fields/life.h"
 #include "session/session.h"
 #include "support/fake_window.h"
 
@@ -90,14 +92,16 @@ TEST(SessionState, LifesRuleIsSetFromAnyOfItsFormsAndShownCanonically) {
         session.SetLifeRule(text);
         EXPECT_EQ(session.LifeRuleText(), "B3/S23") << text;
     }
+    session.SetLifeRule("s32/b63");
+    EXPECT_EQ(session.LifeRuleText(), "B36/S23");
+    session.SetLifeRule("B3/S23");
     // Refused with its reason, a text changes nothing of the state.
     const SessionState before = session.Save();
     struct Case {
         const char* text;
         MessageKey key;
     };
-    for (const Case& c : {Case{"B36/S23", MessageKey::LifeRuleNotConway},
-                          Case{"B3/S2x", MessageKey::LifeRuleUnreadable},
+    for (const Case& c : {Case{"B3/S2x", MessageKey::LifeRuleUnreadable},
                           Case{"", MessageKey::LifeRuleUnreadable}}) {
         try {
             session.SetLifeRule(c.text);
@@ -116,11 +120,65 @@ TEST(SessionState, LifesRuleIsPartOfTheStateSavedAndRestored) {
     session.SelectFieldKind(FieldKindId::Life);
     SessionState state = session.Save();
     EXPECT_TRUE(state.lifeRule == kConwayRule);
-    // Only Conway's rule can be set yet: a state of its own carries another.
     state.lifeRule = ReadLifeRule("B36/S23").rule.value();
     session.Restore(state);
     EXPECT_EQ(session.LifeRuleText(), "B36/S23");
     EXPECT_TRUE(session.Save() == state);
     session.SetLifeRule("B3/S23");
     EXPECT_FALSE(session.Save() == state);
+}
+
+// Steps of a session, plain or fast, on two threads, against the plain rule's on a copy of the
+// board: the rule set takes effect at the next step, and a state restored brings its rule back to
+// the field.
+TEST(SessionState, TheLifeFieldRunsTheRuleSetAndTheOneRestored) {
+    for (const Rules rules : {Rules::Plain, Rules::Fast}) {
+        FakeWindow window;
+        Session session(window, rules, 2);
+        session.SelectFieldKind(FieldKindId::Life);
+        session.Resize(70, 41);
+        session.Spray();
+        Board expected = session.board();
+        auto stepBoth = [&](const char* rule, int steps) {
+            CovLife life(ReadLifeRule(rule).rule.value());
+            for (int step = 0; step < steps; ++step) {
+                const StepCounts counts = life.Step(expected, {}, {});
+                const StepReport report = session.DoStep(StepSettings{"1", false});
+                ASSERT_EQ(report.population, counts.Population) << rule << " step " << step;
+                ASSERT_EQ(report.births, counts.Births) << rule << " step " << step;
+                ASSERT_TRUE(session.board().Cells == expected.Cells) << rule << " step " << step;
+            }
+        };
+        session.SetLifeRule("B36/S23");
+        stepBoth("B36/S23", 4);
+        const SessionState highLife = session.Save();
+        const Board saved = expected;
+        session.SetLifeRule("B2/S");
+        stepBoth("B2/S", 3);
+        session.Restore(highLife);
+        expected = saved;
+        stepBoth("B36/S23", 3);
+        session.SetLifeRule("B3/S23");
+        stepBoth("B3/S23", 2);
+    }
+}
+
+// A period seen under one rule is forgotten when another is set, and found again under it.
+TEST(SessionState, AnotherRuleForgetsThePeriodSeen) {
+    FakeWindow window;
+    Session session(window);
+    session.SelectFieldKind(FieldKindId::Life);
+    session.Resize(10, 10);
+    for (const int32_t column : {4, 5, 6}) session.ToggleCell(column, 5);  // a blinker
+    auto stepUntilAPeriod = [&] {
+        for (int step = 0; step < 10 && session.RepeatPeriod() == 0; ++step)
+            session.DoStep(StepSettings{"1", false});
+        return session.RepeatPeriod();
+    };
+    ASSERT_EQ(stepUntilAPeriod(), 2);
+    session.SetLifeRule("23/3");  // the same rule
+    EXPECT_EQ(session.RepeatPeriod(), 2);
+    session.SetLifeRule("B36/S23");
+    EXPECT_EQ(session.RepeatPeriod(), 0);
+    EXPECT_EQ(stepUntilAPeriod(), 2);
 }

@@ -31,7 +31,7 @@ packages=(
   libtbb-dev
   # Timing whole commands of the batch runner against each other.
   hyperfine
-  # Golly's own reader of Life's rule texts, bgolly: the reference the rule texts are checked against.
+  # Golly's bgolly, the independent reference for Life's rule texts and for the rules themselves.
   golly
   # The arm64 stage of ./test: Debian's cross compiler, qemu to run what it builds, and the arm64
   # builds (through multiarch) of what the libraries below the window and the tests link.

@@ -529,10 +529,10 @@
     </message>
 </context>
 <context>
-    <name>life_rule.not_conway</name>
+    <name>life_rule.not_run_yet</name>
     <message>
-        <source>Правило %1 не правило Конвея: поле «Жизнь» идёт только по правилу B3/S23</source>
-        <translation>The rule %1 is not Conway&apos;s: the Life field runs by the rule B3/S23 alone</translation>
+        <source>Поле «Жизнь» пока не идёт по правилу %1: только по правилам B/S окрестности Мура</source>
+        <translation>The Life field does not run the rule %1 yet: only B/S rules of the Moore neighbourhood</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# orvane-batch --rule: Life runs the rule given in either notation, birth on 0 literally; a text
+# that is no rule ends the run with status 1 and the reason, a missing one is bad usage.
+set -euo pipefail
+batch=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A domino in the middle of a 9 by 9 board.
+printf '9\r\n9\r\n' > "$work/domino.ov"
+for r in 0 1 2 3 4 5 6 7 8; do
+  if [ "$r" = 4 ]; then printf '000110000\r\n'; else printf '000000000\r\n'; fi
+done >> "$work/domino.ov"
+
+population() {  # population after N steps of rule R (or Conway's with "") from the domino
+  "$batch" --kind life --size 9 9 ${2:+--rule "$2"} --steps "$1" --show-every "$1" \
+    "$work/domino.ov" | cut -f2
+}
+# Conway's rule: the domino dies. Seeds (B2/S): its four diagonal neighbours pairs are born.
+[ "$(population 1 "")" = "Популяция (шт.): 0" ] || { echo "Conway: $(population 1 "")"; exit 1; }
+[ "$(population 1 B2/S)" = "Популяция (шт.): 4" ] || { echo "Seeds: $(population 1 B2/S)"; exit 1; }
+[ "$(population 1 /2)" = "Популяция (шт.): 4" ] || { echo "Seeds as /2"; exit 1; }
+# Birth on 0: every cell without live neighbours is born (81 - 12 in the domino's block)...
+[ "$(population 1 B0/S)" = "Популяция (шт.): 69" ] || { echo "B0: $(population 1 B0/S)"; exit 1; }
+# ... and the run writes the board the rule made.
+"$batch" --kind life --size 9 9 --rule B0/S --steps 1 --show-every 0 --output "$work/out.ov" \
+  "$work/domino.ov"
+[ "$(sed -n 7p "$work/out.ov" | tr -d '\r')" = "110000111" ] || { echo "B0 board"; exit 1; }
+
+# A text that is no rule: status 1, the reason on stderr, nothing on stdout.
+set +e
+"$batch" --kind life --rule B3/S29 > "$work/out" 2> "$work/err"
+status=$?
+"$batch" --kind life --rule > /dev/null 2> "$work/usage"
+usage=$?
+set -e
+[ "$status" = 1 ] || { echo "refused rule: status $status"; exit 1; }
+grep -q "B3/S29" "$work/err" || { echo "refused rule: $(cat "$work/err")"; exit 1; }
+[ ! -s "$work/out" ] || { echo "refused rule printed a step"; exit 1; }
+[ "$usage" = 2 ] && grep -q "needs a value" "$work/usage" || { echo "missing rule: $usage"; exit 1; }
+# A rule of a family the Life field does not run yet (Generations): refused the same way, by name.
+status=0
+"$batch" --kind life --rule 345/2/4 > "$work/out" 2> "$work/err" || status=$?
+[ "$status" = 1 ] && grep -q "345/2/4" "$work/err" && [ ! -s "$work/out" ] ||
+  { echo "Generations rule: status $status, $(cat "$work/err")"; exit 1; }
+"$batch" --help | grep -q -- "--rule" || { echo "--help does not tell of --rule"; exit 1; }
+echo "life rules: ok"
