@@ -133,20 +133,24 @@ struct ConwayNext {
 
 // --- Any outer-totalistic rule
 
-// The bitwise operations on a word, named as Highway names them on a vector, so that the rule's
-// evaluation below is written once for both.
-inline uint64_t And(uint64_t a, uint64_t b) { return a & b; }
-inline uint64_t Or(uint64_t a, uint64_t b) { return a | b; }
-inline uint64_t Xor(uint64_t a, uint64_t b) { return a ^ b; }
+// The bitwise operations on a word and on a vector under one name each, so that the rule's
+// evaluation below is written once for both. Names of their own: Highway's And, Or and Xor are
+// found for some targets' vectors and not for others' (SVE's are built-in types).
+inline uint64_t BitAnd(uint64_t a, uint64_t b) { return a & b; }
+inline uint64_t BitOr(uint64_t a, uint64_t b) { return a | b; }
+inline uint64_t BitXor(uint64_t a, uint64_t b) { return a ^ b; }
 inline uint64_t Splat(uint64_t, uint64_t word) { return word; }
 #if !ORVANE_WORD_AT_A_TIME
+HWY_INLINE V BitAnd(V a, V b) { return hn::And(a, b); }
+HWY_INLINE V BitOr(V a, V b) { return hn::Or(a, b); }
+HWY_INLINE V BitXor(V a, V b) { return hn::Xor(a, b); }
 HWY_INLINE V Splat(V, uint64_t word) { return hn::Set(D(), word); }
 #endif
 
 // Bitwise selection: each bit of yes where s has it set, of no elsewhere.
 template <class T>
 HWY_INLINE T Pick(T s, T no, T yes) {
-    return Xor(no, And(s, Xor(no, yes)));
+    return BitXor(no, BitAnd(s, BitXor(no, yes)));
 }
 
 // A rule as the table of a cell's next state by its own state and its block count m (the live
@@ -180,16 +184,18 @@ struct TableNext {
     // pair, then s1, s2 and the cell's state; s3, set for 8 and 9 alone, chooses the last pairs.
     template <class T>
     HWY_INLINE T operator()(T aLo, T aHi, T bLo, T bHi, T cLo, T cHi, T alive) const {
-        const T s0 = Xor(Xor(aLo, bLo), cLo);
-        const T carry = Or(And(aLo, bLo), And(cLo, Xor(aLo, bLo)));
-        const T x = Xor(aHi, bHi);
-        const T y = Xor(cHi, carry);
-        const T s1 = Xor(x, y);
-        const T ab = And(aHi, bHi);
-        const T cd = And(cHi, carry);
-        const T s2 = Xor(Xor(ab, cd), And(x, y));
-        const T s3 = And(ab, cd);
-        auto pair = [&](int at) { return Xor(Splat(s0, even[at]), And(s0, Splat(s0, flip[at]))); };
+        const T s0 = BitXor(BitXor(aLo, bLo), cLo);
+        const T carry = BitOr(BitAnd(aLo, bLo), BitAnd(cLo, BitXor(aLo, bLo)));
+        const T x = BitXor(aHi, bHi);
+        const T y = BitXor(cHi, carry);
+        const T s1 = BitXor(x, y);
+        const T ab = BitAnd(aHi, bHi);
+        const T cd = BitAnd(cHi, carry);
+        const T s2 = BitXor(BitXor(ab, cd), BitAnd(x, y));
+        const T s3 = BitAnd(ab, cd);
+        auto pair = [&](int at) {
+            return BitXor(Splat(s0, even[at]), BitAnd(s0, Splat(s0, flip[at])));
+        };
         auto upTo7 = [&](int alive) {
             const int at = 4 * alive;
             return Pick(s2, Pick(s1, pair(at), pair(at + 1)), Pick(s1, pair(at + 2), pair(at + 3)));
