@@ -82,10 +82,11 @@ threads() {  # threads SUITE N...: the suite's tests at those parameters, as a f
   shift
   for n in "$@"; do printf '*%s.*/%s:' "$suite" "$n"; done
 }
-# Every processor runs the kernels' own tests at every target it offers (the fast rules', the
-# vacuum's, the potential field's) and the check that they run at the target they report; the widest
-# runs that check once more under each narrower cap, NEON's and SVE's (CAP in the list below).
-kernels="*FastRulesKernels*:KernelLevel.*"
+# Every processor runs the kernels' own tests at every target it offers (the fast rules', Conway's
+# and Life's other rules, the vacuum's, the potential field's) and the check that they run at the
+# target they report; the widest runs that check once more under each narrower cap, NEON's and
+# SVE's (CAP in the list below).
+kernels="*FastRulesKernels*:*LifeRulesKernels*:KernelLevel.*"
 differential() {  # differential N...: the differential tests at those parameters
   echo "session $(threads FingerprintTest "$@")$(threads Vacuum "$@")SessionTest.*Vacuum*:VacuumKernels.*"
   echo "fields $(threads FastRules "$@")$kernels"
