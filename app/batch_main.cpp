@@ -50,7 +50,11 @@ const char* const kUsage =
 const char* const kRuleUsage =
     "Life's rule: --rule B/S, such as B36/S23 or 23/36, the counts of live neighbours (0 to 8) at\n"
     "which a cell is born and survives; Conway's B3/S23 without it. A birth on 0 is taken as\n"
-    "written: every empty cell without live neighbours is born.\n";
+    "written: every empty cell without live neighbours is born.\n"
+    "A pattern's rule (RLE's rule = line, a #R line) becomes Life's rule; a torus in it\n"
+    "(rule = B3/S23:T64,64) sizes an empty board. --output writes RLE when FILE ends in .rle (the\n"
+    "whole board with the rule and the board's torus), otherwise a board file, which keeps no "
+    "rule.\n";
 
 struct UsageError {
     std::string message;
@@ -273,6 +277,8 @@ int Run(Options& o) {
     if (o.time) timing.Report(session, totals.passedOver, std::cerr);
     std::cout.flush();
     if (!o.output.empty()) {
+        const Message warning = SaveWarning(session, FormatToWrite(o.output));
+        if (!warning.Empty()) window.AskOkCancel(warning);
         const FileResult saved = SaveFile(session, o.output);
         if (!saved.ok) throw MessageError(saved.error);
     }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window of the batch runner: the headless window that keeps the status texts and answers the
-// potential field's set-up from the command line once for all points.
+// The window of the batch runner: the headless window that keeps the status texts, answers the
+// potential field's set-up from the command line once for all points and a command's question
+// with a warning on stderr, going on.
 #pragma once
 
+#include <iostream>
 #include <map>
 #include <string>
 
@@ -44,6 +46,10 @@ public:
         return false;
     }
     TColor PickColor(TColor) override { return answers_.color; }
+    bool AskOkCancel(const Message& question) override {
+        std::cerr << "orvane-batch: " << question << "\n";
+        return true;
+    }
 
 private:
     SetupAnswers answers_;

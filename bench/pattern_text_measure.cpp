@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
             RandomGenerator random;
             Spray(board, random);
             std::string rle;
-            const double s = SecondsOf([&] { rle = RleText(board.Cells); });
+            const double s = SecondsOf([&] { rle = RleText(board.Cells, "B3/S23"); });
             std::printf("RleText of %d x %d: %.4f s, %zu bytes\n", side, side, s, rle.size());
             return 0;
         }

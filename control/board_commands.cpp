@@ -164,6 +164,11 @@ bool RunControl::ReportLoad(const FileResult& loaded) {
 }
 
 bool RunControl::SaveCommand(const std::string& path) {
+    // Asked with the board let go, since the answer may take long; the rule changes only on this
+    // thread.
+    const Message warning =
+        ReadSession([&](const Session& s) { return SaveWarning(s, FormatToWrite(path)); });
+    if (!warning.Empty() && !window_.AskOkCancel(warning)) return false;
     // The last completed state: a step under way gives up and is taken again afterwards.
     FileResult saved;
     {

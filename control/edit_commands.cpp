@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "session/load_save.h"
+
 namespace orvane {
 
 namespace {
@@ -36,11 +38,19 @@ std::optional<CellRect> TurnCells(RunControl& run, const CellRect& rect, Turn tu
     return turned;
 }
 
-void PlacePattern(RunControl& run, const TBoolField& pattern, int32_t left, int32_t top) {
-    run.EditBoard([&](Board& board) {
-        DrawPattern(board, pattern, left, top);
+Message PlacePattern(RunControl& run, const TBoolField& pattern, int32_t left, int32_t top,
+                     const std::string& rule) {
+    Message note;
+    run.EditSession([&](Session& s) {
+        s.EditCells([&](Board& board) {
+            DrawPattern(board, pattern, left, top);
+            return true;
+        });
+        note = SelectPatternRule(s, rule);
+        if (!note.Empty()) s.ShowLoadNote(note);
         return true;
     });
+    return note;
 }
 
 std::optional<CellRect> LiveCells(RunControl& run) {
@@ -65,20 +75,26 @@ bool CopyInBackground(RunControl& run, const CellRect& rect, bool cut,
     // The thread's own copy, one bit a cell: taken and, for a cut, emptied under one hold of the
     // board, so that what is cut is what goes on the clipboard.
     auto cells = std::make_shared<TBoolField>();
+    std::string rule;
     if (cut) {
-        run.EditBoard([&](Board& board) {
-            *cells = CopyRect(board.Cells, rect);
-            if (cells->Count() == 0 && CopyRect(board.Trail, rect).Count() == 0) return false;
-            ClearRect(board, rect);
-            return true;
+        run.EditSession([&](Session& s) {
+            rule = s.LifeRuleText();
+            return s.EditCells([&](Board& board) {
+                *cells = CopyRect(board.Cells, rect);
+                if (cells->Count() == 0 && CopyRect(board.Trail, rect).Count() == 0) return false;
+                ClearRect(board, rect);
+                return true;
+            });
         });
     } else {
         *cells = CopyCells(run, rect);
+        // Read on the thread that alone changes the rule: it is the cells' own.
+        rule = run.ReadSession([](const Session& s) { return s.LifeRuleText(); });
     }
     return run.Clipboard().Start(
         cut ? ClipboardJob::Kind::Cut : ClipboardJob::Kind::Copy,
-        [cells, made = std::move(made)](const ReadProgress& progress) {
-            std::string rle = RleText(*cells, &progress);
+        [cells, rule, made = std::move(made)](const ReadProgress& progress) {
+            std::string rle = RleText(*cells, rule, &progress);
             *cells = TBoolField();  // freed before the window's text is made
             made(std::move(rle));
         },

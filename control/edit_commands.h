@@ -29,8 +29,11 @@ bool ClearCells(RunControl& run, const CellRect& rect);
 std::optional<CellRect> TurnCells(RunControl& run, const CellRect& rect, Turn turn);
 
 /// Draws the pattern's live cells with its top left corner at (left, top), across the board's
-/// edges where it reaches them, as a stroke draws a cell.
-void PlacePattern(RunControl& run, const TBoolField& pattern, int32_t left, int32_t top);
+/// edges where it reaches them, as a stroke draws a cell, and selects the rule it names
+/// (SelectPatternRule, empty for none) in the same undo step; the rule's note goes to panel 2
+/// and is returned.
+Message PlacePattern(RunControl& run, const TBoolField& pattern, int32_t left, int32_t top,
+                     const std::string& rule = {});
 
 /// The live cells' bounding box (not across the edges), or nullopt on an empty board.
 std::optional<CellRect> LiveCells(RunControl& run);
@@ -41,9 +44,9 @@ std::optional<CellRect> LiveCellsIn(RunControl& run, const CellRect& rect);
 
 /// Copy, or Cut: the rectangle's cells are taken as the last completed step left them (a cut
 /// empties the rectangle under the same hold of the board, one undo step, when it held a cell);
-/// their RLE (RleText) is made on the clipboard thread and handed to `made` there, which may turn
-/// it into the window's own text; done(error) follows on the window's thread. False, with nothing
-/// taken or changed, while another clipboard job is under way.
+/// their RLE (RleText, with Life's rule) is made on the clipboard thread and handed to `made`
+/// there, which may turn it into the window's own text; done(error) follows on the window's thread.
+/// False, with nothing taken or changed, while another clipboard job is under way.
 bool CopyInBackground(RunControl& run, const CellRect& rect, bool cut,
                       std::function<void(std::string rle)> made,
                       std::function<void(const Message& error)> done);

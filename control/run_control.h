@@ -94,6 +94,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "control/clipboard_job.h"
@@ -167,7 +168,9 @@ public:
     /// The clipboard thread of Copy, Cut and Paste (edit_commands.h).
     ClipboardJob& Clipboard() { return clipboard_; }
     const ClipboardJob& Clipboard() const { return clipboard_; }
-    /// The Save command once the user has chosen a file; a failure is reported as a load's is.
+    /// The Save command once the user has chosen a file, in the format its name tells
+    /// (FormatToWrite): what the format does not keep is asked about first (SaveWarning), and
+    /// Cancel writes nothing. A failure is reported as a load's is.
     bool SaveCommand(const std::string& path);
     /// Starts writing a picture of the board as it stands after the last completed step (PNG or
     /// SVG) on the export thread; a failure of the writing is reported as a save's is, on the
@@ -221,14 +224,23 @@ public:
     /// gives way and is taken again afterwards, as for a stroke.
     template <class F>
     decltype(auto) ReadBoard(F&& f) {
+        return ReadSession([&](const Session& s) { return f(s.board()); });
+    }
+    /// The same for f(const Session&): the session as the last completed step left it.
+    template <class F>
+    decltype(auto) ReadSession(F&& f) {
         CommandLock lock(*this, Stepping::Pauses);
-        return f(session_.board());
+        return f(std::as_const(session_));
     }
     /// An edit of the board as a stroke makes one: a step under way gives way and is taken again
     /// from the edited board. f(Board&) returns whether it changed the board; if so, the board
     /// before is kept for undo and shown anew. Returns what f returned.
     template <class F>
     bool EditBoard(F&& f);
+    /// The same for f(Session&), which may change Life's rule with the cells (Session::EditCells):
+    /// both are taken back by one undo.
+    template <class F>
+    bool EditSession(F&& f);
 
     /// The program is closing: a step under way on any thread is given up at its next sub-step,
     /// set-up questions are abandoned, an export under way is given up, writing nothing, and so
@@ -370,9 +382,14 @@ private:
 
 template <class F>
 bool RunControl::EditBoard(F&& f) {
+    return EditSession([&](Session& s) { return s.EditCells(f); });
+}
+
+template <class F>
+bool RunControl::EditSession(F&& f) {
     CommandLock lock(*this, Stepping::Pauses);
     SessionState before = session_.Save();
-    if (!session_.EditCells(f)) return false;
+    if (!f(session_)) return false;
     Remember(std::move(before));
     reset_.Changed();
     stepWindow_.RepaintGrid();

@@ -68,6 +68,7 @@ public:
     }
     void SetBusyCursor(bool busy) override { window_.SetBusyCursor(busy); }
     void ReportError(const Message& message) override { window_.ReportError(message); }
+    bool AskOkCancel(const Message& question) override { return window_.AskOkCancel(question); }
     void PostToWindowThread(std::function<void()> task) override {
         window_.PostToWindowThread(std::move(task));
     }

@@ -42,8 +42,16 @@ constexpr MessageWording kCatalogue[] = {
     {K::StatusTime, ORVANE_WORDING("status.time", "Время: %1")},
     {K::StatusEnergy, ORVANE_WORDING("status.energy", "Энер: %1")},
     {K::StatusMomentum, ORVANE_WORDING("status.momentum", "Имп.: %1 %2")},
-    {K::PatternRuleNote,
-     ORVANE_WORDING("status.rule_note", "Правило образца %1 отличается от правил игры «Жизнь»")},
+    {K::PatternRuleSelected, ORVANE_WORDING("status.rule_selected", "Выбрано правило образца %1")},
+    {K::PatternRuleKept, ORVANE_WORDING("status.rule_kept", "Правило образца не выбрано: %1")},
+    {K::PatternTorusNotTaken,
+     ORVANE_WORDING("status.torus_not_taken",
+                    "Размер поля %3 x %4 не изменён, хотя в файле тор %1 x %2")},
+    {K::NotesJoined, ORVANE_WORDING("status.notes_joined", "%1; %2")},
+    {K::BoardFileDropsRule,
+     ORVANE_WORDING("save.board_file_drops_rule",
+                    "В файле поля (.ov) правило не хранится: правило %1 не будет сохранено, "
+                    "только клетки.")},
 
     {K::CaptionLife, ORVANE_WORDING("caption.life", "Orvane - Orvane \"ЖИЗНЬ\"")},
     {K::CaptionGravity, ORVANE_WORDING("caption.gravity", "Orvane - Orvane \"ГРАВИТАЦИЯ\"")},

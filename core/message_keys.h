@@ -33,7 +33,11 @@ enum class MessageKey : uint16_t {
     StatusTime,
     StatusEnergy,
     StatusMomentum,
-    PatternRuleNote,
+    PatternRuleSelected,
+    PatternRuleKept,
+    PatternTorusNotTaken,
+    NotesJoined,
+    BoardFileDropsRule,
 
     // The window's caption, the field kinds' menu items and the captions of the actions a run
     // changes.

@@ -91,6 +91,9 @@ public:
     virtual void SetBusyCursor(bool busy) = 0;
     /// Shows an error that left a command or a run, as a message box titled "Orvane".
     virtual void ReportError(const Message& message) = 0;
+    /// Puts a question before a command goes on, as a message box titled "Orvane" with OK and
+    /// Cancel: true for OK. Window's thread only.
+    virtual bool AskOkCancel(const Message& question) = 0;
     /// Runs task on the window's thread, later, in order; never waits for it.
     virtual void PostToWindowThread(std::function<void()> task) = 0;
 };

@@ -6,6 +6,7 @@
 #include "files/board_file.h"
 #include "files/pattern_common.h"
 #include "files/pattern_formats.h"
+#include "files/pattern_text.h"
 
 namespace orvane {
 
@@ -13,7 +14,15 @@ namespace {
 
 template <ImportResult (*Import)(Board&, std::string_view, const ReadProgress*)>
 void ReadPattern(LoadTarget target, std::string_view bytes, LoadReport& report) {
-    report.note = Import(target.board, bytes, target.progress).note;
+    ImportResult result = Import(target.board, bytes, target.progress);
+    report.rule = std::move(result.rule);
+    report.note = std::move(result.note);
+}
+
+std::string RleBoardText(const SaveSource& source) {
+    const Board& board = source.board;
+    return RleText(board.Cells,
+                   LifeRuleText(source.lifeRule, LifeTorus{board.ColCount, board.RowCount}));
 }
 
 void ReadByContent(LoadTarget target, std::string_view bytes, LoadReport& report) {
@@ -38,7 +47,7 @@ const std::vector<FileFormat>& FileFormats() {
         {MessageKey::FilterBoard, {".ov"}, ReadBoardFile, BoardFileText},
         // Life 1.06 is told from Life 1.05 by its header.
         {MessageKey::FilterLife, {".lif"}, ReadPattern<ImportLifeFile>, nullptr},
-        {MessageKey::FilterRle, {".rle"}, ReadPattern<ImportRlePattern>, nullptr},
+        {MessageKey::FilterRle, {".rle"}, ReadPattern<ImportRlePattern>, RleBoardText},
         {MessageKey::FilterCells, {".cells"}, ReadPattern<ImportPlainTextPattern>, nullptr},
     };
     return formats;

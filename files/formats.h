@@ -13,6 +13,7 @@
 #include "core/board.h"
 #include "core/message.h"
 #include "core/numtext.h"
+#include "fields/life_rule.h"
 #include "files/file_text.h"
 
 namespace orvane {
@@ -33,18 +34,21 @@ struct LoadTarget {
 struct LoadReport {
     std::optional<int32_t> StepNo;
     std::optional<double> Time;
-    /// A remark for the status bar, such as a pattern's rule that is not Conway's.
+    /// The rule a pattern names (see ImportResult::rule), empty when it names none.
+    std::string rule;
+    /// A remark for the status bar, such as a torus the board did not take.
     Message note;
 };
 
-/// What a file is written from: the board, the potential field when it is the current kind, and
-/// the step counter.
+/// What a file is written from: the board, the potential field when it is the current kind, the
+/// step counter and Life's rule (which only RLE keeps).
 struct SaveSource {
     const Board& board;
     const CovGravityTrue* potential = nullptr;
     int32_t StepNo = 0;
     /// How the reals are written: the format of the session saved.
     NumberFormat format;
+    LifeRule lifeRule = kConwayRule;
 };
 
 struct FileFormat {
@@ -59,7 +63,8 @@ struct FileFormat {
     std::string (*write)(const SaveSource& source) = nullptr;
 };
 
-/// Every format, the board file first.
+/// Every format, the board file first. RLE is written as the whole board, its rule with the
+/// board's torus: "x = C, y = R, rule = B3/S23:TC,R".
 const std::vector<FileFormat>& FileFormats();
 /// The program's own board file (.ov).
 const FileFormat& BoardFileFormat();

@@ -17,6 +17,10 @@ bool IsPlacementLine(std::string_view line) {
 bool IsRuleLine(std::string_view line) {
     return line.size() >= 2 && line[0] == '#' && line[1] == 'R';
 }
+// "#N": the normal rules, Conway's.
+bool IsNormalRuleLine(std::string_view line) {
+    return line.size() >= 2 && line[0] == '#' && line[1] == 'N';
+}
 
 }  // namespace
 
@@ -50,7 +54,9 @@ ImportResult ScanLifePattern(std::string_view bytes, PatternSink& sink,
             block = ReadPatternOffset(line);
             rowInBlock = 0;
         } else if (IsRuleLine(line)) {
-            result.note = RuleNote(line.substr(2));
+            result.rule = FileRule(line.substr(2));
+        } else if (IsNormalRuleLine(line)) {
+            result.rule = FileRule("Life");
         } else if (!IsControlLine(line)) {
             const int64_t length = static_cast<int64_t>(line.size());
             sink.Room(RoomFor(block.x, length), RoomFor(block.y, rowInBlock + 1));

@@ -31,7 +31,8 @@ ImportResult ScanLifePattern(std::string_view bytes, PatternSink& sink,
 /// Places the pattern's cells into Cells: the whole file is read and measured first, then the board
 /// grows (never shrinks) and every character but "." sets a cell, "." clears it. Cells outside the
 /// pattern's rows keep their state; Trail, the step counter, the status bar and the field kind are
-/// not touched. A "#R" line with a rule other than Conway's gives the result's note.
+/// not touched. The last "#R" line (survival/birth, "23/3") gives the result's rule, "#N" (the
+/// normal rules) Conway's.
 ///
 /// Faults found while reading change nothing: an unreadable "#P" line, a pattern needing a board
 /// side beyond 2^31 - 1 cells, a board with no room in memory (see CheckBoardGrowth).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "core/numtext.h"
 #include "fields/life_rule.h"
@@ -137,6 +138,19 @@ void PatternPlacer::Text(int64_t x, int64_t y, std::string_view text) {
     }
 }
 
+namespace {
+
+// Golly centres a bounded grid on its origin, the left column at -(width div 2), as the board's
+// centre cell is ColCount div 2: a torus's cells are the board's when the board is its size.
+bool FitsTorus(const CellBox& written, const LifeTorus& torus) {
+    if (written.Empty()) return true;
+    const int64_t left = -(int64_t{torus.width} / 2), top = -(int64_t{torus.height} / 2);
+    return written.left >= left && written.right < left + torus.width && written.top >= top &&
+           written.bottom < top + torus.height;
+}
+
+}  // namespace
+
 ImportResult ImportPattern(Board& board, std::string_view bytes, const ReadProgress* progress,
                            PatternScan scan) {
     TwoPassProgress passes(progress);
@@ -144,34 +158,31 @@ ImportResult ImportPattern(Board& board, std::string_view bytes, const ReadProgr
     ImportResult result = scan(bytes, extent, passes.Pass(0));
     const int64_t width = extent.Width();
     const int64_t height = extent.Height();
-    if (width > kMaxSide || height > kMaxSide)
-        throw MessageError(Message(MessageKey::PatternTooLarge, {width, height, kMaxSide}));
-
-    // ResizeBoard weighs the size against the memory before it allocates anything.
-    ResizeBoard(board, static_cast<int32_t>(std::max<int64_t>(width, board.ColCount)),
-                static_cast<int32_t>(std::max<int64_t>(height, board.RowCount)));
+    const std::optional<LifeTorus> torus = result.rule.empty() ? std::nullopt
+                                                               : ReadLifeRule(result.rule).torus;
+    if (torus && board.Cells.Count() == 0 && board.Trail.Count() == 0 &&
+        FitsTorus(extent.Written(), *torus)) {
+        ResizeBoard(board, torus->width, torus->height);
+    } else {
+        if (width > kMaxSide || height > kMaxSide)
+            throw MessageError(Message(MessageKey::PatternTooLarge, {width, height, kMaxSide}));
+        // ResizeBoard weighs the size against the memory before it allocates anything.
+        ResizeBoard(board, static_cast<int32_t>(std::max<int64_t>(width, board.ColCount)),
+                    static_cast<int32_t>(std::max<int64_t>(height, board.RowCount)));
+        if (torus && (torus->width != board.ColCount || torus->height != board.RowCount))
+            result.note = Message(MessageKey::PatternTorusNotTaken,
+                                  {torus->width, torus->height, board.ColCount, board.RowCount});
+    }
     PatternPlacer placer(board.Cells, board.ColCount / 2, board.RowCount / 2);
     scan(bytes, placer, passes.Pass(1));
     placer.Finish();
     return result;
 }
 
-bool IsConwayRule(std::string_view rule) {
-    std::string text = AsciiLower(rule);
-    std::erase_if(text, [](char c) { return c == ' ' || c == '\t'; });
-    // Golly's bounded-grid suffix ("B3/S23:T100,100") names a topology, not a rule; the board is
-    // glued at its edges whatever the file says.
-    if (const size_t colon = text.find(':'); colon != std::string::npos) text.resize(colon);
-    return text == "life" || ReadLifeRule(text).rule == kConwayRule;
-}
-
-Message RuleNote(std::string_view rule) {
-    rule = TrimBlanks(rule);
-    if (rule.empty() || IsConwayRule(rule)) return {};
-    // The status bar has little room; a rule text longer than any real rule is cut.
-    constexpr size_t kShown = 40;
-    return Message(MessageKey::PatternRuleNote,
-                   {InputExcerpt(Cp1251ToUtf8(rule.substr(0, kShown + 1)), kShown)});
+std::string FileRule(std::string_view text) {
+    text = TrimBlanks(text);
+    if (AsciiLower(text) == "life") return "B3/S23";
+    return Cp1251ToUtf8(text);
 }
 
 Message LineMessage(int64_t line, Message what) {

@@ -3,7 +3,7 @@
 // reads to a sink, relative to the board's centre cell, twice over the same bytes: first to measure
 // them (the room the board needs, the live cells' bounding box), then, once the size is known to
 // fit, to place them. Nothing is kept per run or per cell in between. Also the room rule, the
-// check of a file's rule against Conway's, and the small text helpers the readers use.
+// torus a file names, and the small text helpers the readers use.
 #pragma once
 
 #include <algorithm>
@@ -18,9 +18,13 @@
 
 namespace orvane {
 
-/// What an import has to tell besides its cells: a note for the status bar (empty when there is
-/// nothing to say), such as a rule that is not Conway's.
+/// What an import has to tell besides its cells.
 struct ImportResult {
+    /// The rule the file names (RLE's "rule =" with its ":T" suffix, a "#R" line), as UTF-8 with
+    /// the blanks around it removed; empty when it names none. The session selects it.
+    std::string rule;
+    /// A note for the status bar, empty when there is nothing to say: the torus of the file that
+    /// the board did not take.
     Message note;
 };
 
@@ -144,17 +148,15 @@ int64_t RoomFor(int64_t offset, int64_t extent);
 /// beyond 2^31 - 1 cells or a board with no room in memory (see CheckBoardGrowth) or a malformed
 /// file (changing nothing), grows the board, then reads the bytes again to set or clear the cells
 /// around the centre cell (ColCount div 2, RowCount div 2). Nothing else on the board changes.
+/// A file whose rule names a torus (":T64,64") loaded on an empty board (no occupied or marked
+/// cell) makes the board that size, when its cells fit the torus centred on it as Golly centres
+/// them; otherwise the board is sized as for any pattern and the result's note names the torus.
 ImportResult ImportPattern(Board& board, std::string_view bytes, const ReadProgress* progress,
                            PatternScan scan);
 
-/// True for Conway's rule in the spellings ReadLifeRule reads (fields/life_rule.h): "B3/S23"
-/// (either part first, slash optional), the older survival/birth "23/3", digits in any order, any
-/// letter case; blanks anywhere and a ":..." topology suffix ignored; also the name "Life".
-bool IsConwayRule(std::string_view rule);
-
-/// The status-bar note for a pattern's rule: empty for Conway's rule or an empty text, otherwise
-/// "Правило образца <rule> отличается от правил игры «Жизнь»".
-Message RuleNote(std::string_view rule);
+/// The rule of a file's rule line, for ImportResult: blanks around it removed, as UTF-8; Life
+/// 1.05's name "Life" (and the "#N" line, the "normal" rules) for Conway's rule, "B3/S23".
+std::string FileRule(std::string_view text);
 
 /// "Строка <line>: <what>", the form of every message about a malformed pattern file.
 Message LineMessage(int64_t line, Message what);

@@ -141,7 +141,7 @@ ImportResult ScanRlePattern(std::string_view bytes, PatternSink& sink,
         }
     }
     if (count >= 0) ThrowAt(lines.Number(), Message(MessageKey::RleBadCount));
-    return {RuleNote(header.rule)};
+    return {FileRule(header.rule), {}};
 }
 
 ImportResult ScanLife106Pattern(std::string_view bytes, PatternSink& sink,
@@ -155,7 +155,7 @@ ImportResult ScanLife106Pattern(std::string_view bytes, PatternSink& sink,
         const std::string_view text = TrimBlanks(line);
         if (text.empty()) continue;
         if (text[0] == '#') {
-            if (text.size() >= 2 && text[1] == 'R') result.note = RuleNote(text.substr(2));
+            if (text.size() >= 2 && text[1] == 'R') result.rule = FileRule(text.substr(2));
             continue;
         }
         const size_t gap = text.find_first_of(" \t");

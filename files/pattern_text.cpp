@@ -165,10 +165,11 @@ void CheckPatternSize(int64_t width, int64_t height, const PatternTextLimits& li
 
 }  // namespace
 
-std::string RleText(const TBoolField& cells, const ReadProgress* progress) {
+std::string RleText(const TBoolField& cells, std::string_view rule, const ReadProgress* progress) {
     if (progress && !*progress) progress = nullptr;
     const std::string header = "x = " + std::to_string(cells.Columns()) +
-                               ", y = " + std::to_string(cells.Rows()) + ", rule = B3/S23\n";
+                               ", y = " + std::to_string(cells.Rows()) +
+                               ", rule = " + std::string(rule) + "\n";
     // The rows are counted through once to size the text, then written: the progress hears of
     // both, as the rows of two passes.
     int64_t pass = 0;
@@ -209,7 +210,7 @@ TextPattern ReadPatternText(std::string_view text, const PatternTextLimits& limi
     if (!bounds) throw MessageError(Message(MessageKey::PatternTextEmpty));
     if (bounds->Width != pattern.cells.Columns() || bounds->Height != pattern.cells.Rows())
         pattern.cells = CopyRect(pattern.cells, *bounds);
-    pattern.note = result.note;
+    pattern.rule = result.rule;
     return pattern;
 }
 

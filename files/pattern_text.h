@@ -12,18 +12,19 @@
 
 namespace orvane {
 
-/// The layer's cells as RLE: the header "x = W, y = H, rule = B3/S23", then the rows as runs ("b"
+/// The layer's cells as RLE: the header "x = W, y = H, rule = <rule>", then the rows as runs ("b"
 /// dead, "o" live, "$" the end of a row, "!" the end), a row's trailing dead cells and the empty
 /// rows at the end left out, in lines of at most 70 characters. The text is made at its size (the
 /// rows are gone through twice, to count and to write), in memory of the text and a strip of 64
 /// rows; the progress hears of every row of both passes, of twice the rows in all.
-std::string RleText(const TBoolField& cells, const ReadProgress* progress = nullptr);
+std::string RleText(const TBoolField& cells, std::string_view rule,
+                    const ReadProgress* progress = nullptr);
 
 /// A pattern taken from text, its live cells' bounding box.
 struct TextPattern {
     TBoolField cells;
-    /// As a pattern file's import gives it, such as a rule that is not Conway's.
-    Message note;
+    /// The rule the text names, as a pattern file's import gives it (ImportResult::rule).
+    std::string rule;
 };
 
 /// Reads text in whichever format it is: Life 1.06 and Life 1.05 by their headers (or the latter by

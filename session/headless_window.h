@@ -26,13 +26,14 @@ public:
     void SetVacuumOn(bool) override {}
 
     // The commands' feedback: there is no other thread than the host's, so a task posted to the
-    // window's thread runs at once.
+    // window's thread runs at once; a command goes on as if every question had its OK.
     void ShowFieldKind(FieldKindId, const Message&) override {}
     void SetCaption(const Message&) override {}
     void SetActionCaption(ActionId, const Message&) override {}
     void SetActionEnabled(ActionId, bool) override {}
     void SetBusyCursor(bool) override {}
     void ReportError(const Message&) override {}
+    bool AskOkCancel(const Message&) override { return true; }
     void PostToWindowThread(std::function<void()> task) override { task(); }
 
     // The set-up's questions, answered as a user who closes every dialog and takes the presets

@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "files/pattern_common.h"
+
 namespace orvane {
 
 LoadedFile StartLoad(const Session& session) {
@@ -53,6 +55,37 @@ void ReadFileInto(LoadedFile& load, const std::string& path, const FileFormat& f
     }
 }
 
+namespace {
+
+Message JoinNotes(Message first, Message second) {
+    if (first.Empty()) return second;
+    if (second.Empty()) return first;
+    return Message(MessageKey::NotesJoined, {std::move(first), std::move(second)});
+}
+
+// The notes of a load that went through, shown in panel 2.
+Message ShowLoadNotes(Session& session, const LoadReport& report) {
+    Message note = JoinNotes(SelectPatternRule(session, report.rule), report.note);
+    if (!note.Empty()) session.ShowLoadNote(note);
+    return note;
+}
+
+}  // namespace
+
+Message SelectPatternRule(Session& session, const std::string& rule) {
+    if (rule.empty()) return {};
+    const std::string before = session.LifeRuleText();
+    try {
+        session.SetLifeRule(rule);
+    } catch (const MessageError& e) {
+        return Message(MessageKey::PatternRuleKept, {e.What()});
+    }
+    const std::string now = session.LifeRuleText();
+    // A status panel has room for a rule of counts; a MAP rule's 86 digits are cut.
+    if (now != before) return Message(MessageKey::PatternRuleSelected, {InputExcerpt(now, 40)});
+    return {};
+}
+
 FileResult FinishLoad(Session& session, LoadedFile load, const std::string& path) {
     const LoadReport& report = load.report;
     session.PutLoaded(std::move(load.board), load.potential.get(), report.StepNo);
@@ -61,8 +94,7 @@ FileResult FinishLoad(Session& session, LoadedFile load, const std::string& path
     result.ok = load.error.Empty();
     result.error = std::move(load.error);
     if (!result.ok) return result;
-    if (!report.note.Empty()) session.ShowLoadNote(report.note);
-    result.note = report.note;
+    result.note = ShowLoadNotes(session, report);
     result.caption = Message(MessageKey::CaptionFile, {path});
     return result;
 }
@@ -79,8 +111,7 @@ FileResult FinishExample(Session& session, LoadedFile load, const std::string& p
     session.PutLoaded(std::move(load.board), load.potential.get(), std::nullopt);
     FileResult result;
     result.ok = true;
-    result.note = load.report.note;
-    if (!result.note.Empty()) session.ShowLoadNote(result.note);
+    result.note = ShowLoadNotes(session, load.report);
     result.caption = Message(MessageKey::CaptionFile, {path});
     return result;
 }
@@ -122,12 +153,23 @@ FileResult CatchWriteErrors(const std::string& path, const std::function<void()>
     return result;
 }
 
+const FileFormat& FormatToWrite(std::string_view path) {
+    const FileFormat* format = FormatForPath(AsciiLower(path));
+    return format && format->write ? *format : BoardFileFormat();
+}
+
+Message SaveWarning(const Session& session, const FileFormat& format) {
+    if (&format != &BoardFileFormat() || session.CurrentLifeRule() == kConwayRule) return {};
+    return Message(MessageKey::BoardFileDropsRule, {session.LifeRuleText()});
+}
+
 FileResult SaveFile(const Session& session, const std::string& path) {
     return CatchWriteErrors(path, [&] {
         const CovGravityTrue* potential = session.PotentialFieldCurrent() ? session.PotentialField()
                                                                           : nullptr;
-        WriteFileReplacing(path, BoardFileFormat().write({session.board(), potential,
-                                                          session.StepNo(), session.Format()}));
+        WriteFileReplacing(path, FormatToWrite(path).write({session.board(), potential,
+                                                            session.StepNo(), session.Format(),
+                                                            session.CurrentLifeRule()}));
     });
 }
 

@@ -20,8 +20,8 @@ struct FileResult {
     Message error;
     /// After a load, the window's new caption: "Orvane - файл " and the path.
     Message caption;
-    /// After a load, when not empty, the remark shown in status panel 2 (such as a pattern's rule
-    /// that is not Conway's; the pattern is loaded all the same).
+    /// After a load, when not empty, the remark shown in status panel 2 (such as the pattern's rule
+    /// selected, or why it was not; the pattern is loaded all the same).
     Message note;
 };
 
@@ -53,15 +53,23 @@ LoadedFile StartExample(const Session& session, const FileFormat& format, FieldK
 void ReadFileInto(LoadedFile& load, const std::string& path, const FileFormat& format,
                   const ReadOptions& options = {});
 
+/// Selects the rule a pattern names for Life (Session::SetLifeRule), whatever kind is current, and
+/// gives the note for the status bar: the rule selected when it is another than the session's;
+/// the reader's message when the rule cannot be read or is not run, the session's rule staying;
+/// nothing for an empty text or the rule already in force.
+Message SelectPatternRule(Session& session, const std::string& rule);
+
 /// Puts what was read in place and shows it: a board file's step number becomes the session's
-/// (panel 0), its time goes to panel 3, and a note to panel 2 when the read went through. The
-/// caller holds the session's board; it sets the caption and repaints the grid on success.
+/// (panel 0), its time goes to panel 3; when the read went through, a pattern's rule is selected
+/// (SelectPatternRule) and the notes go to panel 2. The caller holds the session's board; it sets
+/// the caption and repaints the grid on success.
 FileResult FinishLoad(Session& session, LoadedFile load, const std::string& path);
 
 /// Puts an example read without a fault in place alone: its field kind selected anew, the board,
 /// the step counter and panels 0 and 3 to 5 as Clear leaves them, panels 1 and 2 with their titles
 /// alone, as at start-up, then the example's cells (and
-/// for the potential field its G, time and bodies), with a note in panel 2 as a load gives one.
+/// for the potential field its G, time and bodies) and its rule, with notes in panel 2 as a load
+/// gives them.
 /// The caller holds the session's board; it sets the caption and repaints the grid.
 FileResult FinishExample(Session& session, LoadedFile load, const std::string& path,
                          FieldKindId kind);
@@ -81,7 +89,16 @@ FileResult LoadFile(Session& session, const std::string& path, const FileFormat&
 /// (running out of memory into one that names the file at path).
 FileResult CatchWriteErrors(const std::string& path, const std::function<void()>& write);
 
-/// Writes the board file to path, replacing an old file only once the new one is complete.
+/// The format Save writes to path: the one its name's ending tells when that format is written
+/// (RLE for ".rle"), the board file otherwise.
+const FileFormat& FormatToWrite(std::string_view path);
+
+/// What saving in the format loses that the user is to be told of before it writes: Life's rule
+/// when it is not Conway's and the format is the board file, which keeps none. Empty otherwise.
+Message SaveWarning(const Session& session, const FileFormat& format);
+
+/// Writes the board in the format FormatToWrite gives to path, replacing an old file only once
+/// the new one is complete.
 FileResult SaveFile(const Session& session, const std::string& path);
 
 }  // namespace orvane

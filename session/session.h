@@ -75,6 +75,8 @@ public:
     bool PotentialFieldCurrent() const { return FieldKindOf(own_.Kind).hasBodies && Potential(); }
     /// Life's rule in its canonical text ("B3/S23").
     std::string LifeRuleText() const;
+    /// Life's rule as a value.
+    const LifeRule& CurrentLifeRule() const { return own_.lifeRule; }
     /// Sets Life's rule from its text (see ReadLifeFieldRule), which the Life field runs from the
     /// next step on; a period seen under another rule is forgotten. A text that is no rule, or a
     /// rule the Life field does not run, is refused with a MessageError saying why, and nothing

@@ -162,6 +162,40 @@ TEST_F(EditControlTest, CutAndPasteTextOnTheClipboardThread) {
     }
 }
 
+// Copy writes the rule in force; a pasted pattern's rule is selected with its cells, one undo
+// taking both back, and a rule the field cannot run keeps the one in force, saying why.
+TEST_F(EditControlTest, CopyWritesTheRuleAndAPastedRuleGoesWithItsCells) {
+    rc.SelectFieldKind(FieldKindId::Life);
+    rc.WithSession([](Session& s) { s.SetLifeRule("23/36"); });
+    Block(10, 10);
+    std::string rle;
+    ASSERT_TRUE(CopyInBackground(
+        rc, {10, 10, 2, 2}, false, [&](std::string text) { rle = std::move(text); },
+        [](const Message&) {}));
+    ASSERT_TRUE(WaitForClipboard());
+    EXPECT_EQ(rle, "x = 2, y = 2, rule = B36/S23\n2o$2o!\n");
+
+    rc.WithSession([](Session& s) { s.SetLifeRule("B3/S23"); });
+    auto rule = [&] { return rc.WithSession([](Session& s) { return s.LifeRuleText(); }); };
+    TBoolField cell(1, 1);
+    cell.Fill(1);
+    const Message selected(K::PatternRuleSelected, {"B36/S23"});
+    EXPECT_EQ(PlacePattern(rc, cell, 40, 40, "B36/S23:T64,64"), selected);
+    EXPECT_EQ(rule(), "B36/S23");
+    EXPECT_EQ(Cells()[40][40], 1);
+    EXPECT_EQ(window.status[2], selected);
+    ASSERT_TRUE(rc.UndoCommand());
+    EXPECT_EQ(rule(), "B3/S23");
+    EXPECT_EQ(Cells()[40][40], 0);
+    EXPECT_EQ(Cells().Count(), 4) << "the block before stays";
+
+    const Message kept = PlacePattern(rc, cell, 50, 50, "B2/S345/C4");
+    EXPECT_EQ(kept, Message(K::PatternRuleKept, {ReadLifeFieldRule("B2/S345/C4").error}));
+    EXPECT_EQ(rule(), "B3/S23");
+    EXPECT_EQ(Cells()[50][50], 1);
+    EXPECT_EQ(PlacePattern(rc, cell, 60, 60), Message()) << "no rule, no note";
+}
+
 // Closing gives a job up at its next report, whatever it has done, and reports nothing; the work's
 // own failure is reported.
 TEST_F(EditControlTest, ClosingGivesAClipboardJobUpAndItReportsNothing) {

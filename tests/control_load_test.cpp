@@ -104,6 +104,8 @@ TEST_F(LoadTest, InTheBackgroundAsOnTheWindowsThread) {
         EXPECT_TRUE(a.board.Cells == b.board.Cells);
         EXPECT_TRUE(a.board.Trail == b.board.Trail);
         EXPECT_EQ(a.StepNo, b.StepNo);
+        EXPECT_EQ(a.lifeRule, b.lifeRule);
+        EXPECT_EQ(LifeRuleText(b.lifeRule), &c.path == &glider ? "B36/S23" : "B3/S23");
         EXPECT_TRUE(a.Potential == b.Potential);
         EXPECT_EQ(here.caption, there.caption);
         EXPECT_EQ(here.errors, there.errors);
@@ -111,10 +113,44 @@ TEST_F(LoadTest, InTheBackgroundAsOnTheWindowsThread) {
             EXPECT_EQ(here.status[panel], there.status[panel]) << panel;
         EXPECT_FALSE(b.board.Cells == before.board.Cells);
 
-        // Undo brings back the board the file went onto.
+        // Undo brings back the board the file went onto, and the rule with it.
         ASSERT_TRUE(later.UndoCommand());
         EXPECT_TRUE(State(later).board.Cells == before.board.Cells);
+        EXPECT_EQ(State(later).lifeRule, kConwayRule);
     }
+}
+
+// The board file keeps no rule: saving one other than Conway's in it asks first, and Cancel
+// writes nothing; RLE keeps the rule and asks nothing.
+TEST_F(LoadTest, SavingARuleTheBoardFileDropsAsksFirstAndCancelWritesNothing) {
+    FakeWindow window;
+    RunControl rc(window);
+    rc.ToggleCell(3, 3);
+    const std::string conway = Path("conway.ov");
+    EXPECT_TRUE(rc.SaveCommand(conway));
+    EXPECT_TRUE(window.questions.empty());
+    EXPECT_TRUE(std::filesystem::exists(conway));
+
+    rc.WithSession([](Session& s) { s.SetLifeRule("B36/S23"); });
+    const std::string board = Path("highlife.ov");
+    const Message question(MessageKey::BoardFileDropsRule, {"B36/S23"});
+    window.okAnswers = {false};
+    EXPECT_FALSE(rc.SaveCommand(board));
+    EXPECT_FALSE(std::filesystem::exists(board)) << "cancelled";
+    EXPECT_EQ(window.questions, std::vector<Message>{question});
+    EXPECT_TRUE(window.errors.empty());
+    window.okAnswers = {true};
+    EXPECT_TRUE(rc.SaveCommand(board));
+    EXPECT_TRUE(std::filesystem::exists(board));
+    EXPECT_EQ(window.questions, (std::vector<Message>{question, question}));
+
+    const std::string rle = Path("highlife.rle");
+    EXPECT_TRUE(rc.SaveCommand(rle));
+    EXPECT_EQ(window.questions.size(), 2u);
+    std::ifstream in(rle);
+    std::string header;
+    std::getline(in, header);
+    EXPECT_EQ(header, "x = 90, y = 90, rule = B36/S23:T90,90");
 }
 
 TEST_F(LoadTest, ProgressCountsTheReadingAndTheParsing) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fields/life.h"
+#include "fields/life_rule.h"
 #include "files/life_pattern.h"
 #include "files/pattern_formats.h"
 #include "files/pattern_text.h"
@@ -260,61 +261,272 @@ INSTANTIATE_TEST_SUITE_P(
         "\xEF\xBB\xBFx = 6, y = 5\n2o2b2o$o4bo3$3bo!"),
     [](const auto& info) { return "Spelling" + std::to_string(info.index); });
 
-// --- The rule note ------------------------------------------------------------------------------
+// --- The rule and the torus a file names ------------------------------------------------------
+
+// Loads the bytes as a file of the entry's format into the session.
+FileResult LoadBytes(Session& s, const std::string& bytes, size_t entry) {
+    TempDir dir;
+    const std::string path = (dir / "pattern").string();
+    WriteFileBytes(path, bytes);
+    return LoadFile(s, path, FileFormats()[entry]);
+}
 
 struct RuleCase {
-    std::string rule;
-    bool conway;
+    std::string rule;     // as the RLE header writes it
+    std::string written;  // the rule then in force: "" for Conway's, kept
 };
 
 class RuleTest : public ::testing::TestWithParam<RuleCase> {};
 
-TEST_P(RuleTest, OnlyARuleOtherThanConwaysGivesANoteAndThePatternIsPlacedAnyway) {
+// The rule is selected, with a note when it changes; the pattern is placed either way.
+TEST_P(RuleTest, AnRleRuleTheFieldRunsIsSelectedWithItsNote) {
     FileFixture f(FieldKindId::Life);
-    const ImportResult r = EditBoard(f.session, [&](Board& b) {
-        return ImportRlePattern(b, "x = 1, y = 1, rule = " + GetParam().rule + "\no!");
-    });
+    const Message panel2 = f.window.status[2];
+    const FileResult r =
+        LoadBytes(f.session, "x = 1, y = 1, rule = " + GetParam().rule + "\no!", 2);
+    ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(f.session.board().Cells[45][45], 1);
-    if (GetParam().conway)
-        EXPECT_EQ(r.note, Message());
-    else
-        EXPECT_EQ(r.note, Message(MessageKey::PatternRuleNote, {GetParam().rule}));
+    const std::string rule = GetParam().written.empty() ? "B3/S23" : GetParam().written;
+    EXPECT_EQ(f.session.LifeRuleText(), rule);
+    const Message note =
+        GetParam().written.empty() ? Message() : Message(MessageKey::PatternRuleSelected, {rule});
+    EXPECT_EQ(r.note, note);
+    EXPECT_EQ(f.window.status[2], note.Empty() ? panel2 : note);
 }
 
 INSTANTIATE_TEST_SUITE_P(RleRules, RuleTest,
-                         ::testing::Values(RuleCase{"B3/S23", true}, RuleCase{"b3/s23", true},
-                                           RuleCase{"23/3", true}, RuleCase{"B3S23", true},
-                                           RuleCase{"S23/B3", true}, RuleCase{"B3/S32", true},
-                                           RuleCase{"B3/S23:T90,90", true}, RuleCase{"Life", true},
-                                           RuleCase{"B36/S23", false}, RuleCase{"23/36", false},
-                                           RuleCase{"B3/S234", false}, RuleCase{"B3", false},
-                                           RuleCase{"S23", false}, RuleCase{"B3/B3", false},
-                                           RuleCase{"HighLife", false}, RuleCase{"B2/S", false}),
+                         ::testing::Values(RuleCase{"B3/S23", ""}, RuleCase{"b3/s23", ""},
+                                           RuleCase{"23/3", ""}, RuleCase{"B3S23", ""},
+                                           RuleCase{"S23/B3", ""}, RuleCase{"B3/S32", ""},
+                                           RuleCase{"B3/S23:T90,90", ""}, RuleCase{"Life", ""},
+                                           RuleCase{"B36/S23", "B36/S23"},
+                                           RuleCase{"23/36", "B36/S23"},
+                                           RuleCase{"B3/S234", "B3/S234"}, RuleCase{"B3", "B3/S"},
+                                           RuleCase{"B2/S", "B2/S"}, RuleCase{" b0/s8 ", "B0/S8"},
+                                           RuleCase{"B3678/S34678:T90,90", "B3678/S34678"}),
                          [](const auto& info) { return "Rule" + std::to_string(info.index); });
 
-TEST(RuleNoteTest, LoadFilePassesTheNoteOnFromEveryFormatWithARule) {
-    TempDir dir;
-    const struct {
-        int entry;
-        std::string bytes;
-        std::string rule;
-    } cases[] = {{3, "x = 1, y = 1, rule = B36/S23\no!", "B36/S23"},
-                 {2, "#Life 1.05\n#R 23/36\n*\n", "23/36"},
-                 {2, "#Life 1.06\n#R 34/34\n0 0\n", "34/34"}};
-    for (const auto& c : cases) {
-        const std::string path = (dir / "rule").string();
-        WriteFileBytes(path, c.bytes);
+// Every family Golly writes: what the field runs is selected, the rest keeps the rule in force and
+// says why in the reader's words; so does text that is no rule.
+TEST(RuleKeptTest, ARuleThatIsNotRunOrNotReadKeepsTheRuleWithTheReadersMessage) {
+    const char* const rules[] = {
+        "B2/S013V",
+        "B2/S34H",
+        "B2-a/S12",
+        "B3/S2a34",
+        "345/2/4",
+        "B2/S345/C4",
+        "MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA",
+        "HighLife",
+        "B3/B3",
+        "S23",
+        "B9/S23",
+        "B3/S23:P90,90",
+        "B3/S23:T0,5",
+        "Wolfram 30"};
+    for (const char* rule : rules) {
+        SCOPED_TRACE(rule);
         FileFixture f(FieldKindId::Life);
-        const FileResult r = LoadFile(f.session, path, FileFormats()[c.entry - 1]);
+        f.session.SetLifeRule("B36/S23");
+        const FileResult r =
+            LoadBytes(f.session, std::string("x = 1, y = 1, rule = ") + rule + "\no!", 2);
         ASSERT_TRUE(r.ok) << r.error;
-        EXPECT_EQ(r.note, Message(MessageKey::PatternRuleNote, {c.rule}));
         EXPECT_EQ(f.session.board().Cells[45][45], 1);
-        EXPECT_EQ(f.window.status[0], kInitialStatusTexts[0]);  // the caller shows the note
+        const LifeRuleReading reading = ReadLifeFieldRule(rule);
+        if (reading.rule) {
+            EXPECT_EQ(f.session.LifeRuleText(), LifeRuleText(*reading.rule));
+            EXPECT_EQ(r.note,
+                      Message(MessageKey::PatternRuleSelected, {LifeRuleText(*reading.rule)}));
+        } else {
+            EXPECT_EQ(f.session.LifeRuleText(), "B36/S23");
+            EXPECT_EQ(r.note, Message(MessageKey::PatternRuleKept, {reading.error}));
+            EXPECT_FALSE(reading.error.Empty());
+        }
+        EXPECT_EQ(f.window.status[2], r.note);
     }
-    const std::string path = (dir / "conway.lif").string();
-    WriteFileBytes(path, "#Life 1.05\n#R 23/3\n*\n");
+    // The families this field does not run yet say so by name.
+    EXPECT_EQ(ReadLifeFieldRule("B2/S345/C4").error.Key(), MessageKey::LifeRuleNotRunYet);
+    EXPECT_EQ(ReadLifeFieldRule("HighLife").error.Key(), MessageKey::LifeRuleUnreadable);
+}
+
+TEST(RuleKeptTest, AFileWithoutARuleOrWithAnEmptyOneKeepsTheRuleInForce) {
+    for (const auto& [bytes, entry] :
+         std::vector<std::pair<std::string, size_t>>{{"x = 1, y = 1\no!", 2},
+                                                     {"x = 1, y = 1, rule = \no!", 2},
+                                                     {"#Life 1.05\n*\n", 1},
+                                                     {"#Life 1.06\n0 0\n", 1},
+                                                     {"O\n", 3}}) {
+        SCOPED_TRACE(bytes);
+        FileFixture f(FieldKindId::Life);
+        f.session.SetLifeRule("B36/S23");
+        const FileResult r = LoadBytes(f.session, bytes, entry);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(f.session.LifeRuleText(), "B36/S23");
+        EXPECT_EQ(r.note, Message());
+    }
+}
+
+// Life 1.05's "#R" (survival/birth) and "#N" (the normal rules), Life 1.06's "#R"; the last rule
+// line wins. Whatever kind is current, the rule is Life's.
+TEST(RuleLinesTest, LifeFilesSelectTheirRuleLines) {
+    const struct {
+        std::string bytes;
+        std::string before, after;
+    } cases[] = {{"#Life 1.05\n#R 23/36\n*\n", "B3/S23", "B36/S23"},
+                 {"#Life 1.05\n#R 23/3\n*\n", "B3/S23", "B3/S23"},
+                 {"#Life 1.05\n#R 23/3\n*\n", "B36/S23", "B3/S23"},
+                 {"#Life 1.05\n#N\n*\n", "B36/S23", "B3/S23"},
+                 {"#Life 1.05\n#R 23/36\n#P 0 0\n*\n#R 34/34\n", "B3/S23", "B34/S34"},
+                 {"#Life 1.06\n#R 34/34\n0 0\n", "B3/S23", "B34/S34"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        for (const FieldKindId kind : {FieldKindId::Life, FieldKindId::Potential}) {
+            FileFixture f(kind);
+            f.session.SetLifeRule(c.before);
+            const FileResult r = LoadBytes(f.session, c.bytes, 1);
+            ASSERT_TRUE(r.ok) << r.error;
+            EXPECT_EQ(f.session.LifeRuleText(), c.after);
+            EXPECT_EQ(f.session.Kind(), kind);
+            EXPECT_EQ(f.session.board().Cells[45][45], 1);
+            EXPECT_EQ(r.note, c.before == c.after
+                                  ? Message()
+                                  : Message(MessageKey::PatternRuleSelected, {c.after}));
+        }
+    }
+}
+
+// Conway's rule named by a Life 1.05 file leaves everything as the import always did: the cells,
+// the status bar, the field kind.
+TEST(RuleLinesTest, ConwaysRuleLinesChangeNothingButTheCells) {
     FileFixture f(FieldKindId::Life);
-    EXPECT_EQ(LoadFile(f.session, path, FileFormats()[1]).note, Message());
+    const SessionState before = f.session.Save();
+    const std::vector<Message> panels(std::begin(f.window.status), std::end(f.window.status));
+    const FileResult r =
+        LoadBytes(f.session, "#Life 1.05\n#N\n#R 23/3\n#P -1 -1\n.*.\n..*\n***\n", 1);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(SetCells(f.session.board().Cells),
+              (Cells{{45, 44}, {46, 45}, {44, 46}, {45, 46}, {46, 46}}));
+    EXPECT_EQ(f.session.CurrentLifeRule(), before.lifeRule);
+    EXPECT_EQ(std::vector<Message>(std::begin(f.window.status), std::end(f.window.status)), panels);
+    EXPECT_EQ(f.session.Kind(), FieldKindId::Life);
+}
+
+// ":T" on an empty board sizes it as the torus, whole-board files included (Golly's left column
+// at -(width div 2) is the board's column 0); on a board with cells, or for cells beyond the torus,
+// the board is sized as for any pattern and the note names the torus.
+TEST(TorusTest, AnEmptyBoardTakesTheFilesTorus) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool drawn;  // a cell at (0, 0) before the load
+        int columns, rows;
+        Cells cells;  // of the pattern, (0, 0) aside
+        Message note;
+    } cases[] = {
+        {"a glider on an empty board",
+         "x = 3, y = 3, rule = B3/S23:T64,32\nbo$2bo$3o!",
+         false,
+         64,
+         32,
+         {{32, 15}, {33, 16}, {31, 17}, {32, 17}, {33, 17}},
+         {}},
+        {"the whole torus",
+         "x = 64, y = 31, rule = B36/S23:T64,31\no$29$63bo!",
+         false,
+         64,
+         31,
+         {{0, 0}, {63, 30}},
+         Message(MessageKey::PatternRuleSelected, {"B36/S23"})},
+        {"a square's one side", "x = 1, y = 1, rule = B3/S23:T7\no!", false, 7, 7, {{3, 3}}, {}},
+        {"a board with a cell",
+         "x = 3, y = 3, rule = B3/S23:T64,32\nbo$2bo$3o!",
+         true,
+         90,
+         90,
+         {{45, 44}, {46, 45}, {44, 46}, {45, 46}, {46, 46}},
+         Message(MessageKey::PatternTorusNotTaken, {64, 32, 90, 90})},
+        {"cells beyond the torus",
+         "x = 5, y = 1, rule = B3/S23:T3,3\n5o!",
+         false,
+         90,
+         90,
+         {{43, 45}, {44, 45}, {45, 45}, {46, 45}, {47, 45}},
+         Message(MessageKey::PatternTorusNotTaken, {3, 3, 90, 90})},
+        {"the board's own size",
+         "x = 1, y = 1, rule = B3/S23:T90,90\no!",
+         true,
+         90,
+         90,
+         {{45, 45}},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileFixture f(FieldKindId::Life);
+        if (c.drawn) f.session.ToggleCell(0, 0);
+        const FileResult r = LoadBytes(f.session, c.bytes, 2);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(f.session.board().ColCount, c.columns);
+        EXPECT_EQ(f.session.board().RowCount, c.rows);
+        Cells expected = c.cells;
+        if (c.drawn) expected.insert({0, 0});
+        EXPECT_EQ(SetCells(f.session.board().Cells), expected);
+        EXPECT_EQ(r.note, c.note);
+    }
+    // A torus beyond the memory is refused by the board's memory check, changing nothing.
+    FileFixture f(FieldKindId::Life);
+    const FileResult r =
+        LoadBytes(f.session, "x = 1, y = 1, rule = B36/S23:T2000000000,2000000000\no!", 2);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(f.session.board().ColCount, 90);
+    EXPECT_EQ(f.session.board().Cells.Count(), 0);
+    EXPECT_EQ(f.session.LifeRuleText(), "B3/S23");
+}
+
+TEST(TorusTest, APasteNeverResizesAndKeepsTheRuleText) {
+    const TextPattern p = ReadPatternText("x = 3, y = 3, rule = B36/S23:T64,32\nbo$2bo$3o!");
+    EXPECT_EQ(p.cells.Columns(), 3);
+    EXPECT_EQ(p.rule, "B36/S23:T64,32");
+    EXPECT_EQ(ReadPatternText("#Life 1.05\n#R 23/36\n*\n").rule, "23/36");
+    EXPECT_EQ(ReadPatternText(".O\n").rule, "");
+}
+
+// Save as RLE writes the whole board with its rule and torus, and Load brings all of it back onto
+// an empty board of another size.
+TEST(RleSaveTest, SavedRleLoadsBackWithItsRuleAndSize) {
+    TempDir dir;
+    const std::string path = (dir / "board.rle").string();
+    FileFixture f(FieldKindId::Life);
+    f.session.Resize(70, 50);
+    f.session.SetLifeRule("B36/S23");
+    for (const auto& [c, r] : Cells{{0, 0}, {69, 49}, {10, 20}, {11, 20}, {12, 20}, {35, 0}})
+        f.session.ToggleCell(c, r);
+    ASSERT_TRUE(SaveFile(f.session, path).ok);
+    const std::string text = testing::ReadFileBytes(path);
+    EXPECT_EQ(text.substr(0, text.find('\n')), "x = 70, y = 50, rule = B36/S23:T70,50");
+    EXPECT_EQ(&FormatToWrite(path), &FileFormats()[2]);
+    EXPECT_EQ(&FormatToWrite("BOARD.RLE"), &FileFormats()[2]);
+    EXPECT_EQ(&FormatToWrite("board.lif"), &BoardFileFormat()) << "a format only read";
+    EXPECT_EQ(&FormatToWrite("board"), &BoardFileFormat());
+
+    FileFixture back(FieldKindId::Life);
+    const FileResult r = LoadFile(back.session, path, *FormatForPath(path));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(back.session.board().ColCount, 70);
+    EXPECT_EQ(back.session.board().RowCount, 50);
+    EXPECT_EQ(back.session.board().Cells, f.session.board().Cells);
+    EXPECT_EQ(back.session.LifeRuleText(), "B36/S23");
+    EXPECT_EQ(r.note, Message(MessageKey::PatternRuleSelected, {"B36/S23"}));
+}
+
+// Only the board file drops the rule, and only one other than Conway's.
+TEST(RleSaveTest, TheBoardFileWarnsOfARuleItDoesNotKeep) {
+    FileFixture f(FieldKindId::Life);
+    EXPECT_EQ(SaveWarning(f.session, BoardFileFormat()), Message());
+    f.session.SetLifeRule("B36/S23");
+    EXPECT_EQ(SaveWarning(f.session, BoardFileFormat()),
+              Message(MessageKey::BoardFileDropsRule, {"B36/S23"}));
+    EXPECT_EQ(SaveWarning(f.session, FileFormats()[2]), Message());
 }
 
 // --- Malformed files and patterns too big -------------------------------------------------------

@@ -26,15 +26,18 @@ using K = MessageKey;
 TEST(PatternTextTest, RleOfCells) {
     struct Case {
         std::vector<std::string> rows;
+        const char* rule;
         const char* rle;
     };
     const Case cases[] = {
-        {{".o.", "..o", "ooo"}, "x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"},
+        {{".o.", "..o", "ooo"}, "B3/S23", "x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"},
         // Empty rows inside count, trailing dead cells and empty rows at the end do not.
-        {{"o..", "...", "...", ".o.", "..."}, "x = 3, y = 5, rule = B3/S23\no3$bo!\n"},
-        {{"...", "..."}, "x = 3, y = 2, rule = B3/S23\n!\n"},
+        {{"o..", "...", "...", ".o.", "..."}, "B3/S23", "x = 3, y = 5, rule = B3/S23\no3$bo!\n"},
+        {{"...", "..."}, "B3/S23", "x = 3, y = 2, rule = B3/S23\n!\n"},
+        // The rule as given, a torus too.
+        {{"oo"}, "B36/S23:T2,1", "x = 2, y = 1, rule = B36/S23:T2,1\n2o!\n"},
     };
-    for (const Case& c : cases) EXPECT_EQ(RleText(LayerFromRows(c.rows)), c.rle);
+    for (const Case& c : cases) EXPECT_EQ(RleText(LayerFromRows(c.rows), c.rule), c.rle);
 }
 
 // A run is never split, and a line holds at most 70 characters.
@@ -42,7 +45,7 @@ TEST(PatternTextTest, RleLinesOfAtMostSeventyCharacters) {
     TBoolField wide(500, 3);
     for (int32_t c = 0; c < 500; ++c)
         for (int32_t r = 0; r < 3; ++r) wide[c][r] = (c / (r + 1)) % 2 == 0;
-    const std::string rle = RleText(wide);
+    const std::string rle = RleText(wide, "B3/S23");
     size_t longest = 0;
     for (size_t at = 0, end; at < rle.size(); at = end + 1) {
         end = rle.find('\n', at);
@@ -78,7 +81,7 @@ TEST(PatternTextTest, RleLinesBreakWhereTheNextRunWouldPassSeventyCharacters) {
         SCOPED_TRACE(c.name);
         std::string expected = "x = " + std::to_string(c.row.size()) + ", y = 1, rule = B3/S23\n";
         for (const std::string& line : c.lines) expected += line + "\n";
-        EXPECT_EQ(RleText(LayerFromRows({c.row})), expected);
+        EXPECT_EQ(RleText(LayerFromRows({c.row}), "B3/S23"), expected);
     }
 }
 
@@ -87,11 +90,11 @@ TEST(PatternTextTest, EveryFormatFromText) {
     struct Case {
         const char* name;
         const char* text;
-        const char* note;
+        const char* rule;
     };
     const Case cases[] = {
         {"RLE with comments and a rule",
-         "#N Glider\n#O Richard K. Guy\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n", ""},
+         "#N Glider\n#O Richard K. Guy\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n", "B3/S23"},
         {"RLE without a rule, blank lines before", "\n\nx=3,y=3\nbo$2bo$\n3o!", ""},
         {"RLE of another rule", "x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n", "B36/S23"},
         {"Life 1.06", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n", ""},
@@ -106,7 +109,7 @@ TEST(PatternTextTest, EveryFormatFromText) {
         SCOPED_TRACE(c.name);
         const TextPattern p = ReadPatternText(c.text);
         EXPECT_TRUE(p.cells == LayerFromRows(glider));
-        EXPECT_EQ(p.note, *c.note ? Message(K::PatternRuleNote, {c.note}) : Message());
+        EXPECT_EQ(p.rule, c.rule);
     }
 }
 
@@ -222,11 +225,11 @@ TEST(PatternTextProgressTest, ReadingAndWritingTellTheirWayAndGiveUpWhenTold) {
         heard.emplace_back(done, total);
         return true;
     };
-    const std::string rle = RleText(layer, &listen);
+    const std::string rle = RleText(layer, "B3/S23", &listen);
     ASSERT_EQ(heard.size(), 400u);  // every row of both passes
     EXPECT_EQ(heard.front(), (std::pair<int64_t, int64_t>{0, 400}));
     EXPECT_EQ(heard.back(), (std::pair<int64_t, int64_t>{399, 400}));
-    EXPECT_EQ(rle, RleText(layer));
+    EXPECT_EQ(rle, RleText(layer, "B3/S23"));
 
     std::string big = "x = 1, y = 1\n";
     while (big.size() < (size_t{3} << 20)) big += "#C a comment line\n";
@@ -241,7 +244,7 @@ TEST(PatternTextProgressTest, ReadingAndWritingTellTheirWayAndGiveUpWhenTold) {
     EXPECT_GE(heard.back().first, static_cast<int64_t>(big.size()) - (int64_t{2} << 20));
 
     const ReadProgress stop = [](int64_t, int64_t) { return false; };
-    EXPECT_THROW(RleText(layer, &stop), StepCancelled);
+    EXPECT_THROW(RleText(layer, "B3/S23", &stop), StepCancelled);
     EXPECT_THROW(ReadPatternText(big, {}, &stop), StepCancelled);
 }
 

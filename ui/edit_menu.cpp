@@ -189,6 +189,7 @@ void TEditMenu::Paste() {
         },
         [this](TextPattern pattern) {
             selection_->Clear();
+            pastedRule_ = std::move(pattern.rule);
             selection_->Float(std::move(pattern.cells));
             UpdateEnabled();
         },
@@ -202,7 +203,7 @@ void TEditMenu::Paste() {
 
 void TEditMenu::Place(const TBoolField& pattern, int column, int row) {
     Edit([&](RunControl& rc) {
-        PlacePattern(rc, pattern, column, row);
+        PlacePattern(rc, pattern, column, row, pastedRule_);
         // The pattern stays selected, to be turned or mirrored at once.
         selection_->Select({column, row, pattern.Columns(), pattern.Rows()});
     });

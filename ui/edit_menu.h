@@ -66,6 +66,8 @@ private:
     std::function<RunControl*()> run_;
     std::function<void(const Message&)> showError_;
     TBoardSelection* selection_;
+    /// The rule of the pattern floating since Paste, selected when it is placed.
+    std::string pastedRule_;
     QAction* acCopy;
     QAction* acCut;
     QAction* acPaste;

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace orvane {
 
 namespace {
@@ -69,7 +71,7 @@ std::pair<QString, size_t> TFileDialogs::Choose(FileDialogPurpose purpose, const
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setNameFilters(filters);
-    const qsizetype filter = d.filter < filters.size() ? d.filter : 0;
+    const qsizetype filter = std::max<qsizetype>(filters.indexOf(d.filter), 0);
     dialog->selectNameFilter(filters.value(filter));
     dialog->selectFile(save ? OfferedName(d.name, endings, static_cast<size_t>(filter)) : d.name);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
@@ -78,7 +80,7 @@ std::pair<QString, size_t> TFileDialogs::Choose(FileDialogPurpose purpose, const
                                       static_cast<size_t>(chosenFilter < 0 ? 0 : chosenFilter)};
     if (save) chosen = SavePath(chosen.first, endings, chosen.second);
     d.name = QFileInfo(chosen.first).fileName();
-    d.filter = static_cast<qsizetype>(chosen.second);
+    d.filter = filters.value(static_cast<qsizetype>(chosen.second));
     dialog->setDirectory(QFileInfo(chosen.first).absolutePath());
     return chosen;
 }

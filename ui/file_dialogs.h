@@ -52,7 +52,8 @@ private:
     struct Dialog {
         QFileDialog* dialog = nullptr;
         QString name;
-        qsizetype filter = 0;
+        /// The entry chosen last, by its label: Save and Load list different entries.
+        QString filter;
     };
     std::array<Dialog, 5> dialogs_;
 };

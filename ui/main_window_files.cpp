@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's file commands: Save and Load through the file dialog, a file opened by name
-// (the command line, a dropped file, the recent files) and the list of recent files.
+// The main window's file commands: Save (as a board file or RLE) and Load through the file dialog,
+// a file opened by name (the command line, a dropped file, the recent files) and the list of recent
+// files.
 #include <QAction>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -39,6 +40,18 @@ const FileFormat& FormatToRead(const QString& path) {
     return format ? *format : ContentFormat();
 }
 
+// The dialog's filters and their default endings, of the formats that have the reader or writer.
+template <class Member>
+std::pair<QStringList, std::vector<std::string>> DialogFormats(Member FileFormat::*member) {
+    std::pair<QStringList, std::vector<std::string>> formats;
+    for (const FileFormat& format : FileFormats()) {
+        if (format.*member == nullptr) continue;
+        formats.first << LibraryText(format.filter);
+        formats.second.push_back(format.endings.front());
+    }
+    return formats;
+}
+
 }  // namespace
 
 bool TfmOrvane::MayReplace(const QString& path) {
@@ -51,11 +64,11 @@ bool TfmOrvane::MayReplace(const QString& path) {
 
 void TfmOrvane::acFileSaveExecute() {
     if (!rc_) return;
-    const FileFormat& board = BoardFileFormat();
-    const QString path = fileDialogs_
-                             .Choose(FileDialogPurpose::Board, tr("Сохранить поле"), true,
-                                     {LibraryText(board.filter)}, board.endings)
-                             .first;
+    // The board file first; the name's ending tells the format.
+    const auto [filters, endings] = DialogFormats(&FileFormat::write);
+    const QString path =
+        fileDialogs_.Choose(FileDialogPurpose::Board, tr("Сохранить поле"), true, filters, endings)
+            .first;
     if (path.isEmpty() || !MayReplace(path)) return;
     bool saved = false;
     Guarded([&] { saved = rc_->SaveCommand(Native(path)); });
@@ -64,13 +77,7 @@ void TfmOrvane::acFileSaveExecute() {
 
 void TfmOrvane::acFileLoadExecute() {
     if (!rc_ || !acFileLoad->isEnabled()) return;
-    QStringList filters;
-    std::vector<std::string> endings;
-    for (const FileFormat& format : FileFormats()) {
-        if (format.read == nullptr) continue;
-        filters << LibraryText(format.filter);
-        endings.push_back(format.endings.front());
-    }
+    const auto [filters, endings] = DialogFormats(&FileFormat::read);
     // The filter only narrows what the dialog lists: a file chosen under any entry is read as
     // what it is.
     const QString path =

@@ -13,7 +13,7 @@
 
 #include "board_stroke.h"
 #include "core/numtext.h"
-#include "files/pattern_common.h"
+#include "fields/life_rule.h"
 #include "library_texts.h"
 #include "potential/bodies.h"
 
@@ -165,12 +165,20 @@ std::vector<Message> LongestStatusTexts(int panel, const QFontMetrics& metrics,
             texts.push_back(Message(MessageKey::StatusStepOf, {count, difference}));
             break;
         case 1: texts.push_back(Message(MessageKey::StatusPopulation, {count})); break;
-        case 2:
+        case 2: {
             texts.push_back(Message(MessageKey::StatusClusters, {count}));
             texts.push_back(Message(MessageKey::StatusBirthsDeaths, {count, count, difference}));
-            // A rule longer than the note shows, so that the note cuts it.
-            texts.push_back(RuleNote(std::string(256, WidestRuleCharacter(metrics))));
+            // A pattern's rule longer than the notes show, so that they cut it, and a torus of
+            // the largest sides beside a board of them.
+            const std::string rule(256, WidestRuleCharacter(metrics));
+            const Message selected(MessageKey::PatternRuleSelected, {InputExcerpt(rule, 40)});
+            texts.push_back(Message(MessageKey::PatternRuleKept, {ReadLifeRule(rule).error}));
+            const int64_t side = kMaxLifeTorusSide;
+            texts.push_back(Message(MessageKey::NotesJoined,
+                                    {selected, Message(MessageKey::PatternTorusNotTaken,
+                                                       {side, side, side, side})}));
             break;
+        }
         case 3:
             texts.push_back(Message(MessageKey::StatusBirthStep, {count}));
             texts.push_back(Message(MessageKey::StatusTime, {real(5)}));  // after a step

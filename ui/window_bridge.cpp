@@ -200,6 +200,12 @@ void TWindowBridge::ReportError(const Message& message) {
     Post([this, message] { ShowError(message); });
 }
 
+bool TWindowBridge::AskOkCancel(const Message& question) {
+    return QMessageBox::question(w_.window, AppTitle(), LibraryText(question),
+                                 QMessageBox::Ok | QMessageBox::Cancel,
+                                 QMessageBox::Ok) == QMessageBox::Ok;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The set-up's dialogs, on the window's thread only
 

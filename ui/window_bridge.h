@@ -94,6 +94,7 @@ public:
     void SetActionEnabled(ActionId action, bool enabled) override;
     void SetBusyCursor(bool busy) override;
     void ReportError(const Message& message) override;
+    bool AskOkCancel(const Message& question) override;
     void PostToWindowThread(std::function<void()> task) override;
 
     // ISetUpQuestions

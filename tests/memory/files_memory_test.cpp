@@ -114,7 +114,7 @@ TEST(ReaderMemoryTest, RleTextIsMadeAtItsSize) {
     for (int32_t c = 1; c < 4096; c += 2)
         for (int32_t r = 0; r < 256; ++r) layer[c][r] = true;
     std::string text;
-    const int64_t peak = PeakOf([&] { text = RleText(layer); });
+    const int64_t peak = PeakOf([&] { text = RleText(layer, "B3/S23"); });
     EXPECT_GT(text.size(), size_t{1} << 20);
     // The text, a strip of 64 rows of 4096 cells, and the header.
     EXPECT_LE(peak, static_cast<int64_t>(text.capacity()) + 48 * kKiB) << peak;

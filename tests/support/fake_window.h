@@ -111,6 +111,16 @@ public:
     void ReportError(const Message& message) override {
         Locked([&] { errors.push_back(message); });
     }
+    /// Logs the question; the next scripted answer, OK when there is none.
+    bool AskOkCancel(const Message& question) override {
+        return Locked([&] {
+            questions.push_back(question);
+            if (okAnswers.empty()) return true;
+            const bool ok = okAnswers.front();
+            okAnswers.pop_front();
+            return ok;
+        });
+    }
     void PostToWindowThread(std::function<void()> task) override {
         Locked([&] { posted.push_back(std::move(task)); });
     }
@@ -193,6 +203,8 @@ public:
     bool answerEveryPoint = false;  // unscripted point questions take the offered answer
     std::vector<Dialog> log;
     std::vector<Message> errors;
+    std::deque<bool> okAnswers;      // for AskOkCancel: true OK, false Cancel
+    std::vector<Message> questions;  // what AskOkCancel was asked
     std::function<void()> onDialog;  // called (under the fake's lock) whenever a dialog shows
     std::deque<std::function<void()>> posted;
 };

@@ -1205,6 +1205,13 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>save.board_file_drops_rule</name>
+    <message>
+        <source>В файле поля (.ov) правило не хранится: правило %1 не будет сохранено, только клетки.</source>
+        <translation>A board file (.ov) keeps no rule: the rule %1 will not be saved, only the cells.</translation>
+    </message>
+</context>
+<context>
     <name>setup.gravity.caption</name>
     <message>
         <source>Ввод Гравитационной постоянной</source>
@@ -1317,6 +1324,13 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>status.notes_joined</name>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>status.population</name>
     <message>
         <source>Популяция (шт.): %1</source>
@@ -1324,10 +1338,17 @@ Replace it?</translation>
     </message>
 </context>
 <context>
-    <name>status.rule_note</name>
+    <name>status.rule_kept</name>
     <message>
-        <source>Правило образца %1 отличается от правил игры «Жизнь»</source>
-        <translation>The pattern&apos;s rule %1 differs from the rules of the Game of Life</translation>
+        <source>Правило образца не выбрано: %1</source>
+        <translation>The pattern&apos;s rule is not selected: %1</translation>
+    </message>
+</context>
+<context>
+    <name>status.rule_selected</name>
+    <message>
+        <source>Выбрано правило образца %1</source>
+        <translation>The pattern&apos;s rule %1 is selected</translation>
     </message>
 </context>
 <context>
@@ -1405,6 +1426,13 @@ Replace it?</translation>
     <message>
         <source>Шаг:</source>
         <translation>Step:</translation>
+    </message>
+</context>
+<context>
+    <name>status.torus_not_taken</name>
+    <message>
+        <source>Размер поля %3 x %4 не изменён, хотя в файле тор %1 x %2</source>
+        <translation>The board keeps its size of %3 x %4, though the file names a torus of %1 x %2</translation>
     </message>
 </context>
 <context>
