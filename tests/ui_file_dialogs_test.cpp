@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's save dialogs: whatever filter is selected, a name ending in a format's ending holds
 // that format and any other name gets the selected filter's ending; each dialog offers its own last
-// name and folder, and keeps its folder in the settings.
+// name and folder, and keeps its folder in the settings; Save writes RLE too, and asks before a
+// board file drops the rule.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -131,6 +133,32 @@ TEST_F(FileDialogTest, EachDialogOffersItsOwnLastNameAndFolder) {
     ASSERT_TRUE(WaitForLoad());
     Save("acFileSave", dir.filePath("board"), 0, a);
     EXPECT_EQ(a.offered.value(8), "odFiles|" + dir.path() + "|glider.ov");
+}
+
+// Save writes RLE by its filter or ending, with the rule; a board file asks first whether to drop
+// a rule other than Conway's, and Cancel writes nothing.
+TEST_F(FileDialogTest, SaveWritesRleWithTheRuleAndABoardFileAsksBeforeItDropsIt) {
+    window->Run().WithSession([](Session& s) { s.SetLifeRule("B36/S23"); });
+    ModalAnswers a({});
+    const QString question =
+        "Orvane|В файле поля (.ov) правило не хранится: правило B36/S23 не будет сохранено, "
+        "только клетки.";
+    {
+        ModalAnswers dialogs({a.File(dir.filePath("board"), 0), a.Message(QMessageBox::Cancel)});
+        Trigger("acFileSave");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.AllAnswered(); }, 5000));
+        EXPECT_FALSE(QFile::exists(dir.filePath("board.ov"))) << "cancelled";
+    }
+    {
+        ModalAnswers dialogs({a.File(dir.filePath("board"), 0), a.Message(QMessageBox::Ok)});
+        Trigger("acFileSave");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.AllAnswered(); }, 5000));
+        EXPECT_TRUE(Read("board.ov").startsWith(kBoard));
+    }
+    EXPECT_EQ(a.seen, (QStringList{question, question}));
+    Save("acFileSave", dir.filePath("pattern"), 1, a);
+    EXPECT_TRUE(Read("pattern.rle").startsWith("x = 90, y = 90, rule = B36/S23:T90,90\n"));
+    EXPECT_EQ(a.seen.size(), 2) << "RLE keeps the rule: nothing asked";
 }
 
 TEST_F(FileDialogTest, EachDialogKeepsItsFolderInTheSettings) {

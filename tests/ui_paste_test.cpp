@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting as editors paste, through the window: a floating paste turned and mirrored before it is
 // placed, select all taking the live cells and shrinking a selection to its own, a board copied
-// and pasted back exactly, and a pattern larger than the board refused.
+// and pasted back exactly, a pattern larger than the board refused, and a pattern's rule run.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -133,6 +135,55 @@ TEST_F(PasteTest, CopyAndPasteBackIsExactAndAPasteLargerThanTheBoardIsRefused) {
             EXPECT_FALSE(Selection().Floating());
         }
     }
+}
+
+// A HighLife pattern, from a file and from the clipboard, runs as HighLife: the hole of
+// "3o$obo$bo" has six live neighbours, a birth under B36/S23 that Conway's rule does not give.
+TEST_F(PasteTest, AHighLifePatternLoadedOrPastedRunsAsHighLife) {
+    const char* const rle = "x = 3, y = 3, rule = B36/S23\n3o$obo$bo!\n";
+    // The next generation of the pattern's cells (0, 0) (1, 0) (2, 0) (0, 1) (2, 1) (1, 2) under
+    // B36/S23, worked out by hand; Conway's rule lacks its (1, 1).
+    const Cells next = {{0, 0}, {0, 1}, {1, -1}, {1, 1}, {1, 2}, {2, 0}, {2, 1}};
+    auto shifted = [&](int left, int top) {
+        Cells cells;
+        for (auto [c, r] : next) cells.emplace(left + c, top + r);
+        return cells;
+    };
+    auto rule = [&] {
+        return window->Run().WithSession([](Session& s) { return s.LifeRuleText(); });
+    };
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("hole.rle");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(rle);
+    f.close();
+    Trigger("miIsLife");
+    window->OpenFile(path);
+    ASSERT_TRUE(WaitForLoad());
+    EXPECT_EQ(rule(), "B36/S23");
+    EXPECT_TRUE(Panel(2).contains("B36/S23")) << Panel(2).toStdString();
+    Step();
+    EXPECT_EQ(LiveCells(), shifted(44, 44)) << "placed around the centre cell (45, 45)";
+
+    Trigger("acClear");
+    Trigger("miIsLife");
+    window->Run().WithSession([](Session& s) { s.SetLifeRule("B3/S23"); });
+    SetClipboard(rle);
+    Trigger("acPaste");
+    ASSERT_TRUE(Selection().Floating());
+    EXPECT_EQ(rule(), "B3/S23") << "selected when the pattern is placed";
+    QTest::mouseMove(View(), At(20, 30));
+    Click(20, 30);
+    EXPECT_EQ(rule(), "B36/S23");
+    Step();
+    EXPECT_EQ(LiveCells(), shifted(20, 30));
+    // One undo takes the step, the next the paste with its rule.
+    Trigger("acUndo");
+    Trigger("acUndo");
+    EXPECT_EQ(Population(), 0);
+    EXPECT_EQ(rule(), "B3/S23");
 }
 
 }  // namespace
