@@ -3,6 +3,7 @@
 # orvane-batch and RLE's rule line: an input's rule and torus are taken, --output FILE.rle writes
 # the whole board with the rule and the board's torus and reads back to the same file, and a board
 # file written under a rule other than Conway's warns on stderr that it keeps no rule.
+# shellcheck disable=SC2016  # RLE's $ ends a row
 set -euo pipefail
 batch=$1
 work=$(mktemp -d)
