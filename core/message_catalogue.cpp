@@ -43,7 +43,7 @@ constexpr MessageWording kCatalogue[] = {
     {K::StatusEnergy, ORVANE_WORDING("status.energy", "Энер: %1")},
     {K::StatusMomentum, ORVANE_WORDING("status.momentum", "Имп.: %1 %2")},
     {K::PatternRuleSelected, ORVANE_WORDING("status.rule_selected", "Выбрано правило образца %1")},
-    {K::PatternRuleKept, ORVANE_WORDING("status.rule_kept", "Правило образца не выбрано: %1")},
+    {K::PatternRuleKept, ORVANE_WORDING("status.rule_kept", "Правило образца «%1» не выбрано: %2")},
     {K::PatternTorusNotTaken,
      ORVANE_WORDING("status.torus_not_taken",
                     "Размер поля %3 x %4 не изменён, хотя в файле тор %1 x %2")},

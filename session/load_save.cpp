@@ -75,14 +75,19 @@ Message ShowLoadNotes(Session& session, const LoadReport& report) {
 Message SelectPatternRule(Session& session, const std::string& rule) {
     if (rule.empty()) return {};
     const std::string before = session.LifeRuleText();
+    // A status panel has room for a rule of counts; longer texts (a MAP rule's 86 digits) are cut.
+    constexpr size_t kShown = 40;
     try {
         session.SetLifeRule(rule);
     } catch (const MessageError& e) {
-        return Message(MessageKey::PatternRuleKept, {e.What()});
+        // The note quotes the rule itself: of a text that is no rule, the reader's reason alone.
+        const Message& error = e.What();
+        const Message* reason =
+            error.Key() == MessageKey::LifeRuleUnreadable ? error.Args()[1].Nested() : &error;
+        return Message(MessageKey::PatternRuleKept, {InputExcerpt(rule, kShown), *reason});
     }
     const std::string now = session.LifeRuleText();
-    // A status panel has room for a rule of counts; a MAP rule's 86 digits are cut.
-    if (now != before) return Message(MessageKey::PatternRuleSelected, {InputExcerpt(now, 40)});
+    if (now != before) return Message(MessageKey::PatternRuleSelected, {InputExcerpt(now, kShown)});
     return {};
 }
 

@@ -339,11 +339,21 @@ TEST(RuleKeptTest, ARuleThatIsNotRunOrNotReadKeepsTheRuleWithTheReadersMessage) 
                       Message(MessageKey::PatternRuleSelected, {LifeRuleText(*reading.rule)}));
         } else {
             EXPECT_EQ(f.session.LifeRuleText(), "B36/S23");
-            EXPECT_EQ(r.note, Message(MessageKey::PatternRuleKept, {reading.error}));
+            // The rule quoted, and the reader's reason: of a text that is no rule, the reason
+            // alone.
+            const bool unreadable = reading.error.Key() == MessageKey::LifeRuleUnreadable;
+            EXPECT_EQ(r.note,
+                      Message(MessageKey::PatternRuleKept,
+                              {InputExcerpt(rule, 40),
+                               unreadable ? *reading.error.Args()[1].Nested() : reading.error}));
             EXPECT_FALSE(reading.error.Empty());
         }
         EXPECT_EQ(f.window.status[2], r.note);
     }
+    FileFixture f(FieldKindId::Life);
+    EXPECT_EQ(LoadBytes(f.session, "x = 1, y = 1, rule = HighLife\no!", 2).note,
+              Message(MessageKey::PatternRuleKept,
+                      {"HighLife", Message(MessageKey::LifeRuleBadChar, {1, "H"})}));
     // The families this field does not run yet say so by name.
     EXPECT_EQ(ReadLifeFieldRule("B2/S345/C4").error.Key(), MessageKey::LifeRuleNotRunYet);
     EXPECT_EQ(ReadLifeFieldRule("HighLife").error.Key(), MessageKey::LifeRuleUnreadable);

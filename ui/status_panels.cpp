@@ -169,14 +169,13 @@ std::vector<Message> LongestStatusTexts(int panel, const QFontMetrics& metrics,
             texts.push_back(Message(MessageKey::StatusClusters, {count}));
             texts.push_back(Message(MessageKey::StatusBirthsDeaths, {count, count, difference}));
             // A pattern's rule longer than the notes show, so that they cut it, and a torus of
-            // the largest sides beside a board of them.
+            // the largest sides beside a board of them. Both notes at once may pass the panel.
             const std::string rule(256, WidestRuleCharacter(metrics));
-            const Message selected(MessageKey::PatternRuleSelected, {InputExcerpt(rule, 40)});
-            texts.push_back(Message(MessageKey::PatternRuleKept, {ReadLifeRule(rule).error}));
+            texts.push_back(Message(MessageKey::PatternRuleSelected, {InputExcerpt(rule, 40)}));
+            texts.push_back(Message(MessageKey::PatternRuleKept,
+                                    {InputExcerpt(rule, 40), ReadLifeRule(rule).error.Args()[1]}));
             const int64_t side = kMaxLifeTorusSide;
-            texts.push_back(Message(MessageKey::NotesJoined,
-                                    {selected, Message(MessageKey::PatternTorusNotTaken,
-                                                       {side, side, side, side})}));
+            texts.push_back(Message(MessageKey::PatternTorusNotTaken, {side, side, side, side}));
             break;
         }
         case 3:

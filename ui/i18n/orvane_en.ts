@@ -1340,8 +1340,8 @@ Replace it?</translation>
 <context>
     <name>status.rule_kept</name>
     <message>
-        <source>Правило образца не выбрано: %1</source>
-        <translation>The pattern&apos;s rule is not selected: %1</translation>
+        <source>Правило образца «%1» не выбрано: %2</source>
+        <translation>The pattern&apos;s rule &quot;%1&quot; is not selected: %2</translation>
     </message>
 </context>
 <context>
