@@ -17,7 +17,7 @@ namespace orvane {
 /// "." dead, any other letter live, "$" ends a row, "!" ends the pattern) that may wrap anywhere
 /// between tokens. Pattern cell (i, j) goes to (cx - m div 2 + i, cy - n div 2 + j). Dead tokens
 /// clear their cells; cells after a row's last token and in rows skipped by "$" counts keep their
-/// state. A rule other than Conway's gives the result's note; the pattern is placed anyway.
+/// state. The header's rule is the result's (a ":T" torus in it may size an empty board).
 ImportResult ImportRlePattern(Board& board, std::string_view bytes,
                               const ReadProgress* progress = nullptr);
 

@@ -155,7 +155,7 @@ public:
     void ShowStepNo();
     /// Panel 3 with the simulated time read from a file (four digits after the point).
     void ShowLoadedTime(double time);
-    /// Panel 2 with a remark on a loaded file, such as a pattern's rule that is not Conway's.
+    /// Panel 2 with a remark on a loaded or pasted pattern, such as the rule it selected.
     void ShowLoadNote(const Message& note);
     /// Panels 1 and 2 with their titles alone, as at start-up: the figures they held were of a
     /// board that is gone.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the RLE, Life 1.06 and plain text pattern imports and of the Load command's entries for
-// them: placement around the centre cell, growth, run counts, the rule note, messages for malformed
-// files, the Life 1.05/1.06 and the RLE/plain text choices, and that nothing outside the pattern
-// changes.
+// them: placement around the centre cell, growth, run counts, the rule and torus a file names, RLE
+// saved and loaded back, messages for malformed files, the Life 1.05/1.06 and the RLE/plain text
+// choices, and that nothing outside the pattern changes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

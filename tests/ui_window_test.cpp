@@ -356,7 +356,7 @@ TEST_F(WindowTest, SavesAndLoadsThroughTheFileDialog) {
     }
     EXPECT_EQ(Population(), 5);
 
-    // The third and fourth entries read RLE and plain text; a rule other than Conway's is noted.
+    // The third and fourth entries read RLE and plain text; the rule selected is noted.
     struct Pattern {
         const char* name;
         QByteArray text;
