@@ -277,6 +277,7 @@ int Run(Options& o) {
     if (o.time) timing.Report(session, totals.passedOver, std::cerr);
     std::cout.flush();
     if (!o.output.empty()) {
+        // Asked as the window asks; the batch window warns on stderr and goes on.
         const Message warning = SaveWarning(session, FormatToWrite(o.output));
         if (!warning.Empty()) window.AskOkCancel(warning);
         const FileResult saved = SaveFile(session, o.output);
