@@ -93,6 +93,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -136,6 +137,14 @@ public:
     void ClearCommand();
     void SprayCommand();
     void SelectFieldKind(FieldKindId kind);
+    /// Sets Life's rule from its text (Session::SetLifeRule), one step for undo. It pauses stepping
+    /// as a stroke does: a run goes on, under the new rule from its next step. False, with nothing
+    /// kept, when the text names the rule already set; a text the Life field does not run throws
+    /// a MessageError, and nothing changes.
+    bool LifeRuleCommand(std::string_view text);
+    /// The rule a window starts with (the one it last set): set as LifeRuleCommand sets it, but
+    /// nothing is kept for undo, there being no state before it to go back to.
+    void StartWithLifeRule(std::string_view text);
     /// Resizes the board; the run thread is replaced. Throws (with nothing changed) when the
     /// memory cannot be had.
     void ResizeCommand(int32_t columns, int32_t rows);
