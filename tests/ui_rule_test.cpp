@@ -68,7 +68,7 @@ protected:
 
 TEST_F(RuleTest, TypingShowsTheCanonicalFormOrTheMessageAndOkOnlyForARuleTheFieldRuns) {
     struct Seen {
-        QString text, shown;
+        QString text, shown, row;
         bool ok;
     };
     std::vector<Seen> seen;
@@ -81,7 +81,9 @@ TEST_F(RuleTest, TypingShowsTheCanonicalFormOrTheMessageAndOkOnlyForARuleTheFiel
                                      "B2-a/S12", "B3/S2a34", "B2/S013V", "/2/3"}) {
                 d.edRule->clear();
                 QTest::keyClicks(d.edRule, text);
-                seen.push_back({text, d.lbCanonical->text(), d.bbOk->isEnabled()});
+                QTreeWidgetItem* row = d.lvRules->currentItem();
+                seen.push_back({text, d.lbCanonical->text(), row ? row->text(0) : QString(),
+                                d.bbOk->isEnabled()});
             }
         },
         false);
@@ -99,6 +101,13 @@ TEST_F(RuleTest, TypingShowsTheCanonicalFormOrTheMessageAndOkOnlyForARuleTheFiel
     EXPECT_EQ(seen[0].shown, "Каноническая запись: B36/S23");
     EXPECT_TRUE(seen[0].ok);
     EXPECT_EQ(seen[1].shown, "Каноническая запись: B36/S23") << "the older survival/birth form";
+    // The list marks the rule the text names, whether the field runs it yet or not.
+    EXPECT_EQ(seen[0].row, "Высокая жизнь");
+    EXPECT_EQ(seen[1].row, "Высокая жизнь");
+    EXPECT_EQ(seen[2].row, "");
+    EXPECT_EQ(seen[5].row, "Звёздные войны");
+    EXPECT_EQ(seen[8].row, "");
+    EXPECT_EQ(seen[9].row, "Мозг Брайана");
     EXPECT_FALSE(seen[2].ok);
     EXPECT_FALSE(seen[3].ok);
     EXPECT_TRUE(seen[4].shown.contains(":T")) << "the board keeps its size, and says so";
@@ -187,12 +196,12 @@ TEST_F(RuleTest, TheListNamesEveryRuleInEitherLanguageInItsCanonicalForm) {
     }
     EXPECT_GE(russian.size(), 12);
     for (const QString& name : english) EXPECT_FALSE(name.contains(cyrillic)) << name.toStdString();
-    for (const char* name : {"Life", "HighLife", "Day & Night", "Seeds", "Life without Death",
-                             "Maze", "Replicator", "2x2", "Diamoeba", "Morley", "Brian's Brain",
-                             "Star Wars"})
+    for (const char* name :
+         {"Life", "HighLife", "Day & Night", "Seeds", "Life without Death", "Maze", "Replicator",
+          "2x2", "Diamoeba", "Morley", "Brian's Brain", "Star Wars"})
         EXPECT_TRUE(english.contains(name)) << name;
-    for (const char* name : {"Жизнь", "Высокая жизнь", "День и ночь", "Семена", "Мозг Брайана",
-                             "Звёздные войны"})
+    for (const char* name :
+         {"Жизнь", "Высокая жизнь", "День и ночь", "Семена", "Мозг Брайана", "Звёздные войны"})
         EXPECT_TRUE(russian.contains(QString::fromUtf8(name))) << name;
     EXPECT_EQ(russian.indexOf("Высокая жизнь"), english.indexOf("HighLife"));
 }

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -58,6 +60,8 @@ TfmLifeRule::TfmLifeRule(QWidget* parent) : QDialog(parent) {
     lbRule_ = new QLabel(this);
     edRule = new QLineEdit(this);
     edRule->setObjectName("edRule");
+    // Room for the longer messages on two lines.
+    edRule->setMinimumWidth(fontMetrics().averageCharWidth() * 44);
     lbRule_->setBuddy(edRule);
     lbCanonical = new QLabel(this);
     lbCanonical->setObjectName("lbCanonical");
@@ -112,9 +116,6 @@ TfmLifeRule::TfmLifeRule(QWidget* parent) : QDialog(parent) {
 
 std::optional<QString> TfmLifeRule::Ask(const QString& rule) {
     edRule->setText(rule);
-    // The list shows the rule set now, if it is one of them; choosing another fills the box.
-    const QList<QTreeWidgetItem*> shown = lvRules->findItems(rule, Qt::MatchExactly, 1);
-    lvRules->setCurrentItem(shown.isEmpty() ? nullptr : shown.front());
     edRule->selectAll();
     edRule->setFocus();
     if (exec() != QDialog::Accepted) return std::nullopt;
@@ -122,7 +123,20 @@ std::optional<QString> TfmLifeRule::Ask(const QString& rule) {
 }
 
 void TfmLifeRule::ReadRule() {
-    const LifeRuleReading reading = ReadLifeFieldRule(edRule->text().toStdString());
+    const std::string text = edRule->text().toStdString();
+    // The list marks the rule the text names, in whatever words, also one not run yet; marking it
+    // does not fill the box again.
+    const LifeRuleReading named = ReadLifeRule(text);
+    const QList<QTreeWidgetItem*> rows =
+        named.rule ? lvRules->findItems(QString::fromStdString(LifeRuleText(*named.rule)),
+                                        Qt::MatchExactly, 1)
+                   : QList<QTreeWidgetItem*>();
+    {
+        const QSignalBlocker quiet(lvRules);
+        lvRules->setCurrentItem(rows.value(0));
+        if (rows.isEmpty()) lvRules->clearSelection();
+    }
+    const LifeRuleReading reading = ReadLifeFieldRule(text);
     bbOk->setEnabled(reading.rule.has_value());
     if (!reading.rule) {
         lbCanonical->setStyleSheet("color: #b00000");
@@ -130,7 +144,8 @@ void TfmLifeRule::ReadRule() {
         return;
     }
     lbCanonical->setStyleSheet(QString());
-    QString shown = tr("Каноническая запись: %1").arg(QString::fromStdString(LifeRuleText(*reading.rule)));
+    QString shown =
+        tr("Каноническая запись: %1").arg(QString::fromStdString(LifeRuleText(*reading.rule)));
     // The board keeps its size: the torus of a rule's text is a file's matter.
     if (reading.torus) shown += "\n" + tr("Размер тора после «:T» не меняет размер поля.");
     lbCanonical->setText(shown);
@@ -142,7 +157,14 @@ void TfmLifeRule::RetranslateUi() {
     lvRules->setHeaderLabels({tr("Известные правила"), tr("Правило")});
     for (int i = 0; i < lvRules->topLevelItemCount(); ++i)
         lvRules->topLevelItem(i)->setText(0, tr(kKnownRules[i].name));
+    // Both columns whole beside the scroll bar, in either language, and most rows in view.
     lvRules->resizeColumnToContents(0);
+    lvRules->resizeColumnToContents(1);
+    lvRules->setMinimumWidth(lvRules->columnWidth(0) + lvRules->columnWidth(1) +
+                             lvRules->verticalScrollBar()->sizeHint().width() +
+                             2 * lvRules->frameWidth() + 8);
+    lvRules->setMinimumHeight(14 * lvRules->sizeHintForRow(0) +
+                              lvRules->header()->sizeHint().height() + 2 * lvRules->frameWidth());
     bbOk->setText(tr("OK"));
     bbCancel->setText(tr("Отмена"));
     ReadRule();
