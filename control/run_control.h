@@ -213,8 +213,8 @@ public:
     const NumberFormat& Format() const { return session_.Format(); }
 
     /// Takes back (or brings back) the last command that changed the board other than by a run:
-    /// a stroke, Clear, Spray, Load, resizing or the Step command. During a run, the run is stopped
-    /// first. False when there is nothing to take back.
+    /// a stroke, Clear, Spray, Load, resizing, Life's rule or the Step command. During a run, the
+    /// run is stopped first. False when there is nothing to take back.
     bool UndoCommand();
     bool RedoCommand();
     bool CanUndo() const { return canUndo_.load(); }

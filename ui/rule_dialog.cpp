@@ -60,15 +60,16 @@ TfmLifeRule::TfmLifeRule(QWidget* parent) : QDialog(parent) {
     lbRule_ = new QLabel(this);
     edRule = new QLineEdit(this);
     edRule->setObjectName("edRule");
-    // Room for the longer messages on two lines.
+    // Room for the longer messages on a few lines.
     edRule->setMinimumWidth(fontMetrics().averageCharWidth() * 44);
     lbRule_->setBuddy(edRule);
     lbCanonical = new QLabel(this);
     lbCanonical->setObjectName("lbCanonical");
     lbCanonical->setWordWrap(true);
     lbCanonical->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Two lines for the longest message, so that the dialog does not jump as the text is typed.
-    lbCanonical->setMinimumHeight(2 * fontMetrics().lineSpacing() + 4);
+    // Three lines, as the longer messages take, so that the dialog does not jump as the text is
+    // typed.
+    lbCanonical->setMinimumHeight(3 * fontMetrics().lineSpacing() + 4);
     lbCanonical->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     lvRules = new QTreeWidget(this);
