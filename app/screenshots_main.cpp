@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <vector>
 
@@ -35,6 +36,7 @@
 #include "ui/language.h"
 #include "ui/library_texts.h"
 #include "ui/main_window.h"
+#include "ui/rule_dialog.h"
 
 using namespace orvane;
 
@@ -190,6 +192,14 @@ int main(int argc, char* argv[]) {
     about->show();
     Save(about, "about.png");
     about->hide();
+
+    // HighLife chosen from the list, which fills the box.
+    auto* rule = window.findChild<TfmLifeRule*>();
+    rule->lvRules->setCurrentItem(
+        rule->lvRules->findItems("Высокая жизнь", Qt::MatchExactly, 0).value(0));
+    rule->show();
+    Save(rule, "rule_dialog.png");
+    rule->hide();
 
     auto* ask = window.findChild<TfmAskBeginVal*>();
     ask->setWindowTitle("Запрос данных для точки 2, 3");

@@ -6,6 +6,7 @@
 #include <new>
 #include <optional>
 
+#include "fields/life_rule.h"
 #include "session/load_save.h"
 
 namespace orvane {
@@ -33,6 +34,22 @@ void RunControl::SelectFieldKind(FieldKindId kind) {
         s.SelectFieldKind(kind);
         reset_.Changed();
     });
+}
+
+bool RunControl::LifeRuleCommand(std::string_view text) {
+    CommandLock lock(*this, Stepping::Pauses);
+    SessionState before = session_.Save();
+    session_.SetLifeRule(text);
+    // The same rule in other words changes nothing worth taking back.
+    if (session_.LifeRuleText() == LifeRuleText(before.lifeRule)) return false;
+    Remember(std::move(before));
+    reset_.Changed();
+    return true;
+}
+
+void RunControl::StartWithLifeRule(std::string_view text) {
+    CommandLock lock(*this, Stepping::Pauses);
+    session_.SetLifeRule(text);
 }
 
 void RunControl::ResizeCommand(int32_t columns, int32_t rows) {

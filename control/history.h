@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo of the board: whole states of the Session (SessionState) taken before each command
 // that changes the board without being a step of a run (a mouse stroke, Clear, Spray, Load,
-// resizing, the Step command), kept in two stacks bounded by memory.
+// resizing, Life's rule, the Step command), kept in two stacks bounded by memory.
 #pragma once
 
 #include <cstddef>

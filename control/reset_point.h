@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the Reset command goes back to: the board as it was before the first step after its last
 // change other than a step (a stroke, an edit, Clear, Spray, a load, resizing, a field-kind
-// selection, undo), with its step counter and the status texts of that moment.
+// selection, Life's rule, undo), with its step counter and the status texts of that moment.
 #pragma once
 
 #include <atomic>

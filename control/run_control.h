@@ -93,6 +93,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -137,6 +138,14 @@ public:
     void ClearCommand();
     void SprayCommand();
     void SelectFieldKind(FieldKindId kind);
+    /// Sets Life's rule from its text (Session::SetLifeRule), one step for undo. It pauses stepping
+    /// as a stroke does: a run goes on, under the new rule from its next step. False, with nothing
+    /// kept, when the text names the rule already set; a text the Life field does not run throws
+    /// a MessageError, and nothing changes.
+    bool LifeRuleCommand(std::string_view text);
+    /// The rule a window starts with (the one it last set): set as LifeRuleCommand sets it, but
+    /// nothing is kept for undo, there being no state before it to go back to.
+    void StartWithLifeRule(std::string_view text);
     /// Resizes the board; the run thread is replaced. Throws (with nothing changed) when the
     /// memory cannot be had.
     void ResizeCommand(int32_t columns, int32_t rows);
@@ -207,8 +216,8 @@ public:
     const NumberFormat& Format() const { return session_.Format(); }
 
     /// Takes back (or brings back) the last command that changed the board other than by a run:
-    /// a stroke, Clear, Spray, Load, resizing or the Step command. During a run, the run is stopped
-    /// first. False when there is nothing to take back.
+    /// a stroke, Clear, Spray, Load, resizing, Life's rule or the Step command. During a run, the
+    /// run is stopped first. False when there is nothing to take back.
     bool UndoCommand();
     bool RedoCommand();
     bool CanUndo() const { return canUndo_.load(); }

@@ -60,6 +60,7 @@ public:
         window_.ShowFieldKind(kind, caption);
     }
     void SetCaption(const Message& caption) override { window_.SetCaption(caption); }
+    void ShowLifeRule(const std::string& rule) override { window_.ShowLifeRule(rule); }
     void SetActionCaption(ActionId action, const Message& caption) override {
         window_.SetActionCaption(action, caption);
     }

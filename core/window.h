@@ -86,6 +86,9 @@ public:
     virtual void ShowFieldKind(FieldKindId kind, const Message& caption) = 0;
     /// The window caption alone (after loading a file).
     virtual void SetCaption(const Message& caption) = 0;
+    /// Life's rule in its canonical text ("B36/S23"), each time it is set or a state brought back
+    /// holds it; a window without a place for it ignores it.
+    virtual void ShowLifeRule(const std::string&) {}
     virtual void SetActionCaption(ActionId action, const Message& caption) = 0;
     virtual void SetActionEnabled(ActionId action, bool enabled) = 0;
     virtual void SetBusyCursor(bool busy) = 0;

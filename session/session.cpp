@@ -43,6 +43,7 @@ void Session::SetLifeRule(std::string_view text) {
     // A period seen under the rule before is no period under another.
     if (*reading.rule != own_.lifeRule) repeat_.Forget();
     own_.lifeRule = *reading.rule;
+    window_.ShowLifeRule(LifeRuleText());
 }
 
 SessionState Session::Save() const {
@@ -58,6 +59,7 @@ void Session::Restore(const SessionState& state) {
                      own_.board.RowCount);
     BoardAndCounters copy = state;
     own_ = std::move(copy);
+    window_.ShowLifeRule(LifeRuleText());
     SelectFieldKind(state.Kind);
     // The saved potential field comes back into a field made anew, whichever kind is current.
     fields_[kPotentialIndex] = NewFieldRule(FieldKindId::Potential, rules_, threads_);

@@ -94,6 +94,26 @@ TEST_F(RunControlTest, StartThenStopCountsOnlyTheRunsSteps) {
     EXPECT_EQ(StepNo(), runSteps) << "a paused run thread makes no step";
 }
 
+// A rule set during a run pauses it as a stroke does: the run goes on, under the new rule. A
+// blinker stays three cells under Conway's rule and grows under Life without Death.
+TEST_F(RunControlTest, ARuleSetDuringARunAppliesFromTheRunsNextStep) {
+    rc.SelectFieldKind(FieldKindId::Life);
+    for (int c = 9; c <= 11; ++c) rc.ToggleCell(c, 10);
+    const auto population = [&] {
+        return rc.WithSession([](Session& s) { return s.board().Cells.Count(); });
+    };
+    rc.StartStopCommand();
+    ASSERT_TRUE(PumpUntil([&] { return StepNo() >= 4; }));
+    EXPECT_EQ(population(), 3);
+    EXPECT_TRUE(rc.LifeRuleCommand("B3/S012345678"));
+    EXPECT_TRUE(rc.Running());
+    ASSERT_TRUE(PumpUntil([&] { return population() > 3; }));
+    rc.StartStopCommand();
+    EXPECT_FALSE(rc.Running());
+    EXPECT_TRUE(rc.UndoCommand()) << "the rule, taken back";
+    EXPECT_EQ(rc.WithSession([](Session& s) { return s.LifeRuleText(); }), "B3/S23");
+}
+
 TEST_F(RunControlTest, StepCommandShowsTheWaitCaptionOnlyWhileItsStepRuns) {
     Message captionDuring;
     bool busyDuring = false;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Undo and redo: a stroke, Clear, Spray, Load, resizing and a potential-field Step are taken back
-// and brought back whole, Life's rule with them; a run is stopped first; the history keeps to its
-// memory budget.
+// Undo and redo: a stroke, Clear, Spray, Load, resizing, a rule set and a potential-field Step are
+// taken back and brought back whole, Life's rule with them; a run is stopped first; the history
+// keeps to its memory budget.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -150,6 +150,48 @@ TEST_F(UndoTest, UndoDuringARunStopsItFirst) {
     EXPECT_FALSE(rc.Running());
     EXPECT_EQ(window.captions[int(ActionId::Start)], Message(K::ActionStart));
     EXPECT_EQ(State().board.Cells.Count(), 0);
+}
+
+// The rule command is one step for undo, shown at once and again by undo and redo; the same rule
+// in other words, and a text that is no rule the field runs, leave the history as it was.
+TEST_F(UndoTest, TheRuleCommandIsOneStepTakenBackAndBroughtBackWithItsShownRule) {
+    rc.SelectFieldKind(FieldKindId::Life);
+    rc.SprayCommand();
+    const SessionState conway = State();
+    EXPECT_TRUE(rc.LifeRuleCommand("b36/s23"));
+    EXPECT_EQ(window.lifeRule, "B36/S23");
+    const SessionState highLife = State();
+    EXPECT_TRUE(highLife.board.Cells == conway.board.Cells);
+    EXPECT_FALSE(rc.LifeRuleCommand("23/36")) << "HighLife again, in its older form";
+    EXPECT_THROW(rc.LifeRuleCommand("B9/S23"), MessageError);
+    EXPECT_THROW(rc.LifeRuleCommand("345/2/4"), MessageError);  // a family not run yet
+    EXPECT_EQ(LifeRule(), "B36/S23");
+
+    EXPECT_TRUE(rc.UndoCommand());
+    ExpectSame(State(), conway);
+    EXPECT_EQ(window.lifeRule, "B3/S23");
+    EXPECT_TRUE(rc.UndoCommand()) << "Spray, under the rule the refusals left alone";
+    EXPECT_TRUE(rc.RedoCommand());
+    EXPECT_TRUE(rc.RedoCommand());
+    ExpectSame(State(), highLife);
+    EXPECT_EQ(window.lifeRule, "B36/S23");
+    EXPECT_FALSE(rc.RedoCommand());
+}
+
+// A rule set after steps is a change of the board as a stroke is: Reset then goes back no further
+// than the board it was set on, which the next step keeps, under the rule set.
+TEST_F(UndoTest, AfterARuleChangeResetGoesBackToTheBoardItWasSetOn) {
+    rc.SelectFieldKind(FieldKindId::Life);
+    rc.SprayCommand();
+    rc.StepCommand();
+    ASSERT_TRUE(rc.CanReset());
+    ASSERT_TRUE(rc.LifeRuleCommand("B2/S"));
+    EXPECT_FALSE(rc.CanReset());
+    const SessionState set = State();
+    rc.StepCommand();
+    rc.StepCommand();
+    EXPECT_TRUE(rc.ResetCommand());
+    ExpectSame(State(), set);
 }
 
 TEST(History, KeepsToItsBudgetButAlwaysTheLastState) {

@@ -39,6 +39,7 @@
 #include "focus_return.h"
 #include "form_font.h"
 #include "icons.h"
+#include "rule_dialog.h"
 #include "run_indicator.h"
 #include "step_chart.h"
 #include "view_navigation.h"
@@ -90,6 +91,8 @@ TfmOrvane::TfmOrvane(QWidget* parent, QSettings* settings)
     connect(chartTimer_, &QTimer::timeout, this, &TfmOrvane::RefreshChart);
 
     fmFieldLength = new TfmFieldLength(this);
+    fmLifeRule = new TfmLifeRule(this);
+    lifeRule_ = QString::fromUtf8(FieldKindOf(FieldKindId::Life).ruleText);
     fmAbout = new TfmAbout(this);
     fmAskBeginVal = new TfmAskBeginVal(this);
 
@@ -113,6 +116,7 @@ TfmOrvane::TfmOrvane(QWidget* parent, QSettings* settings)
     });
     connect(bridge_, &TWindowBridge::Flushed, this, &TfmOrvane::ShowFlushed);
     connect(bridge_, &TWindowBridge::FieldKindShown, this, &TfmOrvane::ShowFieldKind);
+    connect(bridge_, &TWindowBridge::LifeRuleShown, this, &TfmOrvane::ShowLifeRule);
     new TFocusReturn(this, sg);
     stroke_ = new TBoardStroke(
         sg, panels_[6], [this] { return rc_.get(); }, this);
@@ -163,6 +167,7 @@ void TfmOrvane::WireActions() {
     connect(acVacuum, &QAction::triggered, this,
             [this] { Guarded([this] { rc_->VacuumCommand(); }); });
     connect(acFieldLen, &QAction::triggered, this, &TfmOrvane::acFieldLenExecute);
+    connect(acLifeRule, &QAction::triggered, this, &TfmOrvane::acLifeRuleExecute);
     connect(acAbout, &QAction::triggered, this, &TfmOrvane::acAboutExecute);
     connect(acFileSave, &QAction::triggered, this, &TfmOrvane::acFileSaveExecute);
     connect(acFileLoad, &QAction::triggered, this, &TfmOrvane::acFileLoadExecute);
@@ -287,7 +292,7 @@ void TfmOrvane::UpdateEnabled() {
     acStep->setEnabled(free || workerJob_ == WorkerJob::Step);
     acStart->setEnabled(free);
     for (QAction* edit :
-         {acClear, acSpray, acFieldLen, acFileSave, acSavePicture, acRecordAnimation})
+         {acClear, acSpray, acFieldLen, acLifeRule, acFileSave, acSavePicture, acRecordAnimation})
         edit->setEnabled(!loading);
     for (QAction* item : miFieldKinds) item->setEnabled(!loading);
     acFileLoad->setEnabled(fileLoadEnabled_ && !loading);

@@ -42,6 +42,7 @@ class TWindowBridge;
 class TfmAbout;
 class TfmAskBeginVal;
 class TfmFieldLength;
+class TfmLifeRule;
 class TRunIndicator;
 class TStatusPanels;
 class TStepChart;
@@ -53,8 +54,8 @@ class TStepChart;
 /// bar at the right of the status bar.
 ///
 /// What the window remembers between starts (geometry, each file dialog's folder, the cell size,
-/// the tool bar's boxes, the chart panel, the vacuum switch, the language, the recent files) goes
-/// to the settings it is given, and nowhere when it is given none, as in tests.
+/// the tool bar's boxes, the chart panel, the vacuum switch, the language, the recent files, Life's
+/// rule) goes to the settings it is given, and nowhere when it is given none, as in tests.
 class TfmOrvane : public QMainWindow {
     Q_OBJECT
 
@@ -139,6 +140,14 @@ private:
     /// What follows the selection of a field kind, whoever selected it.
     void ShowFieldKind(FieldKindId kind);
 
+    // Life's rule (main_window_rule.cpp).
+    /// The rule dialog, then the rule chosen set as one step for undo.
+    void acLifeRuleExecute();
+    /// Life's rule as the logic has set it or brought it back, in its canonical text.
+    void ShowLifeRule(const QString& rule);
+    /// The Life item's text: its own, and after it the rule when that is not Conway's.
+    void ShowLifeRuleInMenu();
+
     // Pictures and figures (main_window_export.cpp).
     /// The cell size and grid lines as shown (one pixel a cell when zoomed out), or one pixel per
     /// cell (no grid) for a board larger than the screen.
@@ -162,6 +171,7 @@ private:
     QAction* acUndo;
     QAction* acRedo;
     QAction* acReset;
+    QAction* acLifeRule;
     QAction* miChart;
     /// The settings menu's radio items of the field kinds (miIsGravityTrue, miIsLife, miIsGravity),
     /// by their place in the table of field kinds.
@@ -196,6 +206,9 @@ private:
     std::array<QLabel*, StatusPanelCount> panels_{};
     TFileDialogs fileDialogs_;
     TfmFieldLength* fmFieldLength;
+    TfmLifeRule* fmLifeRule;
+    /// Life's rule as last shown, in its canonical text; the settings keep it.
+    QString lifeRule_;
     TfmAbout* fmAbout;
     TfmAskBeginVal* fmAskBeginVal;
 

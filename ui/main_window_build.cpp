@@ -103,6 +103,8 @@ void TfmOrvane::CreateActions() {
         miFieldKinds[FieldKindIndex(kind.id)] = item;
     }
     miFieldKinds[FieldKindIndex(kStartUpFieldKind)]->setChecked(true);
+    // Beside Life's own Ctrl+L.
+    acLifeRule = NewAction(this, "acLifeRule", QKeySequence("Ctrl+Shift+L"));
 
     acSavePicture = NewAction(this, "acSavePicture");
     acRecordAnimation = NewAction(this, "acRecordAnimation");
@@ -123,7 +125,7 @@ void TfmOrvane::CreateActions() {
 
     // Shortcuts work wherever the focus is in the window, also while a menu is closed.
     addActions({acStep, acStart, acClear, acSpray, acVacuum, acFieldLen, acAbout, acFileSave,
-                acFileLoad, acUndo, acRedo, acReset});
+                acFileLoad, acUndo, acRedo, acReset, acLifeRule});
     for (QAction* item : miFieldKinds) addAction(item);
     addAction(miChart);
 }
@@ -152,6 +154,7 @@ void TfmOrvane::CreateMenus() {
 
     mnSettings = NewMenu(this, "N3");
     for (QAction* item : miFieldKinds) mnSettings->addAction(item);
+    mnSettings->addAction(acLifeRule);
     mnSettings->addSeparator();
     mnSettings->addAction(acFieldLen);
     mnSettings->addSeparator();
@@ -271,6 +274,8 @@ void TfmOrvane::RetranslateUi() {
     miChart->setText(tr("&График"));
     for (const FieldKind& kind : FieldKinds())
         miFieldKinds[FieldKindIndex(kind.id)]->setText(LibraryText(kind.itemText));
+    ShowLifeRuleInMenu();
+    acLifeRule->setText(tr("Прав&ило…"));
     acSavePicture->setText(tr("Сохранить &изображение…"));
     acRecordAnimation->setText(tr("Записать &анимацию…"));
     acSaveChartData->setText(tr("Сохранить &данные графика…"));

@@ -28,6 +28,7 @@ constexpr const char* kShowEvery = "toolBar/showEvery";
 constexpr const char* kDelay = "toolBar/delay";
 constexpr const char* kChart = "chart/shown";
 constexpr const char* kVacuum = "run/vacuum";
+constexpr const char* kLifeRule = "life/rule";
 
 /// The setting as a 32-bit integer within [low, high], as the integer rule reads it; none when it
 /// is missing, not an integer or out of range, so that the default stays.
@@ -66,6 +67,14 @@ void TfmOrvane::RestoreSettings() {
         edSleepTime->setText(QString::number(*delay));
     if (s.value(kChart).toBool()) dkChart->show();
     if (s.value(kVacuum).toBool() != bridge_->VacuumOn()) Guarded([this] { rc_->VacuumCommand(); });
+    if (s.contains(kLifeRule)) {
+        // A rule this window does not run (typed by hand, or set by another version of it) leaves
+        // the default.
+        try {
+            rc_->StartWithLifeRule(s.value(kLifeRule).toString().toStdString());
+        } catch (const MessageError&) {
+        }
+    }
     recent_.Read(s);
     ShowRecentFiles();
 }
@@ -80,6 +89,7 @@ void TfmOrvane::SaveSettings() {
     s.setValue(kDelay, edSleepTime->text());
     s.setValue(kChart, dkChart->isVisible());
     s.setValue(kVacuum, bridge_->VacuumOn());
+    s.setValue(kLifeRule, lifeRule_);
     recent_.Write(s);
     s.sync();
 }

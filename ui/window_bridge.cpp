@@ -131,6 +131,10 @@ void TWindowBridge::SetCaption(const Message& caption) {
     Post([this, caption] { ShowCaption(caption); });
 }
 
+void TWindowBridge::ShowLifeRule(const std::string& rule) {
+    Post([this, rule = Q(rule)] { emit LifeRuleShown(rule); });
+}
+
 template <class F>
 void TWindowBridge::ScheduleView(F change) {
     bool post = false;

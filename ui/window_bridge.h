@@ -90,6 +90,7 @@ public:
     // ICommandFeedback
     void ShowFieldKind(FieldKindId kind, const Message& caption) override;
     void SetCaption(const Message& caption) override;
+    void ShowLifeRule(const std::string& rule) override;
     void SetActionCaption(ActionId action, const Message& caption) override;
     void SetActionEnabled(ActionId action, bool enabled) override;
     void SetBusyCursor(bool busy) override;
@@ -110,6 +111,8 @@ signals:
     void FileLoadAllowed(bool allowed);
     /// A field kind has been selected (its item checked, its caption shown).
     void FieldKindShown(FieldKindId kind);
+    /// Life's rule, in its canonical text, has been set or brought back.
+    void LifeRuleShown(const QString& rule);
     /// A flush has shown new texts or figures; the figures are those of the steps shown since the
     /// last flush, when wanted.
     void Flushed(const std::vector<StepFigures>& figures);

@@ -86,6 +86,9 @@ public:
     void SetCaption(const Message& text) override {
         Locked([&] { caption = text; });
     }
+    void ShowLifeRule(const std::string& rule) override {
+        Locked([&] { lifeRule = rule; });
+    }
     void SetStatusText(int panel, const Message& text) override {
         Locked([&] {
             status[panel] = text;
@@ -188,6 +191,8 @@ public:
     bool vacuum = false;
     FieldKindId checkedKind = FieldKindId::Potential;
     Message caption;
+    /// The Life rule last shown; none shown yet at start-up.
+    std::string lifeRule;
     Message status[StatusPanelCount];
     StatusLog statusLog;
     int repaints = 0;

@@ -871,6 +871,125 @@ A name may consist of Russian and Latin letters, digits and common signs.</trans
     </message>
 </context>
 <context>
+    <name>orvane::TfmLifeRule</name>
+    <message>
+        <source>Жизнь</source>
+        <translation>Life</translation>
+    </message>
+    <message>
+        <source>Высокая жизнь</source>
+        <translation>HighLife</translation>
+    </message>
+    <message>
+        <source>День и ночь</source>
+        <translation>Day &amp; Night</translation>
+    </message>
+    <message>
+        <source>Семена</source>
+        <translation>Seeds</translation>
+    </message>
+    <message>
+        <source>Жизнь без смерти</source>
+        <translation>Life without Death</translation>
+    </message>
+    <message>
+        <source>Лабиринт</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>Репликатор</source>
+        <translation>Replicator</translation>
+    </message>
+    <message>
+        <source>2x2</source>
+        <translation>2x2</translation>
+    </message>
+    <message>
+        <source>Диамёба</source>
+        <translation>Diamoeba</translation>
+    </message>
+    <message>
+        <source>Морли</source>
+        <translation>Morley</translation>
+    </message>
+    <message>
+        <source>Амёба</source>
+        <translation>Amoeba</translation>
+    </message>
+    <message>
+        <source>Ассимиляция</source>
+        <translation>Assimilation</translation>
+    </message>
+    <message>
+        <source>Коралл</source>
+        <translation>Coral</translation>
+    </message>
+    <message>
+        <source>Отжиг</source>
+        <translation>Anneal</translation>
+    </message>
+    <message>
+        <source>Долгая жизнь</source>
+        <translation>Long Life</translation>
+    </message>
+    <message>
+        <source>Узлы</source>
+        <translation>Gnarl</translation>
+    </message>
+    <message>
+        <source>Пешеходная жизнь</source>
+        <translation>Pedestrian Life</translation>
+    </message>
+    <message>
+        <source>Просто друзья</source>
+        <translation>Just Friends</translation>
+    </message>
+    <message>
+        <source>Т-жизнь</source>
+        <translation>tlife</translation>
+    </message>
+    <message>
+        <source>Мозг Брайана</source>
+        <translation>Brian's Brain</translation>
+    </message>
+    <message>
+        <source>Звёздные войны</source>
+        <translation>Star Wars</translation>
+    </message>
+    <message>
+        <source>Каноническая запись: %1</source>
+        <translation>Canonical form: %1</translation>
+    </message>
+    <message>
+        <source>Размер тора после «:T» не меняет размер поля.</source>
+        <translation>The torus size after “:T” does not change the board's size.</translation>
+    </message>
+    <message>
+        <source>Правило игры «Жизнь»</source>
+        <translation>Life rule</translation>
+    </message>
+    <message>
+        <source>&amp;Правило (B/S, как в Golly):</source>
+        <translation>&amp;Rule (B/S, as in Golly):</translation>
+    </message>
+    <message>
+        <source>Известные правила</source>
+        <translation>Well-known rules</translation>
+    </message>
+    <message>
+        <source>Правило</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>orvane::TfmOrvane</name>
     <message>
         <source>Закрытие после конца шага…</source>
@@ -1041,6 +1160,10 @@ Replace it?</translation>
     <message>
         <source>Вставка: %p%</source>
         <translation>Pasting: %p%</translation>
+    </message>
+    <message>
+        <source>Прав&amp;ило…</source>
+        <translation>&amp;Rule…</translation>
     </message>
 </context>
 <context>
