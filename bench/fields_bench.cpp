@@ -63,6 +63,15 @@ void BM_LifeRule(benchmark::State& state) {
     CovLifeFast life(1, ReadLifeRule(text).rule.value());
     RunSteps(state, life);
 }
+// Arg 0: the Generations rule, from kGenerationsRules; the board starts with live and empty cells
+// alone, and the dying states follow from the first steps on.
+constexpr const char* kGenerationsRules[] = {"345/2/4", "/2/3", "23/3/256", "345/2/256"};
+void BM_LifeGenerations(benchmark::State& state) {
+    const char* text = kGenerationsRules[state.range(0)];
+    state.SetLabel(text);
+    CovLifeFast life(1, ReadLifeRule(text).rule.value());
+    RunSteps(state, life);
+}
 void BM_GravityPlain(benchmark::State& state) {
     CovGravity gravity;
     RunSteps(state, gravity);
@@ -106,6 +115,11 @@ BENCHMARK(BM_LifeFast)
 BENCHMARK(BM_LifeRule)
     ->DenseRange(0, std::size(kOtherRules) - 1)
     ->Iterations(3000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_LifeGenerations)
+    ->DenseRange(0, std::size(kGenerationsRules) - 1)
+    ->Iterations(1000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_GravityPlain)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -290,8 +290,8 @@ void NextColumn(const Next& rule, const ColumnStep& s, int32_t words, uint64_t l
 // state - 1 in age[i], 0 for empty and live cells) are moved on in place. Dying cells are not
 // born; a live cell that does not survive starts at age 1; a dying one ages by one, and empties
 // after lastAge. The ages are counted up bit-sliced, a carry through the planes.
-template <class T>
-HWY_INLINE T AgeWords(T two, T old, T* age, int planes, uint64_t lastAge) {
+template <int planes, class T>
+HWY_INLINE T AgeWords(T two, T old, T* age, uint64_t lastAge) {
     T dying = Splat(old, 0);
     for (int i = 0; i < planes; ++i) dying = BitOr(dying, age[i]);
     dying = BitAndNot(old, dying);
@@ -312,11 +312,10 @@ HWY_INLINE T AgeWords(T two, T old, T* age, int planes, uint64_t lastAge) {
 // The column's ages, agePlanes column pointers.
 struct ColumnAges {
     uint64_t* plane[kMaxAgePlanes];
-    int planes;
     uint64_t lastAge;
 };
 
-template <class Next>
+template <int planes, class Next>
 void NextAgingColumnWordAtATime(const Next& rule, const ColumnStep& s, const ColumnAges& ages,
                                 int32_t words, uint64_t lastMask, int64_t counts[3]) {
     int64_t p = 0, b = 0, d = 0;
@@ -325,9 +324,9 @@ void NextAgingColumnWordAtATime(const Next& rule, const ColumnStep& s, const Col
         uint64_t two = rule(s.aLo[k], s.aHi[k], s.bLo[k], s.bHi[k], s.cLo[k], s.cHi[k], old);
         if (k == words - 1) two &= lastMask;
         uint64_t age[kMaxAgePlanes];
-        for (int i = 0; i < ages.planes; ++i) age[i] = ages.plane[i][k];
-        const uint64_t next = AgeWords(two, old, age, ages.planes, ages.lastAge);
-        for (int i = 0; i < ages.planes; ++i) ages.plane[i][k] = age[i];
+        for (int i = 0; i < planes; ++i) age[i] = ages.plane[i][k];
+        const uint64_t next = AgeWords<planes>(two, old, age, ages.lastAge);
+        for (int i = 0; i < planes; ++i) ages.plane[i][k] = age[i];
         p += static_cast<int64_t>(hwy::PopCount(next));
         b += static_cast<int64_t>(hwy::PopCount(next & ~old));
         d += static_cast<int64_t>(hwy::PopCount(old & ~next));
@@ -341,23 +340,23 @@ void NextAgingColumnWordAtATime(const Next& rule, const ColumnStep& s, const Col
 // As NextColumn, under a Generations rule: the two-state rule's next state goes through AgeWords,
 // which writes the column's ages. The last vector, taken first from the words and ages before any
 // is written and stored last, gives its overlapping lanes the values the others give them.
-template <class Next>
+template <int planes, class Next>
 void NextAgingColumn(const Next& rule, const ColumnStep& s, const ColumnAges& ages, int32_t words,
                      uint64_t lastMask, int64_t counts[3]) {
 #if ORVANE_WORD_AT_A_TIME
-    NextAgingColumnWordAtATime(rule, s, ages, words, lastMask, counts);
+    NextAgingColumnWordAtATime<planes>(rule, s, ages, words, lastMask, counts);
 #else
     const D d;
     const size_t n = hn::Lanes(d);
     if (static_cast<size_t>(words) < n) {
-        NextAgingColumnWordAtATime(rule, s, ages, words, lastMask, counts);
+        NextAgingColumnWordAtATime<planes>(rule, s, ages, words, lastMask, counts);
         return;
     }
     auto next = [&](size_t k, V old, V* age) {
         const V two =
             rule(hn::LoadU(d, s.aLo + k), hn::LoadU(d, s.aHi + k), hn::LoadU(d, s.bLo + k),
                  hn::LoadU(d, s.bHi + k), hn::LoadU(d, s.cLo + k), hn::LoadU(d, s.cHi + k), old);
-        for (int i = 0; i < ages.planes; ++i) age[i] = hn::LoadU(d, ages.plane[i] + k);
+        for (int i = 0; i < planes; ++i) age[i] = hn::LoadU(d, ages.plane[i] + k);
         return two;
     };
     const size_t start = TailStart(static_cast<size_t>(words));
@@ -367,7 +366,7 @@ void NextAgingColumn(const Next& rule, const ColumnStep& s, const ColumnAges& ag
         hn::IfThenElse(hn::FirstN(d, n - 1), hn::Set(d, ~uint64_t{0}), hn::Set(d, lastMask));
     V lastAge[kMaxAgePlanes];
     const V lastTwo = hn::And(next(start, lastOld, lastAge), lastRows);
-    const V lastNext = AgeWords(lastTwo, lastOld, lastAge, ages.planes, ages.lastAge);
+    const V lastNext = AgeWords<planes>(lastTwo, lastOld, lastAge, ages.lastAge);
     const auto counted = TailCounted(static_cast<size_t>(words));
     const V countedNext = hn::IfThenElseZero(counted, lastNext);
     const V countedOld = hn::IfThenElseZero(counted, lastOld);
@@ -377,14 +376,14 @@ void NextAgingColumn(const Next& rule, const ColumnStep& s, const ColumnAges& ag
     for (size_t k = 0; k < end; k += n) {
         const V old = hn::LoadU(d, s.col + k);
         V age[kMaxAgePlanes];
-        const V now = AgeWords(next(k, old, age), old, age, ages.planes, ages.lastAge);
-        for (int i = 0; i < ages.planes; ++i) hn::StoreU(age[i], d, ages.plane[i] + k);
+        const V now = AgeWords<planes>(next(k, old, age), old, age, ages.lastAge);
+        for (int i = 0; i < planes; ++i) hn::StoreU(age[i], d, ages.plane[i] + k);
         p = hn::Add(p, WordCounts(now));
         b = hn::Add(b, WordCounts(hn::AndNot(old, now)));
         dd = hn::Add(dd, WordCounts(hn::AndNot(now, old)));
         hn::StoreU(now, d, s.col + k);
     }
-    for (int i = 0; i < ages.planes; ++i) hn::StoreU(lastAge[i], d, ages.plane[i] + start);
+    for (int i = 0; i < planes; ++i) hn::StoreU(lastAge[i], d, ages.plane[i] + start);
     hn::StoreU(lastNext, d, s.col + start);
     counts[0] += SumOfLanes(p);
     counts[1] += SumOfLanes(b);
@@ -395,7 +394,9 @@ void NextAgingColumn(const Next& rule, const ColumnStep& s, const ColumnAges& ag
 // One chunk's sweep (see LifeChunk) under the rule, on a copy of the chunk's description, so that
 // nothing another thread's cache holds is written until the end. Each rule's sweep is a function of
 // its own, so that the table's code does not change how Conway's, the one most run, is compiled.
-template <bool kAging, class Next>
+// kPlanes: the age planes of a Generations rule, 0 for a two-state one; the planes' loops are
+// unrolled for each count.
+template <int kPlanes, class Next>
 HWY_NOINLINE void SweepChunkWith(const Next& rule, LifeChunk& shared) {
     LifeChunk chunk = shared;
     const size_t w = static_cast<size_t>(chunk.words);
@@ -412,11 +413,11 @@ HWY_NOINLINE void SweepChunkWith(const Next& rule, LifeChunk& shared) {
         const uint64_t* right = last ? chunk.edges + 2 * w : lo(c + 1);
         const uint64_t* own = lo(c);
         const ColumnStep step{left, left + w, own, own + w, right, right + w, column(c)};
-        if constexpr (kAging) {
-            ColumnAges ages{{}, chunk.agePlanes, chunk.lastAge};
-            for (int i = 0; i < chunk.agePlanes; ++i)
+        if constexpr (kPlanes > 0) {
+            ColumnAges ages{{}, chunk.lastAge};
+            for (int i = 0; i < kPlanes; ++i)
                 ages.plane[i] = chunk.ages[i] + static_cast<size_t>(c) * w;
-            NextAgingColumn(rule, step, ages, chunk.words, chunk.lastMask, chunk.counts);
+            NextAgingColumn<kPlanes>(rule, step, ages, chunk.words, chunk.lastMask, chunk.counts);
         } else {
             NextColumn(rule, step, chunk.words, chunk.lastMask, chunk.counts);
         }
@@ -428,10 +429,17 @@ HWY_NOINLINE void SweepChunkWith(const Next& rule, LifeChunk& shared) {
 // alive.
 template <class Next>
 void SweepChunkAs(const Next& rule, LifeChunk& chunk) {
-    if (chunk.agePlanes > 0)
-        SweepChunkWith<true>(rule, chunk);
-    else
-        SweepChunkWith<false>(rule, chunk);
+    switch (chunk.agePlanes) {
+        case 0: return SweepChunkWith<0>(rule, chunk);
+        case 1: return SweepChunkWith<1>(rule, chunk);
+        case 2: return SweepChunkWith<2>(rule, chunk);
+        case 3: return SweepChunkWith<3>(rule, chunk);
+        case 4: return SweepChunkWith<4>(rule, chunk);
+        case 5: return SweepChunkWith<5>(rule, chunk);
+        case 6: return SweepChunkWith<6>(rule, chunk);
+        case 7: return SweepChunkWith<7>(rule, chunk);
+        default: return SweepChunkWith<kMaxAgePlanes>(rule, chunk);
+    }
 }
 
 // Conway's rule keeps its own kernel, the fastest; any other runs through the table.
