@@ -59,8 +59,7 @@ int AgePlaneCount(int states) {
 int CellState(const Board& board, int32_t column, int32_t row) {
     if (board.Cells[column][row]) return 1;
     int age = 0;
-    for (size_t i = 0; i < board.Ages.size(); ++i)
-        age |= int{board.Ages[i][column][row]} << i;
+    for (size_t i = 0; i < board.Ages.size(); ++i) age |= int{board.Ages[i][column][row]} << i;
     return age == 0 ? 0 : age + 1;
 }
 

@@ -100,9 +100,10 @@ int AgePlaneCount(int states);
 ///
 /// Under a rule of more than two states (Generations) a cell is empty (state 0), live (state 1,
 /// the one state that Cells holds and the neighbours count) or dying (states 2 to States - 1). The
-/// dying states are kept bit-sliced beside Cells: plane i of Ages holds bit i of a dying cell's age,
-/// its state - 1, and is 0 for empty and live cells, so that a cell is dying where any plane has
-/// it. Two-state boards have no planes, and everything that reads only Cells sees them as before.
+/// dying states are kept bit-sliced beside Cells: plane i of Ages holds bit i of a dying cell's
+/// age, its state - 1, and is 0 for empty and live cells, so that a cell is dying where any plane
+/// has it. Two-state boards have no planes, and everything that reads only Cells sees them as
+/// before.
 struct Board {
     int32_t ColCount = 0;
     int32_t RowCount = 0;

@@ -214,13 +214,14 @@ std::optional<CellRect> TurnRect(Board& board, const CellRect& rect, Turn turn) 
     if (!to) return std::nullopt;
     const std::vector<TBoolField*> layers = Layers(board);
     std::vector<TBoolField> turned;
-    for (const TBoolField* layer : layers) turned.push_back(TurnedField(CopyRect(*layer, rect), turn));
+    for (const TBoolField* layer : layers)
+        turned.push_back(TurnedField(CopyRect(*layer, rect), turn));
     ClearRect(board, rect);
     ForEachSpan(*to, board.ColCount, board.RowCount, [&](const Span& s) {
         for (size_t i = 0; i < layers.size(); ++i)
-            CopyBits(layers[i]->ColumnWords(s.boardColumn), layers[i]->WordsPerColumn(),
-                     s.boardRow, turned[i].ColumnWords(s.column), turned[i].WordsPerColumn(),
-                     s.row, s.rows, BitOp::Set);
+            CopyBits(layers[i]->ColumnWords(s.boardColumn), layers[i]->WordsPerColumn(), s.boardRow,
+                     turned[i].ColumnWords(s.column), turned[i].WordsPerColumn(), s.row, s.rows,
+                     BitOp::Set);
     });
     return to;
 }

@@ -28,7 +28,8 @@ TBoolField CopyRect(const TBoolField& layer, const CellRect& rect);
 void ClearRect(Board& board, const CellRect& rect);
 
 /// Draws every live cell of pattern with its top left corner at (left, top), as a mouse stroke
-/// draws a cell (occupied, no longer marked nor dying); the pattern's dead cells leave the board as it is.
+/// draws a cell (occupied, no longer marked nor dying); the pattern's dead cells leave the board as
+/// it is.
 void DrawPattern(Board& board, const TBoolField& pattern, int32_t left, int32_t top);
 
 /// How the cells of a rectangle turn: a quarter turn either way, or a mirror image left to right

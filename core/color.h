@@ -27,8 +27,8 @@ inline constexpr bool IsSystemColor(TColor c) { return (c & 0xFF000000u) == 0xFF
 /// the way, so that the oldest state stays a step short of white.
 inline constexpr TColor DyingColor(int state, int states) {
     auto channel = [&](uint32_t live) {
-        return live + (255u - live) * static_cast<uint32_t>(state - 1) /
-                          static_cast<uint32_t>(states - 1);
+        return live +
+               (255u - live) * static_cast<uint32_t>(state - 1) / static_cast<uint32_t>(states - 1);
     };
     const uint32_t red = (kDesktopBackgroundRgb >> 16) & 0xFF;
     const uint32_t green = (kDesktopBackgroundRgb >> 8) & 0xFF;

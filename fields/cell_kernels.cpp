@@ -353,9 +353,9 @@ void NextAgingColumn(const Next& rule, const ColumnStep& s, const ColumnAges& ag
         return;
     }
     auto next = [&](size_t k, V old, V* age) {
-        const V two =
-            rule(hn::LoadU(d, s.aLo + k), hn::LoadU(d, s.aHi + k), hn::LoadU(d, s.bLo + k),
-                 hn::LoadU(d, s.bHi + k), hn::LoadU(d, s.cLo + k), hn::LoadU(d, s.cHi + k), old);
+        const V two = rule(hn::LoadU(d, s.aLo + k), hn::LoadU(d, s.aHi + k),
+                           hn::LoadU(d, s.bLo + k), hn::LoadU(d, s.bHi + k),
+                           hn::LoadU(d, s.cLo + k), hn::LoadU(d, s.cHi + k), old);
         for (int i = 0; i < planes; ++i) age[i] = hn::LoadU(d, ages.plane[i] + k);
         return two;
     };

@@ -62,8 +62,7 @@ StepCounts CovLifeFast::Step(Board& board, const StepCounts&, const StepContext&
                  own + 6 * w,
                  rule_,
                  {0, 0, 0}};
-        chunk.agePlanes =
-            rule_.generationsStates > 2 ? static_cast<int32_t>(board.Ages.size()) : 0;
+        chunk.agePlanes = rule_.generationsStates > 2 ? static_cast<int32_t>(board.Ages.size()) : 0;
         for (int32_t p = 0; p < chunk.agePlanes; ++p)
             chunk.ages[p] = board.Ages[static_cast<size_t>(p)].ColumnWords(0);
         chunk.lastAge = static_cast<uint64_t>(std::max(0, board.States - 2));

@@ -5,8 +5,8 @@
 // from the texts Golly reads and written in the canonical form it writes ("B3/S23", "B2-a/S12",
 // "345/2/4", "B2/S013V"); or a MAP rule's outcome for every case of the neighbourhood; with the
 // torus Golly writes after the rule (":T64,64") as a value of its own. The Life field runs the
-// outer-totalistic Moore rules and their Generations (ReadLifeFieldRule); the value is what the session keeps and shows,
-// and what the pattern readers compare a file's rule with.
+// outer-totalistic Moore rules and their Generations (ReadLifeFieldRule); the value is what the
+// session keeps and shows, and what the pattern readers compare a file's rule with.
 #pragma once
 
 #include <array>

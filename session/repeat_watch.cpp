@@ -81,7 +81,8 @@ bool RepeatWatch::Save(const Board& board, int64_t stepNo, int32_t population) {
     std::copy(cells, cells + layer, saved_.begin());
     for (size_t i = 0; i < board.Ages.size(); ++i) {
         const uint64_t* ages = board.Ages[i].ColumnWords(0);
-        std::copy(ages, ages + layer, saved_.begin() + static_cast<std::ptrdiff_t>((i + 1) * layer));
+        std::copy(ages, ages + layer,
+                  saved_.begin() + static_cast<std::ptrdiff_t>((i + 1) * layer));
     }
     hasSaved_ = true;
     savedStep_ = stepNo;

@@ -215,8 +215,7 @@ TEST_P(Generations, RulesMatchThePlainRuleInChunks) {
         for (const char* rule : {"345/2/4", "/2/3", "23/3/256"}) {
             const LifeRule r = Rule(rule);
             SCOPED_TRACE(::testing::Message() << rule << ", " << w << "x" << h);
-            ExpectSameSteps(r, GetParam(),
-                            RandomBoard(random, w, h, 0.3, r.generationsStates), 3);
+            ExpectSameSteps(r, GetParam(), RandomBoard(random, w, h, 0.3, r.generationsStates), 3);
         }
 }
 
