@@ -2,15 +2,18 @@
 // The reference check's side of Generations: a session runs a board of many states under a rule
 // for some generations, as the window does, and writes every cell's state. Standard input: "W H
 // RULE GENERATIONS", then H rows of W states, blank-separated; standard output: the H rows after
-// the generations, in the same form.
+// the generations, in the same form. With --rle: the board as it was read, as multi-state RLE
+// (RleStatesText) instead, not run.
 #include <iostream>
 #include <string>
 
+#include "files/pattern_text.h"
 #include "session/headless_window.h"
 #include "session/session.h"
 
-int main() {
+int main(int argc, char** argv) {
     using namespace orvane;
+    const bool rle = argc > 1 && std::string(argv[1]) == "--rle";
     int32_t width = 0, height = 0;
     std::string rule;
     int64_t generations = 0;
@@ -31,6 +34,10 @@ int main() {
         return true;
     });
     if (!read) return 2;
+    if (rle) {
+        std::cout << RleStatesText(session.board(), session.LifeRuleText());
+        return 0;
+    }
     const StepSettings settings{"0", false};
     for (int64_t g = 0; g < generations; ++g) session.DoStep(settings);
     const Board& board = session.board();

@@ -5,8 +5,10 @@
 # tori of 1 to 300 cells a side, many near a multiple of 64, from random boards of every state,
 # each run 200 generations by both and compared state for state. The board goes to the session
 # (generations_board) as rows of states and to bgolly as a multi-state RLE pattern at the place on
-# its bounded grid that is the board's cell (0, 0); bgolly writes a macrocell file, whose leaves are
-# 2 by 2 cells of states, turned back into rows here.
+# its bounded grid that is the board's cell (0, 0), written by this script for the first half of
+# the rules and by the session (RleStatesText) for the others; bgolly writes a macrocell file, whose
+# leaves are 2 by 2 cells of states, turned back into rows here. The first boards of each writer
+# come back from bgolly unchanged at generation 0: the RLE and the mapping are right.
 # Usage: golly_generations.sh GENERATIONS_BOARD [RULES]; the count of rules is 40 unless given or
 # set in GOLLY_GENERATIONS_CASES; skipped (status 77) without bgolly.
 set -euo pipefail
@@ -125,9 +127,13 @@ for ((seed = 1; seed <= cases; seed++)); do
   make_case "$seed" > "$work/case"
   read -r W H rule < "$work/case"
   tail -n +2 "$work/case" > "$work/rows"
-  to_rle "$W" "$H" "$rule" < "$work/rows" > "$work/in.rle"
-  # The first boards come back from bgolly as they went in, not run: the mapping is right.
-  if ((checked < 3)); then
+  if ((seed <= cases / 2)); then
+    to_rle "$W" "$H" "$rule" < "$work/rows" > "$work/in.rle"
+  else
+    { printf '#CXRLE Pos=%d,%d\n' $((-W / 2)) $((-H / 2))
+      { echo "$W $H $rule 0"; cat "$work/rows"; } | "$run" --rle; } > "$work/in.rle"
+  fi
+  if ((checked < 3 || (seed > cases / 2 && checked < 6))); then
     ((++checked))
     golly_board "$W" "$H" "$rule" 0 | cmp -s - "$work/rows" ||
       { echo "seed $seed: bgolly does not give the board back at generation 0"; exit 1; }
