@@ -224,6 +224,12 @@ public:
         CommandLock lock(*this, Stepping::Pauses);
         return f(session_.board());
     }
+    /// Runs f(const Session&) as ReadBoard runs f on the board.
+    template <class F>
+    decltype(auto) ReadSession(F&& f) {
+        CommandLock lock(*this, Stepping::Pauses);
+        return f(static_cast<const Session&>(session_));
+    }
     /// An edit of the board as a stroke makes one: a step under way gives way and is taken again
     /// from the edited board. f(Board&) returns whether it changed the board; if so, the board
     /// before is kept for undo and shown anew. Returns what f returned.

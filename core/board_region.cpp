@@ -140,6 +140,17 @@ TBoolField CopyRect(const TBoolField& layer, const CellRect& rect) {
     return copy;
 }
 
+Board CopyBoardRect(const Board& board, const CellRect& rect) {
+    Board copy;
+    copy.ColCount = rect.Width;
+    copy.RowCount = rect.Height;
+    copy.Cells = CopyRect(board.Cells, rect);
+    copy.Trail = CopyRect(board.Trail, rect);
+    copy.States = board.States;
+    for (const TBoolField& plane : board.Ages) copy.Ages.push_back(CopyRect(plane, rect));
+    return copy;
+}
+
 namespace {
 
 // Every layer of the board: the cells, the trail and the dying cells' age planes.

@@ -24,6 +24,10 @@ struct CellRect {
 /// The rectangle's cells of one layer, as a layer of its own of Width by Height cells.
 TBoolField CopyRect(const TBoolField& layer, const CellRect& rect);
 
+/// The rectangle's cells of every layer, as a board of its own of Width by Height cells with the
+/// board's states.
+Board CopyBoardRect(const Board& board, const CellRect& rect);
+
 /// Empties the rectangle in every layer (the dying states too).
 void ClearRect(Board& board, const CellRect& rect);
 

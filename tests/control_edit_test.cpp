@@ -162,6 +162,27 @@ TEST_F(EditControlTest, CutAndPasteTextOnTheClipboardThread) {
     }
 }
 
+// Under Brian's Brain the copy carries the dying cells in their letters, and the Step command's
+// undo brings the dying states back with the live cells.
+TEST_F(EditControlTest, GenerationsStatesAreCopiedAndTakenBackWithTheStep) {
+    rc.SelectFieldKind(FieldKindId::Life);
+    rc.WithSession([](Session& s) { s.SetLifeRule("/2/3"); });
+    for (const auto& [c, r] : {std::pair{10, 10}, {11, 10}, {10, 11}}) rc.ToggleCell(c, r, true);
+    rc.StepCommand();
+    const SessionState afterOne = rc.WithSession([](Session& s) { return s.Save(); });
+    ASSERT_TRUE(HasDyingCells(afterOne.board));
+    rc.StepCommand();
+    EXPECT_TRUE(rc.UndoCommand());
+    EXPECT_TRUE(rc.WithSession([](Session& s) { return s.Save(); }).board == afterOne.board);
+
+    std::string rle;
+    ASSERT_TRUE(CopyInBackground(
+        rc, {9, 9, 4, 4}, false, [&](std::string text) { rle = std::move(text); },
+        [](const Message&) {}));
+    ASSERT_TRUE(WaitForClipboard());
+    EXPECT_EQ(rle, "x = 4, y = 4, rule = /2/3\n.2A$A2B$AB!\n");
+}
+
 // Closing gives a job up at its next report, whatever it has done, and reports nothing; the work's
 // own failure is reported.
 TEST_F(EditControlTest, ClosingGivesAClipboardJobUpAndItReportsNothing) {
