@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "control/edit_commands.h"
+#include "control/frame.h"
 #include "control/run_control.h"
 #include "support/edit_state.h"
 #include "support/fake_window.h"
@@ -174,6 +175,17 @@ TEST_F(EditControlTest, GenerationsStatesAreCopiedAndTakenBackWithTheStep) {
     rc.StepCommand();
     EXPECT_TRUE(rc.UndoCommand());
     EXPECT_TRUE(rc.WithSession([](Session& s) { return s.Save(); }).board == afterOne.board);
+
+    // Painted: live cells as ever, dying ones a step toward white; zoomed out, a block of dying
+    // cells alone in a dying shade, one with a live cell as live.
+    for (const int32_t scale : {1, 2}) {
+        const auto frame = rc.WithSession([&](Session& s) {
+            return MakeFrame(s, scale == 1 ? BoardView{} : BoardView{8, 8, 4, 4, 2});
+        });
+        EXPECT_EQ(frame->CellColor(10, 10), DyingColor(2, 3)) << scale;
+        EXPECT_EQ(frame->CellColor(10, 9), clBackground) << scale;
+        EXPECT_EQ(frame->CellColor(12, 12), clWhite) << scale;
+    }
 
     std::string rle;
     ASSERT_TRUE(CopyInBackground(
