@@ -219,71 +219,7 @@ struct ColumnStep {
     uint64_t* __restrict col;
 };
 
-template <class Next>
-void NextColumnWordAtATime(const Next& rule, const ColumnStep& s, int32_t words, uint64_t lastMask,
-                           int64_t counts[3]) {
-    int64_t p = 0, b = 0, d = 0;
-    for (int32_t k = 0; k < words; ++k) {
-        const uint64_t old = s.col[k];
-        uint64_t next = rule(s.aLo[k], s.aHi[k], s.bLo[k], s.bHi[k], s.cLo[k], s.cHi[k], old);
-        if (k == words - 1) next &= lastMask;
-        p += static_cast<int64_t>(hwy::PopCount(next));
-        b += static_cast<int64_t>(hwy::PopCount(next & ~old));
-        d += static_cast<int64_t>(hwy::PopCount(old & ~next));
-        s.col[k] = next;
-    }
-    counts[0] += p;
-    counts[1] += b;
-    counts[2] += d;
-}
-
-// The column's next state under the rule written over its cells (bits past the last row
-// dropped), with the population, births and deaths it makes. A word's old state is read before
-// its new one is written, and nothing else aliases.
-template <class Next>
-void NextColumn(const Next& rule, const ColumnStep& s, int32_t words, uint64_t lastMask,
-                int64_t counts[3]) {
-#if ORVANE_WORD_AT_A_TIME
-    NextColumnWordAtATime(rule, s, words, lastMask, counts);
-#else
-    const D d;
-    const size_t n = hn::Lanes(d);
-    if (static_cast<size_t>(words) < n) {
-        NextColumnWordAtATime(rule, s, words, lastMask, counts);
-        return;
-    }
-    auto next = [&](size_t k, V old) {
-        return rule(hn::LoadU(d, s.aLo + k), hn::LoadU(d, s.aHi + k), hn::LoadU(d, s.bLo + k),
-                    hn::LoadU(d, s.bHi + k), hn::LoadU(d, s.cLo + k), hn::LoadU(d, s.cHi + k), old);
-    };
-    const size_t start = TailStart(static_cast<size_t>(words));
-    const size_t end = TailEnd(static_cast<size_t>(words));
-    const V lastOld = hn::LoadU(d, s.col + start);
-    const V lastRows =
-        hn::IfThenElse(hn::FirstN(d, n - 1), hn::Set(d, ~uint64_t{0}), hn::Set(d, lastMask));
-    const V lastNext = hn::And(next(start, lastOld), lastRows);
-    const auto counted = TailCounted(static_cast<size_t>(words));
-    const V countedNext = hn::IfThenElseZero(counted, lastNext);
-    const V countedOld = hn::IfThenElseZero(counted, lastOld);
-    V p = WordCounts(countedNext);
-    V b = WordCounts(hn::AndNot(countedOld, countedNext));
-    V dd = WordCounts(hn::AndNot(countedNext, countedOld));
-    for (size_t k = 0; k < end; k += n) {
-        const V old = hn::LoadU(d, s.col + k);
-        const V now = next(k, old);
-        p = hn::Add(p, WordCounts(now));
-        b = hn::Add(b, WordCounts(hn::AndNot(old, now)));
-        dd = hn::Add(dd, WordCounts(hn::AndNot(now, old)));
-        hn::StoreU(now, d, s.col + k);
-    }
-    hn::StoreU(lastNext, d, s.col + start);
-    counts[0] += SumOfLanes(p);
-    counts[1] += SumOfLanes(b);
-    counts[2] += SumOfLanes(dd);
-#endif
-}
-
-// --- Generations
+// --- A column's step, and Generations' ages
 
 // One word (or vector) of a column under a Generations rule: from the two-state rule's next state
 // `two` and the cells' live state `old`, the next live cells; the ages (bit i of a dying cell's
@@ -292,6 +228,7 @@ void NextColumn(const Next& rule, const ColumnStep& s, int32_t words, uint64_t l
 // after lastAge. The ages are counted up bit-sliced, a carry through the planes.
 template <int planes, class T>
 HWY_INLINE T AgeWords(T two, T old, T* age, uint64_t lastAge) {
+    if constexpr (planes == 0) return two;
     T dying = Splat(old, 0);
     for (int i = 0; i < planes; ++i) dying = BitOr(dying, age[i]);
     dying = BitAndNot(old, dying);
@@ -316,8 +253,8 @@ struct ColumnAges {
 };
 
 template <int planes, class Next>
-void NextAgingColumnWordAtATime(const Next& rule, const ColumnStep& s, const ColumnAges& ages,
-                                int32_t words, uint64_t lastMask, int64_t counts[3]) {
+void NextColumnWordAtATime(const Next& rule, const ColumnStep& s, const ColumnAges& ages,
+                           int32_t words, uint64_t lastMask, int64_t counts[3]) {
     int64_t p = 0, b = 0, d = 0;
     for (int32_t k = 0; k < words; ++k) {
         const uint64_t old = s.col[k];
@@ -337,19 +274,23 @@ void NextAgingColumnWordAtATime(const Next& rule, const ColumnStep& s, const Col
     counts[2] += d;
 }
 
-// As NextColumn, under a Generations rule: the two-state rule's next state goes through AgeWords,
-// which writes the column's ages. The last vector, taken first from the words and ages before any
-// is written and stored last, gives its overlapping lanes the values the others give them.
+// The column's next state under the rule written over its cells (bits past the last row
+// dropped), with the population, births and deaths it makes; under a Generations rule of `planes`
+// age planes the two-state rule's next state goes through AgeWords, which writes the column's ages
+// (with none, AgeWords gives the two-state next state as it is, and nothing else is left to
+// compute). A word's old state is read before its new one is written, and nothing else aliases.
+// The last vector, taken first from the words and ages before any is written and stored last,
+// gives its overlapping lanes the values the others give them.
 template <int planes, class Next>
-void NextAgingColumn(const Next& rule, const ColumnStep& s, const ColumnAges& ages, int32_t words,
-                     uint64_t lastMask, int64_t counts[3]) {
+void NextColumn(const Next& rule, const ColumnStep& s, const ColumnAges& ages, int32_t words,
+                uint64_t lastMask, int64_t counts[3]) {
 #if ORVANE_WORD_AT_A_TIME
-    NextAgingColumnWordAtATime<planes>(rule, s, ages, words, lastMask, counts);
+    NextColumnWordAtATime<planes>(rule, s, ages, words, lastMask, counts);
 #else
     const D d;
     const size_t n = hn::Lanes(d);
     if (static_cast<size_t>(words) < n) {
-        NextAgingColumnWordAtATime<planes>(rule, s, ages, words, lastMask, counts);
+        NextColumnWordAtATime<planes>(rule, s, ages, words, lastMask, counts);
         return;
     }
     auto next = [&](size_t k, V old, V* age) {
@@ -413,14 +354,10 @@ HWY_NOINLINE void SweepChunkWith(const Next& rule, LifeChunk& shared) {
         const uint64_t* right = last ? chunk.edges + 2 * w : lo(c + 1);
         const uint64_t* own = lo(c);
         const ColumnStep step{left, left + w, own, own + w, right, right + w, column(c)};
-        if constexpr (kPlanes > 0) {
-            ColumnAges ages{{}, chunk.lastAge};
-            for (int i = 0; i < kPlanes; ++i)
-                ages.plane[i] = chunk.ages[i] + static_cast<size_t>(c) * w;
-            NextAgingColumn<kPlanes>(rule, step, ages, chunk.words, chunk.lastMask, chunk.counts);
-        } else {
-            NextColumn(rule, step, chunk.words, chunk.lastMask, chunk.counts);
-        }
+        ColumnAges ages{{}, chunk.lastAge};
+        for (int i = 0; i < kPlanes; ++i)
+            ages.plane[i] = chunk.ages[i] + static_cast<size_t>(c) * w;
+        NextColumn<kPlanes>(rule, step, ages, chunk.words, chunk.lastMask, chunk.counts);
     }
     for (int i = 0; i < 3; ++i) shared.counts[i] = chunk.counts[i];
 }

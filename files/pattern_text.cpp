@@ -173,6 +173,26 @@ void WriteStateRuns(const Board& board, RleLines& out, const ReadProgress* progr
     out.Finish();
 }
 
+// The header and the runs write(lines, progress) puts into lines: the rows are counted through
+// once to size the text, then written; the progress hears of both, as the rows of two passes.
+template <class Write>
+std::string RleOfRuns(const std::string& header, const ReadProgress* progress, Write&& write) {
+    if (progress && !*progress) progress = nullptr;
+    int64_t pass = 0;
+    const ReadProgress twice = [&](int64_t done, int64_t total) {
+        return (*progress)(pass * total + done, 2 * total);
+    };
+    const ReadProgress* told = progress ? &twice : nullptr;
+    RleLines counted(nullptr);
+    write(counted, told);
+    pass = 1;
+    std::string text = header;
+    text.resize(header.size() + static_cast<size_t>(counted.Size()));
+    RleLines written(text.data() + header.size());
+    write(written, told);
+    return text;
+}
+
 // ---- Reading ----
 
 // Refuses a pattern of width by height cells that the limits or the memory have no room for,
@@ -194,44 +214,18 @@ void CheckPatternSize(int64_t width, int64_t height, const PatternTextLimits& li
 }  // namespace
 
 std::string RleText(const TBoolField& cells, const ReadProgress* progress) {
-    if (progress && !*progress) progress = nullptr;
-    const std::string header = "x = " + std::to_string(cells.Columns()) +
-                               ", y = " + std::to_string(cells.Rows()) + ", rule = B3/S23\n";
-    // The rows are counted through once to size the text, then written: the progress hears of
-    // both, as the rows of two passes.
-    int64_t pass = 0;
-    const ReadProgress twice = [&](int64_t done, int64_t total) {
-        return (*progress)(pass * total + done, 2 * total);
-    };
-    const ReadProgress* told = progress ? &twice : nullptr;
-    RleLines counted(nullptr);
-    WriteRuns(cells, counted, told);
-    pass = 1;
-    std::string text = header;
-    text.resize(header.size() + static_cast<size_t>(counted.Size()));
-    RleLines written(text.data() + header.size());
-    WriteRuns(cells, written, told);
-    return text;
+    return RleOfRuns("x = " + std::to_string(cells.Columns()) +
+                         ", y = " + std::to_string(cells.Rows()) + ", rule = B3/S23\n",
+                     progress,
+                     [&](RleLines& out, const ReadProgress* told) { WriteRuns(cells, out, told); });
 }
 
 std::string RleStatesText(const Board& board, std::string_view rule, const ReadProgress* progress) {
-    if (progress && !*progress) progress = nullptr;
-    const std::string header = "x = " + std::to_string(board.ColCount) +
-                               ", y = " + std::to_string(board.RowCount) +
-                               ", rule = " + std::string(rule) + "\n";
-    int64_t pass = 0;
-    const ReadProgress twice = [&](int64_t done, int64_t total) {
-        return (*progress)(pass * total + done, 2 * total);
-    };
-    const ReadProgress* told = progress ? &twice : nullptr;
-    RleLines counted(nullptr);
-    WriteStateRuns(board, counted, told);
-    pass = 1;
-    std::string text = header;
-    text.resize(header.size() + static_cast<size_t>(counted.Size()));
-    RleLines written(text.data() + header.size());
-    WriteStateRuns(board, written, told);
-    return text;
+    return RleOfRuns("x = " + std::to_string(board.ColCount) + ", y = " +
+                         std::to_string(board.RowCount) + ", rule = " + std::string(rule) + "\n",
+                     progress, [&](RleLines& out, const ReadProgress* told) {
+                         WriteStateRuns(board, out, told);
+                     });
 }
 
 TextPattern ReadPatternText(std::string_view text, const PatternTextLimits& limits,

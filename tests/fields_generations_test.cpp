@@ -13,6 +13,7 @@
 #include "fields/life.h"
 #include "fields/life_fast.h"
 #include "support/kernel_targets.h"
+#include "support/same_steps.h"
 #include "support/step_once.h"
 
 using namespace orvane;
@@ -51,16 +52,6 @@ LifeRule RandomRule(RandomGenerator& random, int states) {
                   static_cast<uint16_t>(random.NextInt(512))};
     rule.generationsStates = states;
     return rule;
-}
-
-void ExpectSameSteps(const LifeRule& rule, int threads, const Board& start, int steps) {
-    CovLife plain(rule);
-    CovLifeFast fast(threads, rule);
-    Board a = start, b = start;
-    for (int step = 0; step < steps; ++step) {
-        ASSERT_EQ(StepOnce(plain, a), StepOnce(fast, b)) << "step " << step;
-        ASSERT_TRUE(a == b) << "step " << step;
-    }
 }
 
 class Generations : public ::testing::TestWithParam<int> {};
