@@ -162,14 +162,25 @@ std::vector<TBoolField*> Layers(Board& board) {
 
 }  // namespace
 
-void ClearRect(Board& board, const CellRect& rect) {
-    const std::vector<TBoolField*> layers = Layers(board);
+namespace {
+
+void ClearLayers(const std::vector<TBoolField*>& layers, const Board& board, const CellRect& rect) {
     ForEachSpan(rect, board.ColCount, board.RowCount, [&](const Span& s) {
         for (TBoolField* layer : layers)
             CopyBits(layer->ColumnWords(s.boardColumn), layer->WordsPerColumn(), s.boardRow,
                      nullptr, 0, 0, s.rows, BitOp::Clear);
     });
 }
+
+}  // namespace
+
+void ClearDying(Board& board, const CellRect& rect) {
+    std::vector<TBoolField*> planes;
+    for (TBoolField& plane : board.Ages) planes.push_back(&plane);
+    ClearLayers(planes, board, rect);
+}
+
+void ClearRect(Board& board, const CellRect& rect) { ClearLayers(Layers(board), board, rect); }
 
 void DrawPattern(Board& board, const TBoolField& pattern, int32_t left, int32_t top) {
     const CellRect rect{left, top, pattern.Columns(), pattern.Rows()};

@@ -28,6 +28,9 @@ TBoolField CopyRect(const TBoolField& layer, const CellRect& rect);
 /// board's states.
 Board CopyBoardRect(const Board& board, const CellRect& rect);
 
+/// The rectangle's dying cells become empty (their age planes cleared); the other layers stay.
+void ClearDying(Board& board, const CellRect& rect);
+
 /// Empties the rectangle in every layer (the dying states too).
 void ClearRect(Board& board, const CellRect& rect);
 
