@@ -50,7 +50,10 @@ const char* const kUsage =
 const char* const kRuleUsage =
     "Life's rule: --rule B/S, such as B36/S23 or 23/36, the counts of live neighbours (0 to 8) at\n"
     "which a cell is born and survives; Conway's B3/S23 without it. A birth on 0 is taken as\n"
-    "written: every empty cell without live neighbours is born.\n"
+    "written: every empty cell without live neighbours is born. Generations rules as Golly writes\n"
+    "them, survival/birth/states (345/2/4; /2/3 is Brian's Brain) or B2/S345/C4, up to 256\n"
+    "states: a live cell that does not survive fades through the states above 1 and empties after\n"
+    "the last; they count no more as neighbours, and a board file keeps the live cells alone.\n"
     "A pattern's rule (RLE's rule = line, a #R line) becomes Life's rule; a torus in it\n"
     "(rule = B3/S23:T64,64) sizes an empty board. --output writes RLE when FILE ends in .rle (the\n"
     "whole board with the rule and the board's torus), otherwise a board file, which keeps no "

@@ -55,8 +55,10 @@ void BM_LifeFast(benchmark::State& state) {
     CovLifeFast life(static_cast<int>(state.range(0)));
     RunSteps(state, life);
 }
-// Arg 0: the rule, from kOtherRules.
-constexpr const char* kOtherRules[] = {"B36/S23", "B3678/S34678", "B2/S", "B0123478/S01234678"};
+// Arg 0: the rule, from kOtherRules: two-state ones, then Generations ones (whose boards start with
+// live and empty cells alone; the dying states follow from the first steps on).
+constexpr const char* kOtherRules[] = {"B36/S23", "B3678/S34678", "B2/S",     "B0123478/S01234678",
+                                       "345/2/4", "/2/3",         "23/3/256", "345/2/256"};
 void BM_LifeRule(benchmark::State& state) {
     const char* text = kOtherRules[state.range(0)];
     state.SetLabel(text);

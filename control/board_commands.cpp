@@ -96,6 +96,7 @@ bool RunControl::ToggleCell(int32_t column, int32_t row, bool startsStroke) {
     const bool set = !cell;
     cell = set;
     frame->Trail[column - frame->Left][row - frame->Top] = false;
+    for (TBoolField& plane : frame->Ages) plane[column - frame->Left][row - frame->Top] = false;
     frame->BodyIndex.erase(frame->BodyKey(column, row));
     if (startsStroke) {
         // Recorded before the toggle reaches the board, and both under one hold of it: a step

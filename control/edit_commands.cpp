@@ -12,7 +12,11 @@ namespace orvane {
 namespace {
 
 bool HoldsCells(const Board& board, const CellRect& rect) {
-    return CopyRect(board.Cells, rect).Count() > 0 || CopyRect(board.Trail, rect).Count() > 0;
+    if (CopyRect(board.Cells, rect).Count() > 0 || CopyRect(board.Trail, rect).Count() > 0)
+        return true;
+    for (const TBoolField& plane : board.Ages)
+        if (CopyRect(plane, rect).Count() > 0) return true;
+    return false;
 }
 
 }  // namespace
@@ -74,28 +78,38 @@ bool CopyInBackground(RunControl& run, const CellRect& rect, bool cut,
     if (run.Clipboard().Busy()) return false;
     // The thread's own copy, one bit a cell: taken and, for a cut, emptied under one hold of the
     // board, so that what is cut is what goes on the clipboard.
+    // Under a rule of more states, the dying cells go with the live ones, in every state's letters.
     auto cells = std::make_shared<TBoolField>();
+    auto states = std::make_shared<Board>();
     std::string rule;
+    auto takeStates = [&](const Board& board) {
+        if (!board.Ages.empty()) *states = CopyBoardRect(board, rect);
+    };
     if (cut) {
         run.EditSession([&](Session& s) {
             rule = s.LifeRuleText();
             return s.EditCells([&](Board& board) {
                 *cells = CopyRect(board.Cells, rect);
-                if (cells->Count() == 0 && CopyRect(board.Trail, rect).Count() == 0) return false;
+                takeStates(board);
+                if (!HoldsCells(board, rect)) return false;
                 ClearRect(board, rect);
                 return true;
             });
         });
     } else {
         *cells = CopyCells(run, rect);
+        run.ReadBoard(takeStates);
         // Read on the thread that alone changes the rule: it is the cells' own.
         rule = run.ReadSession([](const Session& s) { return s.LifeRuleText(); });
     }
     return run.Clipboard().Start(
         cut ? ClipboardJob::Kind::Cut : ClipboardJob::Kind::Copy,
-        [cells, rule, made = std::move(made)](const ReadProgress& progress) {
-            std::string rle = RleText(*cells, rule, &progress);
-            *cells = TBoolField();  // freed before the window's text is made
+        [cells, states, rule, made = std::move(made)](const ReadProgress& progress) {
+            std::string rle = states->Ages.empty() ? RleText(*cells, rule, &progress)
+                                                   : RleStatesText(*states, rule, &progress);
+            // Freed before the window's text is made.
+            *cells = TBoolField();
+            *states = Board();
             made(std::move(rle));
         },
         std::move(done));

@@ -32,6 +32,9 @@ TColor Frame::CellColor(int32_t column, int32_t row) const {
         if (const CObj* body = BodyAt(column, row)) return body->Color;
         return clBackground;
     }
+    int age = 0;
+    for (size_t p = 0; p < Ages.size(); ++p) age |= int{Ages[p][i][j]} << p;
+    if (age != 0) return DyingColor(std::min(age + 1, States - 1), States);
     return Trail[i][j] ? clBlue : clWhite;
 }
 
@@ -65,6 +68,9 @@ std::shared_ptr<Frame> MakeFrame(const Session& session, const BoardView& view) 
     const auto height = static_cast<int32_t>(bottom - top);
     frame->Cells = ReduceLayer(board.Cells, left, top, width, height, frame->Scale);
     frame->Trail = ReduceLayer(board.Trail, left, top, width, height, frame->Scale);
+    frame->States = board.States;
+    for (const TBoolField& plane : board.Ages)
+        frame->Ages.push_back(ReduceLayer(plane, left, top, width, height, frame->Scale));
     const CovGravityTrue* potential = session.PotentialField();
     frame->ShowBodies = session.PotentialFieldCurrent() && potential && potential->Bodies;
     if (frame->ShowBodies) {
@@ -89,6 +95,8 @@ void RefreshBlock(Frame& frame, const Board& board, int32_t column, int32_t row)
     };
     frame.Cells[i][j] = block(board.Cells);
     frame.Trail[i][j] = block(board.Trail);
+    for (size_t p = 0; p < frame.Ages.size() && p < board.Ages.size(); ++p)
+        frame.Ages[p][i][j] = block(board.Ages[p]);
     frame.BodyIndex.erase(frame.BodyKey(column, row));
 }
 

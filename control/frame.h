@@ -47,6 +47,11 @@ struct Frame {
     int32_t Scale = 1;
     TBoolField Cells;
     TBoolField Trail;
+    /// The board's states and its dying cells' age planes (see Board), reduced as Cells is: zoomed
+    /// out, a block with no live cell shows the ages of its dying cells together (their bits ORed),
+    /// a dying shade.
+    int32_t States = 2;
+    std::vector<TBoolField> Ages;
     /// True when the potential field is current and has its bodies: then cells with a body are
     /// drawn in the first such body's colour, and hovering shows the body.
     bool ShowBodies = false;
@@ -63,8 +68,8 @@ struct Frame {
     /// Whether the frame holds every cell of the view that lies on the board, at the view's scale.
     bool HoldsView(const BoardView& view) const;
     /// The colour shown for a cell, that of its block: the first body's colour, clBackground for
-    /// an occupied block, clBlue for a marked one, clWhite otherwise (also for a cell the frame
-    /// does not hold).
+    /// an occupied block, its DyingColor for a dying one, clBlue for a marked one, clWhite
+    /// otherwise (also for a cell the frame does not hold).
     TColor CellColor(int32_t column, int32_t row) const;
     /// The first body in the block of cell (column, row), when bodies are shown and the frame
     /// holds the cell.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board: two layers of one bit per cell, Cells (occupied) and Trail (marked), always of the
-// board's column by row size, and the whole-board operation Spray.
+// board's column by row size, the planes of the dying cells' states under a Life rule of more than
+// two states, and the whole-board operation Spray.
 #pragma once
 
 #include <cstddef>
@@ -91,12 +92,27 @@ private:
     std::vector<uint64_t> data_;
 };
 
+/// The planes a board needs for cells of `states` states: the bits of the largest age, states - 2
+/// (none for two states or fewer).
+int AgePlaneCount(int states);
+
 /// The board's size and both layers, which always share that size.
+///
+/// Under a rule of more than two states (Generations) a cell is empty (state 0), live (state 1,
+/// the one state that Cells holds and the neighbours count) or dying (states 2 to States - 1). The
+/// dying states are kept bit-sliced beside Cells: plane i of Ages holds bit i of a dying cell's
+/// age, its state - 1, and is 0 for empty and live cells, so that a cell is dying where any plane
+/// has it. Two-state boards have no planes, and everything that reads only Cells sees them as
+/// before.
 struct Board {
     int32_t ColCount = 0;
     int32_t RowCount = 0;
     TBoolField Cells;
     TBoolField Trail;
+    /// The count of states the cells take (2 unless a rule of more has set it) and the planes of
+    /// their ages, AgePlaneCount(States) of them, each of the layers' size.
+    int32_t States = 2;
+    std::vector<TBoolField> Ages;
 
     bool Contains(int64_t column, int64_t row) const {
         return column >= 0 && row >= 0 && column < ColCount && row < RowCount;
@@ -104,13 +120,27 @@ struct Board {
     bool operator==(const Board&) const = default;
 };
 
+/// A cell's state: 0 empty, 1 live, 2 and above dying.
+int CellState(const Board& board, int32_t column, int32_t row);
+/// Sets a cell's state (0 to States - 1).
+void SetCellState(Board& board, int32_t column, int32_t row, int state);
+/// Whether any cell is dying.
+bool HasDyingCells(const Board& board);
+
+/// Makes the board's cells take `states` states (2 or fewer: two): the age planes are made or
+/// dropped to fit, a dying cell keeps its state while it is below `states` and empties otherwise;
+/// live and empty cells stay. The planes the board gains are weighed first (CheckBoardGrowth);
+/// either everything changes or nothing does.
+void SetBoardStates(Board& board, int states);
+
 /// Brings both layers to columns by rows, keeping the overlap. Either both layers and the size
 /// change, or (when a count is not positive, the board would grow beyond the memory boards may
 /// take now (CheckBoardGrowth), or memory runs out) nothing does and an error with a clear message
 /// is thrown.
 void ResizeBoard(Board& board, int32_t columns, int32_t rows);
 
-/// One draw per cell, column by column, row by row: occupied when the draw is at least 0.5.
+/// One draw per cell, column by column, row by row: occupied when the draw is at least 0.5. Every
+/// cell is overwritten, so no cell stays dying.
 void Spray(Board& board, RandomGenerator& random);
 
 }  // namespace orvane

@@ -41,11 +41,11 @@ int64_t SystemAvailableBytes() {
 }
 
 // The largest side s with an s by s board within the budget.
-int64_t LargestSquareSide(int64_t budget) {
+int64_t LargestSquareSide(int64_t budget, int64_t agePlanes) {
     int64_t lo = 0, hi = kMaxSide;
     while (lo < hi) {
         const int64_t mid = lo + (hi - lo + 1) / 2;
-        if (BoardBytes(mid, mid) <= budget)
+        if (BoardBytes(mid, mid, agePlanes) <= budget)
             lo = mid;
         else
             hi = mid - 1;
@@ -65,12 +65,12 @@ int64_t SaturatingMultiply(int64_t a, int64_t b) {
     return __builtin_mul_overflow(a, b, &r) ? kMax : r;
 }
 
-int64_t BoardBytes(int64_t columns, int64_t rows) {
+int64_t BoardBytes(int64_t columns, int64_t rows, int64_t agePlanes) {
     const int64_t words = SaturatingAdd(rows, 63) / 64;
     const int64_t layer = SaturatingMultiply(SaturatingMultiply(columns, words), 8);
     const int64_t lifeScratch =
         SaturatingMultiply(SaturatingAdd(SaturatingMultiply(words, 12), 2), 2 * 8);
-    return SaturatingAdd(SaturatingMultiply(layer, 2),
+    return SaturatingAdd(SaturatingMultiply(layer, SaturatingAdd(2, agePlanes)),
                          std::max(lifeScratch, SaturatingMultiply(layer, 2)));
 }
 
@@ -81,14 +81,15 @@ int64_t BoardMemoryBudget() {
 
 void SetBoardMemoryBudget(std::optional<int64_t> bytes) { g_budget.store(bytes ? *bytes : -1); }
 
-void CheckBoardGrowth(int64_t columns, int64_t rows, int64_t currentColumns, int64_t currentRows) {
-    const int64_t needed = BoardBytes(columns, rows);
-    if (needed <= BoardBytes(currentColumns, currentRows)) return;
+void CheckBoardGrowth(int64_t columns, int64_t rows, int64_t currentColumns, int64_t currentRows,
+                      int64_t agePlanes, int64_t currentAgePlanes) {
+    const int64_t needed = BoardBytes(columns, rows, agePlanes);
+    if (needed <= BoardBytes(currentColumns, currentRows, currentAgePlanes)) return;
     const int64_t budget = BoardMemoryBudget();
     if (needed <= budget) return;
     throw MessageError(Message(MessageKey::BoardBeyondMemory,
                                {columns, rows, needed / kMiB + (needed % kMiB != 0), budget / kMiB,
-                                LargestSquareSide(budget)}));
+                                LargestSquareSide(budget, agePlanes)}));
 }
 
 }  // namespace orvane

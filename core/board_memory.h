@@ -16,8 +16,9 @@ int64_t SaturatingMultiply(int64_t a, int64_t b);
 /// and the most any step makes besides: the Life rule's scratch (ten columns for each chunk of
 /// columns its threads share: two dozen columns at most on a board of one chunk, less than a
 /// layer on a wider one), or the potential field's copy of both layers, kept while its set-up
-/// runs. 64-bit arithmetic; saturates at INT64_MAX.
-int64_t BoardBytes(int64_t columns, int64_t rows);
+/// runs; and the planes of the dying cells' ages, a layer each. 64-bit arithmetic; saturates at
+/// INT64_MAX.
+int64_t BoardBytes(int64_t columns, int64_t rows, int64_t agePlanes = 0);
 
 /// What boards may take now: half of the memory the system has available at this moment
 /// (MemAvailable on Linux), unless a budget of its own has been set.
@@ -28,7 +29,9 @@ void SetBoardMemoryBudget(std::optional<int64_t> bytes);
 
 /// Throws, naming the size asked for and the largest that fits, when a columns by rows board would
 /// take more than BoardMemoryBudget(). Sizes that shrink the board's memory from
-/// (currentColumns, currentRows) always pass.
-void CheckBoardGrowth(int64_t columns, int64_t rows, int64_t currentColumns, int64_t currentRows);
+/// (currentColumns, currentRows) always pass. The age planes of the board now and of the board
+/// asked for count as layers (see BoardBytes).
+void CheckBoardGrowth(int64_t columns, int64_t rows, int64_t currentColumns, int64_t currentRows,
+                      int64_t agePlanes = 0, int64_t currentAgePlanes = 0);
 
 }  // namespace orvane

@@ -140,13 +140,47 @@ TBoolField CopyRect(const TBoolField& layer, const CellRect& rect) {
     return copy;
 }
 
-void ClearRect(Board& board, const CellRect& rect) {
+Board CopyBoardRect(const Board& board, const CellRect& rect) {
+    Board copy;
+    copy.ColCount = rect.Width;
+    copy.RowCount = rect.Height;
+    copy.Cells = CopyRect(board.Cells, rect);
+    copy.Trail = CopyRect(board.Trail, rect);
+    copy.States = board.States;
+    for (const TBoolField& plane : board.Ages) copy.Ages.push_back(CopyRect(plane, rect));
+    return copy;
+}
+
+namespace {
+
+// Every layer of the board: the cells, the trail and the dying cells' age planes.
+std::vector<TBoolField*> Layers(Board& board) {
+    std::vector<TBoolField*> layers{&board.Cells, &board.Trail};
+    for (TBoolField& plane : board.Ages) layers.push_back(&plane);
+    return layers;
+}
+
+}  // namespace
+
+namespace {
+
+void ClearLayers(const std::vector<TBoolField*>& layers, const Board& board, const CellRect& rect) {
     ForEachSpan(rect, board.ColCount, board.RowCount, [&](const Span& s) {
-        for (TBoolField* layer : {&board.Cells, &board.Trail})
+        for (TBoolField* layer : layers)
             CopyBits(layer->ColumnWords(s.boardColumn), layer->WordsPerColumn(), s.boardRow,
                      nullptr, 0, 0, s.rows, BitOp::Clear);
     });
 }
+
+}  // namespace
+
+void ClearDying(Board& board, const CellRect& rect) {
+    std::vector<TBoolField*> planes;
+    for (TBoolField& plane : board.Ages) planes.push_back(&plane);
+    ClearLayers(planes, board, rect);
+}
+
+void ClearRect(Board& board, const CellRect& rect) { ClearLayers(Layers(board), board, rect); }
 
 void DrawPattern(Board& board, const TBoolField& pattern, int32_t left, int32_t top) {
     const CellRect rect{left, top, pattern.Columns(), pattern.Rows()};
@@ -156,6 +190,9 @@ void DrawPattern(Board& board, const TBoolField& pattern, int32_t left, int32_t 
                  from, pattern.WordsPerColumn(), s.row, s.rows, BitOp::Or);
         CopyBits(board.Trail.ColumnWords(s.boardColumn), board.Trail.WordsPerColumn(), s.boardRow,
                  from, pattern.WordsPerColumn(), s.row, s.rows, BitOp::AndNot);
+        for (TBoolField& plane : board.Ages)
+            CopyBits(plane.ColumnWords(s.boardColumn), plane.WordsPerColumn(), s.boardRow, from,
+                     pattern.WordsPerColumn(), s.row, s.rows, BitOp::AndNot);
     });
 }
 
@@ -197,14 +234,15 @@ std::optional<CellRect> TurnedRect(const Board& board, const CellRect& rect, Tur
 std::optional<CellRect> TurnRect(Board& board, const CellRect& rect, Turn turn) {
     const std::optional<CellRect> to = TurnedRect(board, rect, turn);
     if (!to) return std::nullopt;
-    const TBoolField cells = TurnedField(CopyRect(board.Cells, rect), turn);
-    const TBoolField trail = TurnedField(CopyRect(board.Trail, rect), turn);
+    const std::vector<TBoolField*> layers = Layers(board);
+    std::vector<TBoolField> turned;
+    for (const TBoolField* layer : layers)
+        turned.push_back(TurnedField(CopyRect(*layer, rect), turn));
     ClearRect(board, rect);
     ForEachSpan(*to, board.ColCount, board.RowCount, [&](const Span& s) {
-        for (auto [layer, from] :
-             {std::pair{&board.Cells, &cells}, std::pair{&board.Trail, &trail}})
-            CopyBits(layer->ColumnWords(s.boardColumn), layer->WordsPerColumn(), s.boardRow,
-                     from->ColumnWords(s.column), from->WordsPerColumn(), s.row, s.rows,
+        for (size_t i = 0; i < layers.size(); ++i)
+            CopyBits(layers[i]->ColumnWords(s.boardColumn), layers[i]->WordsPerColumn(), s.boardRow,
+                     turned[i].ColumnWords(s.column), turned[i].WordsPerColumn(), s.row, s.rows,
                      BitOp::Set);
     });
     return to;

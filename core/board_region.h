@@ -24,11 +24,19 @@ struct CellRect {
 /// The rectangle's cells of one layer, as a layer of its own of Width by Height cells.
 TBoolField CopyRect(const TBoolField& layer, const CellRect& rect);
 
-/// Empties the rectangle in both layers.
+/// The rectangle's cells of every layer, as a board of its own of Width by Height cells with the
+/// board's states.
+Board CopyBoardRect(const Board& board, const CellRect& rect);
+
+/// The rectangle's dying cells become empty (their age planes cleared); the other layers stay.
+void ClearDying(Board& board, const CellRect& rect);
+
+/// Empties the rectangle in every layer (the dying states too).
 void ClearRect(Board& board, const CellRect& rect);
 
 /// Draws every live cell of pattern with its top left corner at (left, top), as a mouse stroke
-/// draws a cell (occupied, no longer marked); the pattern's dead cells leave the board as it is.
+/// draws a cell (occupied, no longer marked nor dying); the pattern's dead cells leave the board as
+/// it is.
 void DrawPattern(Board& board, const TBoolField& pattern, int32_t left, int32_t top);
 
 /// How the cells of a rectangle turn: a quarter turn either way, or a mirror image left to right
@@ -45,7 +53,7 @@ TBoolField TurnedField(const TBoolField& field, Turn turn);
 /// rectangle would be wider or taller than the board.
 std::optional<CellRect> TurnedRect(const Board& board, const CellRect& rect, Turn turn);
 
-/// Turns the cells of both layers inside rect about its centre and returns where they are now
+/// Turns the cells of every layer inside rect about its centre and returns where they are now
 /// (TurnedRect); the rest of rect is emptied. Nothing changes when the turned rectangle does not
 /// fit the board (nullopt).
 std::optional<CellRect> TurnRect(Board& board, const CellRect& rect, Turn turn);

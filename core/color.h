@@ -22,4 +22,22 @@ inline constexpr uint32_t kDesktopBackgroundRgb = 0x008080;
 
 inline constexpr bool IsSystemColor(TColor c) { return (c & 0xFF000000u) == 0xFF000000u; }
 
+/// A dying cell of `state` (2 to states - 1) under a rule of `states` states: the live cells' teal
+/// faded toward the empty cells' white, the youngest dying state a third of the way, so that it
+/// stands apart from the live cells however many states there are, the oldest seven-eighths of it,
+/// short of the empty cells; evenly in between. Each channel moves in thousandths of the way.
+inline constexpr TColor DyingColor(int state, int states) {
+    constexpr uint32_t kYoungest = 333, kOldest = 875;
+    const int dying = states - 2;
+    const uint32_t way = dying <= 1 ? 500
+                                    : kYoungest + (kOldest - kYoungest) *
+                                                      static_cast<uint32_t>(state - 2) /
+                                                      static_cast<uint32_t>(dying - 1);
+    auto channel = [&](uint32_t live) { return live + (255u - live) * way / 1000u; };
+    const uint32_t red = (kDesktopBackgroundRgb >> 16) & 0xFF;
+    const uint32_t green = (kDesktopBackgroundRgb >> 8) & 0xFF;
+    const uint32_t blue = kDesktopBackgroundRgb & 0xFF;
+    return channel(red) + 256u * channel(green) + 65536u * channel(blue);
+}
+
 }  // namespace orvane

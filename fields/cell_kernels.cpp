@@ -139,11 +139,13 @@ struct ConwayNext {
 inline uint64_t BitAnd(uint64_t a, uint64_t b) { return a & b; }
 inline uint64_t BitOr(uint64_t a, uint64_t b) { return a | b; }
 inline uint64_t BitXor(uint64_t a, uint64_t b) { return a ^ b; }
+inline uint64_t BitAndNot(uint64_t a, uint64_t b) { return ~a & b; }
 inline uint64_t Splat(uint64_t, uint64_t word) { return word; }
 #if !ORVANE_WORD_AT_A_TIME
 HWY_INLINE V BitAnd(V a, V b) { return hn::And(a, b); }
 HWY_INLINE V BitOr(V a, V b) { return hn::Or(a, b); }
 HWY_INLINE V BitXor(V a, V b) { return hn::Xor(a, b); }
+HWY_INLINE V BitAndNot(V a, V b) { return hn::AndNot(a, b); }
 HWY_INLINE V Splat(V, uint64_t word) { return hn::Set(D(), word); }
 #endif
 
@@ -217,14 +219,51 @@ struct ColumnStep {
     uint64_t* __restrict col;
 };
 
-template <class Next>
-void NextColumnWordAtATime(const Next& rule, const ColumnStep& s, int32_t words, uint64_t lastMask,
-                           int64_t counts[3]) {
+// --- A column's step, and Generations' ages
+
+// One word (or vector) of a column under a Generations rule: from the two-state rule's next state
+// `two` and the cells' live state `old`, the next live cells; the ages (bit i of a dying cell's
+// state - 1 in age[i], 0 for empty and live cells) are moved on in place. Dying cells are not
+// born; a live cell that does not survive starts at age 1; a dying one ages by one, and empties
+// after lastAge. The ages are counted up bit-sliced, a carry through the planes.
+template <int planes, class T>
+HWY_INLINE T AgeWords(T two, T old, T* age, uint64_t lastAge) {
+    if constexpr (planes == 0) return two;
+    T dying = Splat(old, 0);
+    for (int i = 0; i < planes; ++i) dying = BitOr(dying, age[i]);
+    dying = BitAndNot(old, dying);
+    const T died = BitAndNot(two, old);
+    T atLast = Splat(old, ~uint64_t{0});
+    for (int i = 0; i < planes; ++i)
+        atLast = (lastAge >> i) & 1 ? BitAnd(atLast, age[i]) : BitAndNot(age[i], atLast);
+    const T keep = BitOr(BitAndNot(atLast, dying), died);
+    T carry = Splat(old, ~uint64_t{0});
+    for (int i = 0; i < planes; ++i) {
+        const T a = BitAndNot(old, age[i]);
+        age[i] = BitAnd(BitXor(a, carry), keep);
+        carry = BitAnd(a, carry);
+    }
+    return BitAndNot(dying, two);
+}
+
+// The column's ages, agePlanes column pointers.
+struct ColumnAges {
+    uint64_t* plane[kMaxAgePlanes];
+    uint64_t lastAge;
+};
+
+template <int planes, class Next>
+void NextColumnWordAtATime(const Next& rule, const ColumnStep& s, const ColumnAges& ages,
+                           int32_t words, uint64_t lastMask, int64_t counts[3]) {
     int64_t p = 0, b = 0, d = 0;
     for (int32_t k = 0; k < words; ++k) {
         const uint64_t old = s.col[k];
-        uint64_t next = rule(s.aLo[k], s.aHi[k], s.bLo[k], s.bHi[k], s.cLo[k], s.cHi[k], old);
-        if (k == words - 1) next &= lastMask;
+        uint64_t two = rule(s.aLo[k], s.aHi[k], s.bLo[k], s.bHi[k], s.cLo[k], s.cHi[k], old);
+        if (k == words - 1) two &= lastMask;
+        uint64_t age[kMaxAgePlanes];
+        for (int i = 0; i < planes; ++i) age[i] = ages.plane[i][k];
+        const uint64_t next = AgeWords<planes>(two, old, age, ages.lastAge);
+        for (int i = 0; i < planes; ++i) ages.plane[i][k] = age[i];
         p += static_cast<int64_t>(hwy::PopCount(next));
         b += static_cast<int64_t>(hwy::PopCount(next & ~old));
         d += static_cast<int64_t>(hwy::PopCount(old & ~next));
@@ -236,30 +275,39 @@ void NextColumnWordAtATime(const Next& rule, const ColumnStep& s, int32_t words,
 }
 
 // The column's next state under the rule written over its cells (bits past the last row
-// dropped), with the population, births and deaths it makes. A word's old state is read before
-// its new one is written, and nothing else aliases.
-template <class Next>
-void NextColumn(const Next& rule, const ColumnStep& s, int32_t words, uint64_t lastMask,
-                int64_t counts[3]) {
+// dropped), with the population, births and deaths it makes; under a Generations rule of `planes`
+// age planes the two-state rule's next state goes through AgeWords, which writes the column's ages
+// (with none, AgeWords gives the two-state next state as it is, and nothing else is left to
+// compute). A word's old state is read before its new one is written, and nothing else aliases.
+// The last vector, taken first from the words and ages before any is written and stored last,
+// gives its overlapping lanes the values the others give them.
+template <int planes, class Next>
+void NextColumn(const Next& rule, const ColumnStep& s, const ColumnAges& ages, int32_t words,
+                uint64_t lastMask, int64_t counts[3]) {
 #if ORVANE_WORD_AT_A_TIME
-    NextColumnWordAtATime(rule, s, words, lastMask, counts);
+    NextColumnWordAtATime<planes>(rule, s, ages, words, lastMask, counts);
 #else
     const D d;
     const size_t n = hn::Lanes(d);
     if (static_cast<size_t>(words) < n) {
-        NextColumnWordAtATime(rule, s, words, lastMask, counts);
+        NextColumnWordAtATime<planes>(rule, s, ages, words, lastMask, counts);
         return;
     }
-    auto next = [&](size_t k, V old) {
-        return rule(hn::LoadU(d, s.aLo + k), hn::LoadU(d, s.aHi + k), hn::LoadU(d, s.bLo + k),
-                    hn::LoadU(d, s.bHi + k), hn::LoadU(d, s.cLo + k), hn::LoadU(d, s.cHi + k), old);
+    auto next = [&](size_t k, V old, V* age) {
+        const V two = rule(hn::LoadU(d, s.aLo + k), hn::LoadU(d, s.aHi + k),
+                           hn::LoadU(d, s.bLo + k), hn::LoadU(d, s.bHi + k),
+                           hn::LoadU(d, s.cLo + k), hn::LoadU(d, s.cHi + k), old);
+        for (int i = 0; i < planes; ++i) age[i] = hn::LoadU(d, ages.plane[i] + k);
+        return two;
     };
     const size_t start = TailStart(static_cast<size_t>(words));
     const size_t end = TailEnd(static_cast<size_t>(words));
     const V lastOld = hn::LoadU(d, s.col + start);
     const V lastRows =
         hn::IfThenElse(hn::FirstN(d, n - 1), hn::Set(d, ~uint64_t{0}), hn::Set(d, lastMask));
-    const V lastNext = hn::And(next(start, lastOld), lastRows);
+    V lastAge[kMaxAgePlanes];
+    const V lastTwo = hn::And(next(start, lastOld, lastAge), lastRows);
+    const V lastNext = AgeWords<planes>(lastTwo, lastOld, lastAge, ages.lastAge);
     const auto counted = TailCounted(static_cast<size_t>(words));
     const V countedNext = hn::IfThenElseZero(counted, lastNext);
     const V countedOld = hn::IfThenElseZero(counted, lastOld);
@@ -268,12 +316,15 @@ void NextColumn(const Next& rule, const ColumnStep& s, int32_t words, uint64_t l
     V dd = WordCounts(hn::AndNot(countedNext, countedOld));
     for (size_t k = 0; k < end; k += n) {
         const V old = hn::LoadU(d, s.col + k);
-        const V now = next(k, old);
+        V age[kMaxAgePlanes];
+        const V now = AgeWords<planes>(next(k, old, age), old, age, ages.lastAge);
+        for (int i = 0; i < planes; ++i) hn::StoreU(age[i], d, ages.plane[i] + k);
         p = hn::Add(p, WordCounts(now));
         b = hn::Add(b, WordCounts(hn::AndNot(old, now)));
         dd = hn::Add(dd, WordCounts(hn::AndNot(now, old)));
         hn::StoreU(now, d, s.col + k);
     }
+    for (int i = 0; i < planes; ++i) hn::StoreU(lastAge[i], d, ages.plane[i] + start);
     hn::StoreU(lastNext, d, s.col + start);
     counts[0] += SumOfLanes(p);
     counts[1] += SumOfLanes(b);
@@ -284,7 +335,9 @@ void NextColumn(const Next& rule, const ColumnStep& s, int32_t words, uint64_t l
 // One chunk's sweep (see LifeChunk) under the rule, on a copy of the chunk's description, so that
 // nothing another thread's cache holds is written until the end. Each rule's sweep is a function of
 // its own, so that the table's code does not change how Conway's, the one most run, is compiled.
-template <class Next>
+// kPlanes: the age planes of a Generations rule, 0 for a two-state one; the planes' loops are
+// unrolled for each count.
+template <int kPlanes, class Next>
 HWY_NOINLINE void SweepChunkWith(const Next& rule, LifeChunk& shared) {
     LifeChunk chunk = shared;
     const size_t w = static_cast<size_t>(chunk.words);
@@ -300,18 +353,38 @@ HWY_NOINLINE void SweepChunkWith(const Next& rule, LifeChunk& shared) {
         const uint64_t* left = first ? chunk.edges : lo(int64_t{c} - 1);
         const uint64_t* right = last ? chunk.edges + 2 * w : lo(c + 1);
         const uint64_t* own = lo(c);
-        NextColumn(rule, {left, left + w, own, own + w, right, right + w, column(c)}, chunk.words,
-                   chunk.lastMask, chunk.counts);
+        const ColumnStep step{left, left + w, own, own + w, right, right + w, column(c)};
+        ColumnAges ages{{}, chunk.lastAge};
+        for (int i = 0; i < kPlanes; ++i)
+            ages.plane[i] = chunk.ages[i] + static_cast<size_t>(c) * w;
+        NextColumn<kPlanes>(rule, step, ages, chunk.words, chunk.lastMask, chunk.counts);
     }
     for (int i = 0; i < 3; ++i) shared.counts[i] = chunk.counts[i];
 }
 
+// The sweep under the rule's two-state part; a Generations rule ages the cells it does not keep
+// alive.
+template <class Next>
+void SweepChunkAs(const Next& rule, LifeChunk& chunk) {
+    switch (chunk.agePlanes) {
+        case 0: return SweepChunkWith<0>(rule, chunk);
+        case 1: return SweepChunkWith<1>(rule, chunk);
+        case 2: return SweepChunkWith<2>(rule, chunk);
+        case 3: return SweepChunkWith<3>(rule, chunk);
+        case 4: return SweepChunkWith<4>(rule, chunk);
+        case 5: return SweepChunkWith<5>(rule, chunk);
+        case 6: return SweepChunkWith<6>(rule, chunk);
+        case 7: return SweepChunkWith<7>(rule, chunk);
+        default: return SweepChunkWith<kMaxAgePlanes>(rule, chunk);
+    }
+}
+
 // Conway's rule keeps its own kernel, the fastest; any other runs through the table.
 void SweepChunk(LifeChunk& chunk) {
-    if (chunk.rule == kConwayRule)
-        SweepChunkWith(ConwayNext{}, chunk);
+    if (TwoStatePart(chunk.rule) == kConwayRule)
+        SweepChunkAs(ConwayNext{}, chunk);
     else
-        SweepChunkWith(TableNext(chunk.rule), chunk);
+        SweepChunkAs(TableNext(chunk.rule), chunk);
 }
 
 // --- Gravity

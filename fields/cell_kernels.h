@@ -14,7 +14,11 @@ namespace orvane {
 /// the step: they are taken (into ring slot (c + 1) mod 3) before column c - 1 is written, the last
 /// moment column c is needed; the columns beside the chunk, which other chunks write, come as
 /// `edges`, taken before any chunk began.
+/// Under a Generations rule (see CovLife) the kernel first takes the two-state rule's next state of
+/// the live cells, as for any rule, then drops the births onto dying cells and moves the ages on,
+/// bit-sliced over the age planes of the board (see Board), column by column as it goes.
 /// Each chunk's own cache lines: chunks on different threads write their counts at the same time.
+inline constexpr int kMaxAgePlanes = 8;
 struct alignas(64) LifeChunk {
     uint64_t* cells;  // the layer's words
     int32_t words;
@@ -26,6 +30,11 @@ struct alignas(64) LifeChunk {
     const uint64_t* edges;  // lo and hi of column begin - 1, then of column end
     LifeRule rule;
     int64_t counts[3];
+    /// The age planes' words (each laid out as cells), agePlanes of them, 0 for a two-state rule;
+    /// lastAge: the age of the last dying state, after which a cell empties.
+    uint64_t* ages[kMaxAgePlanes] = {};
+    int32_t agePlanes = 0;
+    uint64_t lastAge = 0;
 };
 
 /// The triples of a column of `words` words and `rows` rows, into lo and hi.

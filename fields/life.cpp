@@ -13,6 +13,7 @@ Neighbours WrappedNeighbours(int32_t c, int32_t r, int32_t columns, int32_t rows
 }
 
 StepCounts CovLife::Step(Board& board, const StepCounts&, const StepContext&) {
+    if (rule_.generationsStates > 2) return StepGenerations(board);
     const int32_t columns = board.ColCount;
     const int32_t rows = board.RowCount;
     TBoolField& Cells = board.Cells;
@@ -40,6 +41,43 @@ StepCounts CovLife::Step(Board& board, const StepCounts&, const StepContext&) {
             if (next[c][r]) ++k.Population;
         }
     }
+    return k;
+}
+
+StepCounts CovLife::StepGenerations(Board& board) const {
+    const int32_t columns = board.ColCount;
+    const int32_t rows = board.RowCount;
+    const int states = rule_.generationsStates;
+    SetBoardStates(board, states);
+    Board next = board;
+    StepCounts k;
+    for (int32_t c = 0; c < columns; ++c) {
+        for (int32_t r = 0; r < rows; ++r) {
+            const Neighbours nb = WrappedNeighbours(c, r, columns, rows);
+            int n = 0;
+            for (int i = 0; i < 8; ++i) n += CellState(board, nb.col[i], nb.row[i]) == 1 ? 1 : 0;
+            const int state = CellState(board, c, r);
+            int after = 0;
+            if (state == 0) {
+                if (rule_.birth & (1u << n)) {
+                    after = 1;
+                    ++k.Births;
+                }
+            } else if (state == 1) {
+                if (rule_.survival & (1u << n)) {
+                    after = 1;
+                } else {
+                    after = 2;
+                    ++k.Deaths;
+                }
+            } else {
+                after = state + 1 < states ? state + 1 : 0;
+            }
+            SetCellState(next, c, r, after);
+            if (after == 1) ++k.Population;
+        }
+    }
+    board = std::move(next);
     return k;
 }
 

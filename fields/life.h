@@ -17,6 +17,13 @@ struct Neighbours {
 Neighbours WrappedNeighbours(int32_t c, int32_t r, int32_t columns, int32_t rows);
 
 /// The plain Life rule, cell by cell as the rule reads; the reference for any faster version.
+///
+/// Under a Generations rule of C states an empty cell is born as under the two-state rule (from the
+/// count of live neighbours: cells in state 1), a live cell that survives stays live and one that
+/// does not starts dying (state 2), and a dying cell of state k goes to k + 1, and empties after
+/// state C - 1. The population is the live cells, the births the cells that came alive and the
+/// deaths the live cells that started dying, so that births less deaths is the population's
+/// growth, as under a two-state rule.
 class CovLife : public COrvane {
 public:
     explicit CovLife(const LifeRule& rule = kConwayRule) : rule_(rule) {}
@@ -24,6 +31,8 @@ public:
     StepCounts Step(Board& board, const StepCounts& last, const StepContext& context) override;
 
 private:
+    StepCounts StepGenerations(Board& board) const;
+
     LifeRule rule_;
 };
 

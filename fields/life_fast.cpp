@@ -34,6 +34,7 @@ StepCounts CovLifeFast::Step(Board& board, const StepCounts&, const StepContext&
     TBoolField& Cells = board.Cells;
     StepCounts k;
     if (columns <= 0 || rows <= 0) return k;
+    if (rule_.generationsStates > 2) SetBoardStates(board, rule_.generationsStates);
 
     const int32_t words = Cells.WordsPerColumn();
     const size_t w = static_cast<size_t>(words);
@@ -61,6 +62,10 @@ StepCounts CovLifeFast::Step(Board& board, const StepCounts&, const StepContext&
                  own + 6 * w,
                  rule_,
                  {0, 0, 0}};
+        chunk.agePlanes = rule_.generationsStates > 2 ? static_cast<int32_t>(board.Ages.size()) : 0;
+        for (int32_t p = 0; p < chunk.agePlanes; ++p)
+            chunk.ages[p] = board.Ages[static_cast<size_t>(p)].ColumnWords(0);
+        chunk.lastAge = static_cast<uint64_t>(std::max(0, board.States - 2));
         // Before any column is overwritten: the triples of the columns beside the chunk. They are
         // two columns of every chunk's hundreds, taken here rather than by a pass of their own.
         uint64_t* edge = own + 6 * w;

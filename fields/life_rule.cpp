@@ -341,9 +341,17 @@ LifeRuleReading ReadLifeRule(std::string_view text) {
     return {rule, {}, torus};
 }
 
+LifeRule TwoStatePart(const LifeRule& rule) {
+    LifeRule twoStates = rule;
+    twoStates.generationsStates = 0;
+    return twoStates;
+}
+
+bool LifeFieldRuns(const LifeRule& rule) { return IsOuterTotalisticMoore(TwoStatePart(rule)); }
+
 LifeRuleReading ReadLifeFieldRule(std::string_view text) {
     LifeRuleReading reading = ReadLifeRule(text);
-    if (reading.rule && !IsOuterTotalisticMoore(*reading.rule)) {
+    if (reading.rule && !LifeFieldRuns(*reading.rule)) {
         reading.error = Message(MessageKey::LifeRuleNotRunYet, {LifeRuleText(*reading.rule)});
         reading.rule.reset();
         reading.torus.reset();

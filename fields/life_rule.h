@@ -5,8 +5,8 @@
 // from the texts Golly reads and written in the canonical form it writes ("B3/S23", "B2-a/S12",
 // "345/2/4", "B2/S013V"); or a MAP rule's outcome for every case of the neighbourhood; with the
 // torus Golly writes after the rule (":T64,64") as a value of its own. The Life field runs the
-// outer-totalistic Moore rules (ReadLifeFieldRule); the value is what the session keeps and shows,
-// and what the pattern readers compare a file's rule with.
+// outer-totalistic Moore rules and their Generations (ReadLifeFieldRule); the value is what the
+// session keeps and shows, and what the pattern readers compare a file's rule with.
 #pragma once
 
 #include <array>
@@ -104,9 +104,16 @@ struct LifeRuleReading {
 /// bounded grids other than the torus, are refused by name.
 LifeRuleReading ReadLifeRule(std::string_view text);
 
-/// Reads a rule the Life field runs: as ReadLifeRule, and a rule of a family the Life field does
-/// not run yet (any but the outer-totalistic Moore rules) gets LifeRuleNotRunYet with its canonical
-/// text.
+/// The rule with two states: a Generations rule's births and survivals on their own (the rule
+/// itself for a two-state one).
+LifeRule TwoStatePart(const LifeRule& rule);
+
+/// Whether the Life field runs the rule: it runs every rule whose two-state part its kernels run
+/// (the outer-totalistic Moore rules), with Generations' states or without.
+bool LifeFieldRuns(const LifeRule& rule);
+
+/// Reads a rule the Life field runs: as ReadLifeRule, and a rule the Life field does not run yet
+/// (see LifeFieldRuns) gets LifeRuleNotRunYet with its canonical text.
 LifeRuleReading ReadLifeFieldRule(std::string_view text);
 
 /// The canonical text, as Golly writes it: "B", the birth counts ascending, "/S", the survival

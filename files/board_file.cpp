@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/board_region.h"
 #include "core/numtext.h"
 #include "files/file_text.h"
 #include "potential/potential_field.h"
@@ -49,6 +50,8 @@ public:
         Board& board = target_.board;
         ResizeBoard(board, std::max(columns, board.ColCount), std::max(rows, board.RowCount));
 
+        // The file's cells have two states: those it writes are live or empty, none dying.
+        ClearDying(board, {0, 0, columns, rows});
         ReadLayer(board.Cells, columns, rows, "Cells");
         if (!target_.potential) return;
         if (in_.AtEnd()) return;

@@ -21,8 +21,10 @@ void ReadPattern(LoadTarget target, std::string_view bytes, LoadReport& report) 
 
 std::string RleBoardText(const SaveSource& source) {
     const Board& board = source.board;
-    return RleText(board.Cells,
-                   LifeRuleText(source.lifeRule, LifeTorus{board.ColCount, board.RowCount}));
+    const std::string rule =
+        LifeRuleText(source.lifeRule, LifeTorus{board.ColCount, board.RowCount});
+    // Under a rule of more states the dying cells are written in their states' letters.
+    return board.Ages.empty() ? RleText(board.Cells, rule) : RleStatesText(board, rule);
 }
 
 void ReadByContent(LoadTarget target, std::string_view bytes, LoadReport& report) {

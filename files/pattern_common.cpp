@@ -98,6 +98,21 @@ void PatternPlacer::Run(int64_t x, int64_t y, int64_t length, bool alive) {
     }
 }
 
+void PatternPlacer::StateRun(int64_t x, int64_t y, int64_t length, int state) {
+    if (!ages_ || state < 2) {
+        Run(x, y, length, state == 1);
+        return;
+    }
+    // Not live: the run empties its cells in the layer first, as a run of dead cells.
+    Run(x, y, length, false);
+    if (state >= states_) return;
+    const int64_t row = originY_ + y;
+    const int64_t first = std::max<int64_t>(originX_ + x, 0);
+    const int64_t end = std::min<int64_t>(originX_ + x + length, layer_.Columns());
+    if (row < 0 || row >= layer_.Rows() || first >= end) return;
+    dying_.push_back({first, row, end - first, state});
+}
+
 void PatternPlacer::Finish() {
     if (strip_ < 0) return;
     const auto stripWord = static_cast<size_t>(strip_);
@@ -117,10 +132,20 @@ void PatternPlacer::Finish() {
         const int64_t columns = std::min<int64_t>(64, layer_.Columns() - w * 64);
         for (int64_t j = 0; j < columns; ++j) {
             if (written[j] == 0) continue;
-            uint64_t& word = layer_.ColumnWords(static_cast<int32_t>(w * 64 + j))[stripWord];
+            const auto column = static_cast<int32_t>(w * 64 + j);
+            uint64_t& word = layer_.ColumnWords(column)[stripWord];
             word = (word & ~written[j]) | (live[j] & written[j]);
+            if (ages_)
+                for (TBoolField& plane : *ages_)
+                    plane.ColumnWords(column)[stripWord] &= ~written[j];
         }
     }
+    for (const DyingRun& run : dying_)
+        for (int64_t c = run.column; c < run.column + run.length; ++c)
+            for (size_t i = 0; i < ages_->size(); ++i)
+                (*ages_)[i][static_cast<int32_t>(c)][static_cast<int32_t>(run.row)] =
+                    ((run.state - 1) >> i) & 1;
+    dying_.clear();
     strip_ = -1;
     firstWord_ = INT64_MAX;
     lastWord_ = -1;
@@ -173,7 +198,8 @@ ImportResult ImportPattern(Board& board, std::string_view bytes, const ReadProgr
             result.note = Message(MessageKey::PatternTorusNotTaken,
                                   {torus->width, torus->height, board.ColCount, board.RowCount});
     }
-    PatternPlacer placer(board.Cells, board.ColCount / 2, board.RowCount / 2);
+    PatternPlacer placer(board.Cells, board.ColCount / 2, board.RowCount / 2,
+                         board.Ages.empty() ? nullptr : &board.Ages, board.States);
     scan(bytes, placer, passes.Pass(1));
     placer.Finish();
     return result;
@@ -183,6 +209,12 @@ std::string FileRule(std::string_view text) {
     text = TrimBlanks(text);
     if (AsciiLower(text) == "life") return "B3/S23";
     return Cp1251ToUtf8(text);
+}
+
+std::string RleStateLetters(int state) {
+    if (state <= 0) return ".";
+    if (state <= 24) return std::string(1, static_cast<char>('A' + state - 1));
+    return {static_cast<char>('p' + (state - 25) / 24), static_cast<char>('A' + (state - 25) % 24)};
 }
 
 Message LineMessage(int64_t line, Message what) {

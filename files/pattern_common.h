@@ -35,6 +35,12 @@ public:
     virtual ~PatternSink() = default;
     /// length cells of row y from column x on, all alive or all dead.
     virtual void Run(int64_t x, int64_t y, int64_t length, bool alive) = 0;
+    /// length cells of row y from column x on, all in one state of a multi-state file (0 empty, 1
+    /// live, 2 and above dying). A sink of two states takes state 1 as live and every other as
+    /// empty: a dying cell is not a live one.
+    virtual void StateRun(int64_t x, int64_t y, int64_t length, int state) {
+        Run(x, y, length, state == 1);
+    }
     /// One cell a character from column x on: "." dead, anything else alive.
     virtual void Text(int64_t x, int64_t y, std::string_view text) = 0;
     /// A board size the format asks for beyond its cells' bounding room (Life 1.05's room rule).
@@ -87,12 +93,18 @@ private:
 /// column, so the runs of 64 rows at a time are gathered row-wise, a word of 64 cells at a time,
 /// and go into the columns 64 by 64 when the reader leaves those rows and at Finish: a strip of
 /// 16 bytes a column. A later cell wins over an earlier one, as when it is written at once.
+///
+/// Given a board's age planes (see Board) and its count of states, it places the states of a
+/// multi-state file too: a dying state the board has goes into the planes, one it lacks leaves the
+/// cell empty; every cell the pattern writes loses the age it had.
 class PatternPlacer final : public PatternSink {
 public:
-    PatternPlacer(TBoolField& layer, int64_t originX, int64_t originY)
+    PatternPlacer(TBoolField& layer, int64_t originX, int64_t originY,
+                  std::vector<TBoolField>* ages = nullptr, int states = 2)
         : layer_(layer), originX_(originX), originY_(originY),
-          wordsPerRow_((int64_t{layer.Columns()} + 63) / 64) {}
+          wordsPerRow_((int64_t{layer.Columns()} + 63) / 64), ages_(ages), states_(states) {}
     void Run(int64_t x, int64_t y, int64_t length, bool alive) override;
+    void StateRun(int64_t x, int64_t y, int64_t length, int state) override;
     void Text(int64_t x, int64_t y, std::string_view text) override;
     void Room(int64_t, int64_t) override {}
     /// Puts the rows still gathered into the layer.
@@ -107,6 +119,14 @@ private:
     std::vector<uint64_t> written_, live_;
     // The words of a row the gathered cells lie in, inclusive.
     int64_t firstWord_ = INT64_MAX, lastWord_ = -1;
+    std::vector<TBoolField>* ages_;
+    int states_;
+    // The dying runs of the rows gathered, put into the planes after the rows' cells.
+    struct DyingRun {
+        int64_t column, row, length;
+        int state;
+    };
+    std::vector<DyingRun> dying_;
 };
 
 /// Tells one progress of two passes over the same bytes as of a single read of them: the passes'
@@ -138,6 +158,13 @@ private:
 /// Swaps the bits of a 64 by 64 block across its diagonal: bit j of word i becomes bit i of word j
 /// (a column's 64 rows to a row's 64 columns, and back).
 void Transpose64(uint64_t (&block)[64]);
+
+/// The letters of a cell's state in multi-state RLE, as Golly writes them: "." for 0, "A" to "X"
+/// for 1 to 24, then a letter "p" to "y" before "A" to "X" for the states from 25 on ("pA" 25, "qA"
+/// 49, ..., "yO" 255).
+std::string RleStateLetters(int state);
+/// The largest state those letters write.
+inline constexpr int kMaxRleState = 255;
 
 /// The room rule of the Life 1.05 import: cells from |offset| to |offset| + extent - 1 away from
 /// the centre need a board side of 2 * (|offset| + extent), so that the centre, at side div 2, has

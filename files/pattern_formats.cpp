@@ -107,12 +107,32 @@ ImportResult ScanRlePattern(std::string_view bytes, PatternSink& sink,
     const int64_t top = -(int64_t{header.height} / 2);
     int64_t column = 0, row = 0;
     int64_t count = -1;  // the run count being read; -1 when there is none
+    // A letter "p" to "y" read, waiting for the letter of its pair ("pA" is state 25): the state
+    // it adds (24 for "p") and the run's count; 0 when none waits.
+    int prefix = 0;
+    int64_t prefixCount = 0;
+    auto cells = [&](int64_t n, int state) {
+        sink.StateRun(left + column, top + row, n, state);
+        column += n;
+    };
     bool ended = false;
     while (!ended && lines.Next(line)) {
         const int64_t lineNo = lines.Number();
         if (!line.empty() && line[0] == '#') continue;
         for (const char c : line) {
             if (IsBlank(c)) continue;
+            if (prefix > 0) {
+                const int waiting = prefix;
+                prefix = 0;
+                if (c >= 'A' && c <= 'X') {
+                    cells(prefixCount, std::min(waiting + (c - 'A' + 1), kMaxRleState));
+                    CheckSide(column, lineNo);
+                    continue;
+                }
+                // A letter of no pair is a live cell, as any letter but the empty ones is.
+                cells(prefixCount, 1);
+                CheckSide(column, lineNo);
+            }
             if (c >= '0' && c <= '9') {
                 count = std::max<int64_t>(count, 0) * 10 + (c - '0');
                 CheckSide(count, lineNo);
@@ -129,17 +149,21 @@ ImportResult ScanRlePattern(std::string_view bytes, PatternSink& sink,
                 row += n;
                 column = 0;
                 CheckSide(row, lineNo);
+            } else if (c >= 'p' && c <= 'y') {
+                prefix = 24 * (c - 'p' + 1);
+                prefixCount = n;
             } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.') {
-                // Letters other than "b" are live: multi-state files use "A", "B"... for their live
-                // states, and "." is their dead state.
-                sink.Run(left + column, top + row, n, c != 'b' && c != '.');
-                column += n;
+                // Two-state files write "b" and "o", multi-state ones "." for the empty state and
+                // "A" to "X" for states 1 to 24 (after "p" to "y" from 25 on); any other letter is
+                // a live cell.
+                cells(n, c == 'b' || c == '.' ? 0 : c >= 'A' && c <= 'X' ? c - 'A' + 1 : 1);
                 CheckSide(column, lineNo);
             } else {
                 ThrowAt(lineNo, Message(MessageKey::RleBadChar, {CharText(c)}));
             }
         }
     }
+    if (prefix > 0) cells(prefixCount, 1);
     if (count >= 0) ThrowAt(lines.Number(), Message(MessageKey::RleBadCount));
     return {FileRule(header.rule), {}};
 }

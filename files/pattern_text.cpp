@@ -73,16 +73,18 @@ int DigitCount(int64_t n) {
 class RleLines {
 public:
     explicit RleLines(char* out) : out_(out) {}
-    void Add(int64_t count, char tag) {
+    void Add(int64_t count, char tag) { Add(count, std::string_view(&tag, 1)); }
+    void Add(int64_t count, std::string_view tag) {
         const int digits = count > 1 ? DigitCount(count) : 0;
-        if (line_ + digits + 1 > kLineWidth) Break();
-        line_ += digits + 1;
-        size_ += digits + 1;
+        const auto width = digits + static_cast<int64_t>(tag.size());
+        if (line_ + width > kLineWidth) Break();
+        line_ += width;
+        size_ += width;
         if (!out_) return;
         for (int i = digits; i > 0; --i, count /= 10)
             out_[i - 1] = static_cast<char>('0' + count % 10);
-        out_[digits] = tag;
-        out_ += digits + 1;
+        std::copy(tag.begin(), tag.end(), out_ + digits);
+        out_ += width;
     }
     void Finish() {
         Add(1, '!');
@@ -145,6 +147,52 @@ void WriteRuns(const TBoolField& cells, RleLines& out, const ReadProgress* progr
     out.Finish();
 }
 
+// The runs of the board's states, row by row, as WriteRuns writes the live cells: a row's empty
+// cells at its end and the empty rows at the end left out. Cell by cell: Generations patterns are
+// the size of a pattern, not of a board.
+void WriteStateRuns(const Board& board, RleLines& out, const ReadProgress* progress) {
+    int64_t rowEnds = 0;
+    for (int32_t r = 0; r < board.RowCount; ++r) {
+        if (progress && !(*progress)(r, board.RowCount)) throw StepCancelled();
+        int32_t end = board.ColCount;
+        while (end > 0 && CellState(board, end - 1, r) == 0) --end;
+        if (end == 0) {
+            ++rowEnds;
+            continue;
+        }
+        if (rowEnds > 0) out.Add(rowEnds, '$');
+        rowEnds = 1;
+        for (int32_t c = 0; c < end;) {
+            const int state = CellState(board, c, r);
+            int32_t next = c + 1;
+            while (next < end && CellState(board, next, r) == state) ++next;
+            out.Add(next - c, RleStateLetters(state));
+            c = next;
+        }
+    }
+    out.Finish();
+}
+
+// The header and the runs write(lines, progress) puts into lines: the rows are counted through
+// once to size the text, then written; the progress hears of both, as the rows of two passes.
+template <class Write>
+std::string RleOfRuns(const std::string& header, const ReadProgress* progress, Write&& write) {
+    if (progress && !*progress) progress = nullptr;
+    int64_t pass = 0;
+    const ReadProgress twice = [&](int64_t done, int64_t total) {
+        return (*progress)(pass * total + done, 2 * total);
+    };
+    const ReadProgress* told = progress ? &twice : nullptr;
+    RleLines counted(nullptr);
+    write(counted, told);
+    pass = 1;
+    std::string text = header;
+    text.resize(header.size() + static_cast<size_t>(counted.Size()));
+    RleLines written(text.data() + header.size());
+    write(written, told);
+    return text;
+}
+
 // ---- Reading ----
 
 // Refuses a pattern of width by height cells that the limits or the memory have no room for,
@@ -166,25 +214,18 @@ void CheckPatternSize(int64_t width, int64_t height, const PatternTextLimits& li
 }  // namespace
 
 std::string RleText(const TBoolField& cells, std::string_view rule, const ReadProgress* progress) {
-    if (progress && !*progress) progress = nullptr;
-    const std::string header = "x = " + std::to_string(cells.Columns()) +
-                               ", y = " + std::to_string(cells.Rows()) +
-                               ", rule = " + std::string(rule) + "\n";
-    // The rows are counted through once to size the text, then written: the progress hears of
-    // both, as the rows of two passes.
-    int64_t pass = 0;
-    const ReadProgress twice = [&](int64_t done, int64_t total) {
-        return (*progress)(pass * total + done, 2 * total);
-    };
-    const ReadProgress* told = progress ? &twice : nullptr;
-    RleLines counted(nullptr);
-    WriteRuns(cells, counted, told);
-    pass = 1;
-    std::string text = header;
-    text.resize(header.size() + static_cast<size_t>(counted.Size()));
-    RleLines written(text.data() + header.size());
-    WriteRuns(cells, written, told);
-    return text;
+    return RleOfRuns("x = " + std::to_string(cells.Columns()) + ", y = " +
+                         std::to_string(cells.Rows()) + ", rule = " + std::string(rule) + "\n",
+                     progress,
+                     [&](RleLines& out, const ReadProgress* told) { WriteRuns(cells, out, told); });
+}
+
+std::string RleStatesText(const Board& board, std::string_view rule, const ReadProgress* progress) {
+    return RleOfRuns("x = " + std::to_string(board.ColCount) + ", y = " +
+                         std::to_string(board.RowCount) + ", rule = " + std::string(rule) + "\n",
+                     progress, [&](RleLines& out, const ReadProgress* told) {
+                         WriteStateRuns(board, out, told);
+                     });
 }
 
 TextPattern ReadPatternText(std::string_view text, const PatternTextLimits& limits,

@@ -20,6 +20,12 @@ namespace orvane {
 std::string RleText(const TBoolField& cells, std::string_view rule,
                     const ReadProgress* progress = nullptr);
 
+/// The board's cells in every state as multi-state RLE, as Golly writes a rule of more than two
+/// states: the header with the rule given, then the runs of each state's letters (see
+/// RleStateLetters: "." empty, "A" live, "B" on for the dying states), rows as RleText writes them.
+std::string RleStatesText(const Board& board, std::string_view rule,
+                          const ReadProgress* progress = nullptr);
+
 /// A pattern taken from text, its live cells' bounding box.
 struct TextPattern {
     TBoolField cells;

@@ -38,6 +38,9 @@ TColor BoardPicture::CellColor(int32_t column, int32_t row) const {
         }
         return clBackground;
     }
+    if (!board_.Ages.empty())
+        if (const int state = CellState(board_, column, row); state >= 2)
+            return DyingColor(state, board_.States);
     return board_.Trail[column][row] ? clBlue : clWhite;
 }
 
@@ -45,6 +48,9 @@ std::vector<Pixel> BoardPicture::Colors() const {
     std::vector<Pixel> colors{kWhitePixel, PicturePixel(clBackground), PicturePixel(clBlue)};
     if (layout_.gridLines) colors.push_back(kGridLinePixel);
     for (const auto& [cell, color] : bodyColors_) colors.push_back(PicturePixel(color));
+    if (!board_.Ages.empty())
+        for (int state = 2; state < board_.States; ++state)
+            colors.push_back(PicturePixel(DyingColor(state, board_.States)));
     std::sort(colors.begin(), colors.end());
     colors.erase(std::unique(colors.begin(), colors.end()), colors.end());
     return colors;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board as a picture, cells as the window shows them: empty cells white, marked cells blue,
-// occupied cells in the desktop background's teal or in the colour of the body they hold, with
+// occupied cells in the desktop background's teal or in the colour of the body they hold, dying
+// cells (under a rule of more than two states) fading from that teal toward white, with
 // the window's silver grid lines when asked for. Rows of pixels are made on demand, so that a
 // picture of a board of any size never needs the whole raster in memory.
 #pragma once

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Brent's method over the Cells layer (see repeat_watch.h).
+// Brent's method over the Cells layer and the dying cells' ages (see repeat_watch.h).
 #include "repeat_watch.h"
 
 #include <algorithm>
@@ -32,42 +32,57 @@ bool SameCells(const uint64_t* a, const uint64_t* b, size_t words, size_t& hint)
 
 void RepeatWatch::Observe(const Board& board, int64_t stepNo, int32_t population) {
     if (unwatched_ || period_ != 0) return;
-    const TBoolField& cells = board.Cells;
     if (!hasSaved_ || stepNo <= savedStep_) {
         window_ = 1;
-        Save(cells, stepNo, population);
+        Save(board, stepNo, population);
         return;
     }
     const int64_t since = stepNo - savedStep_;
-    if (population == savedPopulation_ &&
-        SameCells(saved_.data(), cells.ColumnWords(0), saved_.size(), hint_)) {
+    if (population == savedPopulation_ && SameBoard(board)) {
         period_ = since;
         // The period is all that is needed from now on.
         std::vector<uint64_t>().swap(saved_);
         hasSaved_ = false;
         return;
     }
-    if (since >= window_ && Save(cells, stepNo, population)) window_ *= 2;
+    if (since >= window_ && Save(board, stepNo, population)) window_ *= 2;
 }
 
-bool RepeatWatch::Save(const TBoolField& cells, int64_t stepNo, int32_t population) {
-    const size_t words = cells.Bytes() / sizeof(uint64_t);
-    const uint64_t* from = cells.ColumnWords(0);
+bool RepeatWatch::SameBoard(const Board& board) {
+    const size_t words = board.Cells.Bytes() / sizeof(uint64_t);
+    if (saved_.size() != words * (1 + board.Ages.size())) return false;
+    if (!SameCells(saved_.data(), board.Cells.ColumnWords(0), words, hint_)) return false;
+    // The live cells are the same: the ages are compared only now, rarely, and whole.
+    for (size_t i = 0; i < board.Ages.size(); ++i)
+        if (std::memcmp(saved_.data() + (i + 1) * words, board.Ages[i].ColumnWords(0),
+                        words * sizeof(uint64_t)) != 0)
+            return false;
+    return true;
+}
+
+bool RepeatWatch::Save(const Board& board, int64_t stepNo, int32_t population) {
+    const size_t layer = board.Cells.Bytes() / sizeof(uint64_t);
+    const size_t words = layer * (1 + board.Ages.size());
     if (saved_.size() != words) {
         std::vector<uint64_t>().swap(saved_);
         hasSaved_ = false;
-        if (static_cast<int64_t>(cells.Bytes()) > BoardMemoryBudget()) {
+        if (static_cast<int64_t>(words * sizeof(uint64_t)) > BoardMemoryBudget()) {
             unwatched_ = true;
             return false;
         }
         try {
-            saved_.assign(from, from + words);
+            saved_.resize(words);
         } catch (const std::bad_alloc&) {
             unwatched_ = true;
             return false;
         }
-    } else {
-        std::copy(from, from + words, saved_.begin());
+    }
+    const uint64_t* cells = board.Cells.ColumnWords(0);
+    std::copy(cells, cells + layer, saved_.begin());
+    for (size_t i = 0; i < board.Ages.size(); ++i) {
+        const uint64_t* ages = board.Ages[i].ColumnWords(0);
+        std::copy(ages, ages + layer,
+                  saved_.begin() + static_cast<std::ptrdiff_t>((i + 1) * layer));
     }
     hasSaved_ = true;
     savedStep_ = stepNo;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a Life or Gravity board has come back to a state it had some steps before, found by
-// Brent's method: one saved copy of the Cells layer, taken anew whenever the steps since saving
-// reach a window that doubles each time (1, 2, 4, ...), and compared with the board after every
-// step whose population is the saved one's. Once the board equals the copy, the steps since saving
-// are its period: the rules read nothing but the Cells layer, so every later step repeats the step
-// one period earlier. The layers themselves are compared, never a digest of them.
+// Brent's method: one saved copy of the Cells layer (and, under a rule of more than two states, of
+// the dying cells' ages), taken anew whenever the steps since saving reach a window that doubles
+// each time (1, 2, 4, ...), and compared with the board after every step whose population is the
+// saved one's. Once the board equals the copy, the steps since saving are its period: the rules
+// read nothing but those layers, so every later step repeats the step one period earlier. The
+// layers themselves are compared, never a digest of them; the live cells can repeat while the
+// dying ones have not yet, so a period needs every state the same.
 #pragma once
 
 #include <cstddef>
@@ -37,7 +39,9 @@ public:
 
 private:
     /// Takes the copy; false when the board is left unwatched.
-    bool Save(const TBoolField& cells, int64_t stepNo, int32_t population);
+    bool Save(const Board& board, int64_t stepNo, int32_t population);
+    /// Whether the board's layers are the copy's.
+    bool SameBoard(const Board& board);
 
     std::vector<uint64_t> saved_;
     bool hasSaved_ = false;

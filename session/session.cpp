@@ -40,6 +40,8 @@ std::string Session::LifeRuleText() const { return orvane::LifeRuleText(own_.lif
 void Session::SetLifeRule(std::string_view text) {
     LifeRuleReading reading = ReadLifeFieldRule(text);
     if (!reading.rule) throw MessageError(std::move(reading.error));
+    // The board's states follow the rule at once, so that what it shows is what the rule runs.
+    SetBoardStates(own_.board, reading.rule->generationsStates);
     // A period seen under the rule before is no period under another.
     if (*reading.rule != own_.lifeRule) repeat_.Forget();
     own_.lifeRule = *reading.rule;
@@ -56,7 +58,8 @@ void Session::Restore(const SessionState& state) {
     // Bringing back a larger board is growing it, weighed as any other growth; the copy is made
     // before it replaces the board's, so a failure changes nothing.
     CheckBoardGrowth(state.board.ColCount, state.board.RowCount, own_.board.ColCount,
-                     own_.board.RowCount);
+                     own_.board.RowCount, static_cast<int64_t>(state.board.Ages.size()),
+                     static_cast<int64_t>(own_.board.Ages.size()));
     BoardAndCounters copy = state;
     own_ = std::move(copy);
     window_.ShowLifeRule(LifeRuleText());
@@ -80,13 +83,16 @@ void Session::Spray() {
 bool Session::ToggleCell(int32_t column, int32_t row) {
     if (!own_.board.Contains(column, row)) return false;
     repeat_.Forget();
-    TBoolField::CellRef cell = own_.board.Cells[column][row];
-    cell = !cell;
-    return cell;
+    // A dying cell is not live: it becomes live, as an empty one does.
+    const bool live = CellState(own_.board, column, row) != 1;
+    SetCellState(own_.board, column, row, live ? 1 : 0);
+    return live;
 }
 
 void Session::PutLoaded(Board board, CovGravityTrue* read, std::optional<int32_t> stepNo) {
     own_.board = std::move(board);
+    // A board file keeps two states: under a rule of more, its cells take them.
+    SetBoardStates(own_.board, own_.lifeRule.generationsStates);
     repeat_.Forget();
     if (read && PotentialFieldCurrent()) {
         CovGravityTrue& potential = *Potential();
@@ -107,6 +113,7 @@ void Session::PutLoaded(Board board, CovGravityTrue* read, std::optional<int32_t
 void Session::ClearBoard() {
     own_.board.Cells.Fill(0);
     own_.board.Trail.Fill(0);
+    for (TBoolField& plane : own_.board.Ages) plane.Fill(0);
     own_.StepNo = 0;
     repeat_.Forget();
     ShowStepNo();

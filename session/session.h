@@ -132,11 +132,11 @@ public:
     /// Resizes both layers, keeping the overlap (strong guarantee: see orvane::ResizeBoard).
     void Resize(int32_t columns, int32_t rows);
     void Spray();
-    /// Empties both layers, sets the step counter to 0 and writes panels 0 and 3 to 5; the caller
-    /// selects the potential field afterwards.
+    /// Empties both layers and the dying states, sets the step counter to 0 and writes panels 0 and
+    /// 3 to 5; the caller selects the potential field afterwards.
     void ClearBoard();
-    /// Inverts a cell of the Cells layer and returns its new state; a cell off the board is left
-    /// alone (false).
+    /// Inverts a cell of the Cells layer and returns its new state; a dying cell becomes live, and
+    /// a cell that is no longer live is empty. A cell off the board is left alone (false).
     bool ToggleCell(int32_t column, int32_t row);
     /// Changes the layers as strokes change them, many cells at once (an editing command): the
     /// counters and the bodies stay. edit(Board&) returns whether it changed anything.

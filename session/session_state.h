@@ -37,7 +37,9 @@ struct SessionState : BoardAndCounters {
 
     /// The memory the state takes.
     size_t Bytes() const {
-        return sizeof(SessionState) + board.Cells.Bytes() + board.Trail.Bytes() + Potential.Bytes();
+        size_t bytes = sizeof(SessionState) + board.Cells.Bytes() + board.Trail.Bytes();
+        for (const TBoolField& plane : board.Ages) bytes += plane.Bytes();
+        return bytes + Potential.Bytes();
     }
     bool operator==(const SessionState&) const = default;
 };

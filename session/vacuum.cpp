@@ -52,7 +52,7 @@ void VacuumPlain(Board& board, RandomGenerator& random, int32_t& births) {
             for (int k = 0; k < 8 && !occupied; ++k) occupied = cells[nb.col[k]][nb.row[k]];
             if (occupied || random.NextReal() >= chance) continue;
             // The diagonals are positions 1, 3, 5 and 7 of the neighbour list.
-            for (int k = 1; k < 8; k += 2) cells[nb.col[k]][nb.row[k]] = true;
+            for (int k = 1; k < 8; k += 2) SetCellState(board, nb.col[k], nb.row[k], 1);
             AddFour(births);
         }
     }
@@ -162,7 +162,7 @@ void FastVacuum::Run(Board& board, RandomGenerator& random, int32_t& births) {
         }
         if (!seed.planted) break;
         const Neighbours nb = WrappedNeighbours(seed.column, seed.row, columns, rows);
-        for (int k = 1; k < 8; k += 2) cells[nb.col[k]][nb.row[k]] = true;
+        for (int k = 1; k < 8; k += 2) SetCellState(board, nb.col[k], nb.row[k], 1);
         AddFour(births);
         // The seeds fill the neighbourhoods of the columns two either side, round the torus; those
         // still to be walked are found afresh.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The vacuum: after a step, every cell whose eight neighbours are all empty may seed its four
 // diagonal neighbours, with the chance 0.5 / (columns * rows), one draw of the shared generator per
-// such cell, column by column and row by row, the cells seeded so far counting as occupied.
+// such cell, column by column and row by row, the cells seeded so far counting as occupied. Only
+// live cells occupy: a dying cell is empty to the vacuum, as it is to the rule's neighbour counts,
+// and a seeded cell is live, whatever state it was in.
 #pragma once
 
 #include <cstdint>

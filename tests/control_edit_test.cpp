@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "control/edit_commands.h"
+#include "control/frame.h"
 #include "control/run_control.h"
 #include "support/edit_state.h"
 #include "support/fake_window.h"
@@ -195,6 +196,38 @@ TEST_F(EditControlTest, CopyWritesTheRuleAndAPastedRuleGoesWithItsCells) {
     EXPECT_EQ(rule(), "B3/S23");
     EXPECT_EQ(Cells()[50][50], 1);
     EXPECT_EQ(PlacePattern(rc, cell, 60, 60), Message()) << "no rule, no note";
+}
+
+// Under Brian's Brain the copy carries the dying cells in their letters, and the Step command's
+// undo brings the dying states back with the live cells.
+TEST_F(EditControlTest, GenerationsStatesAreCopiedAndTakenBackWithTheStep) {
+    rc.SelectFieldKind(FieldKindId::Life);
+    rc.WithSession([](Session& s) { s.SetLifeRule("/2/3"); });
+    for (const auto& [c, r] : {std::pair{10, 10}, {11, 10}, {10, 11}}) rc.ToggleCell(c, r, true);
+    rc.StepCommand();
+    const SessionState afterOne = rc.WithSession([](Session& s) { return s.Save(); });
+    ASSERT_TRUE(HasDyingCells(afterOne.board));
+    rc.StepCommand();
+    EXPECT_TRUE(rc.UndoCommand());
+    EXPECT_TRUE(rc.WithSession([](Session& s) { return s.Save(); }).board == afterOne.board);
+
+    // Painted: live cells as ever, dying ones a step toward white; zoomed out, a block of dying
+    // cells alone in a dying shade, one with a live cell as live.
+    for (const int32_t scale : {1, 2}) {
+        const auto frame = rc.WithSession([&](Session& s) {
+            return MakeFrame(s, scale == 1 ? BoardView{} : BoardView{8, 8, 4, 4, 2});
+        });
+        EXPECT_EQ(frame->CellColor(10, 10), DyingColor(2, 3)) << scale;
+        EXPECT_EQ(frame->CellColor(10, 9), clBackground) << scale;
+        EXPECT_EQ(frame->CellColor(12, 12), clWhite) << scale;
+    }
+
+    std::string rle;
+    ASSERT_TRUE(CopyInBackground(
+        rc, {9, 9, 4, 4}, false, [&](std::string text) { rle = std::move(text); },
+        [](const Message&) {}));
+    ASSERT_TRUE(WaitForClipboard());
+    EXPECT_EQ(rle, "x = 4, y = 4, rule = /2/3\n.2A$A2B$AB!\n");
 }
 
 // Closing gives a job up at its next report, whatever it has done, and reports nothing; the work's

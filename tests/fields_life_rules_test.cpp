@@ -12,6 +12,7 @@
 #include "fields/life.h"
 #include "fields/life_fast.h"
 #include "support/kernel_targets.h"
+#include "support/same_steps.h"
 #include "support/step_once.h"
 
 using namespace orvane;
@@ -47,16 +48,6 @@ std::vector<LifeRule> RandomRules(RandomGenerator& random, int count) {
     return rules;
 }
 
-void ExpectSameSteps(const LifeRule& rule, int threads, const Board& start, int steps) {
-    CovLife plain(rule);
-    CovLifeFast fast(threads, rule);
-    Board a = start, b = start;
-    for (int step = 0; step < steps; ++step) {
-        ASSERT_EQ(StepOnce(plain, a), StepOnce(fast, b)) << "step " << step;
-        ASSERT_TRUE(a.Cells == b.Cells) << "step " << step;
-    }
-}
-
 class LifeRules : public ::testing::TestWithParam<int> {};
 
 }  // namespace
@@ -67,7 +58,7 @@ TEST(LifeRulePlain, TheCellFollowsTheRuleAtEveryCount) {
     const int32_t ring[8][2] = {{1, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 3}, {2, 3}, {1, 3}, {1, 2}};
     for (int count = 0; count <= 8; ++count)
         for (int alive = 0; alive < 2; ++alive)
-            for (const LifeRule rule :
+            for (const LifeRule& rule :
                  {LifeRule{uint16_t(1u << count), 0}, LifeRule{0, uint16_t(1u << count)},
                   LifeRule{0x1FF, 0x1FF}, LifeRule{0, 0}}) {
                 Board board;

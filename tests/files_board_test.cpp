@@ -625,5 +625,24 @@ TEST_F(BoardFileTest, BoardWithoutRoomInMemoryIsRefusedBeforeAnythingChanges) {
     EXPECT_EQ(f.session.board().Cells[999][0], 1);
 }
 
+// Under a Generations rule a board file's cells are live or empty: the dying cells it writes over
+// are gone, those beyond it stay.
+TEST_F(BoardFileTest, ABoardFileLoadedUnderGenerationsLeavesNoDyingCellUnderIt) {
+    FileFixture f(FieldKindId::Life);
+    f.session.Resize(4, 2);
+    f.session.SetLifeRule("/2/3");
+    EditBoard(f.session, [](Board& b) {
+        SetCellState(b, 0, 0, 2);
+        SetCellState(b, 1, 0, 2);
+        SetCellState(b, 3, 1, 2);
+    });
+    testing::LoadBoardText(f.session, CrLf({"2", "2", "10", "00"}));
+    const Board& board = f.session.board();
+    EXPECT_EQ(CellState(board, 0, 0), 1);
+    EXPECT_EQ(CellState(board, 1, 0), 0);
+    EXPECT_EQ(CellState(board, 3, 1), 2);
+    EXPECT_EQ(board.States, 3);
+}
+
 }  // namespace
 }  // namespace orvane

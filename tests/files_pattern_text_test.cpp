@@ -12,6 +12,8 @@
 #include "core/board_memory.h"
 #include "core/progress.h"
 #include "core/random.h"
+#include "files/pattern_common.h"
+#include "files/pattern_formats.h"
 #include "files/pattern_text.h"
 #include "files_test_support.h"
 #include "support/board_budget.h"
@@ -248,5 +250,63 @@ TEST(PatternTextProgressTest, ReadingAndWritingTellTheirWayAndGiveUpWhenTold) {
     EXPECT_THROW(ReadPatternText(big, {}, &stop), StepCancelled);
 }
 
+// Golly's letters for the states, at the edges of each range of letters.
+TEST(PatternStatesTest, EachStateHasGollysLetters) {
+    const std::pair<int, const char*> cases[] = {{0, "."},   {1, "A"},    {2, "B"},    {24, "X"},
+                                                 {25, "pA"}, {48, "pX"},  {49, "qA"},  {72, "qX"},
+                                                 {73, "rA"}, {240, "xX"}, {241, "yA"}, {255, "yO"}};
+    for (const auto& [state, letters] : cases) EXPECT_EQ(RleStateLetters(state), letters) << state;
+}
+
+// Every state from 0 to 255 written as multi-state RLE reads back into a board of 256 states as it
+// was; a board of fewer states keeps the states it has, and one of two its live cells alone.
+TEST(PatternStatesTest, MultiStateRleReadsBackStateForState) {
+    Board board;
+    ResizeBoard(board, 256, 3);
+    SetBoardStates(board, 256);
+    RandomGenerator random;
+    for (int32_t c = 0; c < 256; ++c) {
+        SetCellState(board, c, 0, c);
+        SetCellState(board, c, 2, static_cast<int>(random.NextInt(256)));
+    }
+    const std::string rle = RleStatesText(board, "345/2/256");
+    EXPECT_EQ(rle.substr(0, rle.find('\n')), "x = 256, y = 3, rule = 345/2/256");
+    EXPECT_NE(rle.find(".ABCDEFGHIJKLMNOPQRSTUVWXpApBpC"), std::string::npos) << rle;
+    std::string runs = rle;
+    std::erase(runs, '\n');
+    EXPECT_NE(runs.find("yNyO2$"), std::string::npos) << rle;
+    for (const int states : {256, 25, 2}) {
+        Board read;
+        ResizeBoard(read, 256, 3);
+        SetBoardStates(read, states);
+        // Cells the pattern leaves empty lose what they held: a dying cell of the board's own.
+        if (states > 2) SetCellState(read, 255, 1, 2);
+        ImportRlePattern(read, rle);
+        // The pattern's centre is the board's, which grows to give it room on every side.
+        const int32_t left = read.ColCount / 2 - 128, top = read.RowCount / 2 - 1;
+        for (int32_t c = 0; c < 256; ++c)
+            for (int32_t r = 0; r < 3; ++r) {
+                const int want = CellState(board, c, r);
+                const int kept = states == 2 ? (want == 1) : want < states ? want : 0;
+                ASSERT_EQ(CellState(read, left + c, top + r), kept)
+                    << states << ": " << c << "," << r;
+            }
+    }
+}
+
+// Counts go before the pair of letters; "b" and "." are empty, "o" and "A" live, and a letter "p"
+// to "y" of no pair is live as any other letter.
+TEST(PatternStatesTest, RunsOfPairedLettersAndTheTwoStateLetters) {
+    Board board;
+    ResizeBoard(board, 8, 2);
+    SetBoardStates(board, 100);
+    ImportRlePattern(board, "x = 8, y = 2, rule = 345/2/100\n2pB.bo3B$qXp$!\n");
+    const std::vector<int> want = {26, 26, 0, 0, 1, 2, 2, 2, 72, 1, 0, 0, 0, 0, 0, 0};
+    std::vector<int> got;
+    const int32_t left = board.ColCount / 2 - 4, top = board.RowCount / 2 - 1;
+    for (int32_t r = top; r < top + 2; ++r)
+        for (int32_t c = left; c < left + 8; ++c) got.push_back(CellState(board, c, r));
+    EXPECT_EQ(got, want);
+}
 }  // namespace
 }  // namespace orvane

@@ -137,6 +137,27 @@ TEST(BoardPictureTest, NamesEveryColourItCanShowOnceEach) {
                                                   0xFF0000, 0xFFFFFF}));
 }
 
+// Dying cells fade from the live cells' teal toward white, the youngest a third of the way, the
+// oldest seven-eighths, evenly between; the palette names each shade, and a PNG of the board
+// shows them.
+TEST(BoardPictureTest, DyingStatesFadeFromLiveTowardWhite) {
+    EXPECT_EQ(PicturePixel(DyingColor(2, 3)), 0x7FBFBFu);
+    EXPECT_EQ(PicturePixel(DyingColor(2, 256)), 0x54AAAAu);
+    EXPECT_EQ(PicturePixel(DyingColor(255, 256)), 0xDFEFEFu);
+    Board board;
+    ResizeBoard(board, 4, 1);
+    SetBoardStates(board, 5);
+    for (int32_t c = 0; c < 4; ++c) SetCellState(board, c, 0, c + 1);
+    const BoardPicture picture(board, nullptr, {1, false});
+    const std::vector<Pixel> row = {kDesktopBackgroundRgb, 0x54AAAA, 0x9ACCCC, 0xDFEFEF};
+    std::vector<Pixel> colours = picture.Colors();
+    for (const Pixel p : row)
+        EXPECT_NE(std::find(colours.begin(), colours.end(), p), colours.end()) << std::hex << p;
+    const DecodedPng png = DecodePng(PngBytes(
+        4, 1, [&](int64_t y, Pixel* pixels) { picture.Row(y, pixels); }, colours));
+    EXPECT_EQ(png.pixels, row);
+}
+
 TEST(PngTest, LibpngsReasonIsInItsFailureAndWidthsBeyondItsDefaultLimitAreWritten) {
     int rowsAsked = 0;
     const RowSource rows = [&](int64_t, Pixel* row) {

@@ -599,6 +599,57 @@ TEST(PassOverRepeats, ACopyBeyondTheBudgetLeavesTheBoardUnwatched) {
     }
 }
 
+// Under a Generations rule the live cells can stand still while a dying cell still ages: no period
+// is seen until every state repeats. Survival on every count keeps the live cell; the dying one
+// goes through states 2 to 9 and empties at step 8.
+TEST(PassOverRepeats, AGenerationsBoardRepeatsOnlyWithEveryStateTheSame) {
+    FakeWindow window;
+    Session session(window, Rules::Fast, 1);
+    Prepare(session, FieldKindId::Life, 8, 8, {{{"o"}, 2, 2}});
+    session.SetLifeRule("012345678//10");
+    EditBoard(session, [](Board& board) { SetCellState(board, 5, 5, 2); });
+    const StepSettings settings{"0", false};
+    for (int step = 1; step <= 8; ++step) {
+        session.DoStep(settings);
+        EXPECT_EQ(session.RepeatPeriod(), 0) << "step " << step;
+    }
+    EXPECT_FALSE(HasDyingCells(session.board()));
+    for (int step = 9; step <= 12; ++step) session.DoStep(settings);
+    EXPECT_EQ(session.RepeatPeriod(), 1);
+}
+
+// Small sprayed tori under Generations rules settle into cycles of live and dying cells: running
+// ahead over them ends where stepping every step ends, every state alike.
+TEST(PassOverRepeats, RunningAheadUnderGenerationsEndsAsStepping) {
+    int64_t passedInAll = 0;
+    for (const char* rule : {"/2/3", "124567/378/4", "3456/2/6"}) {
+        SessionState ends[2];
+        for (const bool ahead : {false, true}) {
+            FakeWindow window;
+            Session session(window, Rules::Fast, 1);
+            session.Resize(9, 7);
+            session.SelectFieldKind(FieldKindId::Life);
+            session.SetLifeRule(rule);
+            session.Spray();
+            const StepSettings settings{"0", false};
+            const int64_t steps = 3000;
+            for (int64_t i = 1; i <= steps; ++i) {
+                if (ahead) {
+                    const int64_t passed = session.PassOverRepeats(settings, steps - i);
+                    i += passed;
+                    passedInAll += passed;
+                }
+                session.DoStep(settings);
+            }
+            ends[ahead] = session.Save();
+        }
+        EXPECT_TRUE(ends[0] == ends[1]) << rule;
+        EXPECT_EQ(ends[0].StepNo, 3000) << rule;
+        EXPECT_GT(ends[0].board.Cells.Count(), 0) << rule << ": the cycle keeps live cells";
+    }
+    EXPECT_GT(passedInAll, 0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The watch and the comparison
 

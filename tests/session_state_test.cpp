@@ -182,3 +182,39 @@ TEST(SessionState, AnotherRuleForgetsThePeriodSeen) {
     EXPECT_EQ(session.RepeatPeriod(), 0);
     EXPECT_EQ(stepUntilAPeriod(), 2);
 }
+
+// Under a Generations rule the dying states are part of the state: a step taken back restores
+// them; a rule of two states drops them and taking the rule back brings them back; Clear and a
+// drawn cell empty them, and a dying cell drawn on becomes live.
+TEST(SessionState, TheDyingStatesAreSavedRestoredAndFollowTheRule) {
+    FakeWindow window;
+    Session session(window);
+    session.Resize(12, 12);
+    session.SelectFieldKind(FieldKindId::Life);
+    session.SetLifeRule("/2/3");
+    for (const auto& [c, r] : {std::pair{4, 4}, {5, 4}, {4, 5}}) session.ToggleCell(c, r);
+    const StepSettings settings{"1", false};
+    session.DoStep(settings);
+    ASSERT_TRUE(HasDyingCells(session.board()));
+    const SessionState afterOne = session.Save();
+    session.DoStep(settings);
+    EXPECT_FALSE(session.Save() == afterOne);
+    session.Restore(afterOne);
+    EXPECT_TRUE(session.Save() == afterOne);
+    EXPECT_EQ(CellState(session.board(), 4, 4), 2);
+
+    session.SetLifeRule("B3/S23");
+    EXPECT_TRUE(session.board().Ages.empty());
+    EXPECT_EQ(CellState(session.board(), 4, 4), 0);
+    session.Restore(afterOne);
+    EXPECT_EQ(session.LifeRuleText(), "/2/3");
+    EXPECT_EQ(CellState(session.board(), 4, 4), 2);
+
+    EXPECT_TRUE(session.ToggleCell(4, 4));
+    EXPECT_EQ(CellState(session.board(), 4, 4), 1);
+    EXPECT_FALSE(session.ToggleCell(4, 4));
+    EXPECT_EQ(CellState(session.board(), 4, 4), 0);
+    session.ClearBoard();
+    EXPECT_FALSE(HasDyingCells(session.board()));
+    EXPECT_EQ(session.board().States, 3);
+}

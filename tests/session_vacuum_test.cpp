@@ -107,3 +107,34 @@ TEST_P(Vacuum, SharedDrawsSeedAsOneWalkWould) {
 INSTANTIATE_TEST_SUITE_P(Threads, Vacuum, ::testing::Values(1, 2, 3, 7, 16));
 
 }  // namespace
+
+// A dying cell is no live neighbour to the vacuum, and a cell seeded over it is live: the plain and
+// the fast vacuum alike.
+TEST(VacuumGenerations, DyingCellsAreEmptyAndSeedsAreLive) {
+    for (const bool fast : {false, true}) {
+        Board board;
+        ResizeBoard(board, 3, 3);
+        SetBoardStates(board, 4);
+        for (int32_t c = 0; c < 3; ++c)
+            for (int32_t r = 0; r < 3; ++r) SetCellState(board, c, r, 3);
+        // On a 3 by 3 torus every cell's neighbourhood is the other eight: all dying, so empty to
+        // the vacuum; the chance is 0.5 / 9, so some cell of some draw seeds.
+        RandomGenerator random;
+        int32_t births = 0;
+        for (int i = 0; i < 200 && births == 0; ++i) {
+            if (fast)
+                FastVacuum(1).Run(board, random, births);
+            else
+                VacuumPlain(board, random, births);
+        }
+        ASSERT_EQ(births, 4) << fast;
+        int live = 0;
+        for (int32_t c = 0; c < 3; ++c)
+            for (int32_t r = 0; r < 3; ++r) {
+                const int state = CellState(board, c, r);
+                EXPECT_TRUE(state == 1 || state == 3) << c << "," << r;
+                live += state == 1;
+            }
+        EXPECT_EQ(live, 4) << fast;
+    }
+}

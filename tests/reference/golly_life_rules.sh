@@ -17,22 +17,15 @@ set -euo pipefail
 batch=$1
 cases=${2:-300}
 generations=200
-command -v bgolly > /dev/null || { echo "bgolly is not installed: skipped"; exit 77; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=golly_common.sh
+source "$(dirname "$0")/golly_common.sh"
 
 # The case's torus, rule and cells from its seed: line 1 "W H rule", then the board file's rows.
 make_case() {
-  awk -v seed="$1" 'BEGIN {
+  awk -v seed="$1" "$torus_side_awk"'
+  BEGIN {
     srand(seed)
-    side = "W"
-    for (k = 0; k < 2; k++) {
-      if (rand() < 0.5) n = 64 * (1 + int(rand() * 4)) + int(rand() * 5) - 2
-      else n = 1 + int(rand() * 300)
-      if (n < 1) n = 1
-      if (n > 300) n = 300
-      size[k] = n
-    }
+    for (k = 0; k < 2; k++) size[k] = torus_side()
     rule = "B"
     for (c = 0; c <= 8; c++) if (rand() < 0.4) rule = rule c
     rule = rule "/S"
