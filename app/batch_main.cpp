@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "batch_window.h"
 #include "core/board_memory.h"
 #include "core/numtext.h"
+#include "session/answering_window.h"
 #include "session/load_save.h"
 #include "session/pictures.h"
 #include "session/run_loop.h"
@@ -219,7 +219,7 @@ int Run(Options& o) {
     const int32_t gifDelay = StrToInt(o.gifDelay);
     if (gifDelay < 0) throw UsageError{"--gif-delay must not be negative"};
 
-    BatchWindow window(o.answers);
+    AnsweringWindow window(o.answers);
     Session session(window);
     if (o.separator) session.SetFormat({*o.separator});
     if (o.size) session.Resize(StrToInt(o.size->first), StrToInt(o.size->second));
