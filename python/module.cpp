@@ -85,7 +85,7 @@ std::string StatusIn(const Message& m, const std::string& language) {
 
 /// The same length for every array given, one value standing for all.
 double At(const py::array_t<double, py::array::forcecast>& a, size_t i) {
-    return a.size() == 1 ? a.at(0) : a.data()[i];
+    return a.data()[a.size() == 1 ? 0 : i];
 }
 
 py::class_<PyBoard> BindBoard(py::module_& m) {
