@@ -195,3 +195,18 @@ def test_the_kind_is_selected_as_the_menu_selects_it():
     with pytest.raises(ValueError):
         board.kind = "hex"
     assert board.kind == "potential"
+
+
+def test_the_stubs_name_everything_the_module_has_and_help_reads_as_a_manual():
+    import ast
+    import pathlib
+    stubs = ast.parse((pathlib.Path(orvane.__file__).parent / "orvane.pyi").read_text())
+    board = next(n for n in stubs.body if isinstance(n, ast.ClassDef) and n.name == "Board")
+    stubbed = {n.name for n in board.body if isinstance(n, ast.FunctionDef)} | {
+        n.target.id for n in board.body if isinstance(n, ast.AnnAssign)}
+    public = {name for name in dir(orvane.Board) if not name.startswith("_")}
+    assert public == stubbed - {"__init__"}
+    for name in public:
+        assert getattr(orvane.Board, name).__doc__, name
+    assert "zero-copy" in orvane.Board.packed.__doc__ or "without a copy" in \
+        orvane.Board.packed.__doc__
