@@ -91,8 +91,7 @@ RunRecord BoardHost::Run(int64_t n) {
         if (report.shown) {
             record.shown.push_back(report);
             std::vector<Message>& panels = record.status.emplace_back();
-            for (int panel = 0; panel <= 5; ++panel)
-                panels.push_back(window_.StatusMessage(panel));
+            for (int panel = 0; panel <= 5; ++panel) panels.push_back(window_.StatusMessage(panel));
         }
         GiveUpIfAsked(session_);
     });

@@ -54,8 +54,7 @@ FieldKindId KindNamed(const std::string& name) {
 
 std::string KindName(FieldKindId kind) { return std::string(FieldKindOf(kind).batchName); }
 
-/// Runs a long call without the interpreter's lock, Ctrl+C giving it up; given up, the
-/// interpreter's pending KeyboardInterrupt is raised.
+/// Runs a long call without the interpreter's lock, Ctrl+C or cancel() giving it up.
 template <class Call>
 auto Unlocked(PyBoard& board, Call&& call) {
     BoardHost& host = Use(board);
@@ -71,9 +70,9 @@ auto Unlocked(PyBoard& board, Call&& call) {
         InterruptGuard guard(host.session().Progress());
         return call(host);
     } catch (const StepCancelled&) {
+        // Ctrl+C raises the interpreter's KeyboardInterrupt; cancel() the library's own message.
         if (PyErr_CheckSignals() != 0) throw py::error_already_set();
-        PyErr_SetNone(PyExc_KeyboardInterrupt);
-        throw py::error_already_set();
+        throw;
     }
 }
 
@@ -89,7 +88,9 @@ double At(const py::array_t<double, py::array::forcecast>& a, size_t i) {
 }
 
 py::class_<PyBoard> BindBoard(py::module_& m) {
-    return py::class_<PyBoard>(m, "Board", R"(A board of square cells with one field kind current: Life, Gravity or the
+    return py::class_<PyBoard>(
+               m, "Board",
+               R"(A board of square cells with one field kind current: Life, Gravity or the
 potential field, as the window and orvane-batch hold it.
 
 Cells are addressed (column, row), column 0 on the left and row 0 at the top; the board is a
@@ -121,9 +122,8 @@ content otherwise).)")
             "load",
             [](PyBoard& b, const std::string& path) {
                 try {
-                    const Message note = Unlocked(b, [&](BoardHost& host) {
-                        return host.Load(path, b.views > 0);
-                    });
+                    const Message note =
+                        Unlocked(b, [&](BoardHost& host) { return host.Load(path, b.views > 0); });
                     return note.Empty() ? std::string() : English(note);
                 } catch (const BufferMoves&) {
                     RefuseWhileViewed(b, "loading a file of another size");
@@ -136,8 +136,8 @@ a pattern's rule) in English, or "". A board file brings its size and step numbe
 placed on the board. Raises orvane.Error with the program's message when the file cannot be read
 (what was read before the fault stays).)")
         .def(
-            "save", [](PyBoard& b, const std::string& path) { Use(b).Save(path); },
-            py::arg("path"), R"(Writes the board to path in the format its ending names, as orvane-batch's --output
+            "save", [](PyBoard& b, const std::string& path) { Use(b).Save(path); }, py::arg("path"),
+            R"(Writes the board to path in the format its ending names, as orvane-batch's --output
 does (a board file: .ov). Raises orvane.Error when it cannot be written.)")
         .def_property_readonly(
             "columns", [](PyBoard& b) { return Use(b).session().board().ColCount; },
@@ -158,14 +158,15 @@ menu does (the potential field is made anew at every selection).)")
             R"(Life's rule in its canonical text ("B3/S23"); set from any text Golly reads. A text that
 is no rule the Life field runs raises orvane.Error, and nothing changes.)")
         .def_property_readonly(
-            "step_no", [](PyBoard& b) { return Use(b).session().StepNo(); },
-            "The step counter.")
+            "step_no", [](PyBoard& b) { return Use(b).session().StepNo(); }, "The step counter.")
         .def_property_readonly(
             "population", [](PyBoard& b) { return Use(b).session().board().Cells.Count(); },
             "The occupied cells now.")
         .def_property(
             "show_every", [](PyBoard& b) { return Use(b).settings.showEvery; },
-            [](PyBoard& b, py::object every) { Use(b).settings.showEvery = py::str(every).cast<std::string>(); },
+            [](PyBoard& b, py::object every) {
+                Use(b).settings.showEvery = py::str(every).cast<std::string>();
+            },
             R"(Which steps are shown, as orvane-batch's --show-every: every N-th step (text or int,
 default "1"). A shown step writes the status texts and, while an animation is recorded, a frame;
 run() passes over repeats only up to the next shown step.)")
@@ -185,6 +186,11 @@ last step's StepReport.
 
 Runs without the interpreter's lock. Ctrl+C (KeyboardInterrupt) gives up the step under way,
 which leaves the board as it was before that step; the steps finished before it stay.)")
+        .def(
+            "cancel", [](PyBoard& b) { b.host.session().Progress().cancel.store(true); },
+            R"(Gives up the step under way on another thread, as Ctrl+C does: that step() or run() raises
+orvane.Error (the step given up) with the board as Ctrl+C leaves it. Does nothing while no step
+runs.)")
         .def(
             "run",
             [](PyBoard& b, int64_t n, const std::string& language) {
@@ -290,9 +296,10 @@ or marks, the cell); the counters and bodies stay.)")
                     --owner->cast<PyBoard&>().views;
                     delete owner;
                 });
-                return py::array_t<uint64_t>(
-                    {columns, perColumn},
-                    {static_cast<py::ssize_t>(perColumn) * 8, py::ssize_t{8}}, words, base);
+                return py::array_t<uint64_t>({columns, perColumn},
+                                             {static_cast<py::ssize_t>(perColumn) * 8,
+                                              py::ssize_t{8}},
+                                             words, base);
             },
             py::arg("trail") = false,
             R"(The layer's own words, without a copy: a uint64 array of shape (columns, words_per_column)
@@ -401,8 +408,9 @@ them.)")
                     r.vx = At(vx, i);
                     r.vy = At(vy, i);
                     r.color = static_cast<TColor>(At(colors, i));
-                    r.name = py::isinstance<py::str>(name) ? name.cast<std::string>()
-                                                           : py::str(name[py::int_(i)]).cast<std::string>();
+                    r.name = py::isinstance<py::str>(name)
+                                 ? name.cast<std::string>()
+                                 : py::str(name[py::int_(i)]).cast<std::string>();
                     rows.push_back(std::move(r));
                 }
                 Use(b).PutBodies(G, rows);
@@ -525,7 +533,8 @@ void TranslateErrors() {
 }  // namespace
 
 PYBIND11_MODULE(orvane, m) {
-    m.doc() = R"(Orvane's engine from Python: boards of Life, Gravity and the potential field, stepped
+    m.doc() =
+        R"(Orvane's engine from Python: boards of Life, Gravity and the potential field, stepped
 and run as the window and orvane-batch step them, their cells as numpy arrays, their files and
 pictures. See help(orvane.Board).)";
     m.attr("__version__") = ORVANE_VERSION;

@@ -82,3 +82,32 @@ def test_ctrl_c_between_steps_is_python_s_own():
     board = orvane.Board(8, 8)
     board.step()
     assert signal.getsignal(signal.SIGINT) is signal.default_int_handler
+
+
+def test_a_step_on_another_thread_is_cancelled_and_keeps_its_board_to_itself():
+    import threading
+    board = orvane.Board(40, 40, kind="potential", threads=1)
+    exec(LATTICE)
+    before = board.state_hash()
+    outcome = []
+
+    def step():
+        try:
+            board.step()
+            outcome.append("finished")
+        except orvane.Error as error:
+            outcome.append(error.key)
+
+    stepping = threading.Thread(target=step)
+    stepping.start()
+    time.sleep(0.5)
+    # The main thread runs meanwhile; the busy board refuses it, another board serves it.
+    with pytest.raises(RuntimeError, match="stepping on another thread"):
+        board.population
+    other = orvane.Board(16, 16)
+    other.spray()
+    assert other.step(20).step_no == 20
+    board.cancel()
+    stepping.join(timeout=30)
+    assert outcome == ["error.step_cancelled"]
+    assert board.state_hash() == before
