@@ -2,9 +2,9 @@
 // A board a script drives (see board_host.h).
 #include "board_host.h"
 
-#include <bit>
 #include <stdexcept>
 
+#include "core/fnv1a.h"
 #include "core/numtext.h"
 #include "files/file_io.h"
 #include "files/formats.h"
@@ -28,29 +28,16 @@ PictureLayout LayoutOf(std::optional<int32_t> cell) {
     return {*cell, true};
 }
 
-/// FNV-1a, folding in values as their bytes.
-class Fnv {
+/// FNV-1a over a state's parts.
+class Fnv : public Fnv1a {
 public:
-    void Add(const void* data, size_t size) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ull;
-    }
-    void Add(int64_t v) { Add(&v, sizeof v); }
-    void Add(double v) { Add(static_cast<int64_t>(std::bit_cast<uint64_t>(v))); }
-    void Add(const std::string& s) {
-        Add(static_cast<int64_t>(s.size()));
-        Add(s.data(), s.size());
-    }
+    using Fnv1a::Add;
     void Add(const TBoolField& layer) { Add(layer.ColumnWords(0), layer.Bytes()); }
     void Add(const CObj& b) {
         for (int64_t v : {int64_t{b.X}, int64_t{b.Y}, int64_t{b.Color}}) Add(v);
         for (double v : {b.VX, b.VY, b.Mass, b.SX, b.SY, b.AX, b.AY}) Add(v);
         Add(b.Name);
     }
-    uint64_t Value() const { return hash_; }
-
-private:
-    uint64_t hash_ = 14695981039346656037ull;
 };
 
 }  // namespace
