@@ -9,13 +9,10 @@ namespace orvane::python {
 
 namespace {
 
-// What the handler reads: written only with the handler's lock, read by the handler, which may
-// run on any thread and takes no lock.
+// What the handler reads: the slots are written only with the lock held, `before` only while the
+// handler is not in place; the handler, which may run on any thread, takes no lock.
 std::atomic<StepProgress*> guarded[InterruptGuard::kGuardedSteps];
 std::mutex lock;
-int guards = 0;
-// Whether OnInterrupt is SIGINT's handler now, in place of `before`.
-bool installed = false;
 struct sigaction before;
 
 void OnInterrupt(int signal, siginfo_t* info, void* context) {
@@ -27,6 +24,24 @@ void OnInterrupt(int signal, siginfo_t* info, void* context) {
     } else if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN) {
         before.sa_handler(signal);
     }
+}
+
+/// Puts OnInterrupt in front of SIGINT's handler, unless it is there already or the signal is
+/// ignored or left to end the process, which Ctrl+C then still does. Once in place it stays,
+/// handing every SIGINT on: a script that sets a handler of its own replaces it, and the next
+/// guard puts it in front of that one.
+void PutInFront() {
+    struct sigaction now;
+    sigaction(SIGINT, nullptr, &now);
+    if ((now.sa_flags & SA_SIGINFO) && now.sa_sigaction == OnInterrupt) return;
+    const bool handled = (now.sa_flags & SA_SIGINFO) ||
+                         (now.sa_handler != SIG_DFL && now.sa_handler != SIG_IGN);
+    if (!handled) return;
+    before = now;
+    struct sigaction ours = now;
+    ours.sa_flags = (now.sa_flags | SA_SIGINFO) & ~SA_RESETHAND;
+    ours.sa_sigaction = OnInterrupt;
+    sigaction(SIGINT, &ours, nullptr);
 }
 
 }  // namespace
@@ -41,28 +56,12 @@ InterruptGuard::InterruptGuard(StepProgress& progress) {
             break;
         }
     }
-    if (slot_ < 0 || guards++ > 0) return;
-    struct sigaction now;
-    sigaction(SIGINT, nullptr, &now);
-    // Ctrl+C that the script ignores, or leaves to end the process, stays so.
-    const bool handled = (now.sa_flags & SA_SIGINFO) ||
-                         (now.sa_handler != SIG_DFL && now.sa_handler != SIG_IGN);
-    if (!handled) return;
-    before = now;
-    struct sigaction ours = now;
-    ours.sa_flags = (now.sa_flags | SA_SIGINFO) & ~SA_RESETHAND;
-    ours.sa_sigaction = OnInterrupt;
-    sigaction(SIGINT, &ours, nullptr);
-    installed = true;
+    if (slot_ >= 0) PutInFront();
 }
 
 InterruptGuard::~InterruptGuard() {
     if (slot_ < 0) return;
-    std::lock_guard<std::mutex> hold(lock);
     guarded[slot_].store(nullptr, std::memory_order_release);
-    if (--guards > 0 || !installed) return;
-    sigaction(SIGINT, &before, nullptr);
-    installed = false;
 }
 
 }  // namespace orvane::python

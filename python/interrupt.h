@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+C during a step that runs without the interpreter's lock: while a guard lives, SIGINT gives
 // the guarded steps up (StepProgress::cancel) and then goes on to the handler that was there
-// before (the interpreter's, which raises KeyboardInterrupt once the lock is back). The handler is
-// put in place by the first guard and taken away by the last, so that steps on several threads
-// share it and the interpreter's own stays in place between steps.
+// before (the interpreter's, which raises KeyboardInterrupt once the lock is back). The first
+// guard puts the module's handler in front of the interpreter's, where it stays, handing every
+// SIGINT on, so that a guard costs one look at the handler and steps on several threads share it.
 #pragma once
 
 #include "core/progress.h"

@@ -78,10 +78,21 @@ def test_a_long_life_run_stops_between_steps_and_keeps_the_steps_done():
     assert 0 < int(words[4]) < 10**8
 
 
-def test_ctrl_c_between_steps_is_python_s_own():
+def test_ctrl_c_between_steps_is_the_interpreters_and_a_scripts_own_handler_is_kept():
     board = orvane.Board(8, 8)
     board.step()
     assert signal.getsignal(signal.SIGINT) is signal.default_int_handler
+    with pytest.raises(KeyboardInterrupt):
+        signal.raise_signal(signal.SIGINT)
+    heard = []
+    previous = signal.signal(signal.SIGINT, lambda *_: heard.append("own"))
+    try:
+        signal.raise_signal(signal.SIGINT)
+        board.step()
+        signal.raise_signal(signal.SIGINT)
+        assert heard == ["own", "own"]
+    finally:
+        signal.signal(signal.SIGINT, previous)
 
 
 def test_a_step_on_another_thread_is_cancelled_and_keeps_its_board_to_itself():
