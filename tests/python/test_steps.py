@@ -116,3 +116,37 @@ def test_a_freshly_sprayed_potential_field_runs_as_the_batch_runner_runs_it(batc
     board.spray()
     board.set_up(G="1e-3")
     assert python_lines(board.run(5, language="ru")) == expected
+
+
+@pytest.mark.parametrize("call, error, says", [
+    (lambda b, d: b.load(str(d / "missing.ov")), orvane.Error, "missing.ov"),
+    (lambda b, d: orvane.Board.open(str(d / "missing.rle")), orvane.Error, "missing.rle"),
+    (lambda b, d: b.save(str(d / "board.lif")), ValueError, ".ov"),
+    (lambda b, d: b.save(str(d / "no" / "such" / "board.ov")), orvane.Error, "board.ov"),
+    (lambda b, d: b.save_picture(str(d / "board.bmp")), ValueError, ".png"),
+    (lambda b, d: b.save_picture(str(d / "board.png"), cell=0), ValueError, "1 to 4096"),
+    (lambda b, d: b.finish_animation(str(d / "board.gif")), RuntimeError, "no animation"),
+    (lambda b, d: b.start_animation(delay_ms=-1), ValueError, "delay_ms"),
+    (lambda b, d: b.run(-1), ValueError, "negative"),
+    (lambda b, d: b.run(1, language="de"), ValueError, "language"),
+])
+def test_files_pictures_and_runs_refuse_what_they_cannot_do(glider, tmp_path, call, error, says):
+    before = glider.state_hash()
+    with pytest.raises(error, match=".*") as caught:
+        call(glider, tmp_path)
+    assert says in str(caught.value)
+    assert glider.state_hash() == before
+
+
+def test_a_load_reads_each_format_the_program_reads(examples, tmp_path):
+    (tmp_path / "block.cells").write_text("!Name: block\nOO\nOO\n")
+    (tmp_path / "tub.lif").write_text("#Life 1.05\n#P 0 0\n.*.\n*.*\n.*.\n")
+    (tmp_path / "tub").write_text("#Life 1.05\n#P 0 0\n.*.\n*.*\n.*.\n")
+    for path, population in [(examples / "glider.rle", 5), (examples / "clusters.ov", None),
+                             (tmp_path / "block.cells", 4), (tmp_path / "tub.lif", 4),
+                             (tmp_path / "tub", 4)]:
+        board = orvane.Board.open(str(path))
+        assert board.population == (population or board.population) > 0, path
+    board = orvane.Board(90, 90)
+    assert board.load(str(examples / "acorn.rle")) == ""
+    assert board.population == 7
