@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "batch_window.h"
 #include "core/board_memory.h"
 #include "core/numtext.h"
+#include "session/answering_window.h"
 #include "session/load_save.h"
 #include "session/pictures.h"
 #include "session/run_loop.h"
@@ -226,7 +226,7 @@ int Run(Options& o) {
     const int32_t gifDelay = StrToInt(o.gifDelay);
     if (gifDelay < 0) throw UsageError{"--gif-delay must not be negative"};
 
-    BatchWindow window(o.answers);
+    AnsweringWindow window(o.answers);
     Session session(window);
     if (o.separator) session.SetFormat({*o.separator});
     if (o.size) session.Resize(StrToInt(o.size->first), StrToInt(o.size->second));
@@ -280,9 +280,9 @@ int Run(Options& o) {
     if (o.time) timing.Report(session, totals.passedOver, std::cerr);
     std::cout.flush();
     if (!o.output.empty()) {
-        // Asked as the window asks; the batch window warns on stderr and goes on.
+        // What the window asks before it writes, the batch runner says on stderr, and goes on.
         const Message warning = SaveWarning(session, FormatToWrite(o.output));
-        if (!warning.Empty()) window.AskOkCancel(warning);
+        if (!warning.Empty()) std::cerr << "orvane-batch: " << warning << "\n";
         const FileResult saved = SaveFile(session, o.output);
         if (!saved.ok) throw MessageError(saved.error);
     }

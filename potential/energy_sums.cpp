@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sums of a shown step: the energy (each body's kinetic energy less the potential of every
-// pair) and the momentum, plain and with the pairs' terms shared among threads.
+// The sums of a shown step, or of the bodies as they stand: the energy (each body's kinetic energy
+// less the potential of every pair) and the momentum, plain and with the pairs' terms shared among
+// threads.
 //
 // Each term is rounded before it is added, and the sums take them in the plain order: body after
 // body, its own terms and then its pairs with the later bodies. The shared sums compute the terms
@@ -113,3 +114,11 @@ CovGravityTrue::Totals EnergyAndMomentumShared(const CovGravityTrue& f, Workers&
 }
 
 }  // namespace orvane::potential_detail
+
+namespace orvane {
+
+CovGravityTrue::Totals CovGravityTrue::TotalsNow() const {
+    return potential_detail::EnergyAndMomentum(*this);
+}
+
+}  // namespace orvane

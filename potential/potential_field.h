@@ -61,6 +61,8 @@ public:
     /// The sums of the last step, taken within it when that step was a shown one
     /// (StepContext::shown).
     const std::optional<Totals>& ShownStepTotals() const { return shownTotals_; }
+    /// The same sums for the bodies as they stand now, whenever a host asks (zero without bodies).
+    Totals TotalsNow() const;
 
 private:
     friend class potential_detail::OpenField;

@@ -7,10 +7,9 @@
 // hash only for a change of results that is meant, and say so in the commit.
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstring>
 #include <string>
 
+#include "core/fnv1a.h"
 #include "core/numtext.h"
 #include "core/random.h"
 #include "session/session.h"
@@ -23,18 +22,9 @@ using namespace orvane::testing;
 namespace {
 
 /// FNV-1a over everything folded in.
-class Fingerprint {
+class Fingerprint : public Fnv1a {
 public:
-    void Add(const void* data, size_t size) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ull;
-    }
-    void Add(int64_t v) { Add(&v, sizeof v); }
-    void Add(double v) { Add(static_cast<int64_t>(std::bit_cast<uint64_t>(v))); }
-    void Add(const std::string& s) {
-        Add(static_cast<int64_t>(s.size()));
-        Add(s.data(), s.size());
-    }
+    using Fnv1a::Add;
     // A message by its key's id and its arguments, so that a changed wording changes no hash.
     void Add(const Message& m) {
         Add(std::string(WordingOf(m.Key()).id));
@@ -46,10 +36,6 @@ public:
                 Add(arg.Text());
         }
     }
-    uint64_t Value() const { return hash_; }
-
-private:
-    uint64_t hash_ = 14695981039346656037ull;
 };
 
 struct Scene {

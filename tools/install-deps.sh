@@ -31,6 +31,9 @@ packages=(
   libtbb-dev
   # Timing whole commands of the batch runner against each other.
   hyperfine
+  # The Python module (pybind11 over Python's headers, numpy), its tests, the plot of its tour
+  # and its Debian package.
+  pybind11-dev python3-dev python3-numpy python3-pytest python3-matplotlib dh-python
   # Golly's bgolly, the independent reference for Life's rule texts and for the rules themselves.
   golly
   # The arm64 stage of ./test: Debian's cross compiler, qemu to run what it builds, and the arm64

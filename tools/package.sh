@@ -32,7 +32,7 @@ echo "--- lintian"
 lintian --info --display-info --fail-on error,warning "$work"/*.changes
 
 echo "--- install"
-bash tests/packaging/deb_install.sh "$deb"
+bash tests/packaging/deb_install.sh "$deb" "$work/python3-orvane_${version}_$(dpkg --print-architecture).deb"
 
 if [ -n "${1:-}" ]; then
   mkdir -p "$1"

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window of the batch runner: the headless window that keeps the status texts, answers the
-// potential field's set-up from the command line once for all points and a command's question
-// with a warning on stderr, going on.
+// The window of a host without one that keeps what a step shows (the batch runner, a script's
+// module): the headless window that keeps the status panels' messages and answers the potential
+// field's set-up once for all points.
 #pragma once
 
-#include <iostream>
 #include <map>
 #include <string>
 
@@ -12,7 +11,7 @@
 
 namespace orvane {
 
-/// The set-up answers of the command line, given to every point as if each question had been
+/// The set-up answers a host was given, given to every point as if each question had been
 /// answered "Для всех" at the first one.
 struct SetupAnswers {
     std::string G = "1";
@@ -23,16 +22,19 @@ struct SetupAnswers {
     std::string vy = "0";
 };
 
-class BatchWindow : public HeadlessWindow {
+class AnsweringWindow : public HeadlessWindow {
 public:
-    explicit BatchWindow(SetupAnswers answers) : answers_(std::move(answers)) {
-        for (int i = 0; i < StatusPanelCount; ++i)
-            status_[i] = Message(kInitialStatusTexts[i]).Russian();
+    explicit AnsweringWindow(SetupAnswers answers = {}) : answers_(std::move(answers)) {
+        for (int i = 0; i < StatusPanelCount; ++i) status_[i] = Message(kInitialStatusTexts[i]);
     }
 
-    const std::string& Status(int panel) const { return status_[panel]; }
+    /// The panel's text in the catalogue's Russian, as the program shows it.
+    std::string Status(int panel) const { return status_[panel].Russian(); }
+    const Message& StatusMessage(int panel) const { return status_[panel]; }
+    const SetupAnswers& Answers() const { return answers_; }
+    void SetAnswers(SetupAnswers answers) { answers_ = std::move(answers); }
 
-    void SetStatusText(int panel, const Message& text) override { status_[panel] = text.Russian(); }
+    void SetStatusText(int panel, const Message& text) override { status_[panel] = text; }
     std::string InputQuery(const Message&, const Message&, const std::string&) override {
         return answers_.G;
     }
@@ -46,14 +48,10 @@ public:
         return false;
     }
     TColor PickColor(TColor) override { return answers_.color; }
-    bool AskOkCancel(const Message& question) override {
-        std::cerr << "orvane-batch: " << question << "\n";
-        return true;
-    }
 
 private:
     SetupAnswers answers_;
-    std::string status_[StatusPanelCount];
+    Message status_[StatusPanelCount];
 };
 
 }  // namespace orvane
