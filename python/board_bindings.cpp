@@ -180,12 +180,12 @@ orvane-batch prints tab-separated, in language "en" or "ru"). Ctrl+C as for step
                 if (!host.session().board().Contains(column, row))
                     throw py::index_error("cell off the board");
                 host.session().EditCells([&](Board& board) {
-                    board.Cells[column][row] = occupied;
+                    SetCellState(board, column, row, occupied ? 1 : 0);
                     return true;
                 });
             },
             py::arg("column"), py::arg("row"), py::arg("occupied") = true,
-            "Occupies or empties one cell, as drawing it does.")
+            "Occupies (makes live) or empties one cell, as drawing it does.")
         .def(
             "cells",
             [](PyBoard& b, bool trail) {
@@ -197,8 +197,8 @@ orvane-batch prints tab-separated, in language "en" or "ru"). Ctrl+C as for step
             },
             py::arg("trail") = false,
             R"(A copy of a layer as a 2-D uint8 array of shape (rows, columns), indexed [row, column]:
-1 for an occupied (trail=True: marked) cell, 0 otherwise. Later changes of the board do not
-reach it.)")
+1 for an occupied (trail=True: marked) cell, 0 otherwise; under a Generations rule the cells'
+states, 2 and above for the dying ones. Later changes of the board do not reach it.)")
         .def(
             "set_cells",
             [](PyBoard& b, py::array_t<uint8_t, py::array::c_style | py::array::forcecast> a,
@@ -210,8 +210,9 @@ reach it.)")
                 host.SetCellBytes(a.data(), trail);
             },
             py::arg("array"), py::arg("trail") = false,
-            R"(Writes a layer from a 2-D array of shape (rows, columns) (any non-zero value occupies,
-or marks, the cell); the counters and bodies stay.)")
+            R"(Writes a layer from a 2-D array of shape (rows, columns): each cell's state (0 empty, 1 live,
+under a Generations rule 2 and above for the dying states; ValueError for a state the rule does
+not have), or for trail=True any non-zero value marks the cell; the counters and bodies stay.)")
         .def(
             "packed",
             [](py::object self, bool trail) {

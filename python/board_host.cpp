@@ -2,6 +2,8 @@
 // A board a script drives (see board_host.h).
 #include "board_host.h"
 
+#include <algorithm>
+
 #include <stdexcept>
 
 #include "core/fnv1a.h"
@@ -148,20 +150,29 @@ void BoardHost::FinishAnimation(const std::string& path) {
 
 std::vector<uint8_t> BoardHost::CellBytes(bool trail) const {
     const Board& b = session_.board();
-    const TBoolField& layer = trail ? b.Trail : b.Cells;
     std::vector<uint8_t> bytes(static_cast<size_t>(b.ColCount) * static_cast<size_t>(b.RowCount));
     for (int32_t c = 0; c < b.ColCount; ++c)
         for (int32_t r = 0; r < b.RowCount; ++r)
-            bytes[static_cast<size_t>(r) * b.ColCount + c] = layer[c][r];
+            bytes[static_cast<size_t>(r) * b.ColCount + c] =
+                static_cast<uint8_t>(trail ? b.Trail[c][r] : CellState(b, c, r));
     return bytes;
 }
 
 void BoardHost::SetCellBytes(const uint8_t* bytes, bool trail) {
+    const Board& now = session_.board();
+    const size_t cells = static_cast<size_t>(now.ColCount) * static_cast<size_t>(now.RowCount);
+    if (!trail && std::any_of(bytes, bytes + cells, [&](uint8_t v) { return v >= now.States; }))
+        throw std::invalid_argument("a cell's state is 0 to " + std::to_string(now.States - 1) +
+                                    " under the rule " + session_.LifeRuleText());
     session_.EditCells([&](Board& b) {
-        TBoolField& layer = trail ? b.Trail : b.Cells;
         for (int32_t c = 0; c < b.ColCount; ++c)
-            for (int32_t r = 0; r < b.RowCount; ++r)
-                layer[c][r] = bytes[static_cast<size_t>(r) * b.ColCount + c] != 0;
+            for (int32_t r = 0; r < b.RowCount; ++r) {
+                const uint8_t v = bytes[static_cast<size_t>(r) * b.ColCount + c];
+                if (trail)
+                    b.Trail[c][r] = v != 0;
+                else
+                    SetCellState(b, c, r, v);
+            }
         return true;
     });
 }
@@ -217,6 +228,7 @@ uint64_t BoardHost::StateHash() const {
         h.Add(v);
     h.Add(state.board.Cells);
     h.Add(state.board.Trail);
+    for (const TBoolField& plane : state.board.Ages) h.Add(plane);
     h.Add(session_.LifeRuleText());
     const PotentialState& p = state.Potential;
     h.Add(p.G);

@@ -227,3 +227,22 @@ def test_the_stubs_name_everything_the_module_has_and_help_reads_as_a_manual():
         assert getattr(orvane.Board, name).__doc__, name
     assert "zero-copy" in orvane.Board.packed.__doc__ or "without a copy" in \
         orvane.Board.packed.__doc__
+
+
+def test_generations_cells_are_states_read_and_written():
+    board = orvane.Board(8, 8, rule="/2/3")  # Brian's Brain: live, then dying, then empty
+    board.set_cell(2, 2)
+    board.set_cell(3, 2)
+    board.step(1)
+    states = board.cells()
+    assert states[2, 2] == 2 and states[2, 3] == 2  # both died: dying now
+    assert states[1, 2] == 1 and states[3, 3] == 1  # born of two live neighbours
+    before = board.state_hash()
+    states[2, 2] = 0
+    board.set_cells(states)
+    assert board.cells()[2, 2] == 0 and board.state_hash() != before
+    states[0, 0] = 3
+    with pytest.raises(ValueError, match="0 to 2"):
+        board.set_cells(states)
+    board.set_cell(3, 2)  # drawing a dying cell makes it live
+    assert board.cells()[2, 3] == 1
