@@ -10,6 +10,7 @@
 #include <hwy/highway.h>
 
 #include <cstddef>
+#include <vector>
 
 #include "fields/cell_kernels.h"
 #include "fields/kernel_level.h"
@@ -91,6 +92,19 @@ void ColumnTriples(const uint64_t* col, int32_t words, int32_t rows, uint64_t* l
     Triple((col[k] << 1) | (col[k - 1] >> 63), col[k], (col[k] >> 1) | belowLast, lo[k], hi[k]);
 }
 
+// The rows above, at and below each row of a column, as ColumnTriples takes them.
+void ColumnRows(const uint64_t* col, int32_t words, int32_t rows, uint64_t* up, uint64_t* mid,
+                uint64_t* down) {
+    const int32_t lastBit = (rows - 1) & 63;
+    const uint64_t aboveFirst = (col[words - 1] >> lastBit) & 1;
+    const uint64_t belowLast = (col[0] & 1) << lastBit;
+    for (int32_t k = 0; k < words; ++k) {
+        up[k] = (col[k] << 1) | (k == 0 ? aboveFirst : col[k - 1] >> 63);
+        mid[k] = col[k];
+        down[k] = (col[k] >> 1) | (k == words - 1 ? belowLast : col[k + 1] << 63);
+    }
+}
+
 // Block count bits 0 to 2 (9 reads as 1 and 8 as 0, neither of which lives) from three triples;
 // alive next on a count of 3, or of 4 on a live cell.
 inline uint64_t NextWord(uint64_t aLo, uint64_t aHi, uint64_t bLo, uint64_t bHi, uint64_t cLo,
@@ -118,40 +132,72 @@ HWY_INLINE V NextWords(V aLo, V aHi, V bLo, V bHi, V cLo, V cHi, V alive) {
 }
 #endif  // !ORVANE_WORD_AT_A_TIME
 
-// Conway's rule, B3/S23, on words and on vectors.
-struct ConwayNext {
-    uint64_t operator()(uint64_t aLo, uint64_t aHi, uint64_t bLo, uint64_t bHi, uint64_t cLo,
-                        uint64_t cHi, uint64_t alive) const {
-        return NextWord(aLo, aHi, bLo, bHi, cLo, cHi, alive);
-    }
-#if !ORVANE_WORD_AT_A_TIME
-    V operator()(V aLo, V aHi, V bLo, V bHi, V cLo, V cHi, V alive) const {
-        return NextWords(aLo, aHi, bLo, bHi, cLo, cHi, alive);
-    }
-#endif
-};
-
-// --- Any outer-totalistic rule
-
-// The bitwise operations on a word and on a vector under one name each, so that the rule's
-// evaluation below is written once for both. Names of their own: Highway's And, Or and Xor are
+// The bitwise operations on a word and on a vector under one name each, so that the rules'
+// evaluations below are written once for both. Names of their own: Highway's And, Or and Xor are
 // found for some targets' vectors and not for others' (SVE's are built-in types).
 inline uint64_t BitAnd(uint64_t a, uint64_t b) { return a & b; }
 inline uint64_t BitOr(uint64_t a, uint64_t b) { return a | b; }
 inline uint64_t BitXor(uint64_t a, uint64_t b) { return a ^ b; }
 inline uint64_t Splat(uint64_t, uint64_t word) { return word; }
+inline uint64_t Load(uint64_t, const uint64_t* p) { return *p; }
+inline void Store(uint64_t word, uint64_t* p) { *p = word; }
+// Bitwise selection: each bit of yes where s has it set, of no elsewhere.
+inline uint64_t Pick(uint64_t s, uint64_t no, uint64_t yes) { return no ^ (s & (no ^ yes)); }
 #if !ORVANE_WORD_AT_A_TIME
 HWY_INLINE V BitAnd(V a, V b) { return hn::And(a, b); }
 HWY_INLINE V BitOr(V a, V b) { return hn::Or(a, b); }
 HWY_INLINE V BitXor(V a, V b) { return hn::Xor(a, b); }
 HWY_INLINE V Splat(V, uint64_t word) { return hn::Set(D(), word); }
+HWY_INLINE V Load(V, const uint64_t* p) { return hn::LoadU(D(), p); }
+HWY_INLINE void Store(V v, uint64_t* p) { hn::StoreU(v, D(), p); }
+// AVX-512's ternary logic selects bit by bit in one instruction; elsewhere Highway's selection by
+// vector goes by whole lanes.
+HWY_INLINE V Pick(V s, V no, V yes) {
+#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+    return hn::IfVecThenElse(s, yes, no);
+#else
+    return hn::Xor(no, hn::And(s, hn::Xor(no, yes)));
+#endif
+}
 #endif
 
-// Bitwise selection: each bit of yes where s has it set, of no elsewhere.
+// The planes of a column and of its neighbours (see LifeColumnSummary), `stride` words apart, and
+// the column. A rule reads word (or vector) k of them: Planes of the left column, the column's own
+// and the right one's, each plane p at p * stride.
+struct ColumnStep {
+    const uint64_t* left;
+    const uint64_t* own;
+    const uint64_t* right;
+    size_t stride;
+    uint64_t* col;
+};
+
+// The three triples of a cell's column and its neighbours at word (or vector) k.
 template <class T>
-HWY_INLINE T Pick(T s, T no, T yes) {
-    return BitXor(no, BitAnd(s, BitXor(no, yes)));
-}
+struct Triples {
+    T aLo, aHi, bLo, bHi, cLo, cHi;
+    Triples(const ColumnStep& s, size_t k, T tag)
+        : aLo(Load(tag, s.left + k)), aHi(Load(tag, s.left + s.stride + k)),
+          bLo(Load(tag, s.own + k)), bHi(Load(tag, s.own + s.stride + k)),
+          cLo(Load(tag, s.right + k)), cHi(Load(tag, s.right + s.stride + k)) {}
+};
+
+// Conway's rule, B3/S23, on words and on vectors.
+struct ConwayNext {
+    static constexpr int kPlanes = 2;
+    uint64_t operator()(const ColumnStep& s, size_t k, uint64_t alive) const {
+        const Triples<uint64_t> t(s, k, alive);
+        return NextWord(t.aLo, t.aHi, t.bLo, t.bHi, t.cLo, t.cHi, alive);
+    }
+#if !ORVANE_WORD_AT_A_TIME
+    V operator()(const ColumnStep& s, size_t k, V alive) const {
+        const Triples<V> t(s, k, alive);
+        return NextWords(t.aLo, t.aHi, t.bLo, t.bHi, t.cLo, t.cHi, alive);
+    }
+#endif
+};
+
+// --- Any outer-totalistic Moore rule
 
 // A rule as the table of a cell's next state by its own state and its block count m (the live
 // cells of its 3 by 3 block, itself included, 0 to 9): a live cell survives where survival has
@@ -160,6 +206,7 @@ HWY_INLINE T Pick(T s, T no, T yes) {
 // Entries come in pairs of even m and m + 1, which the count's bit 0 chooses between: the even
 // entry and its difference to the odd one.
 struct TableNext {
+    static constexpr int kPlanes = 2;
     // Pair 4 * alive + m / 2 for m 0 to 7, then for m 8 and 9 in pair 8 + alive.
     uint64_t even[10];
     uint64_t flip[10];
@@ -183,14 +230,15 @@ struct TableNext {
     // which needs no s3: 8 and 9 are deaths there), then the table read by its bits: s0 within the
     // pair, then s1, s2 and the cell's state; s3, set for 8 and 9 alone, chooses the last pairs.
     template <class T>
-    HWY_INLINE T operator()(T aLo, T aHi, T bLo, T bHi, T cLo, T cHi, T alive) const {
-        const T s0 = BitXor(BitXor(aLo, bLo), cLo);
-        const T carry = BitOr(BitAnd(aLo, bLo), BitAnd(cLo, BitXor(aLo, bLo)));
-        const T x = BitXor(aHi, bHi);
-        const T y = BitXor(cHi, carry);
+    HWY_INLINE T operator()(const ColumnStep& s, size_t k, T alive) const {
+        const Triples<T> t(s, k, alive);
+        const T s0 = BitXor(BitXor(t.aLo, t.bLo), t.cLo);
+        const T carry = BitOr(BitAnd(t.aLo, t.bLo), BitAnd(t.cLo, BitXor(t.aLo, t.bLo)));
+        const T x = BitXor(t.aHi, t.bHi);
+        const T y = BitXor(t.cHi, carry);
         const T s1 = BitXor(x, y);
-        const T ab = BitAnd(aHi, bHi);
-        const T cd = BitAnd(cHi, carry);
+        const T ab = BitAnd(t.aHi, t.bHi);
+        const T cd = BitAnd(t.cHi, carry);
         const T s2 = BitXor(BitXor(ab, cd), BitAnd(x, y));
         const T s3 = BitAnd(ab, cd);
         auto pair = [&](int at) {
@@ -206,15 +254,124 @@ struct TableNext {
     }
 };
 
-// The three triples' arrays of a column and its neighbours, and the column.
-struct ColumnStep {
-    const uint64_t* __restrict aLo;
-    const uint64_t* __restrict aHi;
-    const uint64_t* __restrict bLo;
-    const uint64_t* __restrict bHi;
-    const uint64_t* __restrict cLo;
-    const uint64_t* __restrict cHi;
-    uint64_t* __restrict col;
+// --- The rules read from the rows above, at and below each row of three columns
+
+// Cell `cell` (a LifeCell) of each row's block at word (or vector) k: its column's plane of the
+// row above, its own or the row below.
+template <class T>
+HWY_INLINE T BlockCell(const ColumnStep& s, size_t k, int cell, T tag) {
+    const uint64_t* column = cell < 3 ? s.left : cell < 6 ? s.own : s.right;
+    return Load(tag, column + static_cast<size_t>(cell % 3) * s.stride + k);
+}
+
+// A rule on N neighbours (the von Neumann one's four, the hexagonal one's six) as the table of a
+// cell's next state by its state and its count of live neighbours, read as TableNext reads its
+// own: the count's three bits from adders, then bitwise selection between entries, in pairs of
+// even and odd counts.
+template <int N>
+struct NeighbourCountsNext {
+    static constexpr int kPlanes = 3;
+    int cells[N];
+    uint64_t even[8];  // pair 4 * alive + count / 2
+    uint64_t flip[8];
+
+    explicit NeighbourCountsNext(const LifeProgram& program) {
+        for (int i = 0; i < N; ++i) cells[i] = program.neighbours[static_cast<size_t>(i)];
+        auto entry = [&](int alive, int n) -> uint64_t {
+            const uint16_t counts = alive ? program.rule.survival : program.rule.birth;
+            return n <= N && (counts >> n) & 1 ? ~uint64_t{0} : 0;
+        };
+        for (int alive = 0; alive < 2; ++alive)
+            for (int pair = 0; pair < 4; ++pair) {
+                even[4 * alive + pair] = entry(alive, 2 * pair);
+                flip[4 * alive + pair] = even[4 * alive + pair] ^ entry(alive, 2 * pair + 1);
+            }
+    }
+
+    // Bits 0 and 1 of the sum of three cells.
+    template <class T>
+    static HWY_INLINE void FullAdd(T a, T b, T c, T& sum, T& carry) {
+        const T ab = BitXor(a, b);
+        sum = BitXor(ab, c);
+        carry = BitOr(BitAnd(a, b), BitAnd(ab, c));
+    }
+
+    template <class T>
+    HWY_INLINE T operator()(const ColumnStep& s, size_t k, T alive) const {
+        auto cell = [&](int i) { return BlockCell(s, k, cells[i], alive); };
+        T c0, c1, c2, sum, carry;
+        FullAdd(cell(0), cell(1), cell(2), sum, carry);
+        if constexpr (N == 4) {
+            const T d = cell(3);
+            c0 = BitXor(sum, d);
+            const T next = BitAnd(sum, d);
+            c1 = BitXor(carry, next);
+            c2 = BitAnd(carry, next);
+        } else {
+            T sum2, carry2;
+            FullAdd(cell(3), cell(4), cell(5), sum2, carry2);
+            c0 = BitXor(sum, sum2);
+            const T low = BitAnd(sum, sum2);
+            FullAdd(carry, carry2, low, c1, c2);
+        }
+        auto pair = [&](int at) {
+            return BitXor(Splat(c0, even[at]), BitAnd(c0, Splat(c0, flip[at])));
+        };
+        auto table = [&](int alive) {
+            const int at = 4 * alive;
+            return Pick(c2, Pick(c1, pair(at), pair(at + 1)), Pick(c1, pair(at + 2), pair(at + 3)));
+        };
+        return Pick(alive, table(0), table(1));
+    }
+};
+
+// Any other rule by its decision diagram (see LifeProgram), evaluated node by node over the
+// block's cells of a word or a vector, the values kept in `values`: slot 0 all dead, slot 1 all
+// live, then the nine cells, then the nodes, `lanes` words a slot.
+class DecisionsNext {
+public:
+    static constexpr int kPlanes = 3;
+
+    explicit DecisionsNext(const LifeProgram& program) : nodes_(program.nodes) {
+#if ORVANE_WORD_AT_A_TIME
+        lanes_ = 1;
+#else
+        lanes_ = hn::Lanes(D());
+#endif
+        values_.resize((11 + nodes_.size()) * lanes_);
+        for (size_t i = 0; i < lanes_; ++i) values_[lanes_ + i] = ~uint64_t{0};
+        steps_.reserve(nodes_.size());
+        for (const LifeDecision& node : nodes_)
+            steps_.push_back({(node.cell + size_t{2}) * lanes_, Slot(node.no), Slot(node.yes)});
+    }
+
+    template <class T>
+    HWY_INLINE T operator()(const ColumnStep& s, size_t k, T alive) const {
+        uint64_t* values = values_.data();
+        for (int cell = 0; cell < 9; ++cell)
+            Store(BlockCell(s, k, cell, alive), values + (cell + size_t{2}) * lanes_);
+        uint64_t* out = values + Slot(2);
+        for (const Step& step : steps_) {
+            Store(Pick(Load(alive, values + step.cell), Load(alive, values + step.no),
+                       Load(alive, values + step.yes)),
+                  out);
+            out += lanes_;
+        }
+        return Load(alive, out - lanes_);
+    }
+
+private:
+    // A node's cell and choices as offsets into values.
+    struct Step {
+        size_t cell, no, yes;
+    };
+    // Node n's slot: the constants' first, then after the cells'.
+    size_t Slot(size_t node) const { return node < 2 ? node * lanes_ : (node + 9) * lanes_; }
+
+    const std::vector<LifeDecision>& nodes_;
+    size_t lanes_;
+    std::vector<Step> steps_;
+    mutable std::vector<uint64_t> values_;
 };
 
 template <class Next>
@@ -223,7 +380,7 @@ void NextColumnWordAtATime(const Next& rule, const ColumnStep& s, int32_t words,
     int64_t p = 0, b = 0, d = 0;
     for (int32_t k = 0; k < words; ++k) {
         const uint64_t old = s.col[k];
-        uint64_t next = rule(s.aLo[k], s.aHi[k], s.bLo[k], s.bHi[k], s.cLo[k], s.cHi[k], old);
+        uint64_t next = rule(s, static_cast<size_t>(k), old);
         if (k == words - 1) next &= lastMask;
         p += static_cast<int64_t>(hwy::PopCount(next));
         b += static_cast<int64_t>(hwy::PopCount(next & ~old));
@@ -250,16 +407,12 @@ void NextColumn(const Next& rule, const ColumnStep& s, int32_t words, uint64_t l
         NextColumnWordAtATime(rule, s, words, lastMask, counts);
         return;
     }
-    auto next = [&](size_t k, V old) {
-        return rule(hn::LoadU(d, s.aLo + k), hn::LoadU(d, s.aHi + k), hn::LoadU(d, s.bLo + k),
-                    hn::LoadU(d, s.bHi + k), hn::LoadU(d, s.cLo + k), hn::LoadU(d, s.cHi + k), old);
-    };
     const size_t start = TailStart(static_cast<size_t>(words));
     const size_t end = TailEnd(static_cast<size_t>(words));
     const V lastOld = hn::LoadU(d, s.col + start);
     const V lastRows =
         hn::IfThenElse(hn::FirstN(d, n - 1), hn::Set(d, ~uint64_t{0}), hn::Set(d, lastMask));
-    const V lastNext = hn::And(next(start, lastOld), lastRows);
+    const V lastNext = hn::And(rule(s, start, lastOld), lastRows);
     const auto counted = TailCounted(static_cast<size_t>(words));
     const V countedNext = hn::IfThenElseZero(counted, lastNext);
     const V countedOld = hn::IfThenElseZero(counted, lastOld);
@@ -268,7 +421,7 @@ void NextColumn(const Next& rule, const ColumnStep& s, int32_t words, uint64_t l
     V dd = WordCounts(hn::AndNot(countedNext, countedOld));
     for (size_t k = 0; k < end; k += n) {
         const V old = hn::LoadU(d, s.col + k);
-        const V now = next(k, old);
+        const V now = rule(s, k, old);
         p = hn::Add(p, WordCounts(now));
         b = hn::Add(b, WordCounts(hn::AndNot(old, now)));
         dd = hn::Add(dd, WordCounts(hn::AndNot(now, old)));
@@ -281,37 +434,55 @@ void NextColumn(const Next& rule, const ColumnStep& s, int32_t words, uint64_t l
 #endif
 }
 
+// A column's planes, as many as the rule reads, `words` words apart.
+void ColumnSummary(int planes, const uint64_t* col, int32_t words, int32_t rows, uint64_t* out) {
+    const size_t w = static_cast<size_t>(words);
+    if (planes == 2)
+        ColumnTriples(col, words, rows, out, out + w);
+    else
+        ColumnRows(col, words, rows, out, out + w, out + 2 * w);
+}
+
 // One chunk's sweep (see LifeChunk) under the rule, on a copy of the chunk's description, so that
 // nothing another thread's cache holds is written until the end. Each rule's sweep is a function of
-// its own, so that the table's code does not change how Conway's, the one most run, is compiled.
+// its own, so that the other rules' code does not change how Conway's, the one most run, is
+// compiled.
 template <class Next>
 HWY_NOINLINE void SweepChunkWith(const Next& rule, LifeChunk& shared) {
     LifeChunk chunk = shared;
     const size_t w = static_cast<size_t>(chunk.words);
+    const size_t slot = static_cast<size_t>(Next::kPlanes) * w;
     auto column = [&](int64_t c) { return chunk.cells + static_cast<size_t>(c) * w; };
-    auto lo = [&](int64_t c) -> uint64_t* {
-        return chunk.ring + 2 * static_cast<size_t>((c + 1) % 3) * w;
+    auto planes = [&](int64_t c) -> uint64_t* {
+        return chunk.ring + static_cast<size_t>((c + 1) % 3) * slot;
     };
-    ColumnTriples(column(chunk.begin), chunk.words, chunk.rows, lo(chunk.begin),
-                  lo(chunk.begin) + w);
+    ColumnSummary(Next::kPlanes, column(chunk.begin), chunk.words, chunk.rows, planes(chunk.begin));
     for (int32_t c = chunk.begin; c < chunk.end; ++c) {
         const bool first = c == chunk.begin, last = c + 1 == chunk.end;
-        if (!last) ColumnTriples(column(c + 1), chunk.words, chunk.rows, lo(c + 1), lo(c + 1) + w);
-        const uint64_t* left = first ? chunk.edges : lo(int64_t{c} - 1);
-        const uint64_t* right = last ? chunk.edges + 2 * w : lo(c + 1);
-        const uint64_t* own = lo(c);
-        NextColumn(rule, {left, left + w, own, own + w, right, right + w, column(c)}, chunk.words,
-                   chunk.lastMask, chunk.counts);
+        if (!last)
+            ColumnSummary(Next::kPlanes, column(c + 1), chunk.words, chunk.rows, planes(c + 1));
+        const uint64_t* left = first ? chunk.edges : planes(int64_t{c} - 1);
+        const uint64_t* right = last ? chunk.edges + slot : planes(c + 1);
+        NextColumn(rule, {left, planes(c), right, w, column(c)}, chunk.words, chunk.lastMask,
+                   chunk.counts);
     }
     for (int i = 0; i < 3; ++i) shared.counts[i] = chunk.counts[i];
 }
 
-// Conway's rule keeps its own kernel, the fastest; any other runs through the table.
+// Conway's rule keeps its own kernel, the fastest; the others run by their program.
 void SweepChunk(LifeChunk& chunk) {
-    if (chunk.rule == kConwayRule)
-        SweepChunkWith(ConwayNext{}, chunk);
-    else
-        SweepChunkWith(TableNext(chunk.rule), chunk);
+    const LifeProgram& program = *chunk.program;
+    switch (program.evaluation) {
+        case LifeEvaluation::Conway: SweepChunkWith(ConwayNext{}, chunk); break;
+        case LifeEvaluation::MooreCounts: SweepChunkWith(TableNext(program.rule), chunk); break;
+        case LifeEvaluation::NeighbourCounts:
+            if (program.neighbours.size() == 4)
+                SweepChunkWith(NeighbourCountsNext<4>(program), chunk);
+            else
+                SweepChunkWith(NeighbourCountsNext<6>(program), chunk);
+            break;
+        case LifeEvaluation::Decisions: SweepChunkWith(DecisionsNext(program), chunk); break;
+    }
 }
 
 // --- Gravity
@@ -447,15 +618,15 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace orvane {
 
-HWY_EXPORT(ColumnTriples);
+HWY_EXPORT(ColumnSummary);
 HWY_EXPORT(SweepChunk);
 HWY_EXPORT(FallColumns);
 HWY_EXPORT(EmptyRows);
 
-void LifeColumnTriples(const uint64_t* col, int32_t words, int32_t rows, uint64_t* lo,
-                       uint64_t* hi) {
+void LifeColumnSummary(const LifeProgram& program, const uint64_t* col, int32_t words, int32_t rows,
+                       uint64_t* out) {
     UseKernelCap();
-    HWY_DYNAMIC_DISPATCH(ColumnTriples)(col, words, rows, lo, hi);
+    HWY_DYNAMIC_DISPATCH(ColumnSummary)(LifeColumnPlanes(program), col, words, rows, out);
 }
 
 void LifeSweepChunk(LifeChunk& chunk) {

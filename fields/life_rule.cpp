@@ -343,7 +343,7 @@ LifeRuleReading ReadLifeRule(std::string_view text) {
 
 LifeRuleReading ReadLifeFieldRule(std::string_view text) {
     LifeRuleReading reading = ReadLifeRule(text);
-    if (reading.rule && !IsOuterTotalisticMoore(*reading.rule)) {
+    if (reading.rule && reading.rule->generationsStates != 0) {
         reading.error = Message(MessageKey::LifeRuleNotRunYet, {LifeRuleText(*reading.rule)});
         reading.rule.reset();
         reading.torus.reset();

@@ -5,7 +5,7 @@
 // from the texts Golly reads and written in the canonical form it writes ("B3/S23", "B2-a/S12",
 // "345/2/4", "B2/S013V"); or a MAP rule's outcome for every case of the neighbourhood; with the
 // torus Golly writes after the rule (":T64,64") as a value of its own. The Life field runs the
-// outer-totalistic Moore rules (ReadLifeFieldRule); the value is what the session keeps and shows,
+// two-state rules (ReadLifeFieldRule); the value is what the session keeps and shows,
 // and what the pattern readers compare a file's rule with.
 #pragma once
 
@@ -105,8 +105,8 @@ struct LifeRuleReading {
 LifeRuleReading ReadLifeRule(std::string_view text);
 
 /// Reads a rule the Life field runs: as ReadLifeRule, and a rule of a family the Life field does
-/// not run yet (any but the outer-totalistic Moore rules) gets LifeRuleNotRunYet with its canonical
-/// text.
+/// not run yet (Generations; it runs every two-state rule) gets LifeRuleNotRunYet with its
+/// canonical text.
 LifeRuleReading ReadLifeFieldRule(std::string_view text);
 
 /// The canonical text, as Golly writes it: "B", the birth counts ascending, "/S", the survival

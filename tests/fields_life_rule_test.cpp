@@ -49,10 +49,12 @@ TEST(LifeRuleText, AnotherRuleIsReadAndTheLifeFieldTakesItWrittenCanonically) {
     }
 }
 
-// The Life field runs the outer-totalistic Moore rules; a rule of another family is read, but the
-// field refuses it by its canonical text, and nothing of it is kept.
+// The Life field runs every two-state rule; a Generations rule is read, but the field refuses it
+// by its canonical text, and nothing of it is kept.
 TEST(LifeRuleText, TheLifeFieldRefusesTheFamiliesItDoesNotRunYet) {
-    for (const char* text : {"B2-a/S12", "B3/S2a34", "B2/S013V", "B2/S34H", "345/2/4"}) {
+    for (const char* text : {"345/2/4", "B2/S345/C4",
+                             "MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaI"
+                             "DogIAAgACAAIAAAAAAAA/3"}) {
         const LifeRuleReading read = ReadLifeRule(text);
         ASSERT_TRUE(read.rule.has_value()) << text << ": " << read.error;
         const LifeRuleReading run = ReadLifeFieldRule(text);
@@ -61,9 +63,14 @@ TEST(LifeRuleText, TheLifeFieldRefusesTheFamiliesItDoesNotRunYet) {
         EXPECT_EQ(run.error, Message(MessageKey::LifeRuleNotRunYet, {LifeRuleText(*read.rule)}))
             << text;
     }
-    for (const char* text : {"B3/S23", "B36/S23", "B0/S8", "B3/S23:T64,64"}) {
+    for (const char* text : {"B3/S23", "B36/S23", "B0/S8", "B3/S23:T64,64", "B2-a/S12", "B3/S2a34",
+                             "B2/S013V", "B2/S34H",
+                             "MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaI"
+                             "DogIAAgACAAIAAAAAAAA",
+                             "MAPAAAAAA", "MAPAAAAAAAAAAAAAAAAAAAAAA"}) {
         const LifeRuleReading run = ReadLifeFieldRule(text);
-        EXPECT_TRUE(run.rule.has_value()) << text << ": " << run.error;
+        ASSERT_TRUE(run.rule.has_value()) << text << ": " << run.error;
+        EXPECT_TRUE(*run.rule == *ReadLifeRule(text).rule) << text;
     }
 }
 
