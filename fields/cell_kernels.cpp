@@ -9,6 +9,9 @@
 #include <hwy/foreach_target.h>  // IWYU pragma: keep
 #include <hwy/highway.h>
 
+#include <hwy/aligned_allocator.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -150,26 +153,18 @@ HWY_INLINE V BitXor(V a, V b) { return hn::Xor(a, b); }
 HWY_INLINE V Splat(V, uint64_t word) { return hn::Set(D(), word); }
 HWY_INLINE V Load(V, const uint64_t* p) { return hn::LoadU(D(), p); }
 HWY_INLINE void Store(V v, uint64_t* p) { hn::StoreU(v, D(), p); }
-// AVX-512's ternary logic selects bit by bit in one instruction; elsewhere Highway's selection by
-// vector goes by whole lanes.
-HWY_INLINE V Pick(V s, V no, V yes) {
-#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
-    return hn::IfVecThenElse(s, yes, no);
-#else
-    return hn::Xor(no, hn::And(s, hn::Xor(no, yes)));
-#endif
-}
+HWY_INLINE V Pick(V s, V no, V yes) { return hn::Xor(no, hn::And(s, hn::Xor(no, yes))); }
 #endif
 
 // The planes of a column and of its neighbours (see LifeColumnSummary), `stride` words apart, and
 // the column. A rule reads word (or vector) k of them: Planes of the left column, the column's own
 // and the right one's, each plane p at p * stride.
 struct ColumnStep {
-    const uint64_t* left;
-    const uint64_t* own;
-    const uint64_t* right;
+    const uint64_t* __restrict left;
+    const uint64_t* __restrict own;
+    const uint64_t* __restrict right;
     size_t stride;
-    uint64_t* col;
+    uint64_t* __restrict col;
 };
 
 // The three triples of a cell's column and its neighbours at word (or vector) k.
@@ -325,53 +320,74 @@ struct NeighbourCountsNext {
     }
 };
 
-// Any other rule by its decision diagram (see LifeProgram), evaluated node by node over the
-// block's cells of a word or a vector, the values kept in `values`: slot 0 all dead, slot 1 all
-// live, then the nine cells, then the nodes, `lanes` words a slot.
+// Any other rule by its decision diagram (see LifeProgram). Node by node, each over a block of
+// words of the column at once, so that the nodes' words are stored and loaded many at a time
+// rather than each waiting for the last: each node's words in a slot of its own, the constants'
+// first, and the rule's value for the whole column in `next`, which the step then reads as it reads
+// the other rules' words.
 class DecisionsNext {
 public:
     static constexpr int kPlanes = 3;
 
-    explicit DecisionsNext(const LifeProgram& program) : nodes_(program.nodes) {
-#if ORVANE_WORD_AT_A_TIME
-        lanes_ = 1;
-#else
-        lanes_ = hn::Lanes(D());
-#endif
-        values_.resize((11 + nodes_.size()) * lanes_);
-        for (size_t i = 0; i < lanes_; ++i) values_[lanes_ + i] = ~uint64_t{0};
-        steps_.reserve(nodes_.size());
-        for (const LifeDecision& node : nodes_)
-            steps_.push_back({(node.cell + size_t{2}) * lanes_, Slot(node.no), Slot(node.yes)});
+    explicit DecisionsNext(const LifeProgram& program, int32_t words)
+        : nodes_(program.nodes),
+          slots_(hwy::AllocateAligned<uint64_t>((2 + nodes_.size()) * kBlock)),
+          next_(static_cast<size_t>(words)) {
+        std::fill_n(slots_.get(), kBlock, uint64_t{0});
+        std::fill_n(slots_.get() + kBlock, kBlock, ~uint64_t{0});
+    }
+
+    // The rule's value for every word of the column.
+    void Prepare(const ColumnStep& s) const {
+        const size_t words = next_.size();
+        for (size_t begin = 0; begin < words; begin += kBlock) {
+            const size_t count = std::min(kBlock, words - begin);
+            const uint64_t* cells[9];
+            for (int cell = 0; cell < 9; ++cell) {
+                const uint64_t* column = cell < 3 ? s.left : cell < 6 ? s.own : s.right;
+                cells[cell] = column + static_cast<size_t>(cell % 3) * s.stride + begin;
+            }
+            uint64_t* out = slots_.get() + 2 * kBlock;
+            for (const LifeDecision& node : nodes_) {
+                Choose(cells[node.cell], Slot(node.no), Slot(node.yes), out, count);
+                out += kBlock;
+            }
+            std::copy_n(out - kBlock, count, next_.data() + begin);
+        }
     }
 
     template <class T>
-    HWY_INLINE T operator()(const ColumnStep& s, size_t k, T alive) const {
-        uint64_t* values = values_.data();
-        for (int cell = 0; cell < 9; ++cell)
-            Store(BlockCell(s, k, cell, alive), values + (cell + size_t{2}) * lanes_);
-        uint64_t* out = values + Slot(2);
-        for (const Step& step : steps_) {
-            Store(Pick(Load(alive, values + step.cell), Load(alive, values + step.no),
-                       Load(alive, values + step.yes)),
-                  out);
-            out += lanes_;
-        }
-        return Load(alive, out - lanes_);
+    HWY_INLINE T operator()(const ColumnStep&, size_t k, T) const {
+        return Load(T{}, next_.data() + k);
     }
 
 private:
-    // A node's cell and choices as offsets into values.
-    struct Step {
-        size_t cell, no, yes;
-    };
-    // Node n's slot: the constants' first, then after the cells'.
-    size_t Slot(size_t node) const { return node < 2 ? node * lanes_ : (node + 9) * lanes_; }
+    static constexpr size_t kBlock = 64;
+
+    const uint64_t* Slot(uint16_t node) const { return slots_.get() + node * kBlock; }
+
+    // out[i] takes yes[i]'s bits where cell[i] has them set, no[i]'s elsewhere, for i below count.
+    static void Choose(const uint64_t* cell, const uint64_t* no, const uint64_t* yes, uint64_t* out,
+                       size_t count) {
+        size_t i = 0;
+#if !ORVANE_WORD_AT_A_TIME
+        const D d;
+        const size_t n = hn::Lanes(d);
+        for (; i + n <= count; i += n) {
+            const V c = hn::LoadU(d, cell + i), y = hn::Load(d, yes + i), o = hn::Load(d, no + i);
+#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+            hn::Store(hn::IfVecThenElse(c, y, o), d, out + i);  // one ternary-logic instruction
+#else
+            hn::Store(Pick(c, o, y), d, out + i);
+#endif
+        }
+#endif
+        for (; i < count; ++i) out[i] = Pick(cell[i], no[i], yes[i]);
+    }
 
     const std::vector<LifeDecision>& nodes_;
-    size_t lanes_;
-    std::vector<Step> steps_;
-    mutable std::vector<uint64_t> values_;
+    hwy::AlignedFreeUniquePtr<uint64_t[]> slots_;
+    mutable std::vector<uint64_t> next_;
 };
 
 template <class Next>
@@ -398,6 +414,7 @@ void NextColumnWordAtATime(const Next& rule, const ColumnStep& s, int32_t words,
 template <class Next>
 void NextColumn(const Next& rule, const ColumnStep& s, int32_t words, uint64_t lastMask,
                 int64_t counts[3]) {
+    if constexpr (requires { rule.Prepare(s); }) rule.Prepare(s);
 #if ORVANE_WORD_AT_A_TIME
     NextColumnWordAtATime(rule, s, words, lastMask, counts);
 #else
@@ -481,7 +498,9 @@ void SweepChunk(LifeChunk& chunk) {
             else
                 SweepChunkWith(NeighbourCountsNext<6>(program), chunk);
             break;
-        case LifeEvaluation::Decisions: SweepChunkWith(DecisionsNext(program), chunk); break;
+        case LifeEvaluation::Decisions:
+            SweepChunkWith(DecisionsNext(program, chunk.words), chunk);
+            break;
     }
 }
 
