@@ -57,8 +57,15 @@ void BM_LifeFast(benchmark::State& state) {
 }
 // Arg 0: the rule, from kOtherRules.
 constexpr const char* kOtherRules[] = {
-    "B36/S23",  "B3678/S34678", "B2/S",       "B0123478/S01234678", "B2-a/S12",
-    "B3/S2a34", "B2/S013V",     "B245/S3H",   "B2ce3ai4nq5-r6k/S1e2-a3j4yz5ej6i7",
+    "B36/S23",
+    "B3678/S34678",
+    "B2/S",
+    "B0123478/S01234678",
+    "B2-a/S12",
+    "B3/S2a34",
+    "B2/S013V",
+    "B245/S3H",
+    "B2ce3ai4nq5-r6k/S1e2-a3j4yz5ej6i7",
     "MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA"};
 void BM_LifeRule(benchmark::State& state) {
     const char* text = kOtherRules[state.range(0)];

@@ -141,6 +141,7 @@ HWY_INLINE V NextWords(V aLo, V aHi, V bLo, V bHi, V cLo, V cHi, V alive) {
 inline uint64_t BitAnd(uint64_t a, uint64_t b) { return a & b; }
 inline uint64_t BitOr(uint64_t a, uint64_t b) { return a | b; }
 inline uint64_t BitXor(uint64_t a, uint64_t b) { return a ^ b; }
+inline uint64_t BitNot(uint64_t a) { return ~a; }
 inline uint64_t Splat(uint64_t, uint64_t word) { return word; }
 inline uint64_t Load(uint64_t, const uint64_t* p) { return *p; }
 inline void Store(uint64_t word, uint64_t* p) { *p = word; }
@@ -150,6 +151,7 @@ inline uint64_t Pick(uint64_t s, uint64_t no, uint64_t yes) { return no ^ (s & (
 HWY_INLINE V BitAnd(V a, V b) { return hn::And(a, b); }
 HWY_INLINE V BitOr(V a, V b) { return hn::Or(a, b); }
 HWY_INLINE V BitXor(V a, V b) { return hn::Xor(a, b); }
+HWY_INLINE V BitNot(V a) { return hn::Not(a); }
 HWY_INLINE V Splat(V, uint64_t word) { return hn::Set(D(), word); }
 HWY_INLINE V Load(V, const uint64_t* p) { return hn::LoadU(D(), p); }
 HWY_INLINE void Store(V v, uint64_t* p) { hn::StoreU(v, D(), p); }
@@ -259,36 +261,59 @@ HWY_INLINE T BlockCell(const ColumnStep& s, size_t k, int cell, T tag) {
     return Load(tag, column + static_cast<size_t>(cell % 3) * s.stride + k);
 }
 
-// A rule on N neighbours (the von Neumann one's four, the hexagonal one's six) as the table of a
-// cell's next state by its state and its count of live neighbours, read as TableNext reads its
-// own: the count's three bits from adders, then bitwise selection between entries, in pairs of
-// even and odd counts.
+// The table of a cell's next state by its state and its count of live neighbours (0 to Most),
+// read as TableNext reads its own: bitwise selection between entries in pairs of even and odd
+// counts by the count's bit 0, then by bits 1 and 2; bit 3, set for 8 alone, chooses entry 8.
+template <int Most>
+struct CountTable {
+    uint64_t even[2][5];  // [alive][count / 2]
+    uint64_t flip[2][5];
+
+    CountTable(uint16_t birth, uint16_t survival) {
+        for (int alive = 0; alive < 2; ++alive)
+            for (int pair = 0; pair < 5; ++pair) {
+                auto entry = [&](int n) -> uint64_t {
+                    return n <= Most && (((alive ? survival : birth) >> n) & 1) ? ~uint64_t{0} : 0;
+                };
+                even[alive][pair] = entry(2 * pair);
+                flip[alive][pair] = even[alive][pair] ^ entry(2 * pair + 1);
+            }
+    }
+
+    template <class T>
+    HWY_INLINE T operator()(T c0, T c1, T c2, T c3, T alive) const {
+        auto pair = [&](int state, int at) {
+            return BitXor(Splat(c0, even[state][at]), BitAnd(c0, Splat(c0, flip[state][at])));
+        };
+        auto table = [&](int state) {
+            const T low = Pick(c2, Pick(c1, pair(state, 0), pair(state, 1)),
+                               Pick(c1, pair(state, 2), pair(state, 3)));
+            if constexpr (Most < 8) return low;
+            return Pick(c3, low, Splat(c0, even[state][4]));
+        };
+        return Pick(alive, table(0), table(1));
+    }
+};
+
+// Bits 0 and 1 of the sum of three cells.
+template <class T>
+HWY_INLINE void FullAdd(T a, T b, T c, T& sum, T& carry) {
+    const T ab = BitXor(a, b);
+    sum = BitXor(ab, c);
+    carry = BitOr(BitAnd(a, b), BitAnd(ab, c));
+}
+
+// A rule on N neighbours (the von Neumann one's four, the hexagonal one's six) by its state and
+// its count of live neighbours: the count's three bits from adders, then the table.
 template <int N>
 struct NeighbourCountsNext {
     static constexpr int kPlanes = 3;
     int cells[N];
-    uint64_t even[8];  // pair 4 * alive + count / 2
-    uint64_t flip[8];
+    CountTable<N> table;
 
-    explicit NeighbourCountsNext(const LifeProgram& program) {
+    explicit NeighbourCountsNext(const LifeProgram& program)
+        : table(program.rule.birth, program.rule.survival) {
         for (int i = 0; i < N; ++i) cells[i] = program.neighbours[static_cast<size_t>(i)];
-        auto entry = [&](int alive, int n) -> uint64_t {
-            const uint16_t counts = alive ? program.rule.survival : program.rule.birth;
-            return n <= N && (counts >> n) & 1 ? ~uint64_t{0} : 0;
-        };
-        for (int alive = 0; alive < 2; ++alive)
-            for (int pair = 0; pair < 4; ++pair) {
-                even[4 * alive + pair] = entry(alive, 2 * pair);
-                flip[4 * alive + pair] = even[4 * alive + pair] ^ entry(alive, 2 * pair + 1);
-            }
-    }
-
-    // Bits 0 and 1 of the sum of three cells.
-    template <class T>
-    static HWY_INLINE void FullAdd(T a, T b, T c, T& sum, T& carry) {
-        const T ab = BitXor(a, b);
-        sum = BitXor(ab, c);
-        carry = BitOr(BitAnd(a, b), BitAnd(ab, c));
     }
 
     template <class T>
@@ -309,15 +334,178 @@ struct NeighbourCountsNext {
             const T low = BitAnd(sum, sum2);
             FullAdd(carry, carry2, low, c1, c2);
         }
-        auto pair = [&](int at) {
-            return BitXor(Splat(c0, even[at]), BitAnd(c0, Splat(c0, flip[at])));
-        };
-        auto table = [&](int alive) {
-            const int at = 4 * alive;
-            return Pick(c2, Pick(c1, pair(at), pair(at + 1)), Pick(c1, pair(at + 2), pair(at + 3)));
-        };
-        return Pick(alive, table(0), table(1));
+        return table(c0, c1, c2, c0, alive);
     }
+};
+
+// --- Isotropic rules
+
+// Bits 0 to 2 of the sum of four cells.
+template <class T>
+HWY_INLINE void AddFour(T a, T b, T c, T d, T& s0, T& s1, T& s2) {
+    const T ab = BitXor(a, b), cd = BitXor(c, d);
+    const T abBoth = BitAnd(a, b), cdBoth = BitAnd(c, d);
+    s0 = BitXor(ab, cd);
+    s1 = BitXor(BitXor(abBoth, cdBoth), BitAnd(ab, cd));
+    s2 = BitAnd(abBoth, cdBoth);
+}
+
+// An isotropic rule: its table by the count of live neighbours, corrected at the counts where the
+// shapes of a count differ (`Lettered`): there the cells whose shape is one of `letters` take the
+// other value than the table's. A count n's shapes are told apart by a few features of the
+// neighbourhood y, the live neighbours for n up to 4, the dead ones for n from 5 on (Hensel's
+// letters of n name the shapes of the dead neighbours as those of 8 - n name the live ones), with
+// m = min(n, 8 - n) cells: how many of its corners it has (cc), whether it has two opposite
+// corners (Copp) or edges (Eopp), whether one or two of the eight pairs of a corner and an edge
+// beside it (A1, A2), an edge with both corners beside it (F), a corner with both edges beside it
+// (G). Each letter is a conjunction of those, for its m.
+class ShapesNext {
+public:
+    static constexpr int kPlanes = 3;
+
+    explicit ShapesNext(const LifeProgram& program)
+        : table_(Uncorrected(program.rule, 0), Uncorrected(program.rule, 1)) {
+        const LifeRule& rule = program.rule;
+        for (int state = 0; state < 2; ++state)
+            for (int n = 1; n <= 7; ++n) {
+                const uint16_t shapes = (state ? rule.survivalShapes : rule.birthShapes)[n];
+                if (!(((state ? rule.survival : rule.birth) >> n) & 1) || shapes == 0) continue;
+                const uint16_t all = uint16_t((1u << HenselLetters(n).size()) - 1);
+                Lettered entry{n, state, {}};
+                const uint16_t letters = Majority(shapes, all) ? uint16_t(all & ~shapes) : shapes;
+                for (size_t i = 0; i < 13; ++i)
+                    entry.letters[i] = (letters >> i) & 1 ? ~uint64_t{0} : 0;
+                (n <= 4 ? low_ : high_).push_back(entry);
+            }
+    }
+
+    template <class T>
+    HWY_INLINE T operator()(const ColumnStep& s, size_t k, T alive) const {
+        const T a = BlockCell(s, k, kUpperLeft, alive), n = BlockCell(s, k, kUpper, alive);
+        const T b = BlockCell(s, k, kUpperRight, alive), e = BlockCell(s, k, kRight, alive);
+        const T c = BlockCell(s, k, kLowerRight, alive), so = BlockCell(s, k, kLower, alive);
+        const T d = BlockCell(s, k, kLowerLeft, alive), w = BlockCell(s, k, kLeft, alive);
+        T k0, k1, k2, q0, q1, q2;
+        AddFour(a, b, c, d, k0, k1, k2);
+        AddFour(n, e, so, w, q0, q1, q2);
+        // The count's bits: the corners' and the edges' sums added.
+        const T s0 = BitXor(k0, q0), carry0 = BitAnd(k0, q0);
+        T s1, carry1, s2, s3;
+        FullAdd(k1, q1, carry0, s1, carry1);
+        FullAdd(k2, q2, carry1, s2, s3);
+        T next = table_(s0, s1, s2, s3, alive);
+        // cc == v from the corners' sum, whose bit 2 is set for 4 alone.
+        const T none = BitNot(BitOr(BitOr(k0, k1), k2));
+        const T one = BitAnd(k0, BitNot(k1)), two = BitAnd(BitNot(k0), k1), three = BitAnd(k0, k1);
+        if (!low_.empty())
+            next = BitXor(next, Corrections(low_, s0, s1, s2, alive, a, n, b, e, c, so, d, w, none,
+                                            one, two, three, k2));
+        if (!high_.empty())
+            next = BitXor(next, Corrections(high_, s0, s1, s2, alive, BitNot(a), BitNot(n),
+                                            BitNot(b), BitNot(e), BitNot(c), BitNot(so), BitNot(d),
+                                            BitNot(w), k2, three, two, one, none));
+        return next;
+    }
+
+private:
+    struct Lettered {
+        int count;
+        int state;             // 0 birth, 1 survival
+        uint64_t letters[13];  // all ones for the letters whose cells take the other value
+    };
+
+    static bool Majority(uint16_t shapes, uint16_t all) {
+        return 2 * __builtin_popcount(shapes) > __builtin_popcount(all);
+    }
+
+    // The table's counts: at a lettered count, the value most of its shapes take.
+    static uint16_t Uncorrected(const LifeRule& rule, int state) {
+        uint16_t counts = state ? rule.survival : rule.birth;
+        for (int n = 1; n <= 7; ++n) {
+            const uint16_t shapes = (state ? rule.survivalShapes : rule.birthShapes)[n];
+            const uint16_t all = uint16_t((1u << HenselLetters(n).size()) - 1);
+            if (((counts >> n) & 1) && shapes != 0 && !Majority(shapes, all))
+                counts = uint16_t(counts & ~(1u << n));
+        }
+        return counts;
+    }
+
+    // The cells of the lettered counts whose shapes take the other value, from the neighbourhood
+    // y (its ring: corner a, edge n, corner b, edge e, ... edge w) with its count of corners as
+    // cc0 to cc4.
+    template <class T>
+    HWY_INLINE T Corrections(const std::vector<Lettered>& entries, T s0, T s1, T s2, T alive, T a,
+                             T n, T b, T e, T c, T so, T d, T w, T cc0, T cc1, T cc2, T cc3,
+                             T cc4) const {
+        const T copp = BitOr(BitAnd(a, c), BitAnd(b, d));
+        const T eopp = BitOr(BitAnd(n, so), BitAnd(e, w));
+        // At least one and at least two of the ring's adjacent pairs.
+        T a1 = BitAnd(a, n), a2 = BitXor(a1, a1);
+        auto pairWith = [&](T p) {
+            a2 = BitOr(a2, BitAnd(a1, p));
+            a1 = BitOr(a1, p);
+        };
+        pairWith(BitAnd(n, b));
+        pairWith(BitAnd(b, e));
+        pairWith(BitAnd(e, c));
+        pairWith(BitAnd(c, so));
+        pairWith(BitAnd(so, d));
+        pairWith(BitAnd(d, w));
+        pairWith(BitAnd(w, a));
+        const T f = BitOr(BitOr(BitAnd(n, BitAnd(a, b)), BitAnd(e, BitAnd(b, c))),
+                          BitOr(BitAnd(so, BitAnd(c, d)), BitAnd(w, BitAnd(d, a))));
+        const T g = BitOr(BitOr(BitAnd(a, BitAnd(n, w)), BitAnd(b, BitAnd(n, e))),
+                          BitOr(BitAnd(c, BitAnd(e, so)), BitAnd(d, BitAnd(so, w))));
+        const T notA1 = BitNot(a1), notA2 = BitNot(a2);
+        const T oneA = BitAnd(a1, notA2);
+        const T notCopp = BitNot(copp), notEopp = BitNot(eopp);
+        T out = BitXor(a, a);
+        for (const Lettered& entry : entries) {
+            const int count = entry.count;
+            auto bit = [&](T v, int i) { return (count >> i) & 1 ? v : BitNot(v); };
+            const T at = BitAnd(BitAnd(bit(s0, 0), bit(s1, 1)),
+                                BitAnd(bit(s2, 2), entry.state ? alive : BitNot(alive)));
+            T shapes = BitXor(a, a);
+            int i = 0;
+            auto letter = [&](T v) {
+                shapes = BitOr(shapes, BitAnd(v, Splat(v, entry.letters[i])));
+                ++i;
+            };
+            switch (count <= 4 ? count : 8 - count) {
+                case 1: letter(cc1), letter(cc0); break;
+                case 2:
+                    letter(BitAnd(cc2, notCopp)), letter(BitAnd(cc0, notEopp));
+                    letter(BitAnd(cc1, notA1)), letter(BitAnd(cc1, a1));
+                    letter(BitAnd(cc0, eopp)), letter(BitAnd(cc2, copp));
+                    break;
+                case 3: {
+                    const T twoNear = BitAnd(cc2, notCopp);
+                    letter(cc3), letter(cc0), letter(BitAnd(cc1, notA1)), letter(BitAnd(cc1, a2));
+                    letter(BitAnd(twoNear, a2)), letter(BitAnd(twoNear, oneA));
+                    letter(BitAnd(cc2, notA1)), letter(BitAnd(cc2, copp));
+                    letter(BitAnd(BitAnd(cc1, oneA), notEopp)), letter(BitAnd(cc1, eopp));
+                    break;
+                }
+                default: {
+                    const T near = BitAnd(cc2, notCopp), far = BitAnd(cc2, copp);
+                    const T nearSides = BitAnd(near, notEopp), nearOpposite = BitAnd(near, eopp);
+                    const T farSides = BitAnd(far, notEopp);
+                    letter(cc4), letter(cc0), letter(BitAnd(nearSides, notA2));
+                    letter(BitAnd(nearSides, a2)), letter(BitAnd(nearOpposite, BitNot(f)));
+                    letter(BitAnd(cc3, a2)), letter(BitAnd(cc3, notA2));
+                    letter(BitAnd(farSides, g)), letter(BitAnd(cc1, notA2));
+                    letter(BitAnd(cc1, a2)), letter(BitAnd(nearOpposite, f));
+                    letter(BitAnd(farSides, BitNot(g))), letter(BitAnd(far, eopp));
+                    break;
+                }
+            }
+            out = BitOr(out, BitAnd(at, shapes));
+        }
+        return out;
+    }
+
+    CountTable<8> table_;
+    std::vector<Lettered> low_, high_;  // the lettered counts up to 4, and from 5 on
 };
 
 // Any other rule by its decision diagram (see LifeProgram). Node by node, each over a block of
@@ -498,6 +686,7 @@ void SweepChunk(LifeChunk& chunk) {
             else
                 SweepChunkWith(NeighbourCountsNext<6>(program), chunk);
             break;
+        case LifeEvaluation::Shapes: SweepChunkWith(ShapesNext(program), chunk); break;
         case LifeEvaluation::Decisions:
             SweepChunkWith(DecisionsNext(program, chunk.words), chunk);
             break;

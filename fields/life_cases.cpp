@@ -115,7 +115,8 @@ bool LifeCellNext(const LifeRule& rule, const LifeBlock& block) {
     const bool alive = block[1][1];
     const int n = NeighbourCount(block, rule.neighbourhood);
     if (!(((alive ? rule.survival : rule.birth) >> n) & 1)) return false;
-    const uint16_t shapes = (alive ? rule.survivalShapes : rule.birthShapes)[static_cast<size_t>(n)];
+    const uint16_t shapes =
+        (alive ? rule.survivalShapes : rule.birthShapes)[static_cast<size_t>(n)];
     return rule.neighbourhood != LifeNeighbourhood::Moore || shapes == 0 ||
            ((shapes >> HenselShape(block)) & 1);
 }

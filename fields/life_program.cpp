@@ -14,8 +14,8 @@ namespace orvane {
 
 namespace {
 
-// The bit of cell `cell` in the index of a case (see LifeRuleCases): row by row from the upper left,
-// the first the highest.
+// The bit of cell `cell` in the index of a case (see LifeRuleCases): row by row from the upper
+// left, the first the highest.
 int CaseBit(int cell) {
     const int column = cell / 3, row = cell % 3;
     return 1 << (8 - (3 * row + column));
@@ -88,6 +88,8 @@ LifeProgram CompileLifeRule(const LifeRule& rule) {
     } else if (rule.mapLength == 0 && rule.neighbourhood == LifeNeighbourhood::Hexagonal) {
         program.evaluation = LifeEvaluation::NeighbourCounts;
         program.neighbours = {kUpperLeft, kUpper, kLeft, kRight, kLower, kLowerRight};
+    } else if (rule.mapLength == 0) {
+        program.evaluation = LifeEvaluation::Shapes;
     } else {
         program.evaluation = LifeEvaluation::Decisions;
         program.nodes = Decisions(LifeRuleCases(rule));

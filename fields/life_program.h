@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A two-state Life rule as the kernels evaluate it, made once per rule: Conway's rule; a rule
 // that counts Moore neighbours (read by the count of the 3 by 3 block); one that counts von
-// Neumann or hexagonal neighbours; or any other (Hensel's shapes, MAP tables) as a decision
-// diagram over the nine cells of the block, each node choosing between two nodes by one cell.
+// Neumann or hexagonal neighbours; an isotropic one (by the count, and at the counts whose shapes
+// differ, by the shapes); or any other (MAP tables) as a decision diagram over the nine cells of
+// the block, each node choosing between two nodes by one cell.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +31,7 @@ enum class LifeEvaluation : uint8_t {
     Conway,
     MooreCounts,      // rule.birth and rule.survival by the block's count
     NeighbourCounts,  // birth and survival by the count of the neighbours named in `neighbours`
+    Shapes,           // rule.birth and rule.survival by the count, and Hensel's shapes of counts
     Decisions,        // the diagram in `nodes`
 };
 
@@ -44,9 +46,9 @@ struct LifeDecision {
 
 struct LifeProgram {
     LifeEvaluation evaluation = LifeEvaluation::Conway;
-    LifeRule rule;                      // MooreCounts, NeighbourCounts: its birth and survival
-    std::vector<LifeCell> neighbours;   // NeighbourCounts
-    std::vector<LifeDecision> nodes;    // Decisions: the nodes from 2 on
+    LifeRule rule;                     // MooreCounts, NeighbourCounts, Shapes
+    std::vector<LifeCell> neighbours;  // NeighbourCounts
+    std::vector<LifeDecision> nodes;   // Decisions: the nodes from 2 on
 };
 
 /// The rule's program; a two-state rule only (generationsStates 0).

@@ -84,8 +84,8 @@ LifeRule RandomRule(RandomGenerator& random, char family) {
     }
     const int most = family == 'V' ? 4 : family == 'H' ? 6 : 8;
     const char suffix[2] = {family == 'i' ? '\0' : family, '\0'};
-    return Rule(RandomCounts(random, most, family == 'i'), RandomCounts(random, most, family == 'i'),
-                suffix);
+    return Rule(RandomCounts(random, most, family == 'i'),
+                RandomCounts(random, most, family == 'i'), suffix);
 }
 
 // The ends of the families: each letter of each count alone, and its count without it, for birth
@@ -118,14 +118,15 @@ std::vector<LifeRule> FamilyEdgeRules() {
         rules.push_back(Rule("0", "1", suffix));
         rules.push_back(Rule("0", std::string(1, static_cast<char>('0' + most)), suffix));
     }
-    for (const char* text :
-         {"MAPAAAAAA", "MAP//////", "MAPgAAAAA", "MAPAAAAAAAAAAAAAAAAAAAAAA",
-          "MAP//////////////////////", "MAPgAAAAAAAAAAAAAAAAAAAAA",
-          "MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA"})
+    for (const char* text : {"MAPAAAAAA", "MAP//////", "MAPgAAAAA", "MAPAAAAAAAAAAAAAAAAAAAAAA",
+                             "MAP//////////////////////", "MAPgAAAAAAAAAAAAAAAAAAAAA",
+                             "MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaI"
+                             "DogIAAgACAAIAAAAAAAA"})
         rules.push_back(Rule(text));
     std::string none(86, 'A'), all(86, '/'), birth0(86, 'A');
     birth0[0] = 'g';
-    for (const std::string& digits : {none, all, birth0}) rules.push_back(Rule(("MAP" + digits).c_str()));
+    for (const std::string& digits : {none, all, birth0})
+        rules.push_back(Rule(("MAP" + digits).c_str()));
     return rules;
 }
 
@@ -266,7 +267,8 @@ TEST(LifeRulePlain, HenselsLettersNameTheNeighbourhoodsUpToTurnsAndMirrorImages)
             for (int b = 0; b < 256; ++b) {
                 if (__builtin_popcount(b) != n) continue;
                 bool related = false;
-                for (int symmetry = 0; symmetry < 8; ++symmetry) related |= Turned(a, symmetry) == b;
+                for (int symmetry = 0; symmetry < 8; ++symmetry)
+                    related |= Turned(a, symmetry) == b;
                 EXPECT_EQ(Shape(a) == Shape(b), related) << "neighbours " << a << " and " << b;
             }
         }
@@ -281,15 +283,13 @@ TEST(LifeRulePlain, TheLettersAreGollysShapes) {
         const char* rows;
         const char* shape;
     };
-    for (const Case& c : {Case{"o.. ... ...", "1c"}, Case{"... ..o ...", "1e"},
-                          Case{"oo. ... ...", "2a"}, Case{".o. ... .o.", "2i"},
-                          Case{"... ... o.o", "2c"}, Case{"..o ... o..", "2n"},
-                          Case{"o.. ..o ...", "2k"}, Case{"ooo ... ...", "3i"},
-                          Case{"o.o ... .o.", "3y"}, Case{"oo. ... ..o", "3q"},
-                          Case{"ooo ... .o.", "4t"}, Case{"o.o o.o ...", "4i"},
-                          Case{"oo. ..o ..o", "4w"}, Case{"oo. o.. ..o", "4q"},
-                          Case{"oo. ... .oo", "4z"}, Case{".o. o.o .o.", "4e"},
-                          Case{".o. o.o ooo", "6c"}, Case{"ooo o.o oo.", "7c"}}) {
+    for (const Case& c :
+         {Case{"o.. ... ...", "1c"}, Case{"... ..o ...", "1e"}, Case{"oo. ... ...", "2a"},
+          Case{".o. ... .o.", "2i"}, Case{"... ... o.o", "2c"}, Case{"..o ... o..", "2n"},
+          Case{"o.. ..o ...", "2k"}, Case{"ooo ... ...", "3i"}, Case{"o.o ... .o.", "3y"},
+          Case{"oo. ... ..o", "3q"}, Case{"ooo ... .o.", "4t"}, Case{"o.o o.o ...", "4i"},
+          Case{"oo. ..o ..o", "4w"}, Case{"oo. o.. ..o", "4q"}, Case{"oo. ... .oo", "4z"},
+          Case{".o. o.o .o.", "4e"}, Case{".o. o.o ooo", "6c"}, Case{"ooo o.o oo.", "7c"}}) {
         LifeBlock block;
         for (int k = 0; k < 9; ++k) block[k / 3][k % 3] = c.rows[4 * (k / 3) + k % 3] == 'o';
         const int n = c.shape[0] - '0';
@@ -336,18 +336,19 @@ TEST(LifeRulePlain, VonNeumannAndHexagonalRulesCountTheirOwnNeighbours) {
 // von Neumann's and the upper one in the hexagonal block; the highest bit of a case is the upper
 // left, the upper and the lower neighbour; the cell itself alone is the case in the middle.
 TEST(LifeRulePlain, AMapRuleReadsItsCasesInGollysOrder) {
-    EXPECT_EQ(LifeRuleCases(Rule("MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIA"
-                                 "AaIDogIAAgACAAIAAAAAAAA")),
-              LifeRuleCases(kConwayRule));
+    EXPECT_EQ(
+        LifeRuleCases(Rule("MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIA"
+                           "AaIDogIAAgACAAIAAAAAAAA")),
+        LifeRuleCases(kConwayRule));
     constexpr std::string_view kDigits =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     struct Case {
         int digits, index;
         int neighbour;  // -1 for the cell itself
     };
-    for (const Case& c : {Case{86, 1, 7}, Case{86, 256, 0}, Case{86, 16, -1}, Case{6, 1, 6},
-                          Case{6, 16, 1}, Case{6, 4, -1}, Case{22, 1, 1}, Case{22, 64, 6},
-                          Case{22, 8, -1}}) {
+    for (const Case& c :
+         {Case{86, 1, 7}, Case{86, 256, 0}, Case{86, 16, -1}, Case{6, 1, 6}, Case{6, 16, 1},
+          Case{6, 4, -1}, Case{22, 1, 1}, Case{22, 64, 6}, Case{22, 8, -1}}) {
         std::string text = "MAP" + std::string(static_cast<size_t>(c.digits), 'A');
         text[3 + static_cast<size_t>(c.index / 6)] = kDigits[size_t{1} << (5 - c.index % 6)];
         const LifeRule rule = Rule(text.c_str());
@@ -363,7 +364,8 @@ TEST(LifeRulePlain, AMapRuleReadsItsCasesInGollysOrder) {
 TEST(LifeRulesKernels, EveryTargetStepsEveryPartOfAColumnAsThePlainRuleInEveryFamily) {
     RandomGenerator random;
     std::vector<LifeRule> rules;
-    for (const char family : {'i', 'i', 'V', 'H', 'm', 'm'}) rules.push_back(RandomRule(random, family));
+    for (const char family : {'i', 'i', 'V', 'H', 'm', 'm'})
+        rules.push_back(RandomRule(random, family));
     AtEveryKernelTarget([&](const std::string&) {
         for (const int32_t rows : KernelColumnRows()) {
             const Board start = RandomBoard(random, 3, rows, 0.4);
