@@ -49,8 +49,11 @@ const char* const kUsage =
 // Told by --help alone: the usage that follows an error is the one scripts have always seen.
 const char* const kRuleUsage =
     "Life's rule: --rule B/S, such as B36/S23 or 23/36, the counts of live neighbours (0 to 8) at\n"
-    "which a cell is born and survives; Conway's B3/S23 without it. A birth on 0 is taken as\n"
-    "written: every empty cell without live neighbours is born.\n";
+    "which a cell is born and survives; Conway's B3/S23 without it. Hensel's letters after a\n"
+    "count name the shapes of its neighbours (B2-a/S12), V or H at the end counts the von\n"
+    "Neumann or hexagonal neighbours (B2/S013V), and MAP with a table of every case (as Golly\n"
+    "writes it) gives any two-state rule. A birth on 0 is taken as written: every empty cell\n"
+    "without live neighbours is born.\n";
 
 struct UsageError {
     std::string message;

@@ -99,13 +99,22 @@ void ColumnTriples(const uint64_t* col, int32_t words, int32_t rows, uint64_t* l
 void ColumnRows(const uint64_t* col, int32_t words, int32_t rows, uint64_t* up, uint64_t* mid,
                 uint64_t* down) {
     const int32_t lastBit = (rows - 1) & 63;
-    const uint64_t aboveFirst = (col[words - 1] >> lastBit) & 1;
+    const int32_t last = words - 1;
+    const uint64_t aboveFirst = (col[last] >> lastBit) & 1;
     const uint64_t belowLast = (col[0] & 1) << lastBit;
-    for (int32_t k = 0; k < words; ++k) {
-        up[k] = (col[k] << 1) | (k == 0 ? aboveFirst : col[k - 1] >> 63);
+    for (int32_t k = 1; k < last; ++k) {
+        up[k] = (col[k] << 1) | (col[k - 1] >> 63);
         mid[k] = col[k];
-        down[k] = (col[k] >> 1) | (k == words - 1 ? belowLast : col[k + 1] << 63);
+        down[k] = (col[k] >> 1) | (col[k + 1] << 63);
     }
+    up[0] = (col[0] << 1) | aboveFirst;
+    if (last > 0) {
+        up[last] = (col[last] << 1) | (col[last - 1] >> 63);
+        down[0] = (col[0] >> 1) | (col[1] << 63);
+    }
+    mid[0] = col[0];
+    mid[last] = col[last];
+    down[last] = (col[last] >> 1) | belowLast;
 }
 
 // Block count bits 0 to 2 (9 reads as 1 and 8 as 0, neither of which lives) from three triples;
@@ -157,6 +166,18 @@ HWY_INLINE V Load(V, const uint64_t* p) { return hn::LoadU(D(), p); }
 HWY_INLINE void Store(V v, uint64_t* p) { hn::StoreU(v, D(), p); }
 HWY_INLINE V Pick(V s, V no, V yes) { return hn::Xor(no, hn::And(s, hn::Xor(no, yes))); }
 #endif
+// Pick, in one instruction where AVX-512's ternary logic has it (Highway's selection by vector
+// elsewhere goes by whole lanes).
+inline uint64_t Select(uint64_t s, uint64_t no, uint64_t yes) { return Pick(s, no, yes); }
+#if !ORVANE_WORD_AT_A_TIME
+HWY_INLINE V Select(V s, V no, V yes) {
+#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+    return hn::IfVecThenElse(s, yes, no);
+#else
+    return Pick(s, no, yes);
+#endif
+}
+#endif
 
 // The planes of a column and of its neighbours (see LifeColumnSummary), `stride` words apart, and
 // the column. A rule reads word (or vector) k of them: Planes of the left column, the column's own
@@ -169,27 +190,32 @@ struct ColumnStep {
     uint64_t* __restrict col;
 };
 
-// The three triples of a cell's column and its neighbours at word (or vector) k.
+// The three triples of a cell's column and its neighbours at word (or vector) k (out-parameters:
+// SVE's vectors can be no members of a structure).
 template <class T>
-struct Triples {
-    T aLo, aHi, bLo, bHi, cLo, cHi;
-    Triples(const ColumnStep& s, size_t k, T tag)
-        : aLo(Load(tag, s.left + k)), aHi(Load(tag, s.left + s.stride + k)),
-          bLo(Load(tag, s.own + k)), bHi(Load(tag, s.own + s.stride + k)),
-          cLo(Load(tag, s.right + k)), cHi(Load(tag, s.right + s.stride + k)) {}
-};
+HWY_INLINE void LoadTriples(const ColumnStep& s, size_t k, T& aLo, T& aHi, T& bLo, T& bHi, T& cLo,
+                            T& cHi) {
+    aLo = Load(aLo, s.left + k);
+    aHi = Load(aLo, s.left + s.stride + k);
+    bLo = Load(aLo, s.own + k);
+    bHi = Load(aLo, s.own + s.stride + k);
+    cLo = Load(aLo, s.right + k);
+    cHi = Load(aLo, s.right + s.stride + k);
+}
 
 // Conway's rule, B3/S23, on words and on vectors.
 struct ConwayNext {
     static constexpr int kPlanes = 2;
     uint64_t operator()(const ColumnStep& s, size_t k, uint64_t alive) const {
-        const Triples<uint64_t> t(s, k, alive);
-        return NextWord(t.aLo, t.aHi, t.bLo, t.bHi, t.cLo, t.cHi, alive);
+        uint64_t aLo = alive, aHi, bLo, bHi, cLo, cHi;
+        LoadTriples(s, k, aLo, aHi, bLo, bHi, cLo, cHi);
+        return NextWord(aLo, aHi, bLo, bHi, cLo, cHi, alive);
     }
 #if !ORVANE_WORD_AT_A_TIME
     V operator()(const ColumnStep& s, size_t k, V alive) const {
-        const Triples<V> t(s, k, alive);
-        return NextWords(t.aLo, t.aHi, t.bLo, t.bHi, t.cLo, t.cHi, alive);
+        V aLo = alive, aHi, bLo, bHi, cLo, cHi;
+        LoadTriples(s, k, aLo, aHi, bLo, bHi, cLo, cHi);
+        return NextWords(aLo, aHi, bLo, bHi, cLo, cHi, alive);
     }
 #endif
 };
@@ -228,14 +254,15 @@ struct TableNext {
     // pair, then s1, s2 and the cell's state; s3, set for 8 and 9 alone, chooses the last pairs.
     template <class T>
     HWY_INLINE T operator()(const ColumnStep& s, size_t k, T alive) const {
-        const Triples<T> t(s, k, alive);
-        const T s0 = BitXor(BitXor(t.aLo, t.bLo), t.cLo);
-        const T carry = BitOr(BitAnd(t.aLo, t.bLo), BitAnd(t.cLo, BitXor(t.aLo, t.bLo)));
-        const T x = BitXor(t.aHi, t.bHi);
-        const T y = BitXor(t.cHi, carry);
+        T aLo = alive, aHi, bLo, bHi, cLo, cHi;
+        LoadTriples(s, k, aLo, aHi, bLo, bHi, cLo, cHi);
+        const T s0 = BitXor(BitXor(aLo, bLo), cLo);
+        const T carry = BitOr(BitAnd(aLo, bLo), BitAnd(cLo, BitXor(aLo, bLo)));
+        const T x = BitXor(aHi, bHi);
+        const T y = BitXor(cHi, carry);
         const T s1 = BitXor(x, y);
-        const T ab = BitAnd(t.aHi, t.bHi);
-        const T cd = BitAnd(t.cHi, carry);
+        const T ab = BitAnd(aHi, bHi);
+        const T cd = BitAnd(cHi, carry);
         const T s2 = BitXor(BitXor(ab, cd), BitAnd(x, y));
         const T s3 = BitAnd(ab, cd);
         auto pair = [&](int at) {
@@ -286,12 +313,12 @@ struct CountTable {
             return BitXor(Splat(c0, even[state][at]), BitAnd(c0, Splat(c0, flip[state][at])));
         };
         auto table = [&](int state) {
-            const T low = Pick(c2, Pick(c1, pair(state, 0), pair(state, 1)),
-                               Pick(c1, pair(state, 2), pair(state, 3)));
+            const T low = Select(c2, Select(c1, pair(state, 0), pair(state, 1)),
+                                 Select(c1, pair(state, 2), pair(state, 3)));
             if constexpr (Most < 8) return low;
-            return Pick(c3, low, Splat(c0, even[state][4]));
+            return Select(c3, low, Splat(c0, even[state][4]));
         };
-        return Pick(alive, table(0), table(1));
+        return Select(alive, table(0), table(1));
     }
 };
 
@@ -303,22 +330,25 @@ HWY_INLINE void FullAdd(T a, T b, T c, T& sum, T& carry) {
     carry = BitOr(BitAnd(a, b), BitAnd(ab, c));
 }
 
+// The von Neumann neighbourhood's four cells, and the hexagonal one's six: the Moore block's but
+// the upper right and lower left corners.
+constexpr int kVonNeumannCells[4] = {kUpper, kLeft, kRight, kLower};
+constexpr int kHexagonalCells[6] = {kUpperLeft, kUpper, kLeft, kRight, kLower, kLowerRight};
+
 // A rule on N neighbours (the von Neumann one's four, the hexagonal one's six) by its state and
 // its count of live neighbours: the count's three bits from adders, then the table.
 template <int N>
 struct NeighbourCountsNext {
     static constexpr int kPlanes = 3;
-    int cells[N];
     CountTable<N> table;
 
-    explicit NeighbourCountsNext(const LifeProgram& program)
-        : table(program.rule.birth, program.rule.survival) {
-        for (int i = 0; i < N; ++i) cells[i] = program.neighbours[static_cast<size_t>(i)];
-    }
+    explicit NeighbourCountsNext(const LifeRule& rule) : table(rule.birth, rule.survival) {}
 
     template <class T>
     HWY_INLINE T operator()(const ColumnStep& s, size_t k, T alive) const {
-        auto cell = [&](int i) { return BlockCell(s, k, cells[i], alive); };
+        auto cell = [&](int i) {
+            return BlockCell(s, k, N == 4 ? kVonNeumannCells[i] : kHexagonalCells[i], alive);
+        };
         T c0, c1, c2, sum, carry;
         FullAdd(cell(0), cell(1), cell(2), sum, carry);
         if constexpr (N == 4) {
@@ -563,11 +593,7 @@ private:
         const size_t n = hn::Lanes(d);
         for (; i + n <= count; i += n) {
             const V c = hn::LoadU(d, cell + i), y = hn::Load(d, yes + i), o = hn::Load(d, no + i);
-#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
-            hn::Store(hn::IfVecThenElse(c, y, o), d, out + i);  // one ternary-logic instruction
-#else
-            hn::Store(Pick(c, o, y), d, out + i);
-#endif
+            hn::Store(Select(c, o, y), d, out + i);
         }
 #endif
         for (; i < count; ++i) out[i] = Pick(cell[i], no[i], yes[i]);
@@ -681,10 +707,10 @@ void SweepChunk(LifeChunk& chunk) {
         case LifeEvaluation::Conway: SweepChunkWith(ConwayNext{}, chunk); break;
         case LifeEvaluation::MooreCounts: SweepChunkWith(TableNext(program.rule), chunk); break;
         case LifeEvaluation::NeighbourCounts:
-            if (program.neighbours.size() == 4)
-                SweepChunkWith(NeighbourCountsNext<4>(program), chunk);
+            if (program.rule.neighbourhood == LifeNeighbourhood::VonNeumann)
+                SweepChunkWith(NeighbourCountsNext<4>(program.rule), chunk);
             else
-                SweepChunkWith(NeighbourCountsNext<6>(program), chunk);
+                SweepChunkWith(NeighbourCountsNext<6>(program.rule), chunk);
             break;
         case LifeEvaluation::Shapes: SweepChunkWith(ShapesNext(program), chunk); break;
         case LifeEvaluation::Decisions:

@@ -82,12 +82,8 @@ LifeProgram CompileLifeRule(const LifeRule& rule) {
     if (rule == kConwayRule) return program;
     if (IsOuterTotalisticMoore(rule)) {
         program.evaluation = LifeEvaluation::MooreCounts;
-    } else if (rule.mapLength == 0 && rule.neighbourhood == LifeNeighbourhood::VonNeumann) {
+    } else if (rule.mapLength == 0 && rule.neighbourhood != LifeNeighbourhood::Moore) {
         program.evaluation = LifeEvaluation::NeighbourCounts;
-        program.neighbours = {kUpper, kLeft, kRight, kLower};
-    } else if (rule.mapLength == 0 && rule.neighbourhood == LifeNeighbourhood::Hexagonal) {
-        program.evaluation = LifeEvaluation::NeighbourCounts;
-        program.neighbours = {kUpperLeft, kUpper, kLeft, kRight, kLower, kLowerRight};
     } else if (rule.mapLength == 0) {
         program.evaluation = LifeEvaluation::Shapes;
     } else {

@@ -30,7 +30,8 @@ enum LifeCell : uint8_t {
 enum class LifeEvaluation : uint8_t {
     Conway,
     MooreCounts,      // rule.birth and rule.survival by the block's count
-    NeighbourCounts,  // birth and survival by the count of the neighbours named in `neighbours`
+    NeighbourCounts,  // rule.birth and rule.survival by the count of von Neumann or hexagonal
+                      // neighbours
     Shapes,           // rule.birth and rule.survival by the count, and Hensel's shapes of counts
     Decisions,        // the diagram in `nodes`
 };

@@ -14,10 +14,11 @@
 # Rules with birth on 0 and survival on all the neighbours Golly runs on the complement of the
 # board, which it takes as the board's difference from an infinite live background: bgolly gets
 # the complement of the board, and its result is complemented back.
-# Usage: golly_life_rules.sh ORVANE_BATCH [RULES [FAMILY]]; skipped (status 77) without bgolly.
+# Usage: golly_life_rules.sh ORVANE_BATCH [RULES [FAMILY]] (RULES 300, FAMILY bs unless given;
+# ORVANE_GOLLY_RULES in the environment overrides RULES); skipped (status 77) without bgolly.
 set -euo pipefail
 batch=$1
-cases=${2:-300}
+cases=${ORVANE_GOLLY_RULES:-${2:-300}}
 family=${3:-bs}
 generations=200
 command -v bgolly > /dev/null || { echo "bgolly is not installed: skipped"; exit 77; }
