@@ -16,36 +16,27 @@ HWY_INLINE T BlockCell(const ColumnStep& s, size_t k, int cell, T tag) {
 }
 
 // The table of a cell's next state by its state and its count of live neighbours (0 to Most),
-// read as TableNext reads its own: bitwise selection between entries in pairs of even and odd
-// counts by the count's bit 0, then by bits 1 and 2; bit 3, set for 8 alone, chooses entry 8.
+// read by bitwise selection: each count's entry by the cell's state (a live cell's or an empty
+// one's), then the entries by the count's bits 0 to 2; bit 3, set for 8 alone, chooses entry 8.
 template <int Most>
 struct CountTable {
-    uint64_t even[2][5];  // [alive][count / 2]
-    uint64_t flip[2][5];
+    uint64_t born[9];   // all ones where an empty cell with that many neighbours is born
+    uint64_t lives[9];  // where a live one survives
 
     CountTable(uint16_t birth, uint16_t survival) {
-        for (int alive = 0; alive < 2; ++alive)
-            for (int pair = 0; pair < 5; ++pair) {
-                auto entry = [&](int n) -> uint64_t {
-                    return n <= Most && (((alive ? survival : birth) >> n) & 1) ? ~uint64_t{0} : 0;
-                };
-                even[alive][pair] = entry(2 * pair);
-                flip[alive][pair] = even[alive][pair] ^ entry(2 * pair + 1);
-            }
+        for (int n = 0; n <= 8; ++n) {
+            born[n] = n <= Most && ((birth >> n) & 1) ? ~uint64_t{0} : 0;
+            lives[n] = n <= Most && ((survival >> n) & 1) ? ~uint64_t{0} : 0;
+        }
     }
 
     template <class T>
     HWY_INLINE T operator()(T c0, T c1, T c2, T c3, T alive) const {
-        auto pair = [&](int state, int at) {
-            return BitXor(Splat(c0, even[state][at]), BitAnd(c0, Splat(c0, flip[state][at])));
-        };
-        auto table = [&](int state) {
-            const T low = Select(c2, Select(c1, pair(state, 0), pair(state, 1)),
-                                 Select(c1, pair(state, 2), pair(state, 3)));
-            if constexpr (Most < 8) return low;
-            return Select(c3, low, Splat(c0, even[state][4]));
-        };
-        return Select(alive, table(0), table(1));
+        auto entry = [&](int n) { return Select(alive, Splat(c0, born[n]), Splat(c0, lives[n])); };
+        auto pair = [&](int n) { return Select(c0, entry(n), entry(n + 1)); };
+        const T low = Select(c2, Select(c1, pair(0), pair(2)), Select(c1, pair(4), pair(6)));
+        if constexpr (Most < 8) return low;
+        return Select(c3, low, entry(8));
     }
 };
 
