@@ -47,9 +47,8 @@ struct LifeDecision {
 
 struct LifeProgram {
     LifeEvaluation evaluation = LifeEvaluation::Conway;
-    LifeRule rule;                     // MooreCounts, NeighbourCounts, Shapes
-    std::vector<LifeCell> neighbours;  // NeighbourCounts
-    std::vector<LifeDecision> nodes;   // Decisions: the nodes from 2 on
+    LifeRule rule;                    // MooreCounts, NeighbourCounts, Shapes
+    std::vector<LifeDecision> nodes;  // Decisions: the nodes from 2 on
 };
 
 /// The rule's program; a two-state rule only (generationsStates 0).
