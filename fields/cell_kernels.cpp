@@ -98,8 +98,8 @@ void ColumnTriples(const uint64_t* col, int32_t words, int32_t rows, uint64_t* l
 }
 
 // The rows above, at and below each row of a column, as ColumnTriples takes them.
-void ColumnRows(const uint64_t* col, int32_t words, int32_t rows, uint64_t* up, uint64_t* mid,
-                uint64_t* down) {
+void ColumnRows(const uint64_t* __restrict col, int32_t words, int32_t rows,
+                uint64_t* __restrict up, uint64_t* __restrict mid, uint64_t* __restrict down) {
     const int32_t lastBit = (rows - 1) & 63;
     const int32_t last = words - 1;
     const uint64_t aboveFirst = (col[last] >> lastBit) & 1;
