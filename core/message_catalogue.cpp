@@ -107,7 +107,7 @@ constexpr MessageWording kCatalogue[] = {
     {K::LifeRuleNotRunYet,
      ORVANE_WORDING(
          "life_rule.not_run_yet",
-         "Поле «Жизнь» пока не идёт по правилу %1: только по правилам B/S окрестности Мура")},
+         "Поле «Жизнь» пока не идёт по правилу %1: только по правилам с двумя состояниями")},
     {K::LifeRuleLetterNotForCount,
      ORVANE_WORDING("life_rule.letter_not_for_count",
                     "на месте %1 буква «%2» не может стоять после числа соседей %3")},

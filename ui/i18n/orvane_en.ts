@@ -531,8 +531,8 @@
 <context>
     <name>life_rule.not_run_yet</name>
     <message>
-        <source>Поле «Жизнь» пока не идёт по правилу %1: только по правилам B/S окрестности Мура</source>
-        <translation>The Life field does not run the rule %1 yet: only B/S rules of the Moore neighbourhood</translation>
+        <source>Поле «Жизнь» пока не идёт по правилу %1: только по правилам с двумя состояниями</source>
+        <translation>The Life field does not run the rule %1 yet: only rules of two states</translation>
     </message>
 </context>
 <context>
