@@ -57,8 +57,22 @@ void BM_LifeFast(benchmark::State& state) {
 }
 // Arg 0: the rule, from kOtherRules: two-state ones, then Generations ones (whose boards start with
 // live and empty cells alone; the dying states follow from the first steps on).
-constexpr const char* kOtherRules[] = {"B36/S23", "B3678/S34678", "B2/S",     "B0123478/S01234678",
-                                       "345/2/4", "/2/3",         "23/3/256", "345/2/256"};
+constexpr const char* kOtherRules[] = {
+    "B36/S23",
+    "B3678/S34678",
+    "B2/S",
+    "B0123478/S01234678",
+    "B2-a/S12",
+    "B3/S2a34",
+    "B2/S013V",
+    "B245/S3H",
+    "B2ce3ai4nq5-r6k/S1e2-a3j4yz5ej6i7",
+    "MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA",
+    "345/2/4",
+    "/2/3",
+    "23/3/256",
+    "345/2/256",
+    "B2-a/S12/8"};
 void BM_LifeRule(benchmark::State& state) {
     const char* text = kOtherRules[state.range(0)];
     state.SetLabel(text);

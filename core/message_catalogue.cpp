@@ -112,10 +112,6 @@ constexpr MessageWording kCatalogue[] = {
     {K::LifeRuleBadChar, ORVANE_WORDING("life_rule.bad_char", "на месте %1 не может стоять «%2»")},
     {K::LifeRuleNoSlash,
      ORVANE_WORDING("life_rule.no_slash", "нет «/» между выживанием и рождением")},
-    {K::LifeRuleNotRunYet,
-     ORVANE_WORDING(
-         "life_rule.not_run_yet",
-         "Поле «Жизнь» пока не идёт по правилу %1: только по правилам B/S окрестности Мура")},
     {K::LifeRuleLetterNotForCount,
      ORVANE_WORDING("life_rule.letter_not_for_count",
                     "на месте %1 буква «%2» не может стоять после числа соседей %3")},

@@ -96,7 +96,6 @@ enum class MessageKey : uint16_t {
     LifeRuleEmpty,
     LifeRuleBadChar,
     LifeRuleNoSlash,
-    LifeRuleNotRunYet,
     LifeRuleLetterNotForCount,
     LifeRuleLettersNeedMoore,
     LifeRuleCountBeyondNeighbourhood,

@@ -3,13 +3,19 @@
 // vectors: foreach_target.h compiles this file once for every target of the processor family, and
 // each exported call runs the chosen target's copy. The words' arithmetic is exact, so every target
 // gives the same bits; the baseline target (SCALAR or EMU128, the one for processors without SSSE3)
-// takes the words one at a time, as vectors emulated there gain nothing.
+// takes the words one at a time, as vectors emulated there gain nothing. The Life rules read from
+// three columns' rows rather than their counts are in life_counts_kernels-inl.h and
+// life_shapes_kernels-inl.h, parts of this file.
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "fields/cell_kernels.cpp"
 #include <hwy/foreach_target.h>  // IWYU pragma: keep
 #include <hwy/highway.h>
 
+#include <hwy/aligned_allocator.h>
+
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "fields/cell_kernels.h"
 #include "fields/kernel_level.h"
@@ -91,6 +97,28 @@ void ColumnTriples(const uint64_t* col, int32_t words, int32_t rows, uint64_t* l
     Triple((col[k] << 1) | (col[k - 1] >> 63), col[k], (col[k] >> 1) | belowLast, lo[k], hi[k]);
 }
 
+// The rows above, at and below each row of a column, as ColumnTriples takes them.
+void ColumnRows(const uint64_t* __restrict col, int32_t words, int32_t rows,
+                uint64_t* __restrict up, uint64_t* __restrict mid, uint64_t* __restrict down) {
+    const int32_t lastBit = (rows - 1) & 63;
+    const int32_t last = words - 1;
+    const uint64_t aboveFirst = (col[last] >> lastBit) & 1;
+    const uint64_t belowLast = (col[0] & 1) << lastBit;
+    for (int32_t k = 1; k < last; ++k) {
+        up[k] = (col[k] << 1) | (col[k - 1] >> 63);
+        mid[k] = col[k];
+        down[k] = (col[k] >> 1) | (col[k + 1] << 63);
+    }
+    up[0] = (col[0] << 1) | aboveFirst;
+    if (last > 0) {
+        up[last] = (col[last] << 1) | (col[last - 1] >> 63);
+        down[0] = (col[0] >> 1) | (col[1] << 63);
+    }
+    mid[0] = col[0];
+    mid[last] = col[last];
+    down[last] = (col[last] >> 1) | belowLast;
+}
+
 // Block count bits 0 to 2 (9 reads as 1 and 8 as 0, neither of which lives) from three triples;
 // alive next on a count of 3, or of 4 on a live cell.
 inline uint64_t NextWord(uint64_t aLo, uint64_t aHi, uint64_t bLo, uint64_t bHi, uint64_t cLo,
@@ -118,42 +146,85 @@ HWY_INLINE V NextWords(V aLo, V aHi, V bLo, V bHi, V cLo, V cHi, V alive) {
 }
 #endif  // !ORVANE_WORD_AT_A_TIME
 
+// The bitwise operations on a word and on a vector under one name each, so that the rules'
+// evaluations below are written once for both. Names of their own: Highway's And, Or and Xor are
+// found for some targets' vectors and not for others' (SVE's are built-in types).
+inline uint64_t BitAnd(uint64_t a, uint64_t b) { return a & b; }
+inline uint64_t BitOr(uint64_t a, uint64_t b) { return a | b; }
+inline uint64_t BitXor(uint64_t a, uint64_t b) { return a ^ b; }
+inline uint64_t BitNot(uint64_t a) { return ~a; }
+inline uint64_t BitAndNot(uint64_t a, uint64_t b) { return ~a & b; }
+inline uint64_t Splat(uint64_t, uint64_t word) { return word; }
+inline uint64_t Load(uint64_t, const uint64_t* p) { return *p; }
+inline void Store(uint64_t word, uint64_t* p) { *p = word; }
+// Bitwise selection: each bit of yes where s has it set, of no elsewhere.
+inline uint64_t Pick(uint64_t s, uint64_t no, uint64_t yes) { return no ^ (s & (no ^ yes)); }
+#if !ORVANE_WORD_AT_A_TIME
+HWY_INLINE V BitAnd(V a, V b) { return hn::And(a, b); }
+HWY_INLINE V BitOr(V a, V b) { return hn::Or(a, b); }
+HWY_INLINE V BitXor(V a, V b) { return hn::Xor(a, b); }
+HWY_INLINE V BitNot(V a) { return hn::Not(a); }
+HWY_INLINE V BitAndNot(V a, V b) { return hn::AndNot(a, b); }
+HWY_INLINE V Splat(V, uint64_t word) { return hn::Set(D(), word); }
+HWY_INLINE V Load(V, const uint64_t* p) { return hn::LoadU(D(), p); }
+HWY_INLINE void Store(V v, uint64_t* p) { hn::StoreU(v, D(), p); }
+HWY_INLINE V Pick(V s, V no, V yes) { return hn::Xor(no, hn::And(s, hn::Xor(no, yes))); }
+#endif
+// Pick, in one instruction where AVX-512's ternary logic has it (Highway's selection by vector
+// elsewhere goes by whole lanes).
+inline uint64_t Select(uint64_t s, uint64_t no, uint64_t yes) { return Pick(s, no, yes); }
+#if !ORVANE_WORD_AT_A_TIME
+HWY_INLINE V Select(V s, V no, V yes) {
+#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+    return hn::IfVecThenElse(s, yes, no);
+#else
+    return Pick(s, no, yes);
+#endif
+}
+#endif
+
+// The planes of a column and of its neighbours (see LifeColumnSummary), `stride` words apart, and
+// the column. A rule reads word (or vector) k of them: Planes of the left column, the column's own
+// and the right one's, each plane p at p * stride.
+struct ColumnStep {
+    const uint64_t* __restrict left;
+    const uint64_t* __restrict own;
+    const uint64_t* __restrict right;
+    size_t stride;
+    uint64_t* __restrict col;
+};
+
+// The three triples of a cell's column and its neighbours at word (or vector) k (out-parameters:
+// SVE's vectors can be no members of a structure).
+template <class T>
+HWY_INLINE void LoadTriples(const ColumnStep& s, size_t k, T& aLo, T& aHi, T& bLo, T& bHi, T& cLo,
+                            T& cHi) {
+    aLo = Load(aLo, s.left + k);
+    aHi = Load(aLo, s.left + s.stride + k);
+    bLo = Load(aLo, s.own + k);
+    bHi = Load(aLo, s.own + s.stride + k);
+    cLo = Load(aLo, s.right + k);
+    cHi = Load(aLo, s.right + s.stride + k);
+}
+
 // Conway's rule, B3/S23, on words and on vectors.
 struct ConwayNext {
-    uint64_t operator()(uint64_t aLo, uint64_t aHi, uint64_t bLo, uint64_t bHi, uint64_t cLo,
-                        uint64_t cHi, uint64_t alive) const {
+    static constexpr int kPlanes = 2;
+    uint64_t operator()(const ColumnStep& s, size_t k, uint64_t alive) const {
+        uint64_t aLo = alive, aHi, bLo, bHi, cLo, cHi;
+        LoadTriples(s, k, aLo, aHi, bLo, bHi, cLo, cHi);
         return NextWord(aLo, aHi, bLo, bHi, cLo, cHi, alive);
     }
 #if !ORVANE_WORD_AT_A_TIME
-    V operator()(V aLo, V aHi, V bLo, V bHi, V cLo, V cHi, V alive) const {
+    V operator()(const ColumnStep& s, size_t k, V alive) const {
+        V aLo = alive, aHi, bLo, bHi, cLo, cHi;
+        LoadTriples(s, k, aLo, aHi, bLo, bHi, cLo, cHi);
         return NextWords(aLo, aHi, bLo, bHi, cLo, cHi, alive);
     }
 #endif
 };
 
-// --- Any outer-totalistic rule
-
-// The bitwise operations on a word and on a vector under one name each, so that the rule's
-// evaluation below is written once for both. Names of their own: Highway's And, Or and Xor are
-// found for some targets' vectors and not for others' (SVE's are built-in types).
-inline uint64_t BitAnd(uint64_t a, uint64_t b) { return a & b; }
-inline uint64_t BitOr(uint64_t a, uint64_t b) { return a | b; }
-inline uint64_t BitXor(uint64_t a, uint64_t b) { return a ^ b; }
-inline uint64_t BitAndNot(uint64_t a, uint64_t b) { return ~a & b; }
-inline uint64_t Splat(uint64_t, uint64_t word) { return word; }
-#if !ORVANE_WORD_AT_A_TIME
-HWY_INLINE V BitAnd(V a, V b) { return hn::And(a, b); }
-HWY_INLINE V BitOr(V a, V b) { return hn::Or(a, b); }
-HWY_INLINE V BitXor(V a, V b) { return hn::Xor(a, b); }
-HWY_INLINE V BitAndNot(V a, V b) { return hn::AndNot(a, b); }
-HWY_INLINE V Splat(V, uint64_t word) { return hn::Set(D(), word); }
-#endif
-
-// Bitwise selection: each bit of yes where s has it set, of no elsewhere.
-template <class T>
-HWY_INLINE T Pick(T s, T no, T yes) {
-    return BitXor(no, BitAnd(s, BitXor(no, yes)));
-}
+// --- Any outer-totalistic Moore rule
 
 // A rule as the table of a cell's next state by its own state and its block count m (the live
 // cells of its 3 by 3 block, itself included, 0 to 9): a live cell survives where survival has
@@ -162,6 +233,7 @@ HWY_INLINE T Pick(T s, T no, T yes) {
 // Entries come in pairs of even m and m + 1, which the count's bit 0 chooses between: the even
 // entry and its difference to the odd one.
 struct TableNext {
+    static constexpr int kPlanes = 2;
     // Pair 4 * alive + m / 2 for m 0 to 7, then for m 8 and 9 in pair 8 + alive.
     uint64_t even[10];
     uint64_t flip[10];
@@ -185,7 +257,9 @@ struct TableNext {
     // which needs no s3: 8 and 9 are deaths there), then the table read by its bits: s0 within the
     // pair, then s1, s2 and the cell's state; s3, set for 8 and 9 alone, chooses the last pairs.
     template <class T>
-    HWY_INLINE T operator()(T aLo, T aHi, T bLo, T bHi, T cLo, T cHi, T alive) const {
+    HWY_INLINE T operator()(const ColumnStep& s, size_t k, T alive) const {
+        T aLo = alive, aHi, bLo, bHi, cLo, cHi;
+        LoadTriples(s, k, aLo, aHi, bLo, bHi, cLo, cHi);
         const T s0 = BitXor(BitXor(aLo, bLo), cLo);
         const T carry = BitOr(BitAnd(aLo, bLo), BitAnd(cLo, BitXor(aLo, bLo)));
         const T x = BitXor(aHi, bHi);
@@ -208,16 +282,10 @@ struct TableNext {
     }
 };
 
-// The three triples' arrays of a column and its neighbours, and the column.
-struct ColumnStep {
-    const uint64_t* __restrict aLo;
-    const uint64_t* __restrict aHi;
-    const uint64_t* __restrict bLo;
-    const uint64_t* __restrict bHi;
-    const uint64_t* __restrict cLo;
-    const uint64_t* __restrict cHi;
-    uint64_t* __restrict col;
-};
+// --- The rules read from the rows above, at and below each row of three columns
+
+#include "fields/life_counts_kernels-inl.h"
+#include "fields/life_shapes_kernels-inl.h"
 
 // --- A column's step, and Generations' ages
 
@@ -258,7 +326,7 @@ void NextColumnWordAtATime(const Next& rule, const ColumnStep& s, const ColumnAg
     int64_t p = 0, b = 0, d = 0;
     for (int32_t k = 0; k < words; ++k) {
         const uint64_t old = s.col[k];
-        uint64_t two = rule(s.aLo[k], s.aHi[k], s.bLo[k], s.bHi[k], s.cLo[k], s.cHi[k], old);
+        uint64_t two = rule(s, static_cast<size_t>(k), old);
         if (k == words - 1) two &= lastMask;
         uint64_t age[kMaxAgePlanes];
         for (int i = 0; i < planes; ++i) age[i] = ages.plane[i][k];
@@ -284,6 +352,7 @@ void NextColumnWordAtATime(const Next& rule, const ColumnStep& s, const ColumnAg
 template <int planes, class Next>
 void NextColumn(const Next& rule, const ColumnStep& s, const ColumnAges& ages, int32_t words,
                 uint64_t lastMask, int64_t counts[3]) {
+    if constexpr (requires { rule.Prepare(s); }) rule.Prepare(s);
 #if ORVANE_WORD_AT_A_TIME
     NextColumnWordAtATime<planes>(rule, s, ages, words, lastMask, counts);
 #else
@@ -293,12 +362,8 @@ void NextColumn(const Next& rule, const ColumnStep& s, const ColumnAges& ages, i
         NextColumnWordAtATime<planes>(rule, s, ages, words, lastMask, counts);
         return;
     }
-    auto next = [&](size_t k, V old, V* age) {
-        const V two = rule(hn::LoadU(d, s.aLo + k), hn::LoadU(d, s.aHi + k),
-                           hn::LoadU(d, s.bLo + k), hn::LoadU(d, s.bHi + k),
-                           hn::LoadU(d, s.cLo + k), hn::LoadU(d, s.cHi + k), old);
+    auto loadAges = [&](size_t k, V* age) {
         for (int i = 0; i < planes; ++i) age[i] = hn::LoadU(d, ages.plane[i] + k);
-        return two;
     };
     const size_t start = TailStart(static_cast<size_t>(words));
     const size_t end = TailEnd(static_cast<size_t>(words));
@@ -306,7 +371,8 @@ void NextColumn(const Next& rule, const ColumnStep& s, const ColumnAges& ages, i
     const V lastRows =
         hn::IfThenElse(hn::FirstN(d, n - 1), hn::Set(d, ~uint64_t{0}), hn::Set(d, lastMask));
     V lastAge[kMaxAgePlanes];
-    const V lastTwo = hn::And(next(start, lastOld, lastAge), lastRows);
+    loadAges(start, lastAge);
+    const V lastTwo = hn::And(rule(s, start, lastOld), lastRows);
     const V lastNext = AgeWords<planes>(lastTwo, lastOld, lastAge, ages.lastAge);
     const auto counted = TailCounted(static_cast<size_t>(words));
     const V countedNext = hn::IfThenElseZero(counted, lastNext);
@@ -317,47 +383,57 @@ void NextColumn(const Next& rule, const ColumnStep& s, const ColumnAges& ages, i
     for (size_t k = 0; k < end; k += n) {
         const V old = hn::LoadU(d, s.col + k);
         V age[kMaxAgePlanes];
-        const V now = AgeWords<planes>(next(k, old, age), old, age, ages.lastAge);
+        loadAges(k, age);
+        const V now = AgeWords<planes>(rule(s, k, old), old, age, ages.lastAge);
         for (int i = 0; i < planes; ++i) hn::StoreU(age[i], d, ages.plane[i] + k);
         p = hn::Add(p, WordCounts(now));
         b = hn::Add(b, WordCounts(hn::AndNot(old, now)));
         dd = hn::Add(dd, WordCounts(hn::AndNot(now, old)));
         hn::StoreU(now, d, s.col + k);
     }
-    for (int i = 0; i < planes; ++i) hn::StoreU(lastAge[i], d, ages.plane[i] + start);
     hn::StoreU(lastNext, d, s.col + start);
+    for (int i = 0; i < planes; ++i) hn::StoreU(lastAge[i], d, ages.plane[i] + start);
     counts[0] += SumOfLanes(p);
     counts[1] += SumOfLanes(b);
     counts[2] += SumOfLanes(dd);
 #endif
 }
 
+// A column's planes, as many as the rule reads, `words` words apart.
+void ColumnSummary(int planes, const uint64_t* col, int32_t words, int32_t rows, uint64_t* out) {
+    const size_t w = static_cast<size_t>(words);
+    if (planes == 2)
+        ColumnTriples(col, words, rows, out, out + w);
+    else
+        ColumnRows(col, words, rows, out, out + w, out + 2 * w);
+}
+
 // One chunk's sweep (see LifeChunk) under the rule, on a copy of the chunk's description, so that
 // nothing another thread's cache holds is written until the end. Each rule's sweep is a function of
-// its own, so that the table's code does not change how Conway's, the one most run, is compiled.
-// kPlanes: the age planes of a Generations rule, 0 for a two-state one; the planes' loops are
-// unrolled for each count.
+// its own, so that the other rules' code does not change how Conway's, the one most run, is
+// compiled. kPlanes: the age planes of a Generations rule, 0 for a two-state one; the planes'
+// loops are unrolled for each count.
 template <int kPlanes, class Next>
 HWY_NOINLINE void SweepChunkWith(const Next& rule, LifeChunk& shared) {
     LifeChunk chunk = shared;
     const size_t w = static_cast<size_t>(chunk.words);
+    const size_t slot = static_cast<size_t>(Next::kPlanes) * w;
     auto column = [&](int64_t c) { return chunk.cells + static_cast<size_t>(c) * w; };
-    auto lo = [&](int64_t c) -> uint64_t* {
-        return chunk.ring + 2 * static_cast<size_t>((c + 1) % 3) * w;
+    auto planes = [&](int64_t c) -> uint64_t* {
+        return chunk.ring + static_cast<size_t>((c + 1) % 3) * slot;
     };
-    ColumnTriples(column(chunk.begin), chunk.words, chunk.rows, lo(chunk.begin),
-                  lo(chunk.begin) + w);
+    ColumnSummary(Next::kPlanes, column(chunk.begin), chunk.words, chunk.rows, planes(chunk.begin));
     for (int32_t c = chunk.begin; c < chunk.end; ++c) {
         const bool first = c == chunk.begin, last = c + 1 == chunk.end;
-        if (!last) ColumnTriples(column(c + 1), chunk.words, chunk.rows, lo(c + 1), lo(c + 1) + w);
-        const uint64_t* left = first ? chunk.edges : lo(int64_t{c} - 1);
-        const uint64_t* right = last ? chunk.edges + 2 * w : lo(c + 1);
-        const uint64_t* own = lo(c);
-        const ColumnStep step{left, left + w, own, own + w, right, right + w, column(c)};
+        if (!last)
+            ColumnSummary(Next::kPlanes, column(c + 1), chunk.words, chunk.rows, planes(c + 1));
+        const uint64_t* left = first ? chunk.edges : planes(int64_t{c} - 1);
+        const uint64_t* right = last ? chunk.edges + slot : planes(c + 1);
         ColumnAges ages{{}, chunk.lastAge};
         for (int i = 0; i < kPlanes; ++i)
             ages.plane[i] = chunk.ages[i] + static_cast<size_t>(c) * w;
-        NextColumn<kPlanes>(rule, step, ages, chunk.words, chunk.lastMask, chunk.counts);
+        NextColumn<kPlanes>(rule, {left, planes(c), right, w, column(c)}, ages, chunk.words,
+                            chunk.lastMask, chunk.counts);
     }
     for (int i = 0; i < 3; ++i) shared.counts[i] = chunk.counts[i];
 }
@@ -379,12 +455,24 @@ void SweepChunkAs(const Next& rule, LifeChunk& chunk) {
     }
 }
 
-// Conway's rule keeps its own kernel, the fastest; any other runs through the table.
+// Conway's rule keeps its own kernel, the fastest; the others run by their program, made of the
+// rule's two-state part.
 void SweepChunk(LifeChunk& chunk) {
-    if (TwoStatePart(chunk.rule) == kConwayRule)
-        SweepChunkAs(ConwayNext{}, chunk);
-    else
-        SweepChunkAs(TableNext(chunk.rule), chunk);
+    const LifeProgram& program = *chunk.program;
+    switch (program.evaluation) {
+        case LifeEvaluation::Conway: SweepChunkAs(ConwayNext{}, chunk); break;
+        case LifeEvaluation::MooreCounts: SweepChunkAs(TableNext(program.rule), chunk); break;
+        case LifeEvaluation::NeighbourCounts:
+            if (program.rule.neighbourhood == LifeNeighbourhood::VonNeumann)
+                SweepChunkAs(NeighbourCountsNext<4>(program.rule), chunk);
+            else
+                SweepChunkAs(NeighbourCountsNext<6>(program.rule), chunk);
+            break;
+        case LifeEvaluation::Shapes: SweepChunkAs(ShapesNext(program), chunk); break;
+        case LifeEvaluation::Decisions:
+            SweepChunkAs(DecisionsNext(program, chunk.words), chunk);
+            break;
+    }
 }
 
 // --- Gravity
@@ -520,15 +608,15 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace orvane {
 
-HWY_EXPORT(ColumnTriples);
+HWY_EXPORT(ColumnSummary);
 HWY_EXPORT(SweepChunk);
 HWY_EXPORT(FallColumns);
 HWY_EXPORT(EmptyRows);
 
-void LifeColumnTriples(const uint64_t* col, int32_t words, int32_t rows, uint64_t* lo,
-                       uint64_t* hi) {
+void LifeColumnSummary(const LifeProgram& program, const uint64_t* col, int32_t words, int32_t rows,
+                       uint64_t* out) {
     UseKernelCap();
-    HWY_DYNAMIC_DISPATCH(ColumnTriples)(col, words, rows, lo, hi);
+    HWY_DYNAMIC_DISPATCH(ColumnSummary)(LifeColumnPlanes(program), col, words, rows, out);
 }
 
 void LifeSweepChunk(LifeChunk& chunk) {

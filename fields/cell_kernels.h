@@ -5,15 +5,15 @@
 
 #include <cstdint>
 
-#include "life_rule.h"
+#include "life_program.h"
 
 namespace orvane {
 
-/// One chunk's columns [begin, end) of a layer. Column c's triples (the live cells among a cell and
-/// its vertical neighbours, as two-bit numbers, lo words then hi words) come from its cells before
-/// the step: they are taken (into ring slot (c + 1) mod 3) before column c - 1 is written, the last
-/// moment column c is needed; the columns beside the chunk, which other chunks write, come as
-/// `edges`, taken before any chunk began.
+/// One chunk's columns [begin, end) of a layer. Column c's planes (LifeColumnPlanes(program)
+/// columns of words, see LifeColumnSummary) come from its cells before the step: they are taken
+/// (into ring slot (c + 1) mod 3) before column c - 1 is written, the last moment column c is
+/// needed; the columns beside the chunk, which other chunks write, come as `edges`, taken before
+/// any chunk began.
 /// Under a Generations rule (see CovLife) the kernel first takes the two-state rule's next state of
 /// the live cells, as for any rule, then drops the births onto dying cells and moves the ages on,
 /// bit-sliced over the age planes of the board (see Board), column by column as it goes.
@@ -26,9 +26,9 @@ struct alignas(64) LifeChunk {
     uint64_t lastMask;  // the rows a column's last word holds
     int32_t begin;
     int32_t end;
-    uint64_t* ring;         // 6 * words
-    const uint64_t* edges;  // lo and hi of column begin - 1, then of column end
-    LifeRule rule;
+    uint64_t* ring;         // 3 * planes * words
+    const uint64_t* edges;  // the planes of column begin - 1, then of column end
+    const LifeProgram* program;
     int64_t counts[3];
     /// The age planes' words (each laid out as cells), agePlanes of them, 0 for a two-state rule;
     /// lastAge: the age of the last dying state, after which a cell empties.
@@ -37,11 +37,14 @@ struct alignas(64) LifeChunk {
     uint64_t lastAge = 0;
 };
 
-/// The triples of a column of `words` words and `rows` rows, into lo and hi.
-void LifeColumnTriples(const uint64_t* col, int32_t words, int32_t rows, uint64_t* lo,
-                       uint64_t* hi);
-/// One chunk's Life step under chunk.rule (see LifeChunk), with its population, births and deaths
-/// in chunk.counts.
+/// The planes of a column of `words` words and `rows` rows the program reads, one after the
+/// other into out, `words` words each: the live cells among each cell and its vertical neighbours
+/// as two-bit numbers (lo, then hi), or the rows above, at and below each row (each row's bit
+/// holding the cell of the row above, its own, the one below), round the torus.
+void LifeColumnSummary(const LifeProgram& program, const uint64_t* col, int32_t words, int32_t rows,
+                       uint64_t* out);
+/// One chunk's Life step under chunk.program (see LifeChunk), with its population, births and
+/// deaths in chunk.counts.
 void LifeSweepChunk(LifeChunk& chunk);
 
 /// Columns [begin, end) of a layer fall one step; returns their occupied cells.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Life under an outer-totalistic rule (Conway's by default: birth on 3, survival on 2 or 3) on a
-// board glued at its edges.
+// Life under a two-state rule (Conway's by default: birth on 3, survival on 2 or 3) on a board
+// glued at its edges.
 #pragma once
+
+#include <bitset>
 
 #include "field_rule.h"
 #include "life_rule.h"
@@ -16,7 +18,8 @@ struct Neighbours {
 };
 Neighbours WrappedNeighbours(int32_t c, int32_t r, int32_t columns, int32_t rows);
 
-/// The plain Life rule, cell by cell as the rule reads; the reference for any faster version.
+/// The plain Life rule, cell by cell as the rule reads (the two-state part, see life_cases.h: each
+/// cell's next state is the rule's for its 3 by 3 block); the reference for any faster version.
 ///
 /// Under a Generations rule of C states an empty cell is born as under the two-state rule (from the
 /// count of live neighbours: cells in state 1), a live cell that survives stays live and one that
@@ -26,14 +29,13 @@ Neighbours WrappedNeighbours(int32_t c, int32_t r, int32_t columns, int32_t rows
 /// growth, as under a two-state rule.
 class CovLife : public COrvane {
 public:
-    explicit CovLife(const LifeRule& rule = kConwayRule) : rule_(rule) {}
+    explicit CovLife(const LifeRule& rule = kConwayRule);
 
     StepCounts Step(Board& board, const StepCounts& last, const StepContext& context) override;
 
 private:
-    StepCounts StepGenerations(Board& board) const;
-
-    LifeRule rule_;
+    std::bitset<512> cases_;  // LifeRuleCases of the rule's two-state part
+    int states_;              // the rule's generationsStates
 };
 
 }  // namespace orvane

@@ -347,18 +347,6 @@ LifeRule TwoStatePart(const LifeRule& rule) {
     return twoStates;
 }
 
-bool LifeFieldRuns(const LifeRule& rule) { return IsOuterTotalisticMoore(TwoStatePart(rule)); }
-
-LifeRuleReading ReadLifeFieldRule(std::string_view text) {
-    LifeRuleReading reading = ReadLifeRule(text);
-    if (reading.rule && !LifeFieldRuns(*reading.rule)) {
-        reading.error = Message(MessageKey::LifeRuleNotRunYet, {LifeRuleText(*reading.rule)});
-        reading.rule.reset();
-        reading.torus.reset();
-    }
-    return reading;
-}
-
 std::string LifeRuleText(const LifeRule& rule, const std::optional<LifeTorus>& torus) {
     std::string text;
     if (rule.mapLength != 0) {

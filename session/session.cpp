@@ -38,7 +38,7 @@ CovGravityTrue* Session::Potential() const {
 std::string Session::LifeRuleText() const { return orvane::LifeRuleText(own_.lifeRule); }
 
 void Session::SetLifeRule(std::string_view text) {
-    LifeRuleReading reading = ReadLifeFieldRule(text);
+    LifeRuleReading reading = ReadLifeRule(text);
     if (!reading.rule) throw MessageError(std::move(reading.error));
     // The board's states follow the rule at once, so that what it shows is what the rule runs.
     SetBoardStates(own_.board, reading.rule->generationsStates);

@@ -77,10 +77,10 @@ public:
     std::string LifeRuleText() const;
     /// Life's rule as a value.
     const LifeRule& CurrentLifeRule() const { return own_.lifeRule; }
-    /// Sets Life's rule from its text (see ReadLifeFieldRule), which the Life field runs from the
-    /// next step on; a period seen under another rule is forgotten. A text that is no rule, or a
-    /// rule the Life field does not run, is refused with a MessageError saying why, and nothing
-    /// changes. The window is shown the rule (ShowLifeRule), as it is by Restore.
+    /// Sets Life's rule from its text (see ReadLifeRule), which the Life field runs from the
+    /// next step on; a period seen under another rule is forgotten. A text that is no rule is
+    /// refused with a MessageError saying why, and nothing changes. The window is shown the rule
+    /// (ShowLifeRule), as it is by Restore.
     void SetLifeRule(std::string_view text);
 
     /// The session's own generator: Spray, the vacuum and the indicator's colours draw from it.

@@ -190,9 +190,10 @@ TEST_F(EditControlTest, CopyWritesTheRuleAndAPastedRuleGoesWithItsCells) {
     EXPECT_EQ(Cells()[40][40], 0);
     EXPECT_EQ(Cells().Count(), 4) << "the block before stays";
 
-    const Message kept = PlacePattern(rc, cell, 50, 50, "B2/S345/C4");
-    EXPECT_EQ(kept,
-              Message(K::PatternRuleKept, {"B2/S345/C4", ReadLifeFieldRule("B2/S345/C4").error}));
+    // Wolfram's rules Golly reads, and Orvane does not.
+    const Message kept = PlacePattern(rc, cell, 50, 50, "W110");
+    EXPECT_EQ(kept, Message(K::PatternRuleKept,
+                            {"W110", *ReadLifeRule("W110").error.Args()[1].Nested()}));
     EXPECT_EQ(rule(), "B3/S23");
     EXPECT_EQ(Cells()[50][50], 1);
     EXPECT_EQ(PlacePattern(rc, cell, 60, 60), Message()) << "no rule, no note";

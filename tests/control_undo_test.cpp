@@ -164,7 +164,7 @@ TEST_F(UndoTest, TheRuleCommandIsOneStepTakenBackAndBroughtBackWithItsShownRule)
     EXPECT_TRUE(highLife.board.Cells == conway.board.Cells);
     EXPECT_FALSE(rc.LifeRuleCommand("23/36")) << "HighLife again, in its older form";
     EXPECT_THROW(rc.LifeRuleCommand("B9/S23"), MessageError);
-    EXPECT_THROW(rc.LifeRuleCommand("345/2/4"), MessageError);  // a family not run yet
+    EXPECT_THROW(rc.LifeRuleCommand("W110"), MessageError);  // Wolfram's, which Golly reads
     EXPECT_EQ(LifeRule(), "B36/S23");
 
     EXPECT_TRUE(rc.UndoCommand());

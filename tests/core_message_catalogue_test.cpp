@@ -99,8 +99,6 @@ const Pinned kPinned[] = {
     {Message(K::LifeRuleEmpty), "текст пуст"},
     {Message(K::LifeRuleBadChar, {"6", "x"}), "на месте 6 не может стоять «x»"},
     {Message(K::LifeRuleNoSlash), "нет «/» между выживанием и рождением"},
-    {Message(K::LifeRuleNotRunYet, {"B2-a/S12"}),
-     "Поле «Жизнь» пока не идёт по правилу B2-a/S12: только по правилам B/S окрестности Мура"},
     {Message(K::LifeRuleLetterNotForCount, {5, "z", 5}),
      "на месте 5 буква «z» не может стоять после числа соседей 5"},
     {Message(K::LifeRuleLettersNeedMoore),

@@ -21,7 +21,7 @@ using namespace orvane::testing;
 
 namespace {
 
-LifeRule Rule(const std::string& text) { return ReadLifeFieldRule(text).rule.value(); }
+LifeRule Rule(const std::string& text) { return ReadLifeRule(text).rule.value(); }
 
 // A board of `states` states with random cells: live with `density`, the rest spread over the
 // empty and the dying states.

@@ -95,7 +95,7 @@ TEST(FieldKinds, OnlyLifeHasARuleTextAndItIsCanonical) {
             continue;
         }
         EXPECT_EQ(kind.ruleText, "B3/S23");
-        const LifeRuleReading reading = ReadLifeFieldRule(kind.ruleText);
+        const LifeRuleReading reading = ReadLifeRule(kind.ruleText);
         ASSERT_TRUE(reading.rule.has_value());
         EXPECT_EQ(LifeRuleText(*reading.rule), kind.ruleText);
     }

@@ -20,7 +20,7 @@ using namespace orvane;
 TEST(LifeRuleText, EveryFormOfConwaysRuleIsReadAsItAndWrittenCanonically) {
     for (const char* text : {"B3/S23", "b3/s23", "23/3", "B3/S32", "S23/B3", "s32/b3", "B3S23",
                              "b3s23", "S23B3", " B3/S23\t", "B33/S223", "32/3"}) {
-        const LifeRuleReading reading = ReadLifeFieldRule(text);
+        const LifeRuleReading reading = ReadLifeRule(text);
         ASSERT_TRUE(reading.rule.has_value()) << text << ": " << reading.error;
         EXPECT_TRUE(*reading.rule == kConwayRule) << text;
         EXPECT_TRUE(reading.error.Empty());
@@ -28,7 +28,7 @@ TEST(LifeRuleText, EveryFormOfConwaysRuleIsReadAsItAndWrittenCanonically) {
     }
 }
 
-TEST(LifeRuleText, AnotherRuleIsReadAndTheLifeFieldTakesItWrittenCanonically) {
+TEST(LifeRuleText, AnotherRuleIsReadAndWrittenCanonically) {
     struct Case {
         const char* text;
         const char* canonical;
@@ -41,30 +41,7 @@ TEST(LifeRuleText, AnotherRuleIsReadAndTheLifeFieldTakesItWrittenCanonically) {
         const LifeRuleReading read = ReadLifeRule(c.text);
         ASSERT_TRUE(read.rule.has_value()) << c.text << ": " << read.error;
         EXPECT_EQ(LifeRuleText(*read.rule), c.canonical);
-
-        const LifeRuleReading run = ReadLifeFieldRule(c.text);
-        ASSERT_TRUE(run.rule.has_value()) << c.text << ": " << run.error;
-        EXPECT_TRUE(*run.rule == *read.rule) << c.text;
-        EXPECT_TRUE(run.error.Empty()) << c.text;
-    }
-}
-
-// The Life field runs the outer-totalistic Moore rules; a rule of another family is read, but the
-// field refuses it by its canonical text, and nothing of it is kept.
-TEST(LifeRuleText, TheLifeFieldRefusesTheFamiliesItDoesNotRunYet) {
-    for (const char* text : {"B2-a/S12", "B3/S2a34", "B2/S013V", "B2/S34H", "34/2/4V"}) {
-        const LifeRuleReading read = ReadLifeRule(text);
-        ASSERT_TRUE(read.rule.has_value()) << text << ": " << read.error;
-        const LifeRuleReading run = ReadLifeFieldRule(text);
-        EXPECT_FALSE(run.rule.has_value()) << text;
-        EXPECT_FALSE(run.torus.has_value()) << text;
-        EXPECT_EQ(run.error, Message(MessageKey::LifeRuleNotRunYet, {LifeRuleText(*read.rule)}))
-            << text;
-    }
-    for (const char* text :
-         {"B3/S23", "B36/S23", "B0/S8", "B3/S23:T64,64", "345/2/4", "/2/3", "B2/S345/C256"}) {
-        const LifeRuleReading run = ReadLifeFieldRule(text);
-        EXPECT_TRUE(run.rule.has_value()) << text << ": " << run.error;
+        EXPECT_TRUE(read.error.Empty()) << c.text;
     }
 }
 
@@ -91,7 +68,8 @@ TEST(LifeRuleText, ATextThatIsNoRuleIsRefusedNamingWhatIsWrong) {
              Case{"B3/S23;T100,100", MessageKey::LifeRuleBadChar, "7", ";"},
          }) {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
-        for (const LifeRuleReading& reading : {ReadLifeRule(c.text), ReadLifeFieldRule(c.text)}) {
+        {
+            const LifeRuleReading reading = ReadLifeRule(c.text);
             EXPECT_FALSE(reading.rule.has_value());
             EXPECT_EQ(reading.error.Key(), MessageKey::LifeRuleUnreadable);
             ASSERT_EQ(reading.error.Args().size(), 2u);
@@ -295,7 +273,7 @@ TEST(LifeRuleValue, GenerationsNeighbourhoodsAndTheTorusAreValuesOfTheirOwn) {
         ASSERT_TRUE(reading.rule.has_value()) << c.text << ": " << reading.error;
         EXPECT_TRUE(reading.torus == c.torus) << c.text;
     }
-    const LifeRuleReading field = ReadLifeFieldRule("B3/S23:T64,64");
+    const LifeRuleReading field = ReadLifeRule("B3/S23:T64,64");
     ASSERT_TRUE(field.rule.has_value());
     EXPECT_TRUE(*field.rule == kConwayRule);
     EXPECT_TRUE(field.torus == (LifeTorus{64, 64}));

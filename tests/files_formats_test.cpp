@@ -332,7 +332,7 @@ TEST(RuleKeptTest, ARuleThatIsNotRunOrNotReadKeepsTheRuleWithTheReadersMessage) 
             LoadBytes(f.session, std::string("x = 1, y = 1, rule = ") + rule + "\no!", 2);
         ASSERT_TRUE(r.ok) << r.error;
         EXPECT_EQ(f.session.board().Cells[45][45], 1);
-        const LifeRuleReading reading = ReadLifeFieldRule(rule);
+        const LifeRuleReading reading = ReadLifeRule(rule);
         if (reading.rule) {
             EXPECT_EQ(f.session.LifeRuleText(), LifeRuleText(*reading.rule));
             EXPECT_EQ(r.note,
@@ -354,9 +354,6 @@ TEST(RuleKeptTest, ARuleThatIsNotRunOrNotReadKeepsTheRuleWithTheReadersMessage) 
     EXPECT_EQ(LoadBytes(f.session, "x = 1, y = 1, rule = HighLife\no!", 2).note,
               Message(MessageKey::PatternRuleKept,
                       {"HighLife", Message(MessageKey::LifeRuleBadChar, {1, "H"})}));
-    // The families this field does not run yet say so by name.
-    EXPECT_EQ(ReadLifeFieldRule("B2/S345/C4").error.Key(), MessageKey::LifeRuleNotRunYet);
-    EXPECT_EQ(ReadLifeFieldRule("HighLife").error.Key(), MessageKey::LifeRuleUnreadable);
 }
 
 TEST(RuleKeptTest, AFileWithoutARuleOrWithAnEmptyOneKeepsTheRuleInForce) {

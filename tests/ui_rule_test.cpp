@@ -88,7 +88,7 @@ TEST_F(RuleTest, TypingShowsTheCanonicalFormOrTheMessageAndOkOnlyForARuleTheFiel
         },
         false);
     for (const Seen& s : seen) {
-        const LifeRuleReading reading = ReadLifeFieldRule(s.text.toStdString());
+        const LifeRuleReading reading = ReadLifeRule(s.text.toStdString());
         EXPECT_EQ(s.ok, reading.rule.has_value()) << s.text.toStdString();
         if (reading.rule)
             EXPECT_TRUE(s.shown.startsWith("Каноническая запись: " +
@@ -268,7 +268,7 @@ TEST_F(RuleSettingsTest, ASavedTextThatIsNoRuleTheFieldRunsLeavesConwaysRule) {
         window.reset();
         settings->setValue("life/rule", saved);
         Open();
-        const LifeRuleReading reading = ReadLifeFieldRule(saved);
+        const LifeRuleReading reading = ReadLifeRule(saved);
         EXPECT_EQ(LifeRule(), reading.rule ? LifeRuleText(*reading.rule) : "B3/S23") << saved;
     }
 }

@@ -137,7 +137,7 @@ void TfmLifeRule::ReadRule() {
         lvRules->setCurrentItem(rows.value(0));
         if (rows.isEmpty()) lvRules->clearSelection();
     }
-    const LifeRuleReading reading = ReadLifeFieldRule(text);
+    const LifeRuleReading reading = ReadLifeRule(text);
     bbOk->setEnabled(reading.rule.has_value());
     if (!reading.rule) {
         lbCanonical->setStyleSheet("color: #b00000");

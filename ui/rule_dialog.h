@@ -15,7 +15,7 @@ class QTreeWidget;
 
 namespace orvane {
 
-/// OK is enabled only for a text that names a rule the Life field runs (ReadLifeFieldRule); a
+/// OK is enabled only for a text that names a rule (ReadLifeRule); a
 /// rule chosen from the list is put into the text box, to be set or edited further.
 class TfmLifeRule : public QDialog {
     Q_OBJECT

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# orvane-batch --rule: Life runs the rule given in either notation, birth on 0 literally; a text
-# that is no rule ends the run with status 1 and the reason, a missing one is bad usage.
+# orvane-batch --rule: Life runs the rule given in either notation, of any two-state family, birth
+# on 0 literally; a text that is no rule ends the run with status 1 and the reason, a missing one
+# is bad usage.
 set -euo pipefail
 batch=$1
 work=$(mktemp -d)
@@ -21,6 +22,16 @@ population() {  # population after N steps of rule R (or Conway's with "") from 
 [ "$(population 1 "")" = "Популяция (шт.): 0" ] || { echo "Conway: $(population 1 "")"; exit 1; }
 [ "$(population 1 B2/S)" = "Популяция (шт.): 4" ] || { echo "Seeds: $(population 1 B2/S)"; exit 1; }
 [ "$(population 1 /2)" = "Популяция (шт.): 4" ] || { echo "Seeds as /2"; exit 1; }
+# The other two-state families: the four cells beside the domino see it as a corner and the edge
+# next to it (Hensel's 2a); von Neumann's rule counts the edges alone (six cells see one), the
+# hexagonal one leaves out the upper right and lower left corners (two cells see both); Conway's
+# rule as a MAP table lets the domino die.
+for case in "B2a/S 4" "B2-a/S 0" "B1/SV 6" "B2/SH 2" \
+  "MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDogIAAgACAAIAAAAAAAA 0"; do
+  read -r rule count <<< "$case"
+  [ "$(population 1 "$rule")" = "Популяция (шт.): $count" ] ||
+    { echo "$rule: $(population 1 "$rule")"; exit 1; }
+done
 # Birth on 0: every cell without live neighbours is born (81 - 12 in the domino's block)...
 [ "$(population 1 B0/S)" = "Популяция (шт.): 69" ] || { echo "B0: $(population 1 B0/S)"; exit 1; }
 # ... and the run writes the board the rule made.

@@ -1,37 +1,75 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# orvane-batch against Golly's bgolly, an independent implementation of Life: random
-# outer-totalistic rules (B0 rules among them) on random tori of 1 to 300 cells a side, many near a
-# multiple of 64, each run 200 generations by both and compared cell for cell. The board goes to
-# orvane-batch as a board file of its exact size (a pattern would grow the board to give it room)
-# and to bgolly as an RLE pattern at the place on its bounded grid that is the board's cell (0, 0).
-# bgolly's HashLife writes a macrocell file, which is turned back into a board here; its RLE has
-# no position. HashLife refuses the rules with birth on 0 and without survival on 8, which
-# QuickLife runs (complementing the board at odd generations, which 200 is not) and writes as
-# RLE: for them the boxes around the live cells are compared, cell for cell. Rules with birth on 0
-# and survival on 8 Golly runs on the complement of the board, which it takes as the board's
-# difference from an infinite live background: bgolly gets the complement of the board, and its
-# result is complemented back.
-# Usage: golly_life_rules.sh ORVANE_BATCH [RULES]; skipped (status 77) without bgolly.
+# orvane-batch against Golly's bgolly, an independent implementation of Life: random two-state
+# rules of one family (B0 rules among them) on random tori of 1 to 300 cells a side, many near a
+# multiple of 64, each run 200 generations by both and compared cell for cell. The families:
+# outer-totalistic Moore rules (bs), Hensel's isotropic ones (isotropic), outer-totalistic von
+# Neumann and hexagonal ones (vh), and MAP tables of each of the three neighbourhoods (map). The
+# board goes to orvane-batch as a board file of its exact size (a pattern would grow the board to
+# give it room) and to bgolly as an RLE pattern at the place on its bounded grid that is the
+# board's cell (0, 0). bgolly's HashLife writes a macrocell file, which is turned back into a board
+# here; its RLE has no position. HashLife refuses the rules with birth on 0 and without survival on
+# all the neighbours, which QuickLife runs (complementing the board at odd generations, which 200
+# is not) and writes as RLE: for them the boxes around the live cells are compared, cell for cell.
+# Rules with birth on 0 and survival on all the neighbours Golly runs on the complement of the
+# board, which it takes as the board's difference from an infinite live background: bgolly gets
+# the complement of the board, and its result is complemented back.
+# Usage: golly_life_rules.sh ORVANE_BATCH [RULES [FAMILY]] (RULES 300, FAMILY bs unless given;
+# ORVANE_GOLLY_RULES in the environment overrides RULES); skipped (status 77) without bgolly.
 set -euo pipefail
 batch=$1
-cases=${2:-300}
+cases=${ORVANE_GOLLY_RULES:-${2:-300}}
+family=${3:-bs}
 generations=200
 # shellcheck source=golly_common.sh
 source "$(dirname "$0")/golly_common.sh"
 
-# The case's torus, rule and cells from its seed: line 1 "W H rule", then the board file's rows.
+# The case's torus, rule and cells from its seed: line 1 "W H rule B0", B0 being "plain" for a rule
+# without birth on 0, "quick" for one without survival on every neighbour, "complemented" for one
+# with it; then the board file's rows.
 make_case() {
-  awk -v seed="$1" "$torus_side_awk"'
+  awk -v seed="$1" -v family="$family" "$torus_side_awk"'
+  function counts(most, lettered,   c, text, k, letters, chosen) {
+    text = ""
+    for (c = 0; c <= most; c++) {
+      if (rand() >= 0.4) continue
+      text = text c
+      letters = lettered ? shapes[c] : ""
+      if (letters == "" || rand() < 0.4) continue
+      chosen = ""
+      for (k = 1; k <= length(letters); k++) if (rand() < 0.4) chosen = chosen substr(letters, k, 1)
+      if (chosen == "") chosen = substr(letters, 1 + int(rand() * length(letters)), 1)
+      text = text (rand() < 0.3 ? "-" : "") chosen
+    }
+    return text
+  }
   BEGIN {
     srand(seed)
+    split("ce cekain cekainyqjr cekainyqjrtwz cekainyqjr cekain ce", letter, " ")
+    for (c = 1; c <= 7; c++) shapes[c] = letter[c]
     for (k = 0; k < 2; k++) size[k] = torus_side()
-    rule = "B"
-    for (c = 0; c <= 8; c++) if (rand() < 0.4) rule = rule c
-    rule = rule "/S"
-    for (c = 0; c <= 8; c++) if (rand() < 0.4) rule = rule c
+    if (family == "map") {
+      b64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+      digits = (rand() < 0.4) ? 86 : (rand() < 0.5 ? 22 : 6)
+      rule = "MAP"
+      for (k = 0; k < digits; k++) {
+        d[k] = int(rand() * 64)
+        rule = rule substr(b64, d[k] + 1, 1)
+      }
+      # The first case is birth on 0; the last one, in bit 4 of the last digit, survival on all.
+      b0 = int(d[0] / 32) % 2
+      smax = int(d[digits - 1] / 16) % 2
+    } else {
+      most = 8; suffix = ""
+      if (family == "vh") { if (rand() < 0.5) { most = 4; suffix = "V" } else { most = 6; suffix = "H" } }
+      birth = counts(most, family == "isotropic")
+      survival = counts(most, family == "isotropic")
+      rule = "B" birth "/S" survival suffix
+      b0 = substr(birth, 1, 1) == "0"
+      smax = substr(survival, length(survival), 1) == most
+    }
+    printf "%d %d %s %s\n", size[0], size[1], rule, !b0 ? "plain" : smax ? "complemented" : "quick"
     density = 0.05 + rand() * 0.6
-    printf "%d %d %s\n", size[0], size[1], rule
     for (r = 0; r < size[1]; r++) {
       line = ""
       for (c = 0; c < size[0]; c++) line = line (rand() < density ? "1" : "0")
@@ -132,14 +170,14 @@ from_rle() {
        }'
 }
 
-# Whether the rule needs QuickLife: birth on 0 and no survival on 8.
-quick_only() { [[ $1 == B0* && $1 != *8 ]]; }
-# Whether Golly takes the board complemented: birth on 0 and survival on 8.
-complemented() { [[ $1 == B0* && $1 == *8 ]]; }
+# Whether the case's rule needs QuickLife (birth on 0, no survival on every neighbour), or whether
+# Golly takes the board complemented (birth on 0 and survival on every neighbour).
+quick_only() { [ "$b0" = quick ]; }
+complemented() { [ "$b0" = complemented ]; }
 
 # bgolly's board after the generations, as rows; with QuickLife, its live box.
 golly_board() {  # W H rule generations
-  if quick_only "$3"; then
+  if quick_only; then
     (cd "$work" && bgolly -q -q -m "$4" -r "$3:T$1,$2" -o golly.rle in.rle > /dev/null 2>&1)
     from_rle < "$work/golly.rle"
     return
@@ -147,7 +185,7 @@ golly_board() {  # W H rule generations
   (cd "$work" && bgolly -q -q -a HashLife -m "$4" -r "$3:T$1,$2" -o golly.mc in.rle > /dev/null 2>&1)
   grep -q "^#G $4\$" "$work/golly.mc" || [ "$4" = 0 ] ||
     { echo "bgolly stopped short of $4" >&2; exit 1; }
-  if complemented "$3"; then
+  if complemented; then
     from_macrocell "$1" "$2" < "$work/golly.mc" | tr 01 10
   else
     from_macrocell "$1" "$2" < "$work/golly.mc"
@@ -160,9 +198,9 @@ checked=0
 inverted=0
 for ((seed = 1; seed <= cases; seed++)); do
   make_case "$seed" > "$work/case"
-  read -r W H rule < "$work/case"
+  read -r W H rule b0 < "$work/case"
   tail -n +2 "$work/case" > "$work/rows"
-  if complemented "$rule"; then
+  if complemented; then
     ((++inverted))
     tr 01 10 < "$work/rows" | to_rle "$W" "$H" > "$work/in.rle"
   else
@@ -170,7 +208,7 @@ for ((seed = 1; seed <= cases; seed++)); do
   fi
   { printf '%d\r\n%d\r\n' "$W" "$H"; sed 's/$/\r/' "$work/rows"; } > "$work/in.ov"
   # The first boards HashLife runs come back from it as they went in, not run: the mapping is right.
-  if ((checked < 3)) && ! quick_only "$rule"; then
+  if ((checked < 3)) && ! quick_only; then
     ((++checked))
     golly_board "$W" "$H" "$rule" 0 | cmp -s - "$work/rows" ||
       { echo "seed $seed: bgolly does not give the board back at generation 0"; exit 1; }
@@ -178,7 +216,7 @@ for ((seed = 1; seed <= cases; seed++)); do
   "$batch" --kind life --rule "$rule" --size "$W" "$H" --steps "$generations" --show-every 0 \
     --output "$work/out.ov" "$work/in.ov" > /dev/null
   tail -n +3 "$work/out.ov" | tr -d '\r' > "$work/orvane"
-  if quick_only "$rule"; then
+  if quick_only; then
     live_box < "$work/orvane" > "$work/box"
     mv "$work/box" "$work/orvane"
     ((++boxed))
@@ -190,5 +228,5 @@ for ((seed = 1; seed <= cases; seed++)); do
   fi
 done
 ((failed == 0)) || { echo "$failed of $cases rules differ"; exit 1; }
-echo "life rules against bgolly: $cases rules ($boxed compared by their live boxes, $inverted run" \
+echo "life rules ($family) against bgolly: $cases rules ($boxed compared by their live boxes, $inverted run" \
   "complemented), all equal"

@@ -529,13 +529,6 @@
     </message>
 </context>
 <context>
-    <name>life_rule.not_run_yet</name>
-    <message>
-        <source>Поле «Жизнь» пока не идёт по правилу %1: только по правилам B/S окрестности Мура</source>
-        <translation>The Life field does not run the rule %1 yet: only B/S rules of the Moore neighbourhood</translation>
-    </message>
-</context>
-<context>
     <name>life_rule.states_out_of_range</name>
     <message>
         <source>число состояний %1 не от 2 до %2</source>
