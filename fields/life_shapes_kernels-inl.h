@@ -78,6 +78,8 @@ private:
     // The lettered counts of one side, and the features their letters need.
     struct Side {
         std::vector<Lettered> entries;
+        bool opposite = false;       // Copp, Eopp
+        bool adjacent = false;       // A1
         bool pairs = false;          // A2
         bool edgeBetween = false;    // F
         bool cornerBetween = false;  // G
@@ -85,8 +87,12 @@ private:
         void Add(const Lettered& entry) {
             entries.push_back(entry);
             const int m = entry.count <= 4 ? entry.count : 8 - entry.count;
-            pairs |= (m == 3 && (entry.letters & 0b0100111000)) ||
-                     (m == 4 && (entry.letters & 0b1101101100));
+            const uint16_t letters = entry.letters;
+            opposite |= (m == 2 && (letters & 0b110011)) || (m == 3 && (letters & 0b1110110000)) ||
+                        (m == 4 && (letters & 0b1110010011100));
+            pairs |= (m == 3 && (letters & 0b0100111000)) || (m == 4 && (letters & 0b1101101100));
+            adjacent |= pairs || (m == 2 && (letters & 0b1100)) ||
+                        (m == 3 && (letters & 0b101111100));
             edgeBetween |= m == 4 && (entry.letters & 0b10000010000);
             cornerBetween |= m == 4 && (entry.letters & 0b100010000000);
         }
@@ -115,21 +121,24 @@ private:
     HWY_INLINE T Corrections(const Side& side, T s0, T s1, T s2, T alive, T a, T n, T b, T e, T c,
                              T so, T d, T w, T cc0, T cc1, T cc2, T cc3, T cc4) const {
         const T zero = BitXor(a, a);
-        const T copp = BitOr(BitAnd(a, c), BitAnd(b, d));
-        const T eopp = BitOr(BitAnd(n, so), BitAnd(e, w));
+        const T copp = side.opposite ? BitOr(BitAnd(a, c), BitAnd(b, d)) : zero;
+        const T eopp = side.opposite ? BitOr(BitAnd(n, so), BitAnd(e, w)) : zero;
         // At least one and at least two of the ring's adjacent pairs.
-        T a1 = BitAnd(a, n), a2 = zero;
-        auto pairWith = [&](T p) {
-            if (side.pairs) a2 = BitOr(a2, BitAnd(a1, p));
-            a1 = BitOr(a1, p);
-        };
-        pairWith(BitAnd(n, b));
-        pairWith(BitAnd(b, e));
-        pairWith(BitAnd(e, c));
-        pairWith(BitAnd(c, so));
-        pairWith(BitAnd(so, d));
-        pairWith(BitAnd(d, w));
-        pairWith(BitAnd(w, a));
+        T a1 = zero, a2 = zero;
+        if (side.adjacent) {
+            a1 = BitAnd(a, n);
+            auto pairWith = [&](T p) {
+                if (side.pairs) a2 = BitOr(a2, BitAnd(a1, p));
+                a1 = BitOr(a1, p);
+            };
+            pairWith(BitAnd(n, b));
+            pairWith(BitAnd(b, e));
+            pairWith(BitAnd(e, c));
+            pairWith(BitAnd(c, so));
+            pairWith(BitAnd(so, d));
+            pairWith(BitAnd(d, w));
+            pairWith(BitAnd(w, a));
+        }
         const T f = side.edgeBetween
                         ? BitOr(BitOr(BitAnd(n, BitAnd(a, b)), BitAnd(e, BitAnd(b, c))),
                                 BitOr(BitAnd(so, BitAnd(c, d)), BitAnd(w, BitAnd(d, a))))
