@@ -180,9 +180,23 @@ TEST(GenerationsKernels, EveryTargetAgesTheCellsAsThePlainRule) {
         for (const int32_t rows : KernelColumnRows())
             for (const int states : {2, 3, 4, 255, 256}) {
                 const Board start = RandomBoard(random, 4, rows, 0.3, states);
-                for (const char* rule : {"345/2/", "23/3/", "012345678/12345678/"}) {
-                    SCOPED_TRACE(::testing::Message() << rule << states << ", " << rows << " rows");
-                    ExpectSameSteps(Rule(rule + std::to_string(states)), 1, start, 4);
+                // Outer-totalistic parts, and one of every other two-state family: Hensel's
+                // letters, von Neumann's and the hexagonal counts, a MAP table.
+                for (const auto& [front, back] :
+                     std::initializer_list<std::pair<std::string, const char*>>{
+                         {"345/2/", ""},
+                         {"23/3/", ""},
+                         {"012345678/12345678/", ""},
+                         {"12/2-a3j/", ""},
+                         {"013/2/", "V"},
+                         {"34/2/", "H"},
+                         {"MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaIDog"
+                          "IAAgACAAIA"
+                          "AAAAAAA/",
+                          ""}}) {
+                    const std::string rule = front + std::to_string(states) + back;
+                    SCOPED_TRACE(::testing::Message() << rule << ", " << rows << " rows");
+                    ExpectSameSteps(Rule(rule), 1, start, 4);
                 }
             }
     });

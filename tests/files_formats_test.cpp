@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(RleRules, RuleTest,
 
 // Every family Golly writes: what the field runs is selected, the rest keeps the rule in force and
 // says why in the reader's words; so does text that is no rule.
-TEST(RuleKeptTest, ARuleThatIsNotRunOrNotReadKeepsTheRuleWithTheReadersMessage) {
+TEST(RuleKeptTest, ARuleIsSelectedAndATextThatIsNoRuleKeepsTheRuleWithTheReadersMessage) {
     const char* const rules[] = {
         "B2/S013V",
         "B2/S34H",
@@ -335,8 +335,8 @@ TEST(RuleKeptTest, ARuleThatIsNotRunOrNotReadKeepsTheRuleWithTheReadersMessage) 
         const LifeRuleReading reading = ReadLifeRule(rule);
         if (reading.rule) {
             EXPECT_EQ(f.session.LifeRuleText(), LifeRuleText(*reading.rule));
-            EXPECT_EQ(r.note,
-                      Message(MessageKey::PatternRuleSelected, {LifeRuleText(*reading.rule)}));
+            EXPECT_EQ(r.note, Message(MessageKey::PatternRuleSelected,
+                                      {InputExcerpt(LifeRuleText(*reading.rule), 40)}));
         } else {
             EXPECT_EQ(f.session.LifeRuleText(), "B36/S23");
             // The rule quoted, and the reader's reason: of a text that is no rule, the reason

@@ -50,11 +50,6 @@ set -e
 grep -q "B3/S29" "$work/err" || { echo "refused rule: $(cat "$work/err")"; exit 1; }
 [ ! -s "$work/out" ] || { echo "refused rule printed a step"; exit 1; }
 [ "$usage" = 2 ] && grep -q "needs a value" "$work/usage" || { echo "missing rule: $usage"; exit 1; }
-# A rule of a family the Life field does not run yet (isotropic): refused the same way, by name.
-status=0
-"$batch" --kind life --rule B2-a/S12 > "$work/out" 2> "$work/err" || status=$?
-[ "$status" = 1 ] && grep -q "B2-a/S12" "$work/err" && [ ! -s "$work/out" ] ||
-  { echo "isotropic rule: status $status, $(cat "$work/err")"; exit 1; }
 # Brian's Brain (/2/3): the domino starts dying as its four diagonal pairs are born; the board
 # file written keeps the live cells alone, the dying domino not.
 [ "$(population 1 /2/3)" = "Популяция (шт.): 4" ] || { echo "Brain: $(population 1 /2/3)"; exit 1; }
