@@ -287,51 +287,14 @@ struct TableNext {
 #include "fields/life_counts_kernels-inl.h"
 #include "fields/life_shapes_kernels-inl.h"
 
-// --- A column's step, and Generations' ages
-
-// One word (or vector) of a column under a Generations rule: from the two-state rule's next state
-// `two` and the cells' live state `old`, the next live cells; the ages (bit i of a dying cell's
-// state - 1 in age[i], 0 for empty and live cells) are moved on in place. Dying cells are not
-// born; a live cell that does not survive starts at age 1; a dying one ages by one, and empties
-// after lastAge. The ages are counted up bit-sliced, a carry through the planes.
-template <int planes, class T>
-HWY_INLINE T AgeWords(T two, T old, T* age, uint64_t lastAge) {
-    if constexpr (planes == 0) return two;
-    T dying = Splat(old, 0);
-    for (int i = 0; i < planes; ++i) dying = BitOr(dying, age[i]);
-    dying = BitAndNot(old, dying);
-    const T died = BitAndNot(two, old);
-    T atLast = Splat(old, ~uint64_t{0});
-    for (int i = 0; i < planes; ++i)
-        atLast = (lastAge >> i) & 1 ? BitAnd(atLast, age[i]) : BitAndNot(age[i], atLast);
-    const T keep = BitOr(BitAndNot(atLast, dying), died);
-    T carry = Splat(old, ~uint64_t{0});
-    for (int i = 0; i < planes; ++i) {
-        const T a = BitAndNot(old, age[i]);
-        age[i] = BitAnd(BitXor(a, carry), keep);
-        carry = BitAnd(a, carry);
-    }
-    return BitAndNot(dying, two);
-}
-
-// The column's ages, agePlanes column pointers.
-struct ColumnAges {
-    uint64_t* plane[kMaxAgePlanes];
-    uint64_t lastAge;
-};
-
-template <int planes, class Next>
-void NextColumnWordAtATime(const Next& rule, const ColumnStep& s, const ColumnAges& ages,
-                           int32_t words, uint64_t lastMask, int64_t counts[3]) {
+template <class Next>
+void NextColumnWordAtATime(const Next& rule, const ColumnStep& s, int32_t words, uint64_t lastMask,
+                           int64_t counts[3]) {
     int64_t p = 0, b = 0, d = 0;
     for (int32_t k = 0; k < words; ++k) {
         const uint64_t old = s.col[k];
-        uint64_t two = rule(s, static_cast<size_t>(k), old);
-        if (k == words - 1) two &= lastMask;
-        uint64_t age[kMaxAgePlanes];
-        for (int i = 0; i < planes; ++i) age[i] = ages.plane[i][k];
-        const uint64_t next = AgeWords<planes>(two, old, age, ages.lastAge);
-        for (int i = 0; i < planes; ++i) ages.plane[i][k] = age[i];
+        uint64_t next = rule(s, static_cast<size_t>(k), old);
+        if (k == words - 1) next &= lastMask;
         p += static_cast<int64_t>(hwy::PopCount(next));
         b += static_cast<int64_t>(hwy::PopCount(next & ~old));
         d += static_cast<int64_t>(hwy::PopCount(old & ~next));
@@ -343,37 +306,27 @@ void NextColumnWordAtATime(const Next& rule, const ColumnStep& s, const ColumnAg
 }
 
 // The column's next state under the rule written over its cells (bits past the last row
-// dropped), with the population, births and deaths it makes; under a Generations rule of `planes`
-// age planes the two-state rule's next state goes through AgeWords, which writes the column's ages
-// (with none, AgeWords gives the two-state next state as it is, and nothing else is left to
-// compute). A word's old state is read before its new one is written, and nothing else aliases.
-// The last vector, taken first from the words and ages before any is written and stored last,
-// gives its overlapping lanes the values the others give them.
-template <int planes, class Next>
-void NextColumn(const Next& rule, const ColumnStep& s, const ColumnAges& ages, int32_t words,
-                uint64_t lastMask, int64_t counts[3]) {
+// dropped), with the population, births and deaths it makes. A word's old state is read before
+// its new one is written, and nothing else aliases.
+template <class Next>
+void NextColumn(const Next& rule, const ColumnStep& s, int32_t words, uint64_t lastMask,
+                int64_t counts[3]) {
     if constexpr (requires { rule.Prepare(s); }) rule.Prepare(s);
 #if ORVANE_WORD_AT_A_TIME
-    NextColumnWordAtATime<planes>(rule, s, ages, words, lastMask, counts);
+    NextColumnWordAtATime(rule, s, words, lastMask, counts);
 #else
     const D d;
     const size_t n = hn::Lanes(d);
     if (static_cast<size_t>(words) < n) {
-        NextColumnWordAtATime<planes>(rule, s, ages, words, lastMask, counts);
+        NextColumnWordAtATime(rule, s, words, lastMask, counts);
         return;
     }
-    auto loadAges = [&](size_t k, V* age) {
-        for (int i = 0; i < planes; ++i) age[i] = hn::LoadU(d, ages.plane[i] + k);
-    };
     const size_t start = TailStart(static_cast<size_t>(words));
     const size_t end = TailEnd(static_cast<size_t>(words));
     const V lastOld = hn::LoadU(d, s.col + start);
     const V lastRows =
         hn::IfThenElse(hn::FirstN(d, n - 1), hn::Set(d, ~uint64_t{0}), hn::Set(d, lastMask));
-    V lastAge[kMaxAgePlanes];
-    loadAges(start, lastAge);
-    const V lastTwo = hn::And(rule(s, start, lastOld), lastRows);
-    const V lastNext = AgeWords<planes>(lastTwo, lastOld, lastAge, ages.lastAge);
+    const V lastNext = hn::And(rule(s, start, lastOld), lastRows);
     const auto counted = TailCounted(static_cast<size_t>(words));
     const V countedNext = hn::IfThenElseZero(counted, lastNext);
     const V countedOld = hn::IfThenElseZero(counted, lastOld);
@@ -382,21 +335,76 @@ void NextColumn(const Next& rule, const ColumnStep& s, const ColumnAges& ages, i
     V dd = WordCounts(hn::AndNot(countedNext, countedOld));
     for (size_t k = 0; k < end; k += n) {
         const V old = hn::LoadU(d, s.col + k);
-        V age[kMaxAgePlanes];
-        loadAges(k, age);
-        const V now = AgeWords<planes>(rule(s, k, old), old, age, ages.lastAge);
-        for (int i = 0; i < planes; ++i) hn::StoreU(age[i], d, ages.plane[i] + k);
+        const V now = rule(s, k, old);
         p = hn::Add(p, WordCounts(now));
         b = hn::Add(b, WordCounts(hn::AndNot(old, now)));
         dd = hn::Add(dd, WordCounts(hn::AndNot(now, old)));
         hn::StoreU(now, d, s.col + k);
     }
     hn::StoreU(lastNext, d, s.col + start);
-    for (int i = 0; i < planes; ++i) hn::StoreU(lastAge[i], d, ages.plane[i] + start);
     counts[0] += SumOfLanes(p);
     counts[1] += SumOfLanes(b);
     counts[2] += SumOfLanes(dd);
 #endif
+}
+
+// --- Generations' ages
+
+// One word (or vector) of a column under a Generations rule: from the two-state rule's next state
+// `two` and the cells' live state `old` before the step, the next live cells; the ages (bit i of a
+// dying cell's state - 1 in plane i, 0 for empty and live cells) are moved on in place. Dying
+// cells are not born; a live cell that does not survive starts at age 1; a dying one ages by one,
+// and empties after lastAge. The ages are counted up bit-sliced, a carry through the planes, read
+// from memory plane by plane (SVE's vectors can be no elements of an array).
+template <class T>
+HWY_INLINE T AgeWord(T two, T old, uint64_t* const* plane, int planes, size_t k, uint64_t lastAge) {
+    T dying = Splat(old, 0);
+    T atLast = Splat(old, ~uint64_t{0});
+    for (int i = 0; i < planes; ++i) {
+        const T age = Load(old, plane[i] + k);
+        dying = BitOr(dying, age);
+        atLast = (lastAge >> i) & 1 ? BitAnd(atLast, age) : BitAndNot(age, atLast);
+    }
+    dying = BitAndNot(old, dying);
+    const T keep = BitOr(BitAndNot(atLast, dying), BitAndNot(two, old));
+    T carry = Splat(old, ~uint64_t{0});
+    for (int i = 0; i < planes; ++i) {
+        const T age = BitAndNot(old, Load(old, plane[i] + k));
+        Store(BitAnd(BitXor(age, carry), keep), plane[i] + k);
+        carry = BitAnd(age, carry);
+    }
+    return BitAndNot(dying, two);
+}
+
+// A column's ages moved on after the two-state step wrote `col` from `before` (its cells before
+// the step): the births the step counted on dying cells are taken back from the population and
+// the births; the deaths, of live cells only, stand.
+void AgeColumn(uint64_t* col, const uint64_t* before, uint64_t* const* plane, int planes,
+               int32_t words, uint64_t lastAge, int64_t counts[3]) {
+    int64_t unborn = 0;
+    int32_t k = 0;
+#if !ORVANE_WORD_AT_A_TIME
+    const D d;
+    const size_t n = hn::Lanes(d);
+    V lanes = hn::Zero(d);
+    for (; static_cast<size_t>(k) + n <= static_cast<size_t>(words); k += static_cast<int32_t>(n)) {
+        const V two = hn::LoadU(d, col + k);
+        const V next =
+            AgeWord(two, hn::LoadU(d, before + k), plane, planes, static_cast<size_t>(k), lastAge);
+        lanes = hn::Add(lanes, WordCounts(hn::AndNot(next, two)));
+        hn::StoreU(next, d, col + k);
+    }
+    unborn += SumOfLanes(lanes);
+#endif
+    for (; k < words; ++k) {
+        const uint64_t two = col[k];
+        const uint64_t next =
+            AgeWord(two, before[k], plane, planes, static_cast<size_t>(k), lastAge);
+        unborn += static_cast<int64_t>(hwy::PopCount(two & ~next));
+        col[k] = next;
+    }
+    counts[0] -= unborn;
+    counts[1] -= unborn;
 }
 
 // A column's planes, as many as the rule reads, `words` words apart.
@@ -411,9 +419,8 @@ void ColumnSummary(int planes, const uint64_t* col, int32_t words, int32_t rows,
 // One chunk's sweep (see LifeChunk) under the rule, on a copy of the chunk's description, so that
 // nothing another thread's cache holds is written until the end. Each rule's sweep is a function of
 // its own, so that the other rules' code does not change how Conway's, the one most run, is
-// compiled. kPlanes: the age planes of a Generations rule, 0 for a two-state one; the planes'
-// loops are unrolled for each count.
-template <int kPlanes, class Next>
+// compiled. Under a Generations rule each column's ages follow its two-state step.
+template <class Next>
 HWY_NOINLINE void SweepChunkWith(const Next& rule, LifeChunk& shared) {
     LifeChunk chunk = shared;
     const size_t w = static_cast<size_t>(chunk.words);
@@ -429,30 +436,21 @@ HWY_NOINLINE void SweepChunkWith(const Next& rule, LifeChunk& shared) {
             ColumnSummary(Next::kPlanes, column(c + 1), chunk.words, chunk.rows, planes(c + 1));
         const uint64_t* left = first ? chunk.edges : planes(int64_t{c} - 1);
         const uint64_t* right = last ? chunk.edges + slot : planes(c + 1);
-        ColumnAges ages{{}, chunk.lastAge};
-        for (int i = 0; i < kPlanes; ++i)
-            ages.plane[i] = chunk.ages[i] + static_cast<size_t>(c) * w;
-        NextColumn<kPlanes>(rule, {left, planes(c), right, w, column(c)}, ages, chunk.words,
-                            chunk.lastMask, chunk.counts);
+        if (chunk.agePlanes == 0) {
+            NextColumn(rule, {left, planes(c), right, w, column(c)}, chunk.words, chunk.lastMask,
+                       chunk.counts);
+            continue;
+        }
+        std::copy_n(column(c), w, chunk.before);
+        NextColumn(rule, {left, planes(c), right, w, column(c)}, chunk.words, chunk.lastMask,
+                   chunk.counts);
+        uint64_t* ages[kMaxAgePlanes];
+        for (int i = 0; i < chunk.agePlanes; ++i)
+            ages[i] = chunk.ages[i] + static_cast<size_t>(c) * w;
+        AgeColumn(column(c), chunk.before, ages, chunk.agePlanes, chunk.words, chunk.lastAge,
+                  chunk.counts);
     }
     for (int i = 0; i < 3; ++i) shared.counts[i] = chunk.counts[i];
-}
-
-// The sweep under the rule's two-state part; a Generations rule ages the cells it does not keep
-// alive.
-template <class Next>
-void SweepChunkAs(const Next& rule, LifeChunk& chunk) {
-    switch (chunk.agePlanes) {
-        case 0: return SweepChunkWith<0>(rule, chunk);
-        case 1: return SweepChunkWith<1>(rule, chunk);
-        case 2: return SweepChunkWith<2>(rule, chunk);
-        case 3: return SweepChunkWith<3>(rule, chunk);
-        case 4: return SweepChunkWith<4>(rule, chunk);
-        case 5: return SweepChunkWith<5>(rule, chunk);
-        case 6: return SweepChunkWith<6>(rule, chunk);
-        case 7: return SweepChunkWith<7>(rule, chunk);
-        default: return SweepChunkWith<kMaxAgePlanes>(rule, chunk);
-    }
 }
 
 // Conway's rule keeps its own kernel, the fastest; the others run by their program, made of the
@@ -460,17 +458,17 @@ void SweepChunkAs(const Next& rule, LifeChunk& chunk) {
 void SweepChunk(LifeChunk& chunk) {
     const LifeProgram& program = *chunk.program;
     switch (program.evaluation) {
-        case LifeEvaluation::Conway: SweepChunkAs(ConwayNext{}, chunk); break;
-        case LifeEvaluation::MooreCounts: SweepChunkAs(TableNext(program.rule), chunk); break;
+        case LifeEvaluation::Conway: SweepChunkWith(ConwayNext{}, chunk); break;
+        case LifeEvaluation::MooreCounts: SweepChunkWith(TableNext(program.rule), chunk); break;
         case LifeEvaluation::NeighbourCounts:
             if (program.rule.neighbourhood == LifeNeighbourhood::VonNeumann)
-                SweepChunkAs(NeighbourCountsNext<4>(program.rule), chunk);
+                SweepChunkWith(NeighbourCountsNext<4>(program.rule), chunk);
             else
-                SweepChunkAs(NeighbourCountsNext<6>(program.rule), chunk);
+                SweepChunkWith(NeighbourCountsNext<6>(program.rule), chunk);
             break;
-        case LifeEvaluation::Shapes: SweepChunkAs(ShapesNext(program), chunk); break;
+        case LifeEvaluation::Shapes: SweepChunkWith(ShapesNext(program), chunk); break;
         case LifeEvaluation::Decisions:
-            SweepChunkAs(DecisionsNext(program, chunk.words), chunk);
+            SweepChunkWith(DecisionsNext(program, chunk.words), chunk);
             break;
     }
 }

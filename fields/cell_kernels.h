@@ -35,6 +35,7 @@ struct alignas(64) LifeChunk {
     uint64_t* ages[kMaxAgePlanes] = {};
     int32_t agePlanes = 0;
     uint64_t lastAge = 0;
+    uint64_t* before = nullptr;  // with ages: a column's words, the cells before its step
 };
 
 /// The planes of a column of `words` words and `rows` rows the program reads, one after the

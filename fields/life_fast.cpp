@@ -51,12 +51,14 @@ StepCounts CovLifeFast::Step(Board& board, const StepCounts&, const StepContext&
             : ChunksOf(int64_t{columns} * words, kChunkWords,
                        std::max(1, std::min(kItemsPerThread * threads,
                                             columns / (kLeastChunkColumnsPerPlane * planes))));
-    scratch_.resize(5 * slot * static_cast<size_t>(chunks));
+    // Under Generations each chunk keeps a column's cells before its step, beside its planes.
+    const size_t kept = states_ > 2 ? w : 0;
+    scratch_.resize((5 * slot + kept) * static_cast<size_t>(chunks));
     chunks_.resize(static_cast<size_t>(chunks));
     // Columns -1 and `columns` wrap round the torus; 64-bit, since columns may be near 2^31.
     auto wrap = [&](int64_t c) { return static_cast<int32_t>((c + columns) % columns); };
     for (int32_t i = 0; i < chunks; ++i) {
-        uint64_t* own = scratch_.data() + 5 * slot * static_cast<size_t>(i);
+        uint64_t* own = scratch_.data() + (5 * slot + kept) * static_cast<size_t>(i);
         LifeChunk& chunk = chunks_[static_cast<size_t>(i)];
         chunk = {Cells.ColumnWords(0),
                  words,
@@ -72,6 +74,7 @@ StepCounts CovLifeFast::Step(Board& board, const StepCounts&, const StepContext&
         for (int32_t p = 0; p < chunk.agePlanes; ++p)
             chunk.ages[p] = board.Ages[static_cast<size_t>(p)].ColumnWords(0);
         chunk.lastAge = static_cast<uint64_t>(std::max(0, board.States - 2));
+        chunk.before = kept != 0 ? own + 5 * slot : nullptr;
         // Before any column is overwritten: the planes of the columns beside the chunk. They are
         // two columns of every chunk's hundreds, taken here rather than by a pass of their own.
         uint64_t* edge = own + 3 * slot;
