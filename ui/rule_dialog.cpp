@@ -154,7 +154,7 @@ void TfmLifeRule::ReadRule() {
 
 void TfmLifeRule::RetranslateUi() {
     setWindowTitle(tr("Правило игры «Жизнь»"));
-    lbRule_->setText(tr("&Правило (B/S, как в Golly):"));
+    lbRule_->setText(tr("&Правило (как пишут Golly и LifeViewer):"));
     lvRules->setHeaderLabels({tr("Известные правила"), tr("Правило")});
     for (int i = 0; i < lvRules->topLevelItemCount(); ++i)
         lvRules->topLevelItem(i)->setText(0, tr(kKnownRules[i].name));

@@ -962,8 +962,8 @@ A name may consist of Russian and Latin letters, digits and common signs.</trans
         <translation>Life rule</translation>
     </message>
     <message>
-        <source>&amp;Правило (B/S, как в Golly):</source>
-        <translation>&amp;Rule (B/S, as in Golly):</translation>
+        <source>&amp;Правило (как пишут Golly и LifeViewer):</source>
+        <translation>&amp;Rule (as Golly and LifeViewer write it):</translation>
     </message>
     <message>
         <source>Известные правила</source>
