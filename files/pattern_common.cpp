@@ -183,8 +183,9 @@ ImportResult ImportPattern(Board& board, std::string_view bytes, const ReadProgr
     ImportResult result = scan(bytes, extent, passes.Pass(0));
     const int64_t width = extent.Width();
     const int64_t height = extent.Height();
-    const std::optional<LifeTorus> torus = result.rule.empty() ? std::nullopt
-                                                               : ReadLifeRule(result.rule).torus;
+    const LifeRuleReading fileRule = result.rule.empty() ? LifeRuleReading{}
+                                                         : ReadLifeRule(result.rule);
+    const std::optional<LifeTorus>& torus = fileRule.torus;
     if (torus && board.Cells.Count() == 0 && board.Trail.Count() == 0 &&
         FitsTorus(extent.Written(), *torus)) {
         ResizeBoard(board, torus->width, torus->height);
@@ -198,6 +199,10 @@ ImportResult ImportPattern(Board& board, std::string_view bytes, const ReadProgr
             result.note = Message(MessageKey::PatternTorusNotTaken,
                                   {torus->width, torus->height, board.ColCount, board.RowCount});
     }
+    // The pattern's states go with the rule it names, which the load selects: the board takes that
+    // rule's count of states before the cells are placed.
+    if (fileRule.rule && fileRule.rule->generationsStates > 2)
+        SetBoardStates(board, fileRule.rule->generationsStates);
     PatternPlacer placer(board.Cells, board.ColCount / 2, board.RowCount / 2,
                          board.Ages.empty() ? nullptr : &board.Ages, board.States);
     scan(bytes, placer, passes.Pass(1));

@@ -63,9 +63,10 @@ Message JoinNotes(Message first, Message second) {
     return Message(MessageKey::NotesJoined, {std::move(first), std::move(second)});
 }
 
-// The notes of a load that went through, shown in panel 2.
-Message ShowLoadNotes(Session& session, const LoadReport& report) {
-    Message note = JoinNotes(SelectPatternRule(session, report.rule), report.note);
+// The notes of a load that went through, shown in panel 2: the pattern's rule's (see
+// SelectPatternRule) and the reader's.
+Message ShowLoadNotes(Session& session, Message ruleNote, const LoadReport& report) {
+    Message note = JoinNotes(std::move(ruleNote), report.note);
     if (!note.Empty()) session.ShowLoadNote(note);
     return note;
 }
@@ -93,13 +94,15 @@ Message SelectPatternRule(Session& session, const std::string& rule) {
 
 FileResult FinishLoad(Session& session, LoadedFile load, const std::string& path) {
     const LoadReport& report = load.report;
+    // The rule first, so that the board put in keeps the states the pattern has under it.
+    Message ruleNote = load.error.Empty() ? SelectPatternRule(session, report.rule) : Message();
     session.PutLoaded(std::move(load.board), load.potential.get(), report.StepNo);
     if (report.Time) session.ShowLoadedTime(*report.Time);
     FileResult result;
     result.ok = load.error.Empty();
     result.error = std::move(load.error);
     if (!result.ok) return result;
-    result.note = ShowLoadNotes(session, report);
+    result.note = ShowLoadNotes(session, std::move(ruleNote), report);
     result.caption = Message(MessageKey::CaptionFile, {path});
     return result;
 }
@@ -113,10 +116,11 @@ FileResult FinishExample(Session& session, LoadedFile load, const std::string& p
     session.ShowNoFigures();
     // An example starts at step 0 whatever its file's step line says, and its time is not shown:
     // the panels stay as Clear leaves them.
+    Message ruleNote = SelectPatternRule(session, load.report.rule);
     session.PutLoaded(std::move(load.board), load.potential.get(), std::nullopt);
     FileResult result;
     result.ok = true;
-    result.note = ShowLoadNotes(session, load.report);
+    result.note = ShowLoadNotes(session, std::move(ruleNote), load.report);
     result.caption = Message(MessageKey::CaptionFile, {path});
     return result;
 }

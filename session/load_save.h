@@ -55,7 +55,7 @@ void ReadFileInto(LoadedFile& load, const std::string& path, const FileFormat& f
 
 /// Selects the rule a pattern names for Life (Session::SetLifeRule), whatever kind is current, and
 /// gives the note for the status bar: the rule selected when it is another than the session's;
-/// the reader's message when the rule cannot be read or is not run, the session's rule staying;
+/// the reader's message when the rule cannot be read, the session's rule staying;
 /// nothing for an empty text or the rule already in force.
 Message SelectPatternRule(Session& session, const std::string& rule);
 

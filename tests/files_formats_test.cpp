@@ -356,6 +356,31 @@ TEST(RuleKeptTest, ARuleIsSelectedAndATextThatIsNoRuleKeepsTheRuleWithTheReaders
                       {"HighLife", Message(MessageKey::LifeRuleBadChar, {1, "H"})}));
 }
 
+// A pattern of many states loaded under a rule of two keeps its dying cells: the board takes the
+// states of the rule the file names, which the load selects; an example alike.
+TEST(ManyStateFileTest, APatternKeepsItsStatesUnderTheRuleItNames) {
+    for (const bool example : {false, true}) {
+        SCOPED_TRACE(example ? "example" : "load");
+        FileFixture f(FieldKindId::Life);
+        const std::string bytes = "x = 3, y = 1, rule = /2/4:T3,1\nABC!";
+        TempDir dir;
+        const std::string path = (dir / "brain.rle").string();
+        WriteFileBytes(path, bytes);
+        auto openExample = [&] {
+            LoadedFile read = StartExample(f.session, FileFormats()[2], FieldKindId::Life);
+            ReadFileInto(read, path, FileFormats()[2], {});
+            return FinishExample(f.session, std::move(read), path, FieldKindId::Life);
+        };
+        const FileResult r = example ? openExample() : LoadBytes(f.session, bytes, 2);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(f.session.LifeRuleText(), "/2/4");
+        const Board& board = f.session.board();
+        ASSERT_EQ(board.ColCount, 3);
+        EXPECT_EQ(board.States, 4);
+        for (int32_t c = 0; c < 3; ++c) EXPECT_EQ(CellState(board, c, 0), c + 1) << c;
+    }
+}
+
 TEST(RuleKeptTest, AFileWithoutARuleOrWithAnEmptyOneKeepsTheRuleInForce) {
     for (const auto& [bytes, entry] :
          std::vector<std::pair<std::string, size_t>>{{"x = 1, y = 1\no!", 2},

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # RLE files between orvane-batch and Golly's bgolly, an independent reader and writer of them, for
-# rules of every family (B/S, V, H, isotropic, Generations; a family the Life field does not run
-# yet is skipped, by its refusal): random soups on random tori, many of them near a multiple of 64
-# a side.
+# rules of every family (B/S, V, H, isotropic, Generations): random soups on random tori, many of
+# them near a multiple of 64 a side.
 # - Written by orvane-batch --output x.rle after some steps, the file reopens in bgolly (-m 0) with
 #   the same rule and the same cells, and bgolly runs it on the same torus: some generations more
 #   in bgolly and in orvane-batch give the same cells.
@@ -174,15 +173,6 @@ for family in BS V H isotropic Generations; do
   states=2
   [ "$family" = Generations ] && algorithm=(-a Generations)
   mapfile -t family_rules < <(rle rules "$family" "${#family}" "$cases")
-  # The family's first rule tells whether the Life field runs the family.
-  if ! "$batch" --kind life --rule "${family_rules[0]}" --steps 0 > /dev/null 2> "$work/refused"; then
-    if grep -q "пока не идёт" "$work/refused"; then
-      echo "$family: not run by the Life field yet, skipped"
-      continue
-    fi
-    fail "$family: ${family_rules[0]} refused: $(cat "$work/refused")"
-    continue
-  fi
   n=0
   for rule in "${family_rules[@]}"; do
     n=$((n + 1))
