@@ -284,6 +284,7 @@ struct TableNext {
 
 // --- The rules read from the rows above, at and below each row of three columns
 
+#include "fields/life_ages_kernels-inl.h"
 #include "fields/life_counts_kernels-inl.h"
 #include "fields/life_shapes_kernels-inl.h"
 
@@ -346,65 +347,6 @@ void NextColumn(const Next& rule, const ColumnStep& s, int32_t words, uint64_t l
     counts[1] += SumOfLanes(b);
     counts[2] += SumOfLanes(dd);
 #endif
-}
-
-// --- Generations' ages
-
-// One word (or vector) of a column under a Generations rule: from the two-state rule's next state
-// `two` and the cells' live state `old` before the step, the next live cells; the ages (bit i of a
-// dying cell's state - 1 in plane i, 0 for empty and live cells) are moved on in place. Dying
-// cells are not born; a live cell that does not survive starts at age 1; a dying one ages by one,
-// and empties after lastAge. The ages are counted up bit-sliced, a carry through the planes, read
-// from memory plane by plane (SVE's vectors can be no elements of an array).
-template <class T>
-HWY_INLINE T AgeWord(T two, T old, uint64_t* const* plane, int planes, size_t k, uint64_t lastAge) {
-    T dying = Splat(old, 0);
-    T atLast = Splat(old, ~uint64_t{0});
-    for (int i = 0; i < planes; ++i) {
-        const T age = Load(old, plane[i] + k);
-        dying = BitOr(dying, age);
-        atLast = (lastAge >> i) & 1 ? BitAnd(atLast, age) : BitAndNot(age, atLast);
-    }
-    dying = BitAndNot(old, dying);
-    const T keep = BitOr(BitAndNot(atLast, dying), BitAndNot(two, old));
-    T carry = Splat(old, ~uint64_t{0});
-    for (int i = 0; i < planes; ++i) {
-        const T age = BitAndNot(old, Load(old, plane[i] + k));
-        Store(BitAnd(BitXor(age, carry), keep), plane[i] + k);
-        carry = BitAnd(age, carry);
-    }
-    return BitAndNot(dying, two);
-}
-
-// A column's ages moved on after the two-state step wrote `col` from `before` (its cells before
-// the step): the births the step counted on dying cells are taken back from the population and
-// the births; the deaths, of live cells only, stand.
-void AgeColumn(uint64_t* col, const uint64_t* before, uint64_t* const* plane, int planes,
-               int32_t words, uint64_t lastAge, int64_t counts[3]) {
-    int64_t unborn = 0;
-    int32_t k = 0;
-#if !ORVANE_WORD_AT_A_TIME
-    const D d;
-    const size_t n = hn::Lanes(d);
-    V lanes = hn::Zero(d);
-    for (; static_cast<size_t>(k) + n <= static_cast<size_t>(words); k += static_cast<int32_t>(n)) {
-        const V two = hn::LoadU(d, col + k);
-        const V next =
-            AgeWord(two, hn::LoadU(d, before + k), plane, planes, static_cast<size_t>(k), lastAge);
-        lanes = hn::Add(lanes, WordCounts(hn::AndNot(next, two)));
-        hn::StoreU(next, d, col + k);
-    }
-    unborn += SumOfLanes(lanes);
-#endif
-    for (; k < words; ++k) {
-        const uint64_t two = col[k];
-        const uint64_t next =
-            AgeWord(two, before[k], plane, planes, static_cast<size_t>(k), lastAge);
-        unborn += static_cast<int64_t>(hwy::PopCount(two & ~next));
-        col[k] = next;
-    }
-    counts[0] -= unborn;
-    counts[1] -= unborn;
 }
 
 // A column's planes, as many as the rule reads, `words` words apart.
