@@ -204,8 +204,9 @@ void CheckPatternSize(int64_t width, int64_t height, int64_t layers,
                                    {width, height, limits.columns, limits.rows}));
     if (width > kMaxSide || height > kMaxSide)
         throw MessageError(Message(MessageKey::PatternTooLarge, {width, height, kMaxSide}));
-    const int64_t bytes = SaturatingMultiply(
-        SaturatingMultiply(SaturatingMultiply(width, (height + 63) / 64), 8), layers);
+    const int64_t bytes =
+        SaturatingMultiply(SaturatingMultiply(SaturatingMultiply(width, (height + 63) / 64), 8),
+                           layers);
     const int64_t budget = BoardMemoryBudget();
     if (bytes > budget)
         throw MessageError(Message(MessageKey::PatternBeyondMemory,

@@ -42,7 +42,8 @@ struct TextPattern : StatePattern {
 /// the text and one bit a cell of the box, and the planes of the states only for a text that has
 /// dying cells. A pattern wider or taller than the limits (the board it is to be pasted on) is
 /// refused, naming its size and the limits', and so is one whose layers would take more than
-/// BoardMemoryBudget(), both before the layers are made. The progress counts the bytes read, of all the text's.
+/// BoardMemoryBudget(), both before the layers are made. The progress counts the bytes read, of all
+/// the text's.
 struct PatternTextLimits {
     int64_t columns = INT32_MAX;
     int64_t rows = INT32_MAX;

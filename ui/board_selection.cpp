@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "board_grid.h"
-#include "control/frame.h"
 #include "colors.h"
+#include "control/frame.h"
 #include "core/color.h"
 #include "core/layer_reduce.h"
 
@@ -42,13 +42,13 @@ std::vector<QRect> Pieces(const CellRect& rect, int32_t columns, int32_t rows) {
     return pieces;
 }
 
-/// The state of a dying cell of the pattern, 0 for a cell that is not dying.
+/// The state of a dying cell of the pattern, 0 for a cell that is not dying or not in it.
 int DyingState(const StatePattern& pattern, int64_t column, int64_t row) {
-    if (column >= pattern.cells.Columns() || row >= pattern.cells.Rows()) return 0;
+    if (column < 0 || row < 0 || column >= pattern.cells.Columns() || row >= pattern.cells.Rows())
+        return 0;
     int age = 0;
     for (size_t i = 0; i < pattern.ages.size(); ++i)
-        if (pattern.ages[i][static_cast<int32_t>(column)][static_cast<int32_t>(row)])
-            age |= 1 << i;
+        if (pattern.ages[i][static_cast<int32_t>(column)][static_cast<int32_t>(row)]) age |= 1 << i;
     return age == 0 ? 0 : age + 1;
 }
 

@@ -197,8 +197,8 @@ void TEditMenu::Paste() {
             const LifeRuleReading reading = ReadLifeRule(pastedRule_);
             const std::shared_ptr<Frame> frame = run_() ? run_()->CurrentFrame() : nullptr;
             const int states = reading.rule ? std::max(2, reading.rule->generationsStates)
-                               : frame  ? frame->States
-                                        : 2;
+                               : frame      ? frame->States
+                                            : 2;
             selection_->Float(std::move(static_cast<StatePattern&>(pattern)), states);
             UpdateEnabled();
         },
