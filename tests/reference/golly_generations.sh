@@ -23,27 +23,9 @@ source "$(dirname "$0")/golly_common.sh"
 
 # The case's torus, rule and cells from its seed: line 1 "W H rule", then the rows of states.
 make_case() {
-  awk -v seed="$1" "$torus_side_awk"'
-  # Counts from first to most, each with a chance, and (lettered) some of its isotropic letters,
-  # or all but some ("-"), as golly_life_rules.sh draws them.
-  function counts(first, most, lettered,   c, text, k, letters, chosen) {
-    text = ""
-    for (c = first; c <= most; c++) {
-      if (rand() >= 0.4) continue
-      text = text c
-      letters = lettered ? shapes[c] : ""
-      if (letters == "" || rand() < 0.4) continue
-      chosen = ""
-      for (k = 1; k <= length(letters); k++) if (rand() < 0.4) chosen = chosen substr(letters, k, 1)
-      if (chosen == "") chosen = substr(letters, 1 + int(rand() * length(letters)), 1)
-      text = text (rand() < 0.3 ? "-" : "") chosen
-    }
-    return text
-  }
+  awk -v seed="$1" "$torus_side_awk$counts_awk"'
   BEGIN {
     srand(seed)
-    split("ce cekain cekainyqjr cekainyqjrtwz cekainyqjr cekain ce", letter, " ")
-    for (c = 1; c <= 7; c++) shapes[c] = letter[c]
     for (k = 0; k < 2; k++) size[k] = torus_side()
     r = rand()
     states = r < 0.1 ? 2 : r < 0.2 ? 256 : r < 0.6 ? 3 + int(rand() * 8) : 2 + int(rand() * 255)
