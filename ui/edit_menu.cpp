@@ -195,9 +195,9 @@ void TEditMenu::Paste() {
             pastedRule_ = std::move(pattern.rule);
             // Shown in the colours of the rule it brings, which it is placed under.
             const LifeRuleReading reading = ReadLifeRule(pastedRule_);
-            const std::shared_ptr<Frame> frame = run_() ? run_()->CurrentFrame() : nullptr;
+            RunControl* rc = run_();
             const int states = reading.rule ? std::max(2, reading.rule->generationsStates)
-                               : frame      ? frame->States
+                               : rc         ? rc->CurrentFrame()->States
                                             : 2;
             selection_->Float(std::move(static_cast<StatePattern&>(pattern)), states);
             UpdateEnabled();
