@@ -42,16 +42,17 @@ std::optional<CellRect> TurnCells(RunControl& run, const CellRect& rect, Turn tu
     return turned;
 }
 
-Message PlacePattern(RunControl& run, const TBoolField& pattern, int32_t left, int32_t top,
+Message PlacePattern(RunControl& run, const StatePattern& pattern, int32_t left, int32_t top,
                      const std::string& rule) {
     Message note;
     run.EditSession([&](Session& s) {
+        // The rule first: the states it gives the board are those the dying cells go into.
+        note = SelectPatternRule(s, rule);
+        if (!note.Empty()) s.ShowLoadNote(note);
         s.EditCells([&](Board& board) {
             DrawPattern(board, pattern, left, top);
             return true;
         });
-        note = SelectPatternRule(s, rule);
-        if (!note.Empty()) s.ShowLoadNote(note);
         return true;
     });
     return note;

@@ -28,11 +28,11 @@ bool ClearCells(RunControl& run, const CellRect& rect);
 /// occupy; nullopt, with nothing changed, when that would not fit the board.
 std::optional<CellRect> TurnCells(RunControl& run, const CellRect& rect, Turn turn);
 
-/// Draws the pattern's live cells with its top left corner at (left, top), across the board's
-/// edges where it reaches them, as a stroke draws a cell, and selects the rule it names
-/// (SelectPatternRule, empty for none) in the same undo step; the rule's note goes to panel 2
-/// and is returned.
-Message PlacePattern(RunControl& run, const TBoolField& pattern, int32_t left, int32_t top,
+/// Selects the rule the pattern names (SelectPatternRule, empty for none), then draws the
+/// pattern's live cells with its top left corner at (left, top), across the board's edges where it
+/// reaches them, as a stroke draws a cell, and its dying cells in their states when the rule now
+/// has as many (DrawPattern), in one undo step; the rule's note goes to panel 2 and is returned.
+Message PlacePattern(RunControl& run, const StatePattern& pattern, int32_t left, int32_t top,
                      const std::string& rule = {});
 
 /// The live cells' bounding box (not across the edges), or nullopt on an empty board.

@@ -196,6 +196,38 @@ void DrawPattern(Board& board, const TBoolField& pattern, int32_t left, int32_t 
     });
 }
 
+void DrawPattern(Board& board, const StatePattern& pattern, int32_t left, int32_t top) {
+    DrawPattern(board, pattern.cells, left, top);
+    if (pattern.ages.empty() || pattern.states > board.States) return;
+    // Every dying cell of the pattern: the cells it takes lose what they held, then get its age.
+    TBoolField dying = pattern.ages.front();
+    for (const TBoolField& plane : pattern.ages)
+        for (int32_t c = 0; c < dying.Columns(); ++c) {
+            uint64_t* to = dying.ColumnWords(c);
+            const uint64_t* from = plane.ColumnWords(c);
+            for (int32_t w = 0; w < dying.WordsPerColumn(); ++w) to[w] |= from[w];
+        }
+    const CellRect rect{left, top, pattern.cells.Columns(), pattern.cells.Rows()};
+    ForEachSpan(rect, board.ColCount, board.RowCount, [&](const Span& s) {
+        auto apply = [&](TBoolField& layer, const TBoolField& from, BitOp op) {
+            CopyBits(layer.ColumnWords(s.boardColumn), layer.WordsPerColumn(), s.boardRow,
+                     from.ColumnWords(s.column), from.WordsPerColumn(), s.row, s.rows, op);
+        };
+        apply(board.Cells, dying, BitOp::AndNot);
+        apply(board.Trail, dying, BitOp::AndNot);
+        for (size_t i = 0; i < board.Ages.size(); ++i) {
+            apply(board.Ages[i], dying, BitOp::AndNot);
+            if (i < pattern.ages.size()) apply(board.Ages[i], pattern.ages[i], BitOp::Or);
+        }
+    });
+}
+
+StatePattern TurnedPattern(const StatePattern& pattern, Turn turn) {
+    StatePattern turned{TurnedField(pattern.cells, turn), {}, pattern.states};
+    for (const TBoolField& plane : pattern.ages) turned.ages.push_back(TurnedField(plane, turn));
+    return turned;
+}
+
 TBoolField TurnedField(const TBoolField& field, Turn turn) {
     const int32_t columns = field.Columns(), rows = field.Rows();
     switch (turn) {

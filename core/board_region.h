@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "board.h"
 
@@ -39,6 +41,28 @@ void ClearRect(Board& board, const CellRect& rect);
 /// it is.
 void DrawPattern(Board& board, const TBoolField& pattern, int32_t left, int32_t top);
 
+/// A pattern in every state, as a paste carries it: its live cells and, when it has dying cells,
+/// their age planes as a board keeps them (see Board), each of the cells' size, with the count of
+/// states its cells need; a pattern of two states has no planes and is one bit a cell.
+struct StatePattern {
+    StatePattern() = default;
+    /// A pattern of two states, its live cells.
+    StatePattern(TBoolField live) : cells(std::move(live)) {}
+    StatePattern(TBoolField live, std::vector<TBoolField> planes, int count)
+        : cells(std::move(live)), ages(std::move(planes)), states(count) {}
+
+    TBoolField cells;
+    std::vector<TBoolField> ages;
+    int states = 2;
+
+    bool operator==(const StatePattern&) const = default;
+};
+
+/// Draws the pattern's live cells as DrawPattern does and, on a board whose cells take at least
+/// the pattern's states, its dying cells in their states too (no longer live nor marked); on a
+/// board of fewer states only the live cells.
+void DrawPattern(Board& board, const StatePattern& pattern, int32_t left, int32_t top);
+
 /// How the cells of a rectangle turn: a quarter turn either way, or a mirror image left to right
 /// (about the vertical middle) or top to bottom (about the horizontal middle).
 enum class Turn { Clockwise, Anticlockwise, LeftRight, TopBottom };
@@ -46,6 +70,8 @@ enum class Turn { Clockwise, Anticlockwise, LeftRight, TopBottom };
 /// The field turned or mirrored whole: a quarter turn swaps its width and height, cell (i, j) going
 /// to (rows - 1 - j, i) clockwise and to (j, columns - 1 - i) anticlockwise.
 TBoolField TurnedField(const TBoolField& field, Turn turn);
+/// The pattern turned or mirrored whole, its planes as its cells.
+StatePattern TurnedPattern(const StatePattern& pattern, Turn turn);
 
 /// The rectangle the cells of rect occupy once turned about its centre: a quarter turn swaps width
 /// and height and keeps the centre (a half-cell shift rounds towards rect's corner, so that a

@@ -27,6 +27,13 @@ void PatternExtent::Run(int64_t x, int64_t y, int64_t length, bool alive) {
     if (alive) live_.Add(x, x + length - 1, y);
 }
 
+void PatternExtent::StateRun(int64_t x, int64_t y, int64_t length, int state) {
+    Run(x, y, length, state == 1);
+    if (length <= 0 || state < 2) return;
+    dying_.Add(x, x + length - 1, y);
+    largestState_ = std::max(largestState_, state);
+}
+
 void PatternExtent::Text(int64_t x, int64_t y, std::string_view text) {
     if (text.empty()) return;
     written_.Add(x, x + static_cast<int64_t>(text.size()) - 1, y);

@@ -69,22 +69,27 @@ struct CellBox {
 };
 
 /// The first pass: the box of every cell a pattern writes (dead ones too, which clear their cell),
-/// the box of its live cells, and the room its format asks for.
+/// the box of its live cells, that of its dying cells with the largest state they take (1 without
+/// any), and the room its format asks for.
 class PatternExtent final : public PatternSink {
 public:
     void Run(int64_t x, int64_t y, int64_t length, bool alive) override;
+    void StateRun(int64_t x, int64_t y, int64_t length, int state) override;
     void Text(int64_t x, int64_t y, std::string_view text) override;
     void Room(int64_t width, int64_t height) override;
 
     const CellBox& Written() const { return written_; }
     const CellBox& Live() const { return live_; }
+    const CellBox& Dying() const { return dying_; }
+    int LargestState() const { return largestState_; }
     /// The board size the pattern needs around the centre: the format's room, and the room rule
     /// (RoomFor) for the farthest written cell each way.
     int64_t Width() const;
     int64_t Height() const;
 
 private:
-    CellBox written_, live_;
+    CellBox written_, live_, dying_;
+    int largestState_ = 1;
     int64_t roomWidth_ = 0, roomHeight_ = 0;
 };
 

@@ -195,15 +195,18 @@ std::string RleOfRuns(const std::string& header, const ReadProgress* progress, W
 
 // ---- Reading ----
 
-// Refuses a pattern of width by height cells that the limits or the memory have no room for,
-// before its layer is made.
-void CheckPatternSize(int64_t width, int64_t height, const PatternTextLimits& limits) {
+// Refuses a pattern of width by height cells in `layers` layers that the limits or the memory
+// have no room for, before its layers are made.
+void CheckPatternSize(int64_t width, int64_t height, int64_t layers,
+                      const PatternTextLimits& limits) {
     if (width > limits.columns || height > limits.rows)
         throw MessageError(Message(MessageKey::PatternLargerThanBoard,
                                    {width, height, limits.columns, limits.rows}));
     if (width > kMaxSide || height > kMaxSide)
         throw MessageError(Message(MessageKey::PatternTooLarge, {width, height, kMaxSide}));
-    const int64_t bytes = SaturatingMultiply(SaturatingMultiply(width, (height + 63) / 64), 8);
+    const int64_t bytes =
+        SaturatingMultiply(SaturatingMultiply(SaturatingMultiply(width, (height + 63) / 64), 8),
+                           layers);
     const int64_t budget = BoardMemoryBudget();
     if (bytes > budget)
         throw MessageError(Message(MessageKey::PatternBeyondMemory,
@@ -234,23 +237,38 @@ TextPattern ReadPatternText(std::string_view text, const PatternTextLimits& limi
     TwoPassProgress passes(progress);
     PatternExtent extent;
     const ImportResult result = scan(text, extent, passes.Pass(0));
-    const CellBox& live = extent.Live();
-    if (live.Empty()) throw MessageError(Message(MessageKey::PatternTextEmpty));
-    CheckPatternSize(live.Width(), live.Height(), limits);
+    CellBox box = extent.Live();
+    const CellBox& dying = extent.Dying();
+    if (!dying.Empty()) {
+        box.Add(dying.left, dying.right, dying.top);
+        box.Add(dying.left, dying.right, dying.bottom);
+    }
+    if (box.Empty()) throw MessageError(Message(MessageKey::PatternTextEmpty));
+    const int states = extent.LargestState() + 1;
+    const int planes = AgePlaneCount(states);
+    CheckPatternSize(box.Width(), box.Height(), 1 + planes, limits);
 
     // Memory that runs out all the same is told by MessageOf in the catalogue's words.
     TextPattern pattern;
-    pattern.cells =
-        TBoolField(static_cast<int32_t>(live.Width()), static_cast<int32_t>(live.Height()));
-    PatternPlacer placer(pattern.cells, -live.left, -live.top);
+    const auto width = static_cast<int32_t>(box.Width());
+    const auto height = static_cast<int32_t>(box.Height());
+    pattern.cells = TBoolField(width, height);
+    if (planes > 0) {
+        pattern.ages.assign(static_cast<size_t>(planes), TBoolField(width, height));
+        pattern.states = states;
+    }
+    PatternPlacer placer(pattern.cells, -box.left, -box.top, &pattern.ages, states);
     scan(text, placer, passes.Pass(1));
     placer.Finish();
     // Life 1.05 blocks may overlap, a later "." clearing a cell that lived: the box of every live
-    // cell written can then be wider than that of the cells left alive.
-    const std::optional<CellRect> bounds = LiveBounds(pattern.cells);
-    if (!bounds) throw MessageError(Message(MessageKey::PatternTextEmpty));
-    if (bounds->Width != pattern.cells.Columns() || bounds->Height != pattern.cells.Rows())
-        pattern.cells = CopyRect(pattern.cells, *bounds);
+    // cell written can then be wider than that of the cells left alive. Multi-state text is RLE,
+    // which writes every cell once.
+    if (planes == 0) {
+        const std::optional<CellRect> bounds = LiveBounds(pattern.cells);
+        if (!bounds) throw MessageError(Message(MessageKey::PatternTextEmpty));
+        if (bounds->Width != pattern.cells.Columns() || bounds->Height != pattern.cells.Rows())
+            pattern.cells = CopyRect(pattern.cells, *bounds);
+    }
     pattern.rule = result.rule;
     return pattern;
 }

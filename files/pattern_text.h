@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/board.h"
+#include "core/board_region.h"
 #include "core/message.h"
 #include "files/file_text.h"
 
@@ -26,21 +27,23 @@ std::string RleText(const TBoolField& cells, std::string_view rule,
 std::string RleStatesText(const Board& board, std::string_view rule,
                           const ReadProgress* progress = nullptr);
 
-/// A pattern taken from text, its live cells' bounding box.
-struct TextPattern {
-    TBoolField cells;
+/// A pattern taken from text, the bounding box of its live and dying cells; the dying cells of a
+/// multi-state text in its planes, in every state the text writes.
+struct TextPattern : StatePattern {
     /// The rule the text names, as a pattern file's import gives it (ImportResult::rule).
     std::string rule;
 };
 
 /// Reads text in whichever format it is: Life 1.06 and Life 1.05 by their headers (or the latter by
 /// a "#P" line), RLE by its "x = ..." header, plain text otherwise. Text that is not a pattern
-/// gives the error the pattern file of that format would, and text without a live cell says so. The
-/// text is read twice: first measured, keeping only the live cells' bounding box, then placed into
-/// a layer of that box, so the memory taken is the text and one bit a cell of the box. A pattern
-/// wider or taller than the limits (the board it is to be pasted on) is refused, naming its size
-/// and the limits', and so is one whose layer would take more than BoardMemoryBudget(), both
-/// before the layer is made. The progress counts the bytes read, of all the text's.
+/// gives the error the pattern file of that format would, and text without a live or dying cell
+/// says so. The text is read twice: first measured, keeping only the bounding box of its live and
+/// dying cells and its largest state, then placed into a layer of that box, so the memory taken is
+/// the text and one bit a cell of the box, and the planes of the states only for a text that has
+/// dying cells. A pattern wider or taller than the limits (the board it is to be pasted on) is
+/// refused, naming its size and the limits', and so is one whose layers would take more than
+/// BoardMemoryBudget(), both before the layers are made. The progress counts the bytes read, of all
+/// the text's.
 struct PatternTextLimits {
     int64_t columns = INT32_MAX;
     int64_t rows = INT32_MAX;

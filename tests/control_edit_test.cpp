@@ -7,8 +7,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "control/edit_commands.h"
 #include "control/frame.h"
@@ -229,6 +231,42 @@ TEST_F(EditControlTest, GenerationsStatesAreCopiedAndTakenBackWithTheStep) {
         [](const Message&) {}));
     ASSERT_TRUE(WaitForClipboard());
     EXPECT_EQ(rle, "x = 4, y = 4, rule = /2/3\n.2A$A2B$AB!\n");
+}
+
+// A Brian's Brain RLE pasted on a board of Conway's Life selects its rule and places its dying
+// cells in their states with the live ones; one undo takes the cells and the rule back. Under a
+// rule of two states, the same text places its live cells alone.
+TEST_F(EditControlTest, APastedGenerationsPatternKeepsItsStatesAndIsTakenBackInOneStep) {
+    rc.SelectFieldKind(FieldKindId::Life);
+    Block(10, 10);
+    const std::string text = "x = 4, y = 3, rule = B2/S/C3\n.2A$A2B$AB!\n";
+    std::optional<TextPattern> read;
+    ASSERT_TRUE(ReadPatternInBackground(
+        rc, [&text] { return std::string_view(text); }, [&](TextPattern p) { read = std::move(p); },
+        [](const Message&) {}));
+    ASSERT_TRUE(WaitForClipboard());
+    ASSERT_TRUE(read);
+    auto states = [&] {
+        return rc.WithSession([](Session& s) {
+            std::vector<std::vector<int>> rows;
+            for (int32_t r = 40; r < 43; ++r) {
+                rows.emplace_back();
+                for (int32_t c = 40; c < 44; ++c) rows.back().push_back(CellState(s.board(), c, r));
+            }
+            return rows;
+        });
+    };
+    auto rule = [&] { return rc.WithSession([](Session& s) { return s.LifeRuleText(); }); };
+    PlacePattern(rc, *read, 40, 40, read->rule);
+    EXPECT_EQ(rule(), "/2/3");
+    EXPECT_EQ(states(), (std::vector<std::vector<int>>{{0, 1, 1, 0}, {1, 2, 2, 0}, {1, 2, 0, 0}}));
+    ASSERT_TRUE(rc.UndoCommand());
+    EXPECT_EQ(rule(), "B3/S23");
+    EXPECT_EQ(states(), (std::vector<std::vector<int>>(3, std::vector<int>(4, 0))));
+    EXPECT_EQ(Cells().Count(), 4) << "the block before stays";
+
+    PlacePattern(rc, *read, 40, 40, "B3/S23");
+    EXPECT_EQ(states(), (std::vector<std::vector<int>>{{0, 1, 1, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}}));
 }
 
 // Closing gives a job up at its next report, whatever it has done, and reports nothing; the work's

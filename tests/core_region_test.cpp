@@ -63,6 +63,58 @@ TEST(BoardRegionTest, CopyClearAndDrawWrapAcrossTheEdges) {
     EXPECT_FALSE(board.Trail[0][0]) << "a drawn cell is no longer marked";
 }
 
+// A pattern's states as a board of its own (every state SetCellState can give).
+StatePattern PatternOf(const std::vector<std::vector<int>>& rows, int states) {
+    Board board;
+    ResizeBoard(board, static_cast<int32_t>(rows[0].size()), static_cast<int32_t>(rows.size()));
+    SetBoardStates(board, states);
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c)
+            SetCellState(board, static_cast<int32_t>(c), static_cast<int32_t>(r), rows[r][c]);
+    return {board.Cells, board.Ages, states};
+}
+
+std::vector<std::vector<int>> StatesOf(const Board& board) {
+    std::vector<std::vector<int>> rows(static_cast<size_t>(board.RowCount));
+    for (int32_t r = 0; r < board.RowCount; ++r)
+        for (int32_t c = 0; c < board.ColCount; ++c) rows[r].push_back(CellState(board, c, r));
+    return rows;
+}
+
+// A pattern's dying cells go onto a board of as many states or more in their states, across the
+// edges, taking cells that lived, were marked or were dying in another state; a board of fewer
+// states takes its live cells alone. Turned and mirrored, the states go with the cells.
+TEST(BoardRegionTest, APatternsDyingCellsAreDrawnInTheirStates) {
+    const StatePattern pattern = PatternOf({{1, 2}, {0, 3}}, 4);
+    struct Case {
+        int states;
+        std::vector<std::vector<int>> drawn;  // the board once the pattern is at (3, 2)
+    };
+    const Case cases[] = {
+        {4, {{3, 0, 0, 1}, {2, 0, 0, 0}, {2, 0, 0, 1}}},
+        {5, {{3, 0, 0, 1}, {2, 0, 0, 0}, {2, 0, 0, 1}}},
+        {3, {{2, 0, 0, 1}, {2, 0, 0, 0}, {1, 0, 0, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.states);
+        Board board;
+        ResizeBoard(board, 4, 3);
+        SetBoardStates(board, c.states);
+        SetCellState(board, 0, 0, 2);
+        SetCellState(board, 0, 1, 2);
+        SetCellState(board, 0, 2, 1);
+        SetCellState(board, 3, 0, 1);
+        board.Trail[0][0] = true;
+        // Pattern rows 0 and 1 on rows 2 and 0, its columns 0 and 1 on columns 3 and 0.
+        DrawPattern(board, pattern, 3, 2);
+        EXPECT_EQ(StatesOf(board), c.drawn);
+        EXPECT_EQ(board.Trail[0][0], c.states < 4) << "a dying cell drawn is no longer marked";
+    }
+
+    EXPECT_EQ(TurnedPattern(pattern, Turn::Clockwise), PatternOf({{0, 1}, {3, 2}}, 4));
+    EXPECT_EQ(TurnedPattern(pattern, Turn::LeftRight), PatternOf({{2, 1}, {3, 0}}, 4));
+}
+
 // A 3 by 2 selection across the right and bottom edges of a 6 by 5 board, turned and mirrored;
 // what it turns into replaces what was there.
 TEST(BoardRegionTest, ASelectionTurnsAndMirrorsAboutItsCentre) {

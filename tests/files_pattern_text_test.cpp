@@ -202,6 +202,49 @@ TEST(PatternTextLimitsTest, TheLiveCellsBoxIsWeighedAgainstTheBudgetOnBothSides)
     EXPECT_EQ(ReadPatternText("x = 1, y = 1\n2000000000bo!").cells.Columns(), 1);
 }
 
+// A multi-state text keeps its dying cells in planes of every state it writes, in the box of its
+// live and dying cells (the dying column on the left widens it); one whose letters are all live or
+// empty is one bit a cell, as a two-state pattern.
+TEST(PatternTextTest, MultiStateTextKeepsItsDyingCellsInTheirStates) {
+    // Row 0: empty, live, state 2; row 1: state 6, two empty, live.
+    const TextPattern p = ReadPatternText("x = 4, y = 2, rule = /2/7\n.AB$F2.A!\n");
+    EXPECT_EQ(p.rule, "/2/7");
+    ASSERT_EQ(p.cells.Columns(), 4);
+    ASSERT_EQ(p.cells.Rows(), 2);
+    EXPECT_EQ(p.states, 7);
+    EXPECT_EQ(p.ages.size(), 3u) << "ages up to 5: three planes";
+    EXPECT_EQ(testing::SetCells(p.cells), (std::set<std::pair<int, int>>{{1, 0}, {3, 1}}));
+    Board board;
+    ResizeBoard(board, 4, 2);
+    SetBoardStates(board, 7);
+    DrawPattern(board, p, 0, 0);
+    const int expected[2][4] = {{0, 1, 2, 0}, {6, 0, 0, 1}};
+    for (int32_t r = 0; r < 2; ++r)
+        for (int32_t c = 0; c < 4; ++c)
+            EXPECT_EQ(CellState(board, c, r), expected[r][c]) << c << "," << r;
+
+    const TextPattern live = ReadPatternText("x = 3, y = 1, rule = /2/3\n.2A!\n");
+    EXPECT_TRUE(live.ages.empty());
+    EXPECT_EQ(live.states, 2);
+    EXPECT_EQ(live.cells.Columns(), 2);
+}
+
+// The planes of a multi-state text are weighed with its cells: a box of one word a column takes a
+// layer and two planes (states up to 4), on both sides of the budget.
+TEST(PatternTextLimitsTest, TheStatesPlanesAreWeighedWithTheCells) {
+    const std::string text = "x = 30001, y = 1, rule = /2/5\nA29999.D!\n";
+    const int64_t layers = 3 * 30001 * 8;
+    {
+        const testing::ScopedBoardBudget budget(layers);
+        const TextPattern p = ReadPatternText(text);
+        EXPECT_EQ(p.cells.Columns(), 30001);
+        EXPECT_EQ(p.ages.size(), 2u);
+    }
+    const testing::ScopedBoardBudget budget(layers - 1);
+    EXPECT_EQ(testing::ThrownMessage([&] { ReadPatternText(text); }),
+              Message(MessageKey::PatternBeyondMemory, {30001, 1, 1, 0}));
+}
+
 // Bytes that are no pattern give a message of a line at most, with nothing in it a terminal or
 // a text box would act on.
 TEST(PatternTextLimitsTest, RandomBytesGiveAMessageOfALineAtMost) {

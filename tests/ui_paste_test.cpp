@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting as editors paste, through the window: a floating paste turned and mirrored before it is
 // placed, select all taking the live cells and shrinking a selection to its own, a board copied
-// and pasted back exactly, a pattern larger than the board refused, and a pattern's rule run.
+// and pasted back exactly, a pattern larger than the board refused, a pattern's rule run, and a
+// Generations pattern's dying cells shown, turned and placed with it.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "core/color.h"
 #include "support/edit_window.h"
+#include "ui/colors.h"
 
 namespace orvane::testing {
 namespace {
@@ -63,6 +66,49 @@ TEST_F(PasteTest, AFloatingPasteTurnsAndMirrorsBeforeItIsPlaced) {
         Trigger("acUndo");
         EXPECT_EQ(Population(), 0);
     }
+}
+
+// A Brian's Brain pattern pasted on Conway's Life floats with its dying cells in its rule's fading
+// colour under the paste's tint, turns with them, and is placed in its states under its rule; one
+// undo takes the cells and the rule back.
+TEST_F(PasteTest, AGenerationsPasteShowsTurnsAndPlacesItsDyingCells) {
+    Trigger("miIsLife");
+    SetClipboard("x = 3, y = 1, rule = B2/S/C3\nA2B!\n");  // live, then two dying cells
+    Trigger("acPaste");
+    ASSERT_TRUE(Selection().Floating());
+    QTest::mouseMove(View(), At(20, 30));
+    Pump();
+    const QColor live(Pixel(20, 30)), dying(Pixel(21, 30)), beyond(Pixel(23, 30));
+    EXPECT_EQ(beyond, QColor(Qt::white));
+    // The board's colour of state 2 of 3, at the tint's opacity over the white of the board.
+    const QColor board = ToQColor(DyingColor(2, 3));
+    constexpr double kOpacity = 150.0 / 255.0;
+    auto over = [&](int channel) { return channel * kOpacity + 255 * (1 - kOpacity); };
+    EXPECT_NEAR(dying.red(), over(board.red()), 2);
+    EXPECT_NEAR(dying.green(), over(board.green()), 2);
+    EXPECT_NEAR(dying.blue(), over(board.blue()), 2);
+    EXPECT_NE(dying, live);
+    EXPECT_EQ(QColor(Pixel(22, 30)), dying) << "both dying cells shown";
+
+    Trigger("acRotateClockwise");
+    Click(20, 30);
+    auto states = [&] {
+        return window->Run().WithSession([](Session& s) {
+            std::vector<int> column;
+            for (int r = 29; r < 34; ++r) column.push_back(CellState(s.board(), 20, r));
+            return column;
+        });
+    };
+    auto rule = [&] {
+        return window->Run().WithSession([](Session& s) { return s.LifeRuleText(); });
+    };
+    EXPECT_EQ(states(), (std::vector<int>{0, 1, 2, 2, 0}));
+    EXPECT_EQ(rule(), "/2/3");
+    Trigger("acDeselect");
+    EXPECT_EQ(QColor(Pixel(20, 31)), board) << "placed, in the board's own colour";
+    Trigger("acUndo");
+    EXPECT_EQ(states(), (std::vector<int>(5, 0)));
+    EXPECT_EQ(rule(), "B3/S23");
 }
 
 // Select all takes the live cells' bounds (the whole board when none live); shrinking takes those

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "board_grid.h"
+#include "colors.h"
 #include "control/frame.h"
+#include "core/color.h"
 #include "core/layer_reduce.h"
 
 namespace orvane {
@@ -40,12 +42,25 @@ std::vector<QRect> Pieces(const CellRect& rect, int32_t columns, int32_t rows) {
     return pieces;
 }
 
+/// The state of a dying cell of the pattern, 0 for a cell that is not dying or not in it.
+int DyingState(const StatePattern& pattern, int64_t column, int64_t row) {
+    if (column < 0 || row < 0 || column >= pattern.cells.Columns() || row >= pattern.cells.Rows())
+        return 0;
+    int age = 0;
+    for (size_t i = 0; i < pattern.ages.size(); ++i)
+        if (pattern.ages[i][static_cast<int32_t>(column)][static_cast<int32_t>(row)]) age |= 1 << i;
+    return age == 0 ? 0 : age + 1;
+}
+
 /// Tints the cells of pattern that piece (in board cells) shows, from (from) of the pattern on,
 /// those in view only and reduced to the grid's blocks when zoomed out: a large pattern costs the
 /// cells in view at a word per 64, not its own cells. Cells with grid lines are tinted one by one,
-/// smaller ones and blocks as one picture.
-void PaintPattern(QPainter& p, const TBoardGrid& grid, const TBoolField& pattern,
+/// smaller ones and blocks as one picture. Dying cells take the colours the board gives them
+/// under a rule of `states` states, a block where no cell lives that of its first cell, as the
+/// board shows a block; they are gone through only for a pattern that has them.
+void PaintPattern(QPainter& p, const TBoardGrid& grid, const StatePattern& state, int states,
                   const QRect& piece, QPoint from) {
+    const TBoolField& pattern = state.cells;
     const BoardView view = grid.VisibleCells();
     const int64_t scale = grid.Scale();
     // From the block the first cell in view lies in: a piece starts mid-block only at the
@@ -61,21 +76,32 @@ void PaintPattern(QPainter& p, const TBoardGrid& grid, const TBoolField& pattern
         ReduceLayer(pattern, from.x() + left - piece.left(), from.y() + top - piece.top(),
                     static_cast<int32_t>(right - left), static_cast<int32_t>(bottom - top),
                     static_cast<int32_t>(scale));
+    // The fill of unit (i, j), transparent for one that shows no cell.
+    auto fill = [&](int32_t i, int32_t j) {
+        if (shown[i][j]) return kFloatingFill;
+        if (state.ages.empty() || states <= 2) return QColor(Qt::transparent);
+        const int dying = DyingState(state, from.x() + left - piece.left() + int64_t{i} * scale,
+                                     from.y() + top - piece.top() + int64_t{j} * scale);
+        if (dying == 0 || dying >= states) return QColor(Qt::transparent);
+        QColor color = ToQColor(DyingColor(dying, states));
+        color.setAlpha(kFloatingFill.alpha());
+        return color;
+    };
     if (grid.GridLines()) {
         for (int32_t i = 0; i < shown.Columns(); ++i)
             for (int32_t j = 0; j < shown.Rows(); ++j)
-                if (shown[i][j])
+                if (const QColor color = fill(i, j); color.alpha() > 0)
                     p.fillRect(grid.CellRect(static_cast<int>(left + i), static_cast<int>(top + j)),
-                               kFloatingFill);
+                               color);
         return;
     }
     QImage tint(shown.Columns(), shown.Rows(), QImage::Format_ARGB32_Premultiplied);
     tint.fill(Qt::transparent);
-    const QRgb pixel = qPremultiply(kFloatingFill.rgba());
     for (int32_t j = 0; j < shown.Rows(); ++j) {
         auto* line = reinterpret_cast<QRgb*>(tint.scanLine(j));
         for (int32_t i = 0; i < shown.Columns(); ++i)
-            if (shown[i][j]) line[i] = pixel;
+            if (const QColor color = fill(i, j); color.alpha() > 0)
+                line[i] = qPremultiply(color.rgba());
     }
     const int side = grid.Scale() > 1 ? 1 : grid.CellSize();
     p.drawImage(QRect(grid.CellRect(static_cast<int>(left), static_cast<int>(top)).topLeft(),
@@ -112,13 +138,14 @@ protected:
                 p.drawRect(pixels(piece));
         }
         if (const std::optional<QPoint> at = owner_.FloatingAt()) {
-            const TBoolField& pattern = *owner_.floating_;
-            const CellRect bounds{at->x(), at->y(), std::min(pattern.Columns(), frame->ColCount),
-                                  std::min(pattern.Rows(), frame->RowCount)};
+            const StatePattern& pattern = *owner_.floating_;
+            const CellRect bounds{at->x(), at->y(),
+                                  std::min(pattern.cells.Columns(), frame->ColCount),
+                                  std::min(pattern.cells.Rows(), frame->RowCount)};
             const std::vector<QRect> pieces = Pieces(bounds, frame->ColCount, frame->RowCount);
             p.setPen(Qt::NoPen);
             for (const QRect& piece : pieces)
-                PaintPattern(p, *grid, pattern, piece,
+                PaintPattern(p, *grid, pattern, owner_.floatingStates_, piece,
                              {Wrap(int64_t{piece.left()} - at->x(), frame->ColCount),
                               Wrap(int64_t{piece.top()} - at->y(), frame->RowCount)});
             p.setPen(QPen(kFloatingEdge, 1, Qt::DashLine));
@@ -166,15 +193,16 @@ void TBoardSelection::Clear() {
     if (had) Changed();
 }
 
-void TBoardSelection::Float(TBoolField pattern) {
+void TBoardSelection::Float(StatePattern pattern, int states) {
     floating_ = std::move(pattern);
+    floatingStates_ = states;
     floatingAt_ = grid_->CellAt(grid_->viewport()->mapFromGlobal(QCursor::pos()));
     Changed();
 }
 
 void TBoardSelection::TurnFloating(Turn turn) {
     if (!floating_) return;
-    floating_ = TurnedField(*floating_, turn);
+    floating_ = TurnedPattern(*floating_, turn);
     Changed();
 }
 
@@ -224,7 +252,7 @@ bool TBoardSelection::MousePressed(QPoint cell, Qt::MouseButton button,
     if (floating_) {
         // A click places the pattern where it is shown; any other button gives it up.
         if (button == Qt::LeftButton && cell.x() >= 0) {
-            const TBoolField pattern = std::move(*floating_);
+            const StatePattern pattern = std::move(*floating_);
             floating_.reset();
             Changed();
             emit Placed(pattern, cell.x(), cell.y());

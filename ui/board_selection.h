@@ -40,8 +40,9 @@ public:
     void Clear();
 
     /// The pattern follows the pointer, its top left corner on the cell under it, until a click
-    /// places it (Placed) or Clear cancels it.
-    void Float(TBoolField pattern);
+    /// places it (Placed) or Clear cancels it. Its dying cells show in the colours of a rule of
+    /// `states` states, that of the board once it is placed.
+    void Float(StatePattern pattern, int states = 2);
     /// Turns or mirrors the floating pattern whole, its corner staying under the pointer.
     void TurnFloating(Turn turn);
     bool Floating() const { return floating_.has_value(); }
@@ -51,7 +52,7 @@ public:
 signals:
     void SelectionChanged();
     /// A click has placed the floating pattern with its top left corner at (column, row).
-    void Placed(const TBoolField& pattern, int column, int row);
+    void Placed(const StatePattern& pattern, int column, int row);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,7 +74,8 @@ private:
     std::optional<CellRect> selection_;
     /// The cell where a selection being drawn began, while the button is held.
     std::optional<QPoint> anchor_;
-    std::optional<TBoolField> floating_;
+    std::optional<StatePattern> floating_;
+    int floatingStates_ = 2;
     QPoint floatingAt_{-1, -1};
 
     friend class Overlay;

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@
 #include "board_grid.h"
 #include "board_selection.h"
 #include "control/edit_commands.h"
+#include "control/frame.h"
+#include "fields/life_rule.h"
 #include "named_action.h"
 #include "window_bridge.h"
 
@@ -190,7 +193,13 @@ void TEditMenu::Paste() {
         [this](TextPattern pattern) {
             selection_->Clear();
             pastedRule_ = std::move(pattern.rule);
-            selection_->Float(std::move(pattern.cells));
+            // Shown in the colours of the rule it brings, which it is placed under.
+            const LifeRuleReading reading = ReadLifeRule(pastedRule_);
+            RunControl* rc = run_();
+            const int states = reading.rule ? std::max(2, reading.rule->generationsStates)
+                               : rc         ? rc->CurrentFrame()->States
+                                            : 2;
+            selection_->Float(std::move(static_cast<StatePattern&>(pattern)), states);
             UpdateEnabled();
         },
         [this](const Message& error) {
@@ -201,11 +210,11 @@ void TEditMenu::Paste() {
     UpdateEnabled();
 }
 
-void TEditMenu::Place(const TBoolField& pattern, int column, int row) {
+void TEditMenu::Place(const StatePattern& pattern, int column, int row) {
     Edit([&](RunControl& rc) {
         PlacePattern(rc, pattern, column, row, pastedRule_);
         // The pattern stays selected, to be turned or mirrored at once.
-        selection_->Select({column, row, pattern.Columns(), pattern.Rows()});
+        selection_->Select({column, row, pattern.cells.Columns(), pattern.cells.Rows()});
     });
 }
 

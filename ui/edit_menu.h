@@ -60,7 +60,7 @@ private:
     void SelectAll();
     void ShrinkSelection();
     void TurnSelection(Turn turn);
-    void Place(const TBoolField& pattern, int column, int row);
+    void Place(const StatePattern& pattern, int column, int row);
 
     QWidget* window_;
     std::function<RunControl*()> run_;

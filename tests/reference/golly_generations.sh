@@ -1,37 +1,58 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Generations rules against Golly's bgolly, an independent implementation: random rules (random
-# survival and birth counts, birth on 0 excepted, which neither takes, and 2 to 256 states) on random
-# tori of 1 to 300 cells a side, many near a multiple of 64, from random boards of every state,
-# each run 200 generations by both and compared state for state. The board goes to the session
+# survival and birth counts, birth on 0 excepted, which neither takes, and 2 to 256 states; the
+# two-state part of every family the Life field runs: outer-totalistic Moore, isotropic letters,
+# von Neumann and hexagonal counts, MAP tables of the Moore and von Neumann neighbourhoods) on
+# random tori of 1 to 300 cells a side, many near a multiple of 64, from random boards of every
+# state, each run 200 generations by both and compared state for state, and each rule written by
+# the session as bgolly writes it. The board goes to the session
 # (generations_board) as rows of states and to bgolly as a multi-state RLE pattern at the place on
 # its bounded grid that is the board's cell (0, 0), written by this script for the first half of
 # the rules and by the session (RleStatesText) for the others; bgolly writes a macrocell file, whose
 # leaves are 2 by 2 cells of states, turned back into rows here. The first boards of each writer
 # come back from bgolly unchanged at generation 0: the RLE and the mapping are right.
-# Usage: golly_generations.sh GENERATIONS_BOARD [RULES]; the count of rules is 40 unless given or
+# Usage: golly_generations.sh GENERATIONS_BOARD [RULES]; the count of rules is 36 unless given or
 # set in GOLLY_GENERATIONS_CASES; skipped (status 77) without bgolly.
 set -euo pipefail
 run=$1
-cases=${2:-${GOLLY_GENERATIONS_CASES:-40}}
+cases=${2:-${GOLLY_GENERATIONS_CASES:-36}}
 generations=200
 # shellcheck source=golly_common.sh
 source "$(dirname "$0")/golly_common.sh"
 
 # The case's torus, rule and cells from its seed: line 1 "W H rule", then the rows of states.
 make_case() {
-  awk -v seed="$1" "$torus_side_awk"'
+  awk -v seed="$1" "$torus_side_awk$counts_awk"'
   BEGIN {
     srand(seed)
     for (k = 0; k < 2; k++) size[k] = torus_side()
-    survival = ""; birth = ""
-    for (c = 0; c <= 8; c++) if (rand() < 0.4) survival = survival c
-    for (c = 1; c <= 8; c++) if (rand() < 0.4) birth = birth c
     r = rand()
     states = r < 0.1 ? 2 : r < 0.2 ? 256 : r < 0.6 ? 3 + int(rand() * 8) : 2 + int(rand() * 255)
+    # The two-state part: outer-totalistic Moore for 40 % of the rules, then the isotropic letters,
+    # von Neumann or hexagonal counts, and MAP tables, 20 % each.
+    family = rand()
+    if (family < 0.8) {
+      lettered = family >= 0.4 && family < 0.6
+      most = 8; suffix = ""
+      if (family >= 0.6) { if (rand() < 0.5) { most = 4; suffix = "V" } else { most = 6; suffix = "H" } }
+      survival = counts(0, most, lettered)
+      birth = counts(1, most, lettered)
+      rule = survival "/" birth "/" states suffix
+    } else {
+      b64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+      # 86 digits for Moore, 6 for von Neumann: the Generations algorithm of bgolly takes the 22
+      # of a hexagonal table in another order of the neighbours than its two-state algorithms,
+      # whose order the Life field keeps for both.
+      digits = (rand() < 0.6) ? 86 : 6
+      # Birth on 0, the first bit, neither takes.
+      rule = "MAP" substr(b64, int(rand() * 32) + 1, 1)
+      for (k = 1; k < digits; k++) rule = rule substr(b64, int(rand() * 64) + 1, 1)
+      rule = rule "/" states
+    }
     live = 0.05 + rand() * 0.5
     dying = rand() * 0.3
-    printf "%d %d %s/%s/%d\n", size[0], size[1], survival, birth, states
+    printf "%d %d %s\n", size[0], size[1], rule
     for (y = 0; y < size[1]; y++) {
       line = ""
       for (x = 0; x < size[0]; x++) {
@@ -134,10 +155,16 @@ for ((seed = 1; seed <= cases; seed++)); do
   fi
   { echo "$W $H $rule $generations"; cat "$work/rows"; } | "$run" > "$work/orvane"
   golly_board "$W" "$H" "$rule" "$generations" > "$work/golly"
-  if ! cmp -s "$work/orvane" "$work/golly"; then
+  # The rule as the session writes it is the canonical form bgolly writes.
+  ours=$(printf '1 1 %s 0\n0\n' "$rule" | "$run" --rle | sed -n 's/^x = 1, y = 1, rule = //p')
+  theirs=$(sed -n 's/^#R \(.*\):T.*/\1/p' "$work/golly.mc")
+  if [ "$ours" != "$theirs" ]; then
+    echo "seed $seed: $rule is written as \"$ours\", bgolly writes \"$theirs\""
+    failed=$((failed + 1))
+  elif ! cmp -s "$work/orvane" "$work/golly"; then
     echo "seed $seed: ${W}x$H $rule: the boards differ after $generations generations"
     failed=$((failed + 1))
   fi
 done
 ((failed == 0)) || { echo "$failed of $cases rules differ"; exit 1; }
-echo "generations rules against bgolly: $cases rules, all equal state for state"
+echo "generations rules against bgolly: $cases rules, all equal state for state and written alike"

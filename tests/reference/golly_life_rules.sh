@@ -28,25 +28,9 @@ source "$(dirname "$0")/golly_common.sh"
 # without birth on 0, "quick" for one without survival on every neighbour, "complemented" for one
 # with it; then the board file's rows.
 make_case() {
-  awk -v seed="$1" -v family="$family" "$torus_side_awk"'
-  function counts(most, lettered,   c, text, k, letters, chosen) {
-    text = ""
-    for (c = 0; c <= most; c++) {
-      if (rand() >= 0.4) continue
-      text = text c
-      letters = lettered ? shapes[c] : ""
-      if (letters == "" || rand() < 0.4) continue
-      chosen = ""
-      for (k = 1; k <= length(letters); k++) if (rand() < 0.4) chosen = chosen substr(letters, k, 1)
-      if (chosen == "") chosen = substr(letters, 1 + int(rand() * length(letters)), 1)
-      text = text (rand() < 0.3 ? "-" : "") chosen
-    }
-    return text
-  }
+  awk -v seed="$1" -v family="$family" "$torus_side_awk$counts_awk"'
   BEGIN {
     srand(seed)
-    split("ce cekain cekainyqjr cekainyqjrtwz cekainyqjr cekain ce", letter, " ")
-    for (c = 1; c <= 7; c++) shapes[c] = letter[c]
     for (k = 0; k < 2; k++) size[k] = torus_side()
     if (family == "map") {
       b64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
@@ -62,8 +46,8 @@ make_case() {
     } else {
       most = 8; suffix = ""
       if (family == "vh") { if (rand() < 0.5) { most = 4; suffix = "V" } else { most = 6; suffix = "H" } }
-      birth = counts(most, family == "isotropic")
-      survival = counts(most, family == "isotropic")
+      birth = counts(0, most, family == "isotropic")
+      survival = counts(0, most, family == "isotropic")
       rule = "B" birth "/S" survival suffix
       b0 = substr(birth, 1, 1) == "0"
       smax = substr(survival, length(survival), 1) == most
