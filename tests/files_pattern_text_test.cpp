@@ -302,7 +302,8 @@ TEST(PatternStatesTest, EachStateHasGollysLetters) {
 }
 
 // Every state from 0 to 255 written as multi-state RLE reads back into a board of 256 states as it
-// was; a board of fewer states keeps the states it has, and one of two its live cells alone.
+// was, and into any board under the rule it names, which gives the board its states; without the
+// rule, a board of fewer states keeps the states it has, and one of two its live cells alone.
 TEST(PatternStatesTest, MultiStateRleReadsBackStateForState) {
     Board board;
     ResizeBoard(board, 256, 3);
@@ -318,21 +319,24 @@ TEST(PatternStatesTest, MultiStateRleReadsBackStateForState) {
     std::string runs = rle;
     std::erase(runs, '\n');
     EXPECT_NE(runs.find("yNyO2$"), std::string::npos) << rle;
-    for (const int states : {256, 25, 2}) {
+    std::string bare = rle;
+    bare.erase(bare.find(", rule"), bare.find('\n') - bare.find(", rule"));
+    for (const auto& [states, text] : {std::pair{256, bare}, {25, bare}, {2, bare}, {2, rle}}) {
         Board read;
         ResizeBoard(read, 256, 3);
         SetBoardStates(read, states);
         // Cells the pattern leaves empty lose what they held: a dying cell of the board's own.
         if (states > 2) SetCellState(read, 255, 1, 2);
-        ImportRlePattern(read, rle);
+        ImportRlePattern(read, text);
+        EXPECT_EQ(read.States, text == rle ? 256 : states);
         // The pattern's centre is the board's, which grows to give it room on every side.
         const int32_t left = read.ColCount / 2 - 128, top = read.RowCount / 2 - 1;
         for (int32_t c = 0; c < 256; ++c)
             for (int32_t r = 0; r < 3; ++r) {
                 const int want = CellState(board, c, r);
-                const int kept = states == 2 ? (want == 1) : want < states ? want : 0;
+                const int kept = read.States == 2 ? (want == 1) : want < read.States ? want : 0;
                 ASSERT_EQ(CellState(read, left + c, top + r), kept)
-                    << states << ": " << c << "," << r;
+                    << read.States << ": " << c << "," << r;
             }
     }
 }
