@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libFuzzer target for a pattern taken from text, as Paste reads it: a pattern read is its live
-// cells' bounding box exactly (a live cell in its first and last column and row) and within the
-// limits; a refusal is never an internal fault.
+// libFuzzer target for a pattern taken from text, as Paste reads it: a pattern read is the
+// bounding box of its live and dying cells exactly (such a cell in its first and last column and
+// row) and within the limits; a refusal is never an internal fault.
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -12,15 +12,23 @@
 
 namespace {
 
-bool ColumnLives(const orvane::TBoolField& cells, int32_t c) {
-    for (int32_t r = 0; r < cells.Rows(); ++r)
-        if (cells[c][r]) return true;
+// Whether the cell is live or dying.
+bool Held(const orvane::StatePattern& pattern, int32_t c, int32_t r) {
+    if (pattern.cells[c][r]) return true;
+    for (const orvane::TBoolField& plane : pattern.ages)
+        if (plane[c][r]) return true;
     return false;
 }
 
-bool RowLives(const orvane::TBoolField& cells, int32_t r) {
-    for (int32_t c = 0; c < cells.Columns(); ++c)
-        if (cells[c][r]) return true;
+bool ColumnLives(const orvane::StatePattern& pattern, int32_t c) {
+    for (int32_t r = 0; r < pattern.cells.Rows(); ++r)
+        if (Held(pattern, c, r)) return true;
+    return false;
+}
+
+bool RowLives(const orvane::StatePattern& pattern, int32_t r) {
+    for (int32_t c = 0; c < pattern.cells.Columns(); ++c)
+        if (Held(pattern, c, r)) return true;
     return false;
 }
 
@@ -40,9 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const orvane::TBoolField& cells = pattern.cells;
     if (cells.Columns() < 1 || cells.Rows() < 1 || cells.Columns() > limits.columns ||
-        cells.Rows() > limits.rows || !ColumnLives(cells, 0) ||
-        !ColumnLives(cells, cells.Columns() - 1) || !RowLives(cells, 0) ||
-        !RowLives(cells, cells.Rows() - 1))
+        cells.Rows() > limits.rows || !ColumnLives(pattern, 0) ||
+        !ColumnLives(pattern, cells.Columns() - 1) || !RowLives(pattern, 0) ||
+        !RowLives(pattern, cells.Rows() - 1))
         std::abort();
     return 0;
 }
