@@ -190,7 +190,8 @@ struct ColumnStep {
     const uint64_t* __restrict left;
     const uint64_t* __restrict own;
     const uint64_t* __restrict right;
-    size_t stride;
+    uint32_t
+        stride;  // not a size_t, which a store of a word may change as far as the compiler knows
     uint64_t* __restrict col;
 };
 
@@ -378,19 +379,17 @@ HWY_NOINLINE void SweepChunkWith(const Next& rule, LifeChunk& shared) {
             ColumnSummary(Next::kPlanes, column(c + 1), chunk.words, chunk.rows, planes(c + 1));
         const uint64_t* left = first ? chunk.edges : planes(int64_t{c} - 1);
         const uint64_t* right = last ? chunk.edges + slot : planes(c + 1);
-        if (chunk.agePlanes == 0) {
-            NextColumn(rule, {left, planes(c), right, w, column(c)}, chunk.words, chunk.lastMask,
-                       chunk.counts);
-            continue;
+        const bool aged = chunk.agePlanes != 0;
+        if (aged) std::copy_n(column(c), w, chunk.before);
+        NextColumn(rule, {left, planes(c), right, static_cast<uint32_t>(w), column(c)}, chunk.words,
+                   chunk.lastMask, chunk.counts);
+        if (aged) {
+            uint64_t* ages[kMaxAgePlanes];
+            for (int i = 0; i < chunk.agePlanes; ++i)
+                ages[i] = chunk.ages[i] + static_cast<size_t>(c) * w;
+            AgeColumn(column(c), chunk.before, ages, chunk.agePlanes, chunk.words, chunk.lastAge,
+                      chunk.counts);
         }
-        std::copy_n(column(c), w, chunk.before);
-        NextColumn(rule, {left, planes(c), right, w, column(c)}, chunk.words, chunk.lastMask,
-                   chunk.counts);
-        uint64_t* ages[kMaxAgePlanes];
-        for (int i = 0; i < chunk.agePlanes; ++i)
-            ages[i] = chunk.ages[i] + static_cast<size_t>(c) * w;
-        AgeColumn(column(c), chunk.before, ages, chunk.agePlanes, chunk.words, chunk.lastAge,
-                  chunk.counts);
     }
     for (int i = 0; i < 3; ++i) shared.counts[i] = chunk.counts[i];
 }
