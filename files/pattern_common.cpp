@@ -193,23 +193,31 @@ ImportResult ImportPattern(Board& board, std::string_view bytes, const ReadProgr
     const LifeRuleReading fileRule = result.rule.empty() ? LifeRuleReading{}
                                                          : ReadLifeRule(result.rule);
     const std::optional<LifeTorus>& torus = fileRule.torus;
-    if (torus && board.Cells.Count() == 0 && board.Trail.Count() == 0 &&
-        FitsTorus(extent.Written(), *torus)) {
-        ResizeBoard(board, torus->width, torus->height);
-    } else {
-        if (width > kMaxSide || height > kMaxSide)
-            throw MessageError(Message(MessageKey::PatternTooLarge, {width, height, kMaxSide}));
-        // ResizeBoard weighs the size against the memory before it allocates anything.
-        ResizeBoard(board, static_cast<int32_t>(std::max<int64_t>(width, board.ColCount)),
-                    static_cast<int32_t>(std::max<int64_t>(height, board.RowCount)));
-        if (torus && (torus->width != board.ColCount || torus->height != board.RowCount))
-            result.note = Message(MessageKey::PatternTorusNotTaken,
-                                  {torus->width, torus->height, board.ColCount, board.RowCount});
-    }
     // The pattern's states go with the rule it names, which the load selects: the board takes that
-    // rule's count of states before the cells are placed.
-    if (fileRule.rule && fileRule.rule->generationsStates > 2)
+    // rule's count of states, when it is more, before it grows and the cells are placed; a refusal
+    // to grow gives the states back as they were, which taking more lost nothing of.
+    const int statesBefore = board.States;
+    if (fileRule.rule && fileRule.rule->generationsStates > board.States)
         SetBoardStates(board, fileRule.rule->generationsStates);
+    try {
+        if (torus && board.Cells.Count() == 0 && board.Trail.Count() == 0 &&
+            FitsTorus(extent.Written(), *torus)) {
+            ResizeBoard(board, torus->width, torus->height);
+        } else {
+            if (width > kMaxSide || height > kMaxSide)
+                throw MessageError(Message(MessageKey::PatternTooLarge, {width, height, kMaxSide}));
+            // ResizeBoard weighs the size against the memory before it allocates anything.
+            ResizeBoard(board, static_cast<int32_t>(std::max<int64_t>(width, board.ColCount)),
+                        static_cast<int32_t>(std::max<int64_t>(height, board.RowCount)));
+            if (torus && (torus->width != board.ColCount || torus->height != board.RowCount))
+                result.note =
+                    Message(MessageKey::PatternTorusNotTaken,
+                            {torus->width, torus->height, board.ColCount, board.RowCount});
+        }
+    } catch (...) {
+        SetBoardStates(board, statesBefore);
+        throw;
+    }
     PatternPlacer placer(board.Cells, board.ColCount / 2, board.RowCount / 2,
                          board.Ages.empty() ? nullptr : &board.Ages, board.States);
     scan(bytes, placer, passes.Pass(1));
